@@ -1,0 +1,120 @@
+#include "app/core/dateiformat.h"
+
+#include "app/core/werkzeuge.h"
+#include "platform/runtime/val.h"
+
+#include <QFile>
+
+namespace Dateiformat {
+namespace {
+
+// The characters that the bytes 127..130 stand for in Windows-1252.
+constexpr char16_t kLF = 0x007F;
+constexpr char16_t kCR = 0x20AC;
+constexpr char16_t kQuote = 0x0081;
+constexpr char16_t kComma = 0x201A;
+
+} // namespace
+
+QString Programmversion = Versionstext(2);
+
+QString Versionstext(int breite) {
+    return QStringLiteral("V %1.%2 %3")
+        .arg(Version_Haupt)
+        .arg(Version_Neben, 2, 10, QLatin1Char('0'))
+        .arg(Version_Revision, breite, 10, QLatin1Char('0'));
+}
+
+QString Programmtitel() { return QStringLiteral("Soravel"); }
+
+QString Kontaktadresse() { return QStringLiteral("E-Mail: hilfe@soravel.example"); }
+
+QString kodiere_Text(const QString& text) {
+    QString ergebnis = text;
+    for (QChar& c : ergebnis) {
+        switch (c.unicode()) {
+        case '\n': c = QChar(kLF); break;
+        case '\r': c = QChar(kCR); break;
+        case '"': c = QChar(kQuote); break;
+        case ',': c = QChar(kComma); break;
+        default: break;
+        }
+    }
+    return ergebnis;
+}
+
+QString dekodiere_Text(const QString& text) {
+    QString ergebnis = text;
+    for (QChar& c : ergebnis) {
+        switch (c.unicode()) {
+        case kLF: c = QLatin1Char('\n'); break;
+        case kCR: c = QLatin1Char('\r'); break;
+        case kQuote: c = QLatin1Char('"'); break;
+        case kComma: c = QLatin1Char(','); break;
+        default: break;
+        }
+    }
+    return ergebnis;
+}
+
+void schreibe_Text(rt::LineWriter& datei, const QString& text) { datei.printLine(kodiere_Text(text)); }
+QString lese_Text(rt::LineReader& datei) { return dekodiere_Text(datei.readField()); }
+
+void schreibe_Zahl(rt::LineWriter& datei, std::int16_t zahl) { datei.printDigits(zahl); }
+std::int16_t lese_Zahl(rt::LineReader& datei) { return rt::CInt(datei.readVal()); }
+
+void schreibe_Bool(rt::LineWriter& datei, bool wert) { datei.printLine(wert ? QStringLiteral("T") : QStringLiteral("F")); }
+bool lese_Bool(rt::LineReader& datei) { return datei.readField() == QLatin1String("T"); }
+
+void schreibe_Datum(rt::LineWriter& datei, rt::DateTime datum) {
+    schreibe_Zahl(datei, static_cast<std::int16_t>(datum.Day()));
+    schreibe_Zahl(datei, static_cast<std::int16_t>(datum.Month()));
+    schreibe_Zahl(datei, static_cast<std::int16_t>(datum.Year()));
+}
+
+rt::DateTime lese_Datum(rt::LineReader& datei) {
+    const int tag = lese_Zahl(datei);
+    const int monat = lese_Zahl(datei);
+    const int jahr = lese_Zahl(datei);
+    rt::DateTime datum;
+    if (!datei.failed() && !rt::DateTime::DateSerial(jahr, monat, tag, datum)) datei.fail();
+    return datum;
+}
+
+void schreibe_Zeit(rt::LineWriter& datei, rt::DateTime zeit) {
+    schreibe_Zahl(datei, static_cast<std::int16_t>(zeit.Hour()));
+    schreibe_Zahl(datei, static_cast<std::int16_t>(zeit.Minute()));
+    schreibe_Zahl(datei, static_cast<std::int16_t>(zeit.Second()));
+}
+
+rt::DateTime lese_Zeit(rt::LineReader& datei) {
+    const int stunde = lese_Zahl(datei);
+    const int minute = lese_Zahl(datei);
+    const int sekunde = lese_Zahl(datei);
+    return rt::DateTime::TimeSerial(stunde, minute, sekunde);
+}
+
+QString Dateiname(const QString& endung) { return QStringLiteral("MP3_Info.") + endung; }
+QString Zwillingsname(const QString& endung) { return QStringLiteral("MP3_Bak.") + endung; }
+
+bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const rt::LineWriter& inhalt,
+                            bool Zwilling_veraltet) {
+    const QString ziel = ordner + Dateiname(endung);
+    const QString zwilling = ordner + Zwillingsname(endung);
+    const QString vorhandenes_Ziel = Werkzeuge::vorhandene_Datei(ordner, Dateiname(endung));
+    bool Zwilling_angelegt = false;
+    if (!vorhandenes_Ziel.isEmpty()) {
+        const QString alter_Zwilling = Werkzeuge::vorhandene_Datei(ordner, Zwillingsname(endung));
+        if (!alter_Zwilling.isEmpty() && Zwilling_veraltet) QFile::remove(alter_Zwilling);
+        if (!rt::renameNoReplace(vorhandenes_Ziel, zwilling)) return false;
+        Zwilling_angelegt = true;
+    }
+    if (!inhalt.writeTo(ziel, true)) {
+        QFile::remove(ziel);
+        return false;
+    }
+    if (Zwilling_angelegt) QFile::remove(zwilling);
+    return true;
+}
+
+} // namespace Dateiformat

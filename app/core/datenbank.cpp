@@ -1,0 +1,389 @@
+#include "app/core/datenbank.h"
+
+#include "app/core/dateiformat.h"
+#include "app/core/fortschritt.h"
+#include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Datenbank {
+
+std::vector<Lied> Lieder(Max_Lieder + 1);
+std::int32_t Anzahl_Lieder = 0;
+std::uint8_t Anzahl_Kategorien = 0;
+std::array<QString, Max_Kategorien + 1> Kategorie_Name;
+std::uint8_t Schemas_Anzahl = 0;
+std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl{};
+std::array<QString, Max_Schemas + 1> Schema_Name;
+std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie{};
+std::int32_t Backup_Warnung_MB = 0;
+QString DB_Verzeichnis;
+bool DB_geladen = false;
+bool Datenbank_speichern = false;
+bool nur_Temp_konvertiert = false;
+QString Konvert_Wert;
+
+using namespace forms;
+using Dateiformat::Programmtitel;
+using Dateiformat::Programmversion;
+
+namespace {
+
+const QString MDB = QStringLiteral("MDB");
+constexpr char16_t CR = u'\r';
+
+Hooks standard_Hooks;
+Hooks* aktuelle_Hooks = &standard_Hooks;
+
+// The tables hold a database (read from a file or newly created), so a failed open of another
+// one must not stop them from being saved.
+bool Tabellen_belegt = false;
+// The folder whose "MP3_Info.MDB" was read completely: a backup twin found there at the next
+// save is left over from an interrupted save and stale.
+QString Ordner_gelesen;
+
+// Everything the file holds, read aside and taken over only when the whole file was read.
+struct Tabellen {
+    std::vector<Lied> Lieder = std::vector<Lied>(Max_Lieder + 1);
+    std::int32_t Anzahl_Lieder = 0;
+    std::uint8_t Anzahl_Kategorien = 0;
+    std::array<QString, Max_Kategorien + 1> Kategorie_Name;
+    std::uint8_t Schemas_Anzahl = 0;
+    std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl{};
+    std::array<QString, Max_Schemas + 1> Schema_Name;
+    std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie{};
+    std::int32_t Backup_Warnung_MB = 0;
+};
+
+void uebernehme(Tabellen& t) {
+    Lieder.swap(t.Lieder);
+    Anzahl_Lieder = t.Anzahl_Lieder;
+    Anzahl_Kategorien = t.Anzahl_Kategorien;
+    Kategorie_Name = std::move(t.Kategorie_Name);
+    Schemas_Anzahl = t.Schemas_Anzahl;
+    Schema_Anzahl = t.Schema_Anzahl;
+    Schema_Name = std::move(t.Schema_Name);
+    Schema_Kategorie = t.Schema_Kategorie;
+    Backup_Warnung_MB = t.Backup_Warnung_MB;
+}
+
+QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+void melde_falsche_Kategorie(const Lied& lied, const QString& Name_Kategorie_1) {
+    const QString Meldung = QStringLiteral("Das Lied ") + in_Anfuehrungszeichen(lied.Titel) + CR + QStringLiteral("von ") +
+                            in_Anfuehrungszeichen(lied.Artist) + CR +
+                            QStringLiteral("hat einen Fehler bei der eingestellten Kategorie!") + CR + CR +
+                            QStringLiteral("Die Kategorie wurde auf ") + in_Anfuehrungszeichen(Name_Kategorie_1) +
+                            QStringLiteral(" gesetzt.") + CR + CR + QStringLiteral("Bitte überprüfen!");
+    MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
+}
+
+// Lines 3 to 9 of the file, into t. False when the file ends early, holds something else than
+// a number where one belongs, or exceeds a bound of the tables.
+bool lese_Tabellen(rt::LineReader& datei, Tabellen& t) {
+    t.Anzahl_Kategorien = static_cast<std::uint8_t>(datei.readInteger(0, Max_Kategorien));
+    for (int i = 1; i <= t.Anzahl_Kategorien; ++i) t.Kategorie_Name[i] = datei.readLine();
+    t.Schemas_Anzahl = static_cast<std::uint8_t>(datei.readInteger(0, Max_Schemas));
+    for (int s = 1; s <= Max_Schemas; ++s) {
+        t.Schema_Anzahl[s] = static_cast<std::uint8_t>(datei.readInteger(0, Max_Schema_Kategorien));
+        t.Schema_Name[s] = datei.readLine();
+        for (int j = 1; j <= t.Schema_Anzahl[s]; ++j)
+            t.Schema_Kategorie[j][s] = static_cast<std::uint8_t>(datei.readInteger(0, 255));
+    }
+    t.Backup_Warnung_MB = static_cast<std::int32_t>(
+        datei.readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const auto anzahl =
+        static_cast<std::int32_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Lieder));
+    if (datei.failed()) return false;
+    t.Anzahl_Lieder = std::max(anzahl, 0);
+    for (std::int32_t i = 1; i <= t.Anzahl_Lieder; ++i) {
+        Lied& lied = t.Lieder[i];
+        lied.Anzahl = static_cast<std::int32_t>(
+            datei.readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        lied.Artist = datei.readLine();
+        lied.Dateigröße = static_cast<std::int32_t>(
+            datei.readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        lied.Kategorie = static_cast<std::uint8_t>(datei.readInteger(0, 255));
+        lied.Titel = datei.readLine();
+        lied.Dauer = Dateiformat::lese_Zeit(datei);
+        if (datei.failed()) return false;
+        if (lied.Kategorie == 0 || lied.Kategorie > t.Anzahl_Kategorien) {
+            lied.Kategorie = 1;
+            melde_falsche_Kategorie(lied, t.Kategorie_Name[1]);
+        }
+        Fortschritt().anzeigen(Werkzeuge::Prozent(t.Anzahl_Lieder, i));
+    }
+    // An empty song table gets no final report.
+    if (t.Anzahl_Lieder > 0) Fortschritt().anzeigen(100);
+    return true;
+}
+
+// Which old layout a version line belongs to: 3 = 1.00, 2 = 1.01, 1 = an earlier 1.02 with the
+// current layout, 0 = not a version this program knows.
+int Versionsklasse(const QString& version) {
+    struct Bereich {
+        const char* Anfang;
+        int bis;
+        int Klasse;
+    };
+    static const Bereich bereiche[] = {{"V 1.00 ", 6, 3}, {"V 1.01 ", 6, 2}, {"V 1.02 ", 15, 1}};
+    for (const Bereich& b : bereiche) {
+        const QString anfang = QLatin1String(b.Anfang);
+        if (!version.startsWith(anfang) || version.size() != anfang.size() + 2) continue;
+        const QString nummer = version.mid(anfang.size());
+        if (!nummer[0].isDigit() || !nummer[1].isDigit()) continue;
+        const int revision = nummer.toInt();
+        if (revision >= (b.Klasse == 3 ? 1 : 0) && revision <= b.bis) return b.Klasse;
+    }
+    return 0;
+}
+
+void melde_Oeffnungsfehler() {
+    MsgBox(QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!"), vbInformation,
+           Programmtitel());
+}
+
+} // namespace
+
+void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
+Hooks& hooks() { return *aktuelle_Hooks; }
+
+bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
+    nur_Temp_konvertiert = false;
+    if (!datei.open(pfad)) {
+        melde_Oeffnungsfehler();
+        return false;
+    }
+    const QString titel = datei.readField();
+    if (datei.failed()) {
+        datei.close();
+        melde_Oeffnungsfehler();
+        return false;
+    }
+    if (titel != Programmtitel()) {
+        const QString Meldung = QStringLiteral("Die Informationsdatei ") + QStringLiteral("MP3_Info.MDB") +
+                                QStringLiteral(" ist fehlerhaft!") + CR + CR +
+                                QStringLiteral("Kontaktieren sie den Autor, um eventuell noch die Daten zu retten.") +
+                                CR + CR + Dateiformat::Kontaktadresse();
+        MsgBox(Meldung, vbInformation, Programmtitel());
+        datei.close();
+        return false;
+    }
+    const QString version = datei.readField();
+    if (datei.failed()) {
+        datei.close();
+        melde_Oeffnungsfehler();
+        return false;
+    }
+    if (version == Programmversion) return true;
+
+    QString Meldung = QStringLiteral("Die Informationsdatei ist von einer anderen Programmversion.") + CR + CR +
+                      QStringLiteral("aktuelle Programmversion: ") + Programmversion + CR +
+                      QStringLiteral("Dateiversion: ") + version + CR + CR;
+    const int klasse = Versionsklasse(version);
+    if (klasse == 0) {
+        Meldung += QStringLiteral("Kontaktieren sie den Autor für ein Update oder einen Konverter für die Datei.") + CR +
+                   CR + Dateiformat::Kontaktadresse() + CR + CR +
+                   QStringLiteral("Es kann auf eigene Gefahr hin versucht werden die Datei trotzdem zu lesen. "
+                                  "Wollen sie dies tun?");
+        if (MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Programmtitel()) == vbYes) return true;
+        datei.close();
+        return false;
+    }
+    Meldung += QStringLiteral("Die alte Versionen der Datei kann eingelesen und konvertiert werden. "
+                              "Allerdings kann sie dann nicht mehr mit Programmversionen, die kleiner "
+                              "Version des Programms geöffnet werden.") +
+               CR + CR + QStringLiteral("Soll die Datenbank geöffnet und konvertiert werden?");
+    if (MsgBox(Meldung, vbYesNo | vbQuestion, Programmtitel()) != vbYes) {
+        datei.close();
+        return false;
+    }
+    QString pfad_konvertiert = pfad;
+    switch (klasse) {
+    case 1: return true;
+    case 2: return hooks().konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
+    default:
+        if (!hooks().konvertiere_Datenbank_Schemas(pfad_konvertiert, datei)) return false;
+        return hooks().konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
+    }
+}
+
+bool oeffne_Datenbank() {
+    const bool speichern_vorher = Datenbank_speichern;
+    // A failed open never lets an earlier database go unsaved, and never lets the tables be
+    // written over a database that was not loaded.
+    const auto fehlgeschlagen = [&] {
+        Datenbank_speichern = Tabellen_belegt && speichern_vorher;
+        return false;
+    };
+
+    if (!hooks().pruefe_Zugriffsdatei()) return false;
+
+    QString pfad = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Dateiname(MDB));
+    bool aus_Datei_gelesen = true;
+    if (pfad.isEmpty()) {
+        const QString zwilling = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Zwillingsname(MDB));
+        if (zwilling.isEmpty()) {
+            const QString Meldung = QStringLiteral("In folgendem Verzeichnis existiert noch keine Datenbank:") + CR +
+                                    CR + DB_Verzeichnis + CR + CR + QStringLiteral("Soll dort eine erstellt werden?");
+            if (MsgBox(Meldung, vbYesNo | vbQuestion, QStringLiteral("Datenbank erstellen")) != vbYes)
+                return fehlgeschlagen();
+            setze_Standard_Kategorien(true);
+            Tabellen_belegt = true;
+            return true;
+        }
+        // A save was interrupted between moving the file aside and writing the new one: the
+        // twin holds the last complete database.
+        const QString Meldung = QStringLiteral("In folgendem Verzeichnis fehlt die Datei \"MP3_Info.MDB\":") + CR + CR +
+                                DB_Verzeichnis + CR + CR +
+                                QStringLiteral("Das letzte Speichern der Datenbank wurde nicht beendet. Die "
+                                               "Sicherungskopie \"MP3_Bak.MDB\" wird wiederhergestellt und geladen.");
+        MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
+        pfad = DB_Verzeichnis + Dateiformat::Dateiname(MDB);
+        if (!rt::renameNoReplace(zwilling, pfad)) {
+            // A folder that cannot be written: read the twin where it is and leave it alone.
+            pfad = zwilling;
+            aus_Datei_gelesen = false;
+        }
+    }
+
+    rt::LineReader datei;
+    if (!pruefe_Dateiversion(pfad, datei)) return fehlgeschlagen();
+
+    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank laden..."));
+    Tabellen t;
+    if (!lese_Tabellen(datei, t)) {
+        datei.close();
+        Fortschritt().anzeigen(100);
+        const QString Meldung = QStringLiteral("Die Datenbank-Datei ") + in_Anfuehrungszeichen(datei.path()) +
+                                QStringLiteral(" ist beschädigt oder unvollständig und konnte nicht gelesen werden!") +
+                                CR + CR + QStringLiteral("Die Datenbank wurde nicht geöffnet.");
+        MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
+        return fehlgeschlagen();
+    }
+    datei.close();
+    uebernehme(t);
+    Ordner_gelesen = aus_Datei_gelesen ? DB_Verzeichnis : QString();
+    Tabellen_belegt = true;
+
+    hooks().schreibe_Zugriffsdatei();
+    if (hooks().Lieder_Namen_lesen()) Lieder_neu_einlesen();
+    DB_geladen = true;
+    return true;
+}
+
+bool speichere_Datenbank(bool Fortschritt_zeigen) {
+    if (nur_Temp_konvertiert) {
+        const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR + CR +
+                                QStringLiteral("Alle Änderungen gehen beim schließen verloren.");
+        MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank speichern"));
+        QFile::remove(Konvert_Wert);
+        nur_Temp_konvertiert = false;
+        if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
+        return false;
+    }
+
+    // The counts never reach beyond the tables, whatever a window left in them.
+    const int kategorien = std::min<int>(Anzahl_Kategorien, Max_Kategorien);
+    const int schemas = std::min<int>(Schemas_Anzahl, Max_Schemas);
+    const std::int32_t lieder = std::clamp<std::int32_t>(Anzahl_Lieder, 0, Max_Lieder);
+
+    rt::LineWriter datei;
+    datei.reserve(1024 + static_cast<qsizetype>(lieder) * 96);
+    datei.printLine(Programmtitel());
+    datei.printLine(Programmversion);
+    datei.printNumber(kategorien);
+    for (int i = 1; i <= kategorien; ++i) datei.printLine(Kategorie_Name[i]);
+    datei.printNumber(schemas);
+    for (int s = 1; s <= Max_Schemas; ++s) {
+        const int anzahl = std::min<int>(Schema_Anzahl[s], Max_Schema_Kategorien);
+        datei.printNumber(anzahl);
+        datei.printLine(Schema_Name[s]);
+        for (int j = 1; j <= anzahl; ++j) datei.printNumber(Schema_Kategorie[j][s]);
+    }
+    datei.printNumber(Backup_Warnung_MB);
+    datei.printNumber(lieder);
+    if (lieder > 0 && Fortschritt_zeigen) {
+        Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank speichern..."));
+        Fortschritt().anzeigen(Werkzeuge::Prozent(lieder, 0));
+    }
+    for (std::int32_t i = 1; i <= lieder; ++i) {
+        const Lied& lied = Lieder[i];
+        datei.printNumber(lied.Anzahl);
+        datei.printLine(lied.Artist);
+        datei.printNumber(lied.Dateigröße);
+        datei.printNumber(lied.Kategorie);
+        datei.printLine(lied.Titel);
+        Dateiformat::schreibe_Zeit(datei, lied.Dauer);
+        if (Fortschritt_zeigen) Fortschritt().anzeigen(Werkzeuge::Prozent(lieder, i));
+    }
+
+    if (!Dateiformat::speichere_mit_Zwilling(DB_Verzeichnis, MDB, datei, Ordner_gelesen == DB_Verzeichnis)) {
+        const QString Meldung =
+            QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Informations-Datei aufgetreten!") + CR + CR +
+            QStringLiteral("Eventuell ist der Datenträger schreibgeschützt?");
+        if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
+        MsgBox(Meldung, vbInformation, Programmtitel());
+        return false;
+    }
+    // The file on disk is now the tables' own: a twin left there later is stale.
+    Ordner_gelesen = DB_Verzeichnis;
+    const QString sperre = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Dateiname(QStringLiteral("DBG")));
+    if (!sperre.isEmpty()) QFile::remove(sperre);
+
+    bool antwort = true;
+    if (hooks().Alben_geändert()) antwort = hooks().schreibe_Alben_Datei();
+    if (antwort && hooks().Ignorieren_geändert()) antwort = hooks().schreibe_Ignorieren_Liste();
+    if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
+    return antwort;
+}
+
+void setze_Standard_Kategorien(bool mit_Kategorien) {
+    if (mit_Kategorien) {
+        static const char* const namen[] = {"Alle", "Freestyle", "Hip-Hop/Rap", "Metal/Punk", "Sonstiges", "Techno"};
+        Anzahl_Kategorien = 6;
+        for (int i = 0; i < 6; ++i) Kategorie_Name[i + 1] = QString::fromUtf8(namen[i]);
+    }
+    Anzahl_Lieder = 0;
+    Schemas_Anzahl = 0;
+    for (int s = 1; s <= Max_Schemas; ++s) {
+        Schema_Anzahl[s] = 1;
+        Schema_Name[s] = QStringLiteral("Schema ") + QString::number(s);
+        Schema_Kategorie[1][s] = 1;
+    }
+}
+
+void Lieder_neu_einlesen() {
+    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder-Namen/-Größe/-Zeit neu einlesen..."));
+    for (std::int32_t i = 1; i <= Anzahl_Lieder && i <= Max_Lieder; ++i) {
+        hooks().lese_Lied_aus_Datei(i, Lieder[i]);
+        Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl_Lieder, i));
+    }
+    Fortschritt().anzeigen(100);
+}
+
+void reset() {
+    Lieder.assign(Max_Lieder + 1, Lied{});
+    Anzahl_Lieder = 0;
+    Anzahl_Kategorien = 0;
+    Kategorie_Name = {};
+    Schemas_Anzahl = 0;
+    Schema_Anzahl = {};
+    Schema_Name = {};
+    Schema_Kategorie = {};
+    Backup_Warnung_MB = 0;
+    DB_Verzeichnis.clear();
+    DB_geladen = false;
+    Datenbank_speichern = false;
+    nur_Temp_konvertiert = false;
+    Konvert_Wert.clear();
+    Tabellen_belegt = false;
+    Ordner_gelesen.clear();
+}
+
+} // namespace Datenbank

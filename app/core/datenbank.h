@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/runtime/datetime.h"
+#include "platform/runtime/linefile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The song database of the open database folder: the song, category and scheme tables, the
+// file "MP3_Info.MDB" with its reader and writer, and the empty database.
+namespace Datenbank {
+
+inline constexpr int Max_Lieder = 5000;
+inline constexpr int Max_Kategorien = 20;
+inline constexpr int Max_Schemas = 9;
+inline constexpr int Max_Schema_Kategorien = 20;
+
+struct Lied {
+    std::int32_t Anzahl = 0; // play count
+    QString Artist;
+    std::int32_t Dateigröße = 0; // kilobytes
+    std::uint8_t Kategorie = 0;
+    std::int16_t Reserve = 0; // carried along when whole records are copied, never stored
+    QString Titel;
+    rt::DateTime Dauer; // playing time as a time of day
+};
+
+// The tables, indexed from 1 as the song numbers are; index 0 is unused.
+extern std::vector<Lied> Lieder; // 1..Max_Lieder
+extern std::int32_t Anzahl_Lieder;
+extern std::uint8_t Anzahl_Kategorien;
+extern std::array<QString, Max_Kategorien + 1> Kategorie_Name;
+extern std::uint8_t Schemas_Anzahl;
+extern std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl;
+extern std::array<QString, Max_Schemas + 1> Schema_Name;
+// Schema_Kategorie[j][s]: the j-th category number of scheme s.
+extern std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie;
+extern std::int32_t Backup_Warnung_MB;
+
+extern QString DB_Verzeichnis; // the folder of the open database, ending with '/'
+extern bool DB_geladen;          // a database file has been read in this run
+extern bool Datenbank_speichern; // write the tables back when the program ends
+
+// Set when an old database could be converted only into a temporary folder: it cannot be
+// saved. Konvert_Wert is the path of that temporary file.
+extern bool nur_Temp_konvertiert;
+extern QString Konvert_Wert;
+
+// What the song database needs of modules that come later: the lock file, the converters of
+// old layouts, the album and ignore-list files, the settings and the song files. Each has a
+// default that does nothing.
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    // The lock test before a database is opened; false: do not open.
+    virtual bool pruefe_Zugriffsdatei() { return true; }
+    virtual void schreibe_Zugriffsdatei() {}
+    // Rewrite an old layout into the current one and leave the file open after line 2.
+    virtual bool konvertiere_Datenbank_Schemas(QString& /*pfad*/, rt::LineReader& /*datei*/) { return false; }
+    virtual bool konvertiere_Datenbank_Zeiten(QString& /*pfad*/, rt::LineReader& /*datei*/) { return false; }
+    virtual bool Alben_geändert() { return false; }
+    virtual bool schreibe_Alben_Datei() { return true; }
+    virtual bool Ignorieren_geändert() { return false; }
+    virtual bool schreibe_Ignorieren_Liste() { return true; }
+    // The setting "Lieder-Namen lesen".
+    virtual bool Lieder_Namen_lesen() { return false; }
+    // Artist, title, size and playing time of song nr from its file.
+    virtual void lese_Lied_aus_Datei(std::int32_t /*nr*/, Lied& /*lied*/) {}
+};
+
+// Installs the hooks (nullptr: the defaults). The caller keeps ownership.
+void setze_Hooks(Hooks* hooks);
+Hooks& hooks();
+
+// Opens the database of DB_Verzeichnis. True when the tables hold a database afterwards, also
+// a new empty one. A failed open leaves the tables as they were.
+bool oeffne_Datenbank();
+// Writes the tables to "MP3_Info.MDB", then the album and ignore-list files when they changed.
+bool speichere_Datenbank(bool Fortschritt_zeigen);
+// Empties the tables; with mit_Kategorien also sets the six default categories.
+void setze_Standard_Kategorien(bool mit_Kategorien);
+// Reads artist, title, size and playing time of every song from its file again.
+void Lieder_neu_einlesen();
+
+// Opens the song database file, checks its header and converts old versions. Leaves the file
+// open after line 2 when it answers true.
+bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei);
+
+// Empties every table and flag of this module (as at program start).
+void reset();
+
+} // namespace Datenbank

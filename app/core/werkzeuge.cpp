@@ -1,0 +1,112 @@
+#include "app/core/werkzeuge.h"
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/val.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Werkzeuge {
+
+bool Datei_existiert(const QString& pfad) {
+    if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly);
+}
+
+bool Verzeichnis_existiert(const QString& pfad) {
+    if (pfad.isEmpty()) return false;
+    return QFileInfo(Pfad_mit_Backslash(pfad)).isDir();
+}
+
+std::int64_t Datei_Laenge(const QString& pfad) {
+    if (!Datei_existiert(pfad)) return -1;
+    return QFileInfo(pfad).size();
+}
+
+std::int64_t freier_Speicher(const QString& pfad) {
+    const QStorageInfo info(pfad);
+    if (!info.isValid() || info.bytesAvailable() < 0) return 0;
+    return info.bytesAvailable() / 1024;
+}
+
+QString Pfad_mit_Backslash(const QString& pfad) {
+    if (pfad.isEmpty() || pfad.endsWith(QLatin1Char('/'))) return pfad;
+    return pfad + QLatin1Char('/');
+}
+
+QString Dateiname_aus_Pfad(const QString& pfad) { return pfad.mid(pfad.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString Pfad_aus_Dateiname(const QString& pfad) { return pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString gueltiger_Dateiname(const QString& text) {
+    QString ergebnis = text;
+    for (QChar& c : ergebnis)
+        if (c == QLatin1Char(':') || c == QLatin1Char('\\') || c == QLatin1Char('?') || c == QLatin1Char('/'))
+            c = QLatin1Char('_');
+    return ergebnis;
+}
+
+QString vorhandene_Datei(const QString& ordner, const QString& name) {
+    const QString genau = ordner + name;
+    if (QFileInfo(genau).isFile()) return genau;
+    const QDir verzeichnis(ordner.isEmpty() ? QStringLiteral(".") : ordner);
+    for (const QString& eintrag : verzeichnis.entryList({name}, QDir::Files | QDir::Hidden | QDir::System))
+        if (eintrag.compare(name, Qt::CaseInsensitive) == 0) return ordner + eintrag;
+    return {};
+}
+
+int Bool_zu_Zahl(bool wert) { return wert ? 1 : 0; }
+bool Zahl_zu_Bool(int zahl) { return zahl == 1; }
+
+std::int32_t Prozent(std::int64_t gesamt, std::int64_t teil) {
+    if (gesamt <= 0) return 100;
+    const double wert = std::nearbyint(static_cast<double>(teil) / static_cast<double>(gesamt) * 100.0);
+    return static_cast<std::int32_t>(std::clamp(wert, 0.0, 100.0));
+}
+
+QString fuehrende_Nullen(std::int64_t zahl, int breite) {
+    const QString text = QString::number(zahl);
+    if (text.size() > breite) return {};
+    return QString(breite - text.size(), QLatin1Char('0')) + text;
+}
+
+QString Zahl_mit_Punkten(std::int64_t zahl) {
+    QString text = QString::number(zahl);
+    for (qsizetype stelle = 3; text.size() > stelle; stelle += 4) text.insert(text.size() - stelle, QLatin1Char('.'));
+    return text;
+}
+
+QString Minuten_Sekunden_Text(rt::DateTime zeit) {
+    return fuehrende_Nullen(zeit.Minute(), 2) + QLatin1Char(':') + fuehrende_Nullen(zeit.Second(), 2);
+}
+
+std::int32_t ganzzahliger_Teil(double zahl) { return rt::CLng(rt::Fix(zahl)); }
+
+std::int32_t Zufallszahl(std::int32_t unten, std::int32_t oben) {
+    rt::Randomize();
+    const double spanne = static_cast<double>(oben) - static_cast<double>(unten) + 1.0;
+    return rt::CLng(rt::Int(rt::Rnd() * spanne) + unten);
+}
+
+QString entferne_Text(QString text, const QString& teil) {
+    if (teil.isEmpty()) return text;
+    for (qsizetype stelle = text.indexOf(teil); stelle >= 0; stelle = text.indexOf(teil)) text.remove(stelle, teil.size());
+    return text;
+}
+
+QString ersetze_Text(QString text, const QString& suche, const QString& ersatz) {
+    // One pass: a replacement that holds the search character cannot loop.
+    if (suche.isEmpty()) return text;
+    return text.replace(suche, ersatz);
+}
+
+QString Ampersand_verdoppeln(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+} // namespace Werkzeuge

@@ -1,0 +1,31 @@
+#include "app/core/dateiformat.h"
+#include "app/core/fortschritts_fenster.h"
+#include "app/mainwindow/soravel.h"
+#include "platform/forms/qt_dialogs.h"
+#include "platform/runtime/random.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Dateiformat::Programmtitel());
+
+    forms::QtMessageBoxes msgBoxes;
+    forms::QtInputBoxes inputBoxes;
+    forms::setMessageBoxService(&msgBoxes);
+    forms::setInputBoxService(&inputBoxes);
+    Fortschritts_Dienst fortschritt;
+    setze_Fortschrittsanzeige(&fortschritt);
+
+    Dateiformat::Programmversion = Dateiformat::Versionstext(2);
+    rt::Randomize();
+
+    Soravel hauptfenster;
+    hauptfenster.show();
+    const int ende = QApplication::exec();
+
+    setze_Fortschrittsanzeige(nullptr);
+    forms::setInputBoxService(nullptr);
+    forms::setMessageBoxService(nullptr);
+    return ende;
+}

@@ -1,0 +1,46 @@
+#include "platform/forms/msgbox.h"
+
+namespace forms {
+namespace {
+
+MessageBoxService* service = nullptr;
+
+} // namespace
+
+QList<int> answersOf(int buttons) {
+    switch (buttons) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int defaultAnswerOf(int style) {
+    const QList<int> answers = answersOf(buttonsOf(style));
+    const int index = defaultButtonOf(style) - 1;
+    return index < answers.size() ? answers[index] : answers.first();
+}
+
+int MsgBox(const QString& text, int style, const QString& caption) {
+    if (!service) return defaultAnswerOf(style);
+    return service->show(text, style, caption);
+}
+
+void setMessageBoxService(MessageBoxService* s) { service = s; }
+MessageBoxService* messageBoxService() { return service; }
+
+ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(service) { service = this; }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    if (service == this) service = previous_;
+}
+
+int ScriptedMessageBoxes::show(const QString& text, int style, const QString& caption) {
+    shown.append({text, caption, buttonsOf(style), iconOf(style), defaultButtonOf(style)});
+    if (script_.isEmpty()) return defaultAnswerOf(style);
+    return script_.takeFirst();
+}
+
+} // namespace forms

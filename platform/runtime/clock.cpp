@@ -1,0 +1,40 @@
+#include "platform/runtime/clock.h"
+
+#include <QElapsedTimer>
+
+namespace rt {
+namespace {
+
+SystemClock systemClock;
+Clock* current = &systemClock;
+
+} // namespace
+
+DateTime SystemClock::now() { return DateTime::fromQDateTime(QDateTime::currentDateTime()); }
+
+std::int64_t SystemClock::monotonicMs() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+void ManualClock::advanceMs(std::int64_t ms) {
+    ms_ += ms;
+    msRemainder_ += ms;
+    const std::int64_t whole = msRemainder_ / 1000;
+    msRemainder_ -= whole * 1000;
+    now_ = DateTime::fromSeconds(now_.seconds() + whole);
+}
+
+Clock& clock() { return *current; }
+void setClock(Clock* clock) { current = clock ? clock : &systemClock; }
+
+DateTime Now() { return clock().now(); }
+DateTime Date() { return Now().datePart(); }
+DateTime Time() { return Now().timePart(); }
+double Timer() { return static_cast<double>(Time().seconds()); }
+
+} // namespace rt

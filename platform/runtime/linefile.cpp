@@ -1,0 +1,235 @@
+#include "platform/runtime/linefile.h"
+
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/val.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rt {
+namespace {
+
+// Steps over one line end: CR LF, a lone CR or a lone LF.
+inline void skipLineEnd(const char*& p, const char* end) {
+    if (p < end && *p == '\r') {
+        ++p;
+        if (p < end && *p == '\n') ++p;
+    } else if (p < end && *p == '\n') {
+        ++p;
+    }
+}
+
+// The first CR or LF at or after p, or end. Eight bytes are tested at a time: a byte equals
+// CR or LF exactly when its XOR with that character is zero.
+inline const char* findLineEnd(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    constexpr std::uint64_t cr = 0x0D * ones, lf = 0x0A * ones;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t a = w ^ cr, b = w ^ lf;
+        if (((a - ones) & ~a & highs) | ((b - ones) & ~b & highs)) break;
+        p += 8;
+    }
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+} // namespace
+
+bool LineReader::open(const QString& path) {
+    close();
+    path_ = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed_ = true;
+        return false;
+    }
+    data_ = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        data_.clear();
+        failed_ = true;
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void LineReader::openBytes(QByteArray bytes, const QString& path) {
+    close();
+    data_ = std::move(bytes);
+    path_ = path;
+    open_ = true;
+}
+
+void LineReader::close() {
+    data_.clear();
+    pos_ = 0;
+    open_ = false;
+    failed_ = false;
+}
+
+std::string_view LineReader::nextLine() {
+    if (failed_ || !open_ || atEnd()) {
+        failed_ = true;
+        return {};
+    }
+    const char* begin = data_.constData() + pos_;
+    const char* end = data_.constData() + data_.size();
+    const char* p = findLineEnd(begin, end);
+    const std::string_view line(begin, static_cast<std::size_t>(p - begin));
+    skipLineEnd(p, end);
+    pos_ = p - data_.constData();
+    return line;
+}
+
+std::string_view LineReader::nextField() {
+    if (failed_ || !open_ || atEnd()) {
+        failed_ = true;
+        return {};
+    }
+    const char* base = data_.constData();
+    const char* end = base + data_.size();
+    const char* p = base + pos_;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    std::string_view field;
+    if (p < end && *p == '"') {
+        const char* start = ++p;
+        while (p < end && *p != '"' && *p != '\r' && *p != '\n') ++p;
+        field = std::string_view(start, static_cast<std::size_t>(p - start));
+        if (p < end && *p == '"') ++p;
+        // Whatever follows the closing quote up to the delimiter is not part of the field.
+        while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    } else {
+        const char* start = p;
+        while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+        field = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    if (p < end && *p == ',') {
+        ++p;
+    } else {
+        skipLineEnd(p, end);
+    }
+    pos_ = p - base;
+    return field;
+}
+
+QString LineReader::readLine() {
+    const std::string_view line = nextLine();
+    return cp1252::decode(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+QString LineReader::readField() {
+    const std::string_view field = nextField();
+    return cp1252::decode(field.data(), static_cast<qsizetype>(field.size()));
+}
+
+double LineReader::readVal() { return Val(nextField()); }
+
+std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
+    const std::string_view field = nextField();
+    if (failed_) return 0;
+    // Printed whole numbers (" 12 ", "-5 ") are read directly.
+    {
+        std::size_t i = 0, n = field.size();
+        while (i < n && field[i] == ' ') ++i;
+        while (n > i && field[n - 1] == ' ') --n;
+        const bool negative = i < n && field[i] == '-';
+        if (negative) ++i;
+        if (i < n && n - i <= 18) {
+            std::int64_t acc = 0;
+            std::size_t j = i;
+            while (j < n && field[j] >= '0' && field[j] <= '9') acc = acc * 10 + (field[j++] - '0');
+            if (j == n) {
+                const std::int64_t value = negative ? -acc : acc;
+                if (value < min || value > max) {
+                    failed_ = true;
+                    return 0;
+                }
+                return value;
+            }
+        }
+    }
+    double value = 0;
+    if (!parseNumber(field, value)) {
+        failed_ = true;
+        return 0;
+    }
+    const double rounded = std::nearbyint(value);
+    if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) {
+        failed_ = true;
+        return 0;
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
+void LineWriter::printLine(QStringView text) {
+    const qsizetype start = data_.size();
+    data_.resize(start + text.size() + 2);
+    char* dst = data_.data() + start;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) *dst++ = (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
+        else if (u >= 0xA0 && u <= 0xFF) *dst++ = static_cast<char>(u);
+        else {
+            const int byte = cp1252::fromUnicode(u);
+            *dst++ = static_cast<char>(byte < 0 ? '?' : byte);
+        }
+    }
+    dst[0] = '\r';
+    dst[1] = '\n';
+}
+
+void LineWriter::append(const char* bytes, qsizetype size) {
+    const qsizetype start = data_.size();
+    data_.resize(start + size);
+    std::memcpy(data_.data() + start, bytes, static_cast<std::size_t>(size));
+}
+
+void LineWriter::printNumber(std::int64_t value) {
+    char buffer[32];
+    char* p = buffer;
+    if (value >= 0) *p++ = ' ';
+    p = std::to_chars(p, buffer + 24, value).ptr; // 20 digits and a sign fit
+    std::memcpy(p, " \r\n", 3);
+    append(buffer, p + 3 - buffer);
+}
+
+void LineWriter::printDigits(std::int64_t value) {
+    char buffer[32];
+    char* p = std::to_chars(buffer, buffer + 24, value).ptr;
+    std::memcpy(p, "\r\n", 2);
+    append(buffer, p + 2 - buffer);
+}
+
+bool LineWriter::writeTo(const QString& path, bool sync) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (file.write(data_) != data_.size()) return false;
+    if (!file.flush()) return false;
+    if (sync && ::fsync(file.handle()) != 0) return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool renameNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: a hard link refuses an existing name too.
+    if (::link(a.constData(), b.constData()) != 0) return false;
+    if (::unlink(a.constData()) != 0) {
+        ::unlink(b.constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace rt

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace rt {
+
+// Sequential reading of a text file in the manner of the original runtime. The whole file is
+// read at open; lines end with CR LF, a lone CR or a lone LF; bytes are Windows-1252.
+//
+// Errors are sticky: reading past the end, or a field that is not the number the caller asked
+// for, marks the reader as failed, and every later read answers an empty text or 0. Callers
+// read a whole record and check failed() once.
+class LineReader {
+public:
+    // False when the file cannot be opened or read (the reader is then closed and failed).
+    bool open(const QString& path);
+    // Reads from bytes in memory instead of a file.
+    void openBytes(QByteArray bytes, const QString& path = {});
+    void close();
+
+    bool isOpen() const { return open_; }
+    bool atEnd() const { return pos_ >= data_.size(); }
+    bool failed() const { return failed_; }
+    void fail() { failed_ = true; }
+    const QString& path() const { return path_; }
+
+    // The whole line up to its end, nothing removed.
+    QString readLine();
+    // One input field: leading blanks skipped; a field that begins with a double quote runs to
+    // the next double quote; otherwise it ends at a comma or at the line end. The comma or the
+    // line end after the field is consumed.
+    QString readField();
+    // One input field taken as a number and rounded halves to even; a field that is not a
+    // number, or a value outside [min, max], fails the reader.
+    std::int64_t readInteger(std::int64_t min, std::int64_t max);
+    // One input field taken as Val takes a text (its leading number; 0 without one).
+    double readVal();
+
+private:
+    std::string_view nextLine();
+    std::string_view nextField();
+
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool open_ = false;
+    bool failed_ = false;
+    QString path_;
+};
+
+// Sequential writing: everything is collected in memory and written by writeTo().
+class LineWriter {
+public:
+    // A plain text line. Line breaks inside the text would split the record, so every CR and
+    // LF becomes a blank.
+    void printLine(QStringView text);
+    // A number as the print statement writes it: " 12 " or "-5 ".
+    void printNumber(std::int64_t value);
+    // A number as bare digits ("-7", "12").
+    void printDigits(std::int64_t value);
+
+    const QByteArray& bytes() const { return data_; }
+    void reserve(qsizetype size) { data_.reserve(size); }
+
+    // Creates or truncates the file and writes everything; with sync, waits until the data is
+    // on the disk. False on any error (a partly written file may remain).
+    bool writeTo(const QString& path, bool sync) const;
+
+private:
+    void append(const char* bytes, qsizetype size);
+
+    QByteArray data_;
+};
+
+// Renames a file unless the new name already exists; never replaces anything.
+bool renameNoReplace(const QString& from, const QString& to);
+
+} // namespace rt
