@@ -5,10 +5,18 @@
 #include "platform/runtime/random.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Dateiformat::Programmtitel());
+    // The standard dialogs speak German, as the program does.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     forms::QtMessageBoxes msgBoxes;
     forms::QtInputBoxes inputBoxes;

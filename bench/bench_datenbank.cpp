@@ -43,16 +43,18 @@ void vorbereiten(QTemporaryDir& dir) {
     Datenbank::speichere_Datenbank(false);
 }
 
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// The whole file read and decoded at once.
 void BM_Lesen_und_Dekodieren(benchmark::State& state) {
     auto dir = ordner(true);
     vorbereiten(*dir);
     const QString pfad = dir->path() + QStringLiteral("/MP3_Info.MDB");
-    for (auto _ : state) {
-        QFile f(pfad);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        benchmark::DoNotOptimize(cp1252::decode(bytes));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(cp1252::decode(lies(pfad)));
     state.SetBytesProcessed(state.iterations() * QFileInfo(pfad).size());
 }
 
@@ -62,9 +64,7 @@ void BM_Lesen_und_Dekodieren_zeilenweise(benchmark::State& state) {
     vorbereiten(*dir);
     const QString pfad = dir->path() + QStringLiteral("/MP3_Info.MDB");
     for (auto _ : state) {
-        QFile f(pfad);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
+        const QByteArray bytes = lies(pfad);
         qsizetype anfang = 0;
         for (qsizetype ende = bytes.indexOf('\n'); ende >= 0; ende = bytes.indexOf('\n', anfang)) {
             const QString zeile = cp1252::decode(bytes.constData() + anfang, ende - anfang - 1);

@@ -1,9 +1,11 @@
 #include "app/core/dateiformat.h"
 
 #include "app/core/werkzeuge.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Dateiformat {
 namespace {
@@ -104,8 +106,9 @@ bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const 
     const QString vorhandenes_Ziel = Werkzeuge::vorhandene_Datei(ordner, Dateiname(endung));
     bool Zwilling_angelegt = false;
     if (!vorhandenes_Ziel.isEmpty()) {
-        const QString alter_Zwilling = Werkzeuge::vorhandene_Datei(ordner, Zwillingsname(endung));
-        if (!alter_Zwilling.isEmpty() && Zwilling_veraltet) QFile::remove(alter_Zwilling);
+        // Only the twin of this program's own spelling is looked at: a save must not search a
+        // folder of thousands of songs, and a twin of another spelling is never touched.
+        if (Zwilling_veraltet && QFileInfo(zwilling).isFile()) QFile::remove(zwilling);
         if (!rt::renameNoReplace(vorhandenes_Ziel, zwilling)) return false;
         Zwilling_angelegt = true;
     }

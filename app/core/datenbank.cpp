@@ -4,6 +4,7 @@
 #include "app/core/fortschritt.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/files.h"
 
 #include <QFile>
 
@@ -13,15 +14,7 @@
 
 namespace Datenbank {
 
-std::vector<Lied> Lieder(Max_Lieder + 1);
-std::int32_t Anzahl_Lieder = 0;
-std::uint8_t Anzahl_Kategorien = 0;
-std::array<QString, Max_Kategorien + 1> Kategorie_Name;
-std::uint8_t Schemas_Anzahl = 0;
-std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl{};
-std::array<QString, Max_Schemas + 1> Schema_Name;
-std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie{};
-std::int32_t Backup_Warnung_MB = 0;
+Tabellen Inhalt;
 QString DB_Verzeichnis;
 bool DB_geladen = false;
 bool Datenbank_speichern = false;
@@ -46,31 +39,6 @@ bool Tabellen_belegt = false;
 // The folder whose "MP3_Info.MDB" was read completely: a backup twin found there at the next
 // save is left over from an interrupted save and stale.
 QString Ordner_gelesen;
-
-// Everything the file holds, read aside and taken over only when the whole file was read.
-struct Tabellen {
-    std::vector<Lied> Lieder = std::vector<Lied>(Max_Lieder + 1);
-    std::int32_t Anzahl_Lieder = 0;
-    std::uint8_t Anzahl_Kategorien = 0;
-    std::array<QString, Max_Kategorien + 1> Kategorie_Name;
-    std::uint8_t Schemas_Anzahl = 0;
-    std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl{};
-    std::array<QString, Max_Schemas + 1> Schema_Name;
-    std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie{};
-    std::int32_t Backup_Warnung_MB = 0;
-};
-
-void uebernehme(Tabellen& t) {
-    Lieder.swap(t.Lieder);
-    Anzahl_Lieder = t.Anzahl_Lieder;
-    Anzahl_Kategorien = t.Anzahl_Kategorien;
-    Kategorie_Name = std::move(t.Kategorie_Name);
-    Schemas_Anzahl = t.Schemas_Anzahl;
-    Schema_Anzahl = t.Schema_Anzahl;
-    Schema_Name = std::move(t.Schema_Name);
-    Schema_Kategorie = t.Schema_Kategorie;
-    Backup_Warnung_MB = t.Backup_Warnung_MB;
-}
 
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
@@ -143,11 +111,6 @@ int Versionsklasse(const QString& version) {
     return 0;
 }
 
-void melde_Oeffnungsfehler() {
-    MsgBox(QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!"), vbInformation,
-           Programmtitel());
-}
-
 } // namespace
 
 void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
@@ -155,31 +118,22 @@ Hooks& hooks() { return *aktuelle_Hooks; }
 
 bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
     nur_Temp_konvertiert = false;
-    if (!datei.open(pfad)) {
-        melde_Oeffnungsfehler();
-        return false;
-    }
-    const QString titel = datei.readField();
-    if (datei.failed()) {
+    const auto abbrechen = [&](const QString& Meldung) {
         datei.close();
-        melde_Oeffnungsfehler();
-        return false;
-    }
-    if (titel != Programmtitel()) {
-        const QString Meldung = QStringLiteral("Die Informationsdatei ") + QStringLiteral("MP3_Info.MDB") +
-                                QStringLiteral(" ist fehlerhaft!") + CR + CR +
-                                QStringLiteral("Kontaktieren sie den Autor, um eventuell noch die Daten zu retten.") +
-                                CR + CR + Dateiformat::Kontaktadresse();
         MsgBox(Meldung, vbInformation, Programmtitel());
-        datei.close();
         return false;
-    }
+    };
+    const QString Oeffnungsfehler = QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!");
+    if (!datei.open(pfad)) return abbrechen(Oeffnungsfehler);
+    const QString titel = datei.readField();
+    if (datei.failed()) return abbrechen(Oeffnungsfehler);
+    if (titel != Programmtitel())
+        return abbrechen(QStringLiteral("Die Informationsdatei ") + QStringLiteral("MP3_Info.MDB") +
+                         QStringLiteral(" ist fehlerhaft!") + CR + CR +
+                         QStringLiteral("Kontaktieren sie den Autor, um eventuell noch die Daten zu retten.") + CR +
+                         CR + Dateiformat::Kontaktadresse());
     const QString version = datei.readField();
-    if (datei.failed()) {
-        datei.close();
-        melde_Oeffnungsfehler();
-        return false;
-    }
+    if (datei.failed()) return abbrechen(Oeffnungsfehler);
     if (version == Programmversion) return true;
 
     QString Meldung = QStringLiteral("Die Informationsdatei ist von einer anderen Programmversion.") + CR + CR +
@@ -234,7 +188,6 @@ bool oeffne_Datenbank() {
             if (MsgBox(Meldung, vbYesNo | vbQuestion, QStringLiteral("Datenbank erstellen")) != vbYes)
                 return fehlgeschlagen();
             setze_Standard_Kategorien(true);
-            Tabellen_belegt = true;
             return true;
         }
         // A save was interrupted between moving the file aside and writing the new one: the
@@ -267,7 +220,7 @@ bool oeffne_Datenbank() {
         return fehlgeschlagen();
     }
     datei.close();
-    uebernehme(t);
+    std::swap(Inhalt, t);
     Ordner_gelesen = aus_Datei_gelesen ? DB_Verzeichnis : QString();
     Tabellen_belegt = true;
 
@@ -333,8 +286,7 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
     }
     // The file on disk is now the tables' own: a twin left there later is stale.
     Ordner_gelesen = DB_Verzeichnis;
-    const QString sperre = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Dateiname(QStringLiteral("DBG")));
-    if (!sperre.isEmpty()) QFile::remove(sperre);
+    QFile::remove(DB_Verzeichnis + Dateiformat::Dateiname(QStringLiteral("DBG")));
 
     bool antwort = true;
     if (hooks().Alben_geändert()) antwort = hooks().schreibe_Alben_Datei();
@@ -344,6 +296,8 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
 }
 
 void setze_Standard_Kategorien(bool mit_Kategorien) {
+    // The tables now hold a database of their own, new as it is.
+    Tabellen_belegt = true;
     if (mit_Kategorien) {
         static const char* const namen[] = {"Alle", "Freestyle", "Hip-Hop/Rap", "Metal/Punk", "Sonstiges", "Techno"};
         Anzahl_Kategorien = 6;
@@ -368,15 +322,7 @@ void Lieder_neu_einlesen() {
 }
 
 void reset() {
-    Lieder.assign(Max_Lieder + 1, Lied{});
-    Anzahl_Lieder = 0;
-    Anzahl_Kategorien = 0;
-    Kategorie_Name = {};
-    Schemas_Anzahl = 0;
-    Schema_Anzahl = {};
-    Schema_Name = {};
-    Schema_Kategorie = {};
-    Backup_Warnung_MB = 0;
+    Inhalt = Tabellen{};
     DB_Verzeichnis.clear();
     DB_geladen = false;
     Datenbank_speichern = false;

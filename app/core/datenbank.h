@@ -28,17 +28,34 @@ struct Lied {
     rt::DateTime Dauer; // playing time as a time of day
 };
 
-// The tables, indexed from 1 as the song numbers are; index 0 is unused.
-extern std::vector<Lied> Lieder; // 1..Max_Lieder
-extern std::int32_t Anzahl_Lieder;
-extern std::uint8_t Anzahl_Kategorien;
-extern std::array<QString, Max_Kategorien + 1> Kategorie_Name;
-extern std::uint8_t Schemas_Anzahl;
-extern std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl;
-extern std::array<QString, Max_Schemas + 1> Schema_Name;
-// Schema_Kategorie[j][s]: the j-th category number of scheme s.
-extern std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie;
-extern std::int32_t Backup_Warnung_MB;
+// Everything the file "MP3_Info.MDB" holds. The tables are indexed from 1 as the song numbers
+// are; index 0 is unused.
+struct Tabellen {
+    std::vector<Lied> Lieder = std::vector<Lied>(Max_Lieder + 1); // 1..Max_Lieder
+    std::int32_t Anzahl_Lieder = 0;
+    std::uint8_t Anzahl_Kategorien = 0;
+    std::array<QString, Max_Kategorien + 1> Kategorie_Name;
+    std::uint8_t Schemas_Anzahl = 0;
+    std::array<std::uint8_t, Max_Schemas + 1> Schema_Anzahl{};
+    std::array<QString, Max_Schemas + 1> Schema_Name;
+    // Schema_Kategorie[j][s]: the j-th category number of scheme s.
+    std::array<std::array<std::uint8_t, Max_Schemas + 1>, Max_Schema_Kategorien + 1> Schema_Kategorie{};
+    std::int32_t Backup_Warnung_MB = 0;
+};
+
+// The tables of the open database. A file is read into a second set, which replaces this one
+// only when the whole file was read.
+extern Tabellen Inhalt;
+
+inline std::vector<Lied>& Lieder = Inhalt.Lieder;
+inline std::int32_t& Anzahl_Lieder = Inhalt.Anzahl_Lieder;
+inline std::uint8_t& Anzahl_Kategorien = Inhalt.Anzahl_Kategorien;
+inline std::array<QString, Max_Kategorien + 1>& Kategorie_Name = Inhalt.Kategorie_Name;
+inline std::uint8_t& Schemas_Anzahl = Inhalt.Schemas_Anzahl;
+inline std::array<std::uint8_t, Max_Schemas + 1>& Schema_Anzahl = Inhalt.Schema_Anzahl;
+inline std::array<QString, Max_Schemas + 1>& Schema_Name = Inhalt.Schema_Name;
+inline auto& Schema_Kategorie = Inhalt.Schema_Kategorie;
+inline std::int32_t& Backup_Warnung_MB = Inhalt.Backup_Warnung_MB;
 
 extern QString DB_Verzeichnis; // the folder of the open database, ending with '/'
 extern bool DB_geladen;          // a database file has been read in this run

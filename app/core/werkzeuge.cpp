@@ -1,10 +1,10 @@
 #include "app/core/werkzeuge.h"
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/val.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -54,12 +54,8 @@ QString gueltiger_Dateiname(const QString& text) {
 }
 
 QString vorhandene_Datei(const QString& ordner, const QString& name) {
-    const QString genau = ordner + name;
-    if (QFileInfo(genau).isFile()) return genau;
-    const QDir verzeichnis(ordner.isEmpty() ? QStringLiteral(".") : ordner);
-    for (const QString& eintrag : verzeichnis.entryList({name}, QDir::Files | QDir::Hidden | QDir::System))
-        if (eintrag.compare(name, Qt::CaseInsensitive) == 0) return ordner + eintrag;
-    return {};
+    const QString gefunden = rt::findFileIgnoringCase(ordner, name);
+    return gefunden.isEmpty() ? QString() : ordner + gefunden;
 }
 
 int Bool_zu_Zahl(bool wert) { return wert ? 1 : 0; }

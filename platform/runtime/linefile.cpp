@@ -5,11 +5,9 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace rt {
@@ -216,20 +214,6 @@ bool LineWriter::writeTo(const QString& path, bool sync) const {
     if (sync && ::fsync(file.handle()) != 0) return false;
     file.close();
     return file.error() == QFileDevice::NoError;
-}
-
-bool renameNoReplace(const QString& from, const QString& to) {
-    const QByteArray a = QFile::encodeName(from);
-    const QByteArray b = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace rename: a hard link refuses an existing name too.
-    if (::link(a.constData(), b.constData()) != 0) return false;
-    if (::unlink(a.constData()) != 0) {
-        ::unlink(b.constData());
-        return false;
-    }
-    return true;
 }
 
 } // namespace rt

@@ -75,7 +75,4 @@ private:
     QByteArray data_;
 };
 
-// Renames a file unless the new name already exists; never replaces anything.
-bool renameNoReplace(const QString& from, const QString& to);
-
 } // namespace rt

@@ -330,6 +330,14 @@ TEST_F(DatenbankTest, AFailedFirstOpenNeverSavesOverTheFile) {
     EXPECT_EQ(Anzahl_Kategorien, 0);
 }
 
+TEST_F(DatenbankTest, AFailedOpenKeepsANewDatabaseToBeSaved) {
+    setze_Standard_Kategorien(true);
+    lege_an({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral(" 3 ")});
+    EXPECT_FALSE(oeffne_Datenbank());
+    EXPECT_TRUE(Datenbank_speichern);
+    EXPECT_EQ(Anzahl_Kategorien, 6);
+}
+
 TEST_F(DatenbankTest, TheLockTestCanStopTheOpen) {
     lege_an(kleine_Datenbank(1));
     hooks_.Zugriff_erlaubt = false;

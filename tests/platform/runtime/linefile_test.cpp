@@ -102,17 +102,3 @@ TEST(LineWriter, PrintsLinesAndNumbersAsTheOriginalDid) {
     EXPECT_EQ(testhilfen::lies_Bytes(pfad), w.bytes());
     EXPECT_FALSE(w.writeTo(ordner.datei(QStringLiteral("fehlt/out.txt")), false));
 }
-
-TEST(RenameNoReplace, NeverReplacesAnExistingFile) {
-    testhilfen::Temp_Ordner ordner;
-    const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
-    testhilfen::schreibe_Bytes(a, "A");
-    testhilfen::schreibe_Bytes(b, "B");
-    EXPECT_FALSE(rt::renameNoReplace(a, b));
-    EXPECT_EQ(testhilfen::lies_Bytes(a), QByteArray("A"));
-    EXPECT_EQ(testhilfen::lies_Bytes(b), QByteArray("B"));
-    const QString c = ordner.datei(QStringLiteral("c"));
-    EXPECT_TRUE(rt::renameNoReplace(a, c));
-    EXPECT_EQ(testhilfen::lies_Bytes(c), QByteArray("A"));
-    EXPECT_FALSE(rt::renameNoReplace(a, c));
-}
