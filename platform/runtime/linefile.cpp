@@ -133,27 +133,6 @@ double LineReader::readVal() { return Val(nextField()); }
 std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
     const std::string_view field = nextField();
     if (failed_) return 0;
-    // Printed whole numbers (" 12 ", "-5 ") are read directly.
-    {
-        std::size_t i = 0, n = field.size();
-        while (i < n && field[i] == ' ') ++i;
-        while (n > i && field[n - 1] == ' ') --n;
-        const bool negative = i < n && field[i] == '-';
-        if (negative) ++i;
-        if (i < n && n - i <= 18) {
-            std::int64_t acc = 0;
-            std::size_t j = i;
-            while (j < n && field[j] >= '0' && field[j] <= '9') acc = acc * 10 + (field[j++] - '0');
-            if (j == n) {
-                const std::int64_t value = negative ? -acc : acc;
-                if (value < min || value > max) {
-                    failed_ = true;
-                    return 0;
-                }
-                return value;
-            }
-        }
-    }
     double value = 0;
     if (!parseNumber(field, value)) {
         failed_ = true;
