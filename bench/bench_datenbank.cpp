@@ -16,8 +16,8 @@ namespace {
 // A folder on a memory file system where there is one, so that the disk does not blur the
 // times; the sync of a real disk comes on top.
 std::unique_ptr<QTemporaryDir> ordner(bool im_Speicher) {
-    const QString basis = im_Speicher && QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                                    : QDir::tempPath();
+    const QString basis =
+        im_Speicher && QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     return std::make_unique<QTemporaryDir>(basis + QStringLiteral("/soravel-bench-XXXXXX"));
 }
 

@@ -65,7 +65,9 @@ QString lese_Text(rt::LineReader& datei) { return dekodiere_Text(datei.readField
 void schreibe_Zahl(rt::LineWriter& datei, std::int16_t zahl) { datei.printDigits(zahl); }
 std::int16_t lese_Zahl(rt::LineReader& datei) { return rt::CInt(datei.readVal()); }
 
-void schreibe_Bool(rt::LineWriter& datei, bool wert) { datei.printLine(wert ? QStringLiteral("T") : QStringLiteral("F")); }
+void schreibe_Bool(rt::LineWriter& datei, bool wert) {
+    datei.printLine(wert ? QStringLiteral("T") : QStringLiteral("F"));
+}
 bool lese_Bool(rt::LineReader& datei) { return datei.readField() == QLatin1String("T"); }
 
 void schreibe_Datum(rt::LineWriter& datei, rt::DateTime datum) {

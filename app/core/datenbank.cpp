@@ -43,8 +43,8 @@ QString Ordner_gelesen;
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 void melde_falsche_Kategorie(const Lied& lied, const QString& Name_Kategorie_1) {
-    const QString Meldung = QStringLiteral("Das Lied ") + in_Anfuehrungszeichen(lied.Titel) + CR + QStringLiteral("von ") +
-                            in_Anfuehrungszeichen(lied.Artist) + CR +
+    const QString Meldung = QStringLiteral("Das Lied ") + in_Anfuehrungszeichen(lied.Titel) + CR +
+                            QStringLiteral("von ") + in_Anfuehrungszeichen(lied.Artist) + CR +
                             QStringLiteral("hat einen Fehler bei der eingestellten Kategorie!") + CR + CR +
                             QStringLiteral("Die Kategorie wurde auf ") + in_Anfuehrungszeichen(Name_Kategorie_1) +
                             QStringLiteral(" gesetzt.") + CR + CR + QStringLiteral("Bitte überprüfen!");
@@ -141,8 +141,8 @@ bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
                       QStringLiteral("Dateiversion: ") + version + CR + CR;
     const int klasse = Versionsklasse(version);
     if (klasse == 0) {
-        Meldung += QStringLiteral("Kontaktieren sie den Autor für ein Update oder einen Konverter für die Datei.") + CR +
-                   CR + Dateiformat::Kontaktadresse() + CR + CR +
+        Meldung += QStringLiteral("Kontaktieren sie den Autor für ein Update oder einen Konverter für die Datei.") +
+                   CR + CR + Dateiformat::Kontaktadresse() + CR + CR +
                    QStringLiteral("Es kann auf eigene Gefahr hin versucht werden die Datei trotzdem zu lesen. "
                                   "Wollen sie dies tun?");
         if (MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Programmtitel()) == vbYes) return true;
@@ -232,8 +232,8 @@ bool oeffne_Datenbank() {
 
 bool speichere_Datenbank(bool Fortschritt_zeigen) {
     if (nur_Temp_konvertiert) {
-        const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR + CR +
-                                QStringLiteral("Alle Änderungen gehen beim schließen verloren.");
+        const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR +
+                                CR + QStringLiteral("Alle Änderungen gehen beim schließen verloren.");
         MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank speichern"));
         QFile::remove(Konvert_Wert);
         nur_Temp_konvertiert = false;

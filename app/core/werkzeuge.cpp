@@ -93,7 +93,8 @@ std::int32_t Zufallszahl(std::int32_t unten, std::int32_t oben) {
 
 QString entferne_Text(QString text, const QString& teil) {
     if (teil.isEmpty()) return text;
-    for (qsizetype stelle = text.indexOf(teil); stelle >= 0; stelle = text.indexOf(teil)) text.remove(stelle, teil.size());
+    for (qsizetype stelle = text.indexOf(teil); stelle >= 0; stelle = text.indexOf(teil))
+        text.remove(stelle, teil.size());
     return text;
 }
 

@@ -31,9 +31,7 @@ QMessageBox::Icon iconFor(int icon) {
     return QMessageBox::NoIcon;
 }
 
-QString captionOr(const QString& caption) {
-    return caption.isEmpty() ? QCoreApplication::applicationName() : caption;
-}
+QString captionOr(const QString& caption) { return caption.isEmpty() ? QCoreApplication::applicationName() : caption; }
 
 } // namespace
 
@@ -52,9 +50,9 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
     const int defaultAnswer = defaultAnswerOf(style);
     QList<QPair<QAbstractButton*, int>> buttons;
     for (const int answer : answers) {
-        QPushButton* button = box.addButton(buttonText(answer), answer == vbCancel || answer == vbAbort
-                                                                    ? QMessageBox::RejectRole
-                                                                    : QMessageBox::AcceptRole);
+        QPushButton* button =
+            box.addButton(buttonText(answer),
+                          answer == vbCancel || answer == vbAbort ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         buttons.append({button, answer});
         if (answer == defaultAnswer) box.setDefaultButton(button);
         // Escape answers Cancel where there is one; a lone OK button closes the box too.

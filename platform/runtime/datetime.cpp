@@ -8,7 +8,7 @@ const QDate kEpoch(1899, 12, 30);
 
 const char* const kMonthShort[12] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-const char* const kMonthLong[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+const char* const kMonthLong[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 // Qt counts Monday as 1.
 const char* const kDayLong[7] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
@@ -24,8 +24,10 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 } // namespace
 
 bool DateTime::DateSerial(int year, int month, int day, DateTime& result) {
-    if (year >= 0 && year <= 29) year += 2000;
-    else if (year >= 30 && year <= 99) year += 1900;
+    if (year >= 0 && year <= 29)
+        year += 2000;
+    else if (year >= 30 && year <= 99)
+        year += 1900;
     if (year < 1 || year > 9999) return false;
     // Months and days beyond their ranges carry over, in whole months first, then days.
     std::int64_t months = static_cast<std::int64_t>(year) * 12 + (month - 1);
@@ -84,8 +86,7 @@ QString DateTime::format(DateFormat format) const {
                QStringLiteral("%1").arg(Year(), 4, 10, QLatin1Char('0'));
     case DateFormat::LongTime:
         return twoDigits(Hour()) + QLatin1Char(':') + twoDigits(Minute()) + QLatin1Char(':') + twoDigits(Second());
-    case DateFormat::ShortTime:
-        return twoDigits(Hour()) + QLatin1Char(':') + twoDigits(Minute());
+    case DateFormat::ShortTime: return twoDigits(Hour()) + QLatin1Char(':') + twoDigits(Minute());
     }
     return {};
 }

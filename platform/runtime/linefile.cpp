@@ -152,8 +152,10 @@ void LineWriter::printLine(QStringView text) {
     char* dst = data_.data() + start;
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u < 0x80) *dst++ = (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
-        else if (u >= 0xA0 && u <= 0xFF) *dst++ = static_cast<char>(u);
+        if (u < 0x80)
+            *dst++ = (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
+        else if (u >= 0xA0 && u <= 0xFF)
+            *dst++ = static_cast<char>(u);
         else {
             const int byte = cp1252::fromUnicode(u);
             *dst++ = static_cast<char>(byte < 0 ? '?' : byte);

@@ -23,8 +23,7 @@ bool toDouble(const std::string& text, double& value) {
     return true;
 }
 
-template <typename CharAt>
-double valImpl(qsizetype size, CharAt at) {
+template <typename CharAt> double valImpl(qsizetype size, CharAt at) {
     // Collect the characters that belong to the number, dropping the blanks Val ignores.
     std::string number;
     qsizetype i = 0;
@@ -44,9 +43,12 @@ double valImpl(qsizetype size, CharAt at) {
                 const char16_t c = at(i);
                 if (c == ' ' || c == '\t' || c == '\n') continue;
                 int digit = -1;
-                if (c >= '0' && c <= '9') digit = c - '0';
-                else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-                else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+                if (c >= '0' && c <= '9')
+                    digit = c - '0';
+                else if (base == 16 && c >= 'a' && c <= 'f')
+                    digit = c - 'a' + 10;
+                else if (base == 16 && c >= 'A' && c <= 'F')
+                    digit = c - 'A' + 10;
                 if (digit < 0 || digit >= base) break;
                 acc = acc * base + digit;
                 if (acc > 0xFFFFFFFFLL) break;

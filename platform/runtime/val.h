@@ -18,8 +18,7 @@ double Val(QStringView text);
 double Val(std::string_view text);
 
 namespace detail {
-template <typename T>
-inline T clampRound(double value) {
+template <typename T> inline T clampRound(double value) {
     if (std::isnan(value)) return 0;
     // Whole numbers, the usual input, need no rounding call.
     const bool whole = std::fabs(value) < 9e15 && value == static_cast<double>(static_cast<std::int64_t>(value));

@@ -46,8 +46,10 @@ bool setze_Faehigkeiten(bool mit_Ueberschreibung) {
     __user_cap_data_struct daten[2]{};
     if (syscall(SYS_capget, &kopf, daten) != 0) return false;
     const unsigned maske = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    if (mit_Ueberschreibung) daten[0].effective |= maske & daten[0].permitted;
-    else daten[0].effective &= ~maske;
+    if (mit_Ueberschreibung)
+        daten[0].effective |= maske & daten[0].permitted;
+    else
+        daten[0].effective &= ~maske;
     return syscall(SYS_capset, &kopf, daten) == 0;
 }
 

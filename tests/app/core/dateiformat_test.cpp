@@ -49,7 +49,10 @@ TEST(Dateiformat, EachValueKindWritesItsLines) {
         {"date", [](rt::LineWriter& w) { schreibe_Datum(w, datum(2004, 12, 31)); }, "31\r\n12\r\n2004\r\n"},
         {"time", [](rt::LineWriter& w) { schreibe_Zeit(w, rt::DateTime::TimeSerial(7, 5, 0)); }, "7\r\n5\r\n0\r\n"},
         {"coded text", [](rt::LineWriter& w) { schreibe_Text(w, QStringLiteral("a,b\nc\r\"d\"")); },
-         "a\x82" "b\x7f" "c\x80\x81" "d\x81\r\n"},
+         "a\x82"
+         "b\x7f"
+         "c\x80\x81"
+         "d\x81\r\n"},
         {"plain text", [](rt::LineWriter& w) { w.printLine(u"Ärzte, \"Die\""); }, "\xC4rzte, \"Die\"\r\n"},
     };
     for (const Case& c : cases) {
@@ -60,7 +63,10 @@ TEST(Dateiformat, EachValueKindWritesItsLines) {
 }
 
 TEST(Dateiformat, EachValueKindReadsBack) {
-    rt::LineReader r = leser("a\x82" "b\x7f" "c\x80\x81" "d\x81\r\n"
+    rt::LineReader r = leser("a\x82"
+                             "b\x7f"
+                             "c\x80\x81"
+                             "d\x81\r\n"
                              "12ab\r\n"
                              "\r\n"
                              "99999\r\n"

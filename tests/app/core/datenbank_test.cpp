@@ -63,16 +63,20 @@ constexpr int Zeilen_pro_Lied = 8;
 // the given number of songs, song i in category (i % 3) + 1.
 QStringList kleine_Datenbank(int lieder) {
     QStringList z{QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral(" 3 "), QStringLiteral("Alle"),
-                  QStringLiteral("Rock"), QStringLiteral("Pop"), QStringLiteral(" 1 ")};
+                  QStringLiteral("Rock"),    QStringLiteral("Pop"),       QStringLiteral(" 1 ")};
     for (int s = 1; s <= 9; ++s) {
-        if (s == 1) z << QStringLiteral(" 2 ") << QStringLiteral("Rock und Pop") << QStringLiteral(" 2 ") << QStringLiteral(" 3 ");
-        else z << QStringLiteral(" 1 ") << QStringLiteral("Schema %1").arg(s) << QStringLiteral(" 1 ");
+        if (s == 1)
+            z << QStringLiteral(" 2 ") << QStringLiteral("Rock und Pop") << QStringLiteral(" 2 ")
+              << QStringLiteral(" 3 ");
+        else
+            z << QStringLiteral(" 1 ") << QStringLiteral("Schema %1").arg(s) << QStringLiteral(" 1 ");
     }
     z << QStringLiteral(" 0 ") << QStringLiteral(" %1 ").arg(lieder);
     for (int i = 1; i <= lieder; ++i)
-        z << QStringLiteral(" %1 ").arg(i * 10) << QStringLiteral("Artist %1").arg(i) << QStringLiteral(" %1 ").arg(4000 + i)
-          << QStringLiteral(" %1 ").arg(i % 3 + 1) << QStringLiteral("Titel %1").arg(i) << QStringLiteral("0")
-          << QStringLiteral("3") << QStringLiteral("%1").arg(i % 60);
+        z << QStringLiteral(" %1 ").arg(i * 10) << QStringLiteral("Artist %1").arg(i)
+          << QStringLiteral(" %1 ").arg(4000 + i) << QStringLiteral(" %1 ").arg(i % 3 + 1)
+          << QStringLiteral("Titel %1").arg(i) << QStringLiteral("0") << QStringLiteral("3")
+          << QStringLiteral("%1").arg(i % 60);
     return z;
 }
 
@@ -145,9 +149,9 @@ TEST_F(DatenbankTest, HeaderVersionQuestions) {
     struct Case {
         const char* version;
         bool fragt;
-        int vorgabe;      // default button of the question
-        int antwort;      // the user's answer
-        bool geoeffnet;   // result of the open
+        int vorgabe;    // default button of the question
+        int antwort;    // the user's answer
+        bool geoeffnet; // result of the open
         const char* konvertiert;
     };
     const Case cases[] = {
@@ -179,9 +183,11 @@ TEST_F(DatenbankTest, HeaderVersionQuestions) {
         EXPECT_EQ(frage.icon, forms::vbQuestion);
         EXPECT_EQ(frage.defaultButton, c.vorgabe);
         EXPECT_EQ(frage.caption, QStringLiteral("Soravel"));
-        EXPECT_TRUE(frage.text.startsWith(QStringLiteral(
-            "Die Informationsdatei ist von einer anderen Programmversion.\r\raktuelle Programmversion: V 1.02 16\r"
-            "Dateiversion: ") + QString::fromLatin1(c.version) + QStringLiteral("\r\r")));
+        EXPECT_TRUE(frage.text.startsWith(
+            QStringLiteral(
+                "Die Informationsdatei ist von einer anderen Programmversion.\r\raktuelle Programmversion: V 1.02 16\r"
+                "Dateiversion: ") +
+            QString::fromLatin1(c.version) + QStringLiteral("\r\r")));
         EXPECT_EQ(frage.text.endsWith(QStringLiteral("Wollen sie dies tun?")), c.vorgabe == 2);
         EXPECT_EQ(frage.text.endsWith(QStringLiteral("Soll die Datenbank geöffnet und konvertiert werden?")),
                   c.vorgabe == 1);

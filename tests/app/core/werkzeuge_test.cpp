@@ -40,9 +40,11 @@ TEST(Werkzeuge, ExistingDataFilesAreFoundRegardlessOfCase) {
     testhilfen::Temp_Ordner ordner;
     EXPECT_EQ(vorhandene_Datei(ordner.pfad(), QStringLiteral("MP3_Info.MDB")), QString());
     testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mp3_info.mdb")), "x");
-    EXPECT_EQ(vorhandene_Datei(ordner.pfad(), QStringLiteral("MP3_Info.MDB")), ordner.datei(QStringLiteral("mp3_info.mdb")));
+    EXPECT_EQ(vorhandene_Datei(ordner.pfad(), QStringLiteral("MP3_Info.MDB")),
+              ordner.datei(QStringLiteral("mp3_info.mdb")));
     testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("MP3_Info.MDB")), "x");
-    EXPECT_EQ(vorhandene_Datei(ordner.pfad(), QStringLiteral("MP3_Info.MDB")), ordner.datei(QStringLiteral("MP3_Info.MDB")));
+    EXPECT_EQ(vorhandene_Datei(ordner.pfad(), QStringLiteral("MP3_Info.MDB")),
+              ordner.datei(QStringLiteral("MP3_Info.MDB")));
 }
 
 TEST(Werkzeuge, NumbersAndTexts) {

@@ -75,7 +75,8 @@ TEST(QtInputBoxes, CancelAnswersAnEmptyText) {
         dialog->setTextValue(QStringLiteral("neu"));
         dialog->accept();
     });
-    EXPECT_EQ(service.ask(QStringLiteral("Wert?"), QStringLiteral("Titel"), QStringLiteral("vor")), QStringLiteral("neu"));
+    EXPECT_EQ(service.ask(QStringLiteral("Wert?"), QStringLiteral("Titel"), QStringLiteral("vor")),
+              QStringLiteral("neu"));
     amModalenDialog([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(service.ask(QStringLiteral("Wert?"), QStringLiteral("Titel"), QStringLiteral("vor")), QString());
 }

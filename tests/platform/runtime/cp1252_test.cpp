@@ -15,9 +15,9 @@ TEST(Cp1252, MapsTheSpecialRange) {
         unsigned char byte;
         char16_t ch;
     };
-    const Case cases[] = {{0x41, u'A'},     {0x80, u'€'},     {0x81, 0x0081}, {0x82, u'‚'}, {0x8D, 0x008D},
-                          {0x8F, 0x008F},   {0x90, 0x0090},   {0x97, u'—'},   {0x9D, 0x009D}, {0x9F, u'Ÿ'},
-                          {0xC4, u'Ä'},     {0xDF, u'ß'},     {0xFC, u'ü'},   {0x7F, 0x007F}};
+    const Case cases[] = {{0x41, u'A'},   {0x80, u'€'},   {0x81, 0x0081}, {0x82, u'‚'},   {0x8D, 0x008D},
+                          {0x8F, 0x008F}, {0x90, 0x0090}, {0x97, u'—'},   {0x9D, 0x009D}, {0x9F, u'Ÿ'},
+                          {0xC4, u'Ä'},   {0xDF, u'ß'},   {0xFC, u'ü'},   {0x7F, 0x007F}};
     for (const Case& c : cases) {
         EXPECT_EQ(cp1252::toUnicode(c.byte), c.ch) << int(c.byte);
         EXPECT_EQ(cp1252::fromUnicode(c.ch), c.byte) << int(c.byte);
@@ -25,6 +25,7 @@ TEST(Cp1252, MapsTheSpecialRange) {
 }
 
 TEST(Cp1252, CharactersOutsideTheTableBecomeQuestionMarks) {
-    EXPECT_EQ(cp1252::encode(u"a\u0416b\u20ACc"), QByteArray("a?b\x80" "c"));
+    EXPECT_EQ(cp1252::encode(u"a\u0416b\u20ACc"), QByteArray("a?b\x80"
+                                                             "c"));
     EXPECT_EQ(cp1252::fromUnicode(0x0416), -1);
 }

@@ -12,10 +12,9 @@ TEST(Val, ReadsTheLeadingNumber) {
         double value;
     };
     const Case cases[] = {
-        {"", 0},          {"abc", 0},        {"12", 12},       {"  12abc", 12},   {"1 2 3", 123},
-        {"-3.5e2", -350}, {"+7", 7},         {"1.5.3", 1.5},   {"12,5", 12},      {"1e", 1},
-        {"2D3", 2000},    {"&HFF", 255},     {"&HFFFF", -1},   {"&O17", 15},      {".5", 0.5},
-        {"\t-\n4", -4},   {" 12 ", 12},      {"-", 0},         {"1e+ 2", 100},    {"V 1.02", 0},
+        {"", 0},        {"abc", 0},     {"12", 12},   {"  12abc", 12}, {"1 2 3", 123}, {"-3.5e2", -350}, {"+7", 7},
+        {"1.5.3", 1.5}, {"12,5", 12},   {"1e", 1},    {"2D3", 2000},   {"&HFF", 255},  {"&HFFFF", -1},   {"&O17", 15},
+        {".5", 0.5},    {"\t-\n4", -4}, {" 12 ", 12}, {"-", 0},        {"1e+ 2", 100}, {"V 1.02", 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(rt::Val(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -51,9 +50,19 @@ TEST(Val, StrictNumberFields) {
         double value;
     };
     const Case cases[] = {
-        {" 12 ", true, 12},  {"-5 ", true, -5},  {"", true, 0},        {"   ", true, 0},  {"2.5", true, 2.5},
-        {"1E3", true, 1000}, {"+4", true, 4},    {"12abc", false, 0},  {"abc", false, 0}, {"1 2", false, 0},
-        {"--1", false, 0},   {"T", false, 0},    {"99999999999999999999", true, 1e20},
+        {" 12 ", true, 12},
+        {"-5 ", true, -5},
+        {"", true, 0},
+        {"   ", true, 0},
+        {"2.5", true, 2.5},
+        {"1E3", true, 1000},
+        {"+4", true, 4},
+        {"12abc", false, 0},
+        {"abc", false, 0},
+        {"1 2", false, 0},
+        {"--1", false, 0},
+        {"T", false, 0},
+        {"99999999999999999999", true, 1e20},
     };
     for (const Case& c : cases) {
         double value = -1;
