@@ -25,7 +25,6 @@ int main(int argc, char* argv[]) {
     Fortschritts_Dienst fortschritt;
     setze_Fortschrittsanzeige(&fortschritt);
 
-    Dateiformat::Programmversion = Dateiformat::Versionstext(2);
     rt::Randomize();
 
     Soravel hauptfenster;

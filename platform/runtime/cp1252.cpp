@@ -48,19 +48,25 @@ QString decode(const char* data, qsizetype size) {
     return text;
 }
 
+char* encodeTo(QStringView text, char* dst, bool breaksAsBlanks) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *dst++ = breaksAsBlanks && (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
+        } else if (u >= 0xA0 && u <= 0xFF) {
+            *dst++ = static_cast<char>(u);
+        } else {
+            const int byte = fromUnicode(u);
+            *dst++ = static_cast<char>(byte < 0 ? '?' : byte);
+        }
+    }
+    return dst;
+}
+
 void encodeAppend(QStringView text, QByteArray& out) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
-    char* dst = out.data() + start;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *dst++ = static_cast<char>(u);
-            continue;
-        }
-        const int byte = fromUnicode(u);
-        *dst++ = static_cast<char>(byte < 0 ? '?' : byte);
-    }
+    encodeTo(text, out.data() + start);
 }
 
 QByteArray encode(QStringView text) {

@@ -11,6 +11,9 @@ namespace cp1252 {
 QString decode(const char* data, qsizetype size);
 inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
+// Writes the encoding of text (one byte per character) to dst and answers the end; with
+// breaksAsBlanks, CR and LF are written as blanks.
+char* encodeTo(QStringView text, char* dst, bool breaksAsBlanks = false);
 // Appends the encoding of text to out; a character outside the table is written as '?'.
 void encodeAppend(QStringView text, QByteArray& out);
 QByteArray encode(QStringView text);

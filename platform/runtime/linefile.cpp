@@ -149,20 +149,9 @@ std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
 void LineWriter::printLine(QStringView text) {
     const qsizetype start = data_.size();
     data_.resize(start + text.size() + 2);
-    char* dst = data_.data() + start;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80)
-            *dst++ = (u == '\r' || u == '\n') ? ' ' : static_cast<char>(u);
-        else if (u >= 0xA0 && u <= 0xFF)
-            *dst++ = static_cast<char>(u);
-        else {
-            const int byte = cp1252::fromUnicode(u);
-            *dst++ = static_cast<char>(byte < 0 ? '?' : byte);
-        }
-    }
-    dst[0] = '\r';
-    dst[1] = '\n';
+    char* const end = cp1252::encodeTo(text, data_.data() + start, true);
+    end[0] = '\r';
+    end[1] = '\n';
 }
 
 void LineWriter::append(const char* bytes, qsizetype size) {
