@@ -1,4 +1,6 @@
 #include "app/core/dateiformat.h"
+#include "app/core/datenbank_dienste.h"
+#include "app/core/kommandozeile.h"
 #include "app/core/fortschritts_fenster.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/qt_dialogs.h"
@@ -27,10 +29,17 @@ int main(int argc, char* argv[]) {
 
     rt::Randomize();
 
+    QStringList argumente = QApplication::arguments();
+    argumente.removeFirst();
+    Kommandozeile::Text = argumente.join(QLatin1Char(' '));
+    Datenbank_Dienste dienste;
+    Datenbank::setze_Hooks(&dienste);
+
     Soravel hauptfenster;
     hauptfenster.show();
     const int ende = QApplication::exec();
 
+    Datenbank::setze_Hooks(nullptr);
     setze_Fortschrittsanzeige(nullptr);
     forms::setInputBoxService(nullptr);
     forms::setMessageBoxService(nullptr);

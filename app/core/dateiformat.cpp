@@ -101,6 +101,21 @@ rt::DateTime lese_Zeit(rt::LineReader& datei) {
 QString Dateiname(const QString& endung) { return QStringLiteral("MP3_Info.") + endung; }
 QString Zwillingsname(const QString& endung) { return QStringLiteral("MP3_Bak.") + endung; }
 
+Fundort finde_Datendatei(const QString& ordner, const QString& endung) {
+    Fundort f;
+    f.pfad = Werkzeuge::vorhandene_Datei(ordner, Dateiname(endung));
+    if (!f.pfad.isEmpty()) return f;
+    const QString zwilling = Werkzeuge::vorhandene_Datei(ordner, Zwillingsname(endung));
+    if (zwilling.isEmpty()) return f;
+    f.aus_Zwilling = true;
+    f.pfad = ordner + Dateiname(endung);
+    if (!rt::renameNoReplace(zwilling, f.pfad)) {
+        f.pfad = zwilling;
+        f.im_Zwilling = true;
+    }
+    return f;
+}
+
 bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const rt::LineWriter& inhalt,
                             bool Zwilling_veraltet) {
     const QString ziel = ordner + Dateiname(endung);

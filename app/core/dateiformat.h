@@ -53,6 +53,17 @@ rt::DateTime lese_Zeit(rt::LineReader& datei);
 bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const rt::LineWriter& inhalt,
                             bool Zwilling_veraltet);
 
+// Where the data file "MP3_Info.<endung>" of the folder is read from. When only its backup twin
+// is there, a save was interrupted and the twin holds the last complete file: it is put back in
+// place, or read where it lies when the folder cannot be written (im_Zwilling). An empty path:
+// neither file exists.
+struct Fundort {
+    QString pfad;
+    bool aus_Zwilling = false;
+    bool im_Zwilling = false;
+};
+Fundort finde_Datendatei(const QString& ordner, const QString& endung);
+
 QString Dateiname(const QString& endung);
 QString Zwillingsname(const QString& endung);
 

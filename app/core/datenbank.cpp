@@ -2,9 +2,9 @@
 
 #include "app/core/dateiformat.h"
 #include "app/core/fortschritt.h"
+#include "app/core/kopfpruefung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
-#include "platform/runtime/files.h"
 
 #include <QFile>
 
@@ -91,26 +91,6 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t) {
     return true;
 }
 
-// Which old layout a version line belongs to: 3 = 1.00, 2 = 1.01, 1 = an earlier 1.02 with the
-// current layout, 0 = not a version this program knows.
-int Versionsklasse(const QString& version) {
-    struct Bereich {
-        const char* Anfang;
-        int bis;
-        int Klasse;
-    };
-    static const Bereich bereiche[] = {{"V 1.00 ", 6, 3}, {"V 1.01 ", 6, 2}, {"V 1.02 ", 15, 1}};
-    for (const Bereich& b : bereiche) {
-        const QString anfang = QLatin1String(b.Anfang);
-        if (!version.startsWith(anfang) || version.size() != anfang.size() + 2) continue;
-        const QString nummer = version.mid(anfang.size());
-        if (!nummer[0].isDigit() || !nummer[1].isDigit()) continue;
-        const int revision = nummer.toInt();
-        if (revision >= (b.Klasse == 3 ? 1 : 0) && revision <= b.bis) return b.Klasse;
-    }
-    return 0;
-}
-
 } // namespace
 
 void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
@@ -128,37 +108,27 @@ bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
     const QString titel = datei.readField();
     if (datei.failed()) return abbrechen(Oeffnungsfehler);
     if (titel != Programmtitel())
-        return abbrechen(QStringLiteral("Die Informationsdatei ") + QStringLiteral("MP3_Info.MDB") +
-                         QStringLiteral(" ist fehlerhaft!") + CR + CR +
-                         QStringLiteral("Kontaktieren sie den Autor, um eventuell noch die Daten zu retten.") + CR +
-                         CR + Dateiformat::Kontaktadresse());
+        return abbrechen(Kopfpruefung::fehlerhaft_Meldung(QStringLiteral("Die Informationsdatei ") +
+                                                          QStringLiteral("MP3_Info.MDB") +
+                                                          QStringLiteral(" ist fehlerhaft!")));
     const QString version = datei.readField();
     if (datei.failed()) return abbrechen(Oeffnungsfehler);
     if (version == Programmversion) return true;
 
-    QString Meldung = QStringLiteral("Die Informationsdatei ist von einer anderen Programmversion.") + CR + CR +
-                      QStringLiteral("aktuelle Programmversion: ") + Programmversion + CR +
-                      QStringLiteral("Dateiversion: ") + version + CR + CR;
-    const int klasse = Versionsklasse(version);
-    if (klasse == 0) {
-        Meldung += QStringLiteral("Kontaktieren sie den Autor für ein Update oder einen Konverter für die Datei.") +
-                   CR + CR + Dateiformat::Kontaktadresse() + CR + CR +
-                   QStringLiteral("Es kann auf eigene Gefahr hin versucht werden die Datei trotzdem zu lesen. "
-                                  "Wollen sie dies tun?");
-        if (MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Programmtitel()) == vbYes) return true;
-        datei.close();
-        return false;
-    }
-    Meldung += QStringLiteral("Die alte Versionen der Datei kann eingelesen und konvertiert werden. "
-                              "Allerdings kann sie dann nicht mehr mit Programmversionen, die kleiner "
-                              "Version des Programms geöffnet werden.") +
-               CR + CR + QStringLiteral("Soll die Datenbank geöffnet und konvertiert werden?");
-    if (MsgBox(Meldung, vbYesNo | vbQuestion, Programmtitel()) != vbYes) {
+    const QString Meldung = Kopfpruefung::Versionsmeldung(
+        QStringLiteral("Die Informationsdatei ist von einer anderen Programmversion."), version);
+    const int klasse = Kopfpruefung::Versionsklasse(version);
+    const bool zugestimmt = klasse == 0
+                                ? Kopfpruefung::frage_unbekannte_Version(Meldung)
+                                : Kopfpruefung::frage_alte_Version(
+                                      Meldung, QStringLiteral("Soll die Datenbank geöffnet und konvertiert werden?"));
+    if (!zugestimmt) {
         datei.close();
         return false;
     }
     QString pfad_konvertiert = pfad;
     switch (klasse) {
+    case 0:
     case 1: return true;
     case 2: return hooks().konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
     default:
@@ -178,32 +148,24 @@ bool oeffne_Datenbank() {
 
     if (!hooks().pruefe_Zugriffsdatei()) return false;
 
-    QString pfad = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Dateiname(MDB));
-    bool aus_Datei_gelesen = true;
-    if (pfad.isEmpty()) {
-        const QString zwilling = Werkzeuge::vorhandene_Datei(DB_Verzeichnis, Dateiformat::Zwillingsname(MDB));
-        if (zwilling.isEmpty()) {
-            const QString Meldung = QStringLiteral("In folgendem Verzeichnis existiert noch keine Datenbank:") + CR +
-                                    CR + DB_Verzeichnis + CR + CR + QStringLiteral("Soll dort eine erstellt werden?");
-            if (MsgBox(Meldung, vbYesNo | vbQuestion, QStringLiteral("Datenbank erstellen")) != vbYes)
-                return fehlgeschlagen();
-            setze_Standard_Kategorien(true);
-            return true;
-        }
-        // A save was interrupted between moving the file aside and writing the new one: the
-        // twin holds the last complete database.
+    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(DB_Verzeichnis, MDB);
+    if (fundort.pfad.isEmpty()) {
+        const QString Meldung = QStringLiteral("In folgendem Verzeichnis existiert noch keine Datenbank:") + CR + CR +
+                                DB_Verzeichnis + CR + CR + QStringLiteral("Soll dort eine erstellt werden?");
+        if (MsgBox(Meldung, vbYesNo | vbQuestion, QStringLiteral("Datenbank erstellen")) != vbYes)
+            return fehlgeschlagen();
+        setze_Standard_Kategorien(true);
+        return true;
+    }
+    if (fundort.aus_Zwilling) {
         const QString Meldung = QStringLiteral("In folgendem Verzeichnis fehlt die Datei \"MP3_Info.MDB\":") + CR + CR +
                                 DB_Verzeichnis + CR + CR +
                                 QStringLiteral("Das letzte Speichern der Datenbank wurde nicht beendet. Die "
                                                "Sicherungskopie \"MP3_Bak.MDB\" wird wiederhergestellt und geladen.");
         MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
-        pfad = DB_Verzeichnis + Dateiformat::Dateiname(MDB);
-        if (!rt::renameNoReplace(zwilling, pfad)) {
-            // A folder that cannot be written: read the twin where it is and leave it alone.
-            pfad = zwilling;
-            aus_Datei_gelesen = false;
-        }
     }
+    const QString& pfad = fundort.pfad;
+    const bool aus_Datei_gelesen = !fundort.im_Zwilling;
 
     rt::LineReader datei;
     if (!pruefe_Dateiversion(pfad, datei)) return fehlgeschlagen();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/registry/registry.h"
+
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -11,6 +14,58 @@
 namespace Einstellungen {
 
 inline constexpr int Max_Liste = 10; // entries of each recent list
+
+// --- The registry, relative to the root and base path set at start -------------------------------
+
+void setze_Registry_Basis(registry::Root wurzel, const QString& basis);
+QString Registry_Basis();
+// True when the key can be opened.
+bool Schluessel_existiert(const QString& schluessel);
+// Creates or opens the key; true when it was newly created. The class text is not kept.
+bool erstelle_Registry_Schluessel(const QString& schluessel, const QString& klasse = {});
+// A text value becomes a QString, a 32-bit value an int; a value of another type, a missing
+// value or key leave the result unchanged and answer false.
+bool lese_Registry_Wert(const QString& schluessel, const QString& name, QVariant& ergebnis);
+// Integers are written as 32-bit values, texts as texts. True when the value was set.
+bool schreibe_Registry_Wert(const QString& schluessel, const QString& name, std::int32_t wert);
+bool schreibe_Registry_Wert(const QString& schluessel, const QString& name, const QString& wert);
+bool loesche_Registry_Schluessel(const QString& schluessel);
+
+// --- Single settings: "Playlist\PositionX" names the key "<basis>\Playlist\PositionX" ---------------------
+
+// Texts are stored as the key's unnamed value; an empty text as one blank.
+void schreibe_Einstellung(const QString& name, const QString& text);
+void schreibe_Einstellung_Byte(const QString& name, std::uint8_t zahl);
+void schreibe_Einstellung_Long(const QString& name, std::int32_t zahl);
+void schreibe_Einstellung_Bool(const QString& name, bool wert);
+// A setting that is missing, unreadable or blank leaves the value as it is. Texts lose their
+// NUL characters and surrounding blanks; numbers beyond the kind's range are clamped to it;
+// exactly "True" reads as true.
+void lese_Einstellung(const QString& name, QString& text);
+void lese_Einstellung_Byte(const QString& name, std::uint8_t& zahl);
+void lese_Einstellung_Long(const QString& name, std::int32_t& zahl);
+void lese_Einstellung_Bool(const QString& name, bool& wert);
+
+// --- All settings -------------------------------------------------------------------------------
+
+// Defaults that the windows compute (centred positions): the main window registers these.
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    // Sets Einstellung_PositionX/Y so that the main window is centred on the screen.
+    virtual void zentriere_Hauptfenster() {}
+    // Sets the four playlist-window settings to its centred default.
+    virtual void zentriere_Playlist_Click() {}
+};
+void setze_Hooks(Hooks* hooks); // nullptr: the defaults, which leave 0
+
+// Assigns every default, then reads every stored setting.
+void lese_Einstellungen();
+// Writes every setting, in the same order.
+void schreibe_Einstellungen();
+
+// Whether the settings are written when the program ends (cleared by the uninstall command).
+inline bool Einstellungen_speichern = true;
 
 // Recent databases (entry 1 is opened at start) and recent folders for adding songs; 1..Anzahl.
 inline std::uint8_t geoeffnete_Datenbanken_Anzahl = 0;

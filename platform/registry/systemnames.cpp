@@ -8,8 +8,7 @@
 
 namespace registry {
 
-std::optional<QString> userName()
-{
+std::optional<QString> userName() {
     long groesse = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> puffer(groesse > 0 ? static_cast<std::size_t>(groesse) : 16384);
     passwd eintrag{};
@@ -20,11 +19,9 @@ std::optional<QString> userName()
     return std::nullopt;
 }
 
-std::optional<QString> computerName()
-{
+std::optional<QString> computerName() {
     char name[HOST_NAME_MAX + 1] = {};
-    if (gethostname(name, sizeof name - 1) != 0 || !*name)
-        return std::nullopt;
+    if (gethostname(name, sizeof name - 1) != 0 || !*name) return std::nullopt;
     return QString::fromLocal8Bit(name);
 }
 

@@ -1,7 +1,10 @@
 #include "tests/support/testhilfen.h"
 
+#include "platform/registry/registry.h"
+
 #include "platform/runtime/cp1252.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -72,5 +75,22 @@ Dateigroessen_Grenze::Dateigroessen_Grenze(rlim_t bytes) {
 }
 
 Dateigroessen_Grenze::~Dateigroessen_Grenze() { setrlimit(RLIMIT_FSIZE, &alt_); }
+
+Eigene_Registry::Eigene_Registry() : alt_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QDir::cleanPath(ordner_.pfad()).toUtf8());
+    QDir().mkpath(ordner_.pfad() + QStringLiteral("Soravel"));
+    registry::useFile();
+}
+
+Eigene_Registry::~Eigene_Registry() {
+    if (alt_.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", alt_);
+    }
+    registry::useFile();
+}
+
+QString Eigene_Registry::datei() const { return ordner_.pfad() + QStringLiteral("Soravel/registry.reg"); }
 
 } // namespace testhilfen

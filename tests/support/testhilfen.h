@@ -49,4 +49,17 @@ private:
     rlimit alt_{};
 };
 
+// While it lives, the registry is a file of its own in a temporary configuration folder
+// (XDG_CONFIG_HOME points there).
+class Eigene_Registry {
+public:
+    Eigene_Registry();
+    ~Eigene_Registry();
+    QString datei() const; // ".../Soravel/registry.reg"
+
+private:
+    Temp_Ordner ordner_;
+    QByteArray alt_;
+};
+
 } // namespace testhilfen

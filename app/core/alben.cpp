@@ -1,0 +1,218 @@
+#include "app/core/alben.h"
+
+#include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
+#include "app/core/kopfpruefung.h"
+#include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Alben {
+
+std::array<std::int32_t, 2> Anzahl_Alben{};
+std::array<Satz, 2> Saetze;
+bool Alben_geladen = false;
+bool Alben_geändert = false;
+
+using namespace forms;
+
+namespace {
+
+const QString ALB = QStringLiteral("ALB");
+constexpr auto Int32_min = std::numeric_limits<std::int32_t>::min();
+constexpr auto Int32_max = std::numeric_limits<std::int32_t>::max();
+
+// The folder whose album file set 0 holds completely: a twin found there is stale.
+QString Ordner_gelesen;
+
+Album Ersatz_Album;
+Album_Titel Ersatz_Titel;
+
+const Kopfpruefung::Listenart Albenkopf{
+    QStringLiteral("Datenbank Alben-Verwaltung"),
+    QStringLiteral("Die Alben-Verwaltung-Datei ("),
+    QStringLiteral("Die Alben-Verwaltungsdatei ist von einer anderen Programmversion."),
+    QStringLiteral("Soll die Alben-Verwaltungsdatei geöffnet und konvertiert werden?"),
+    QStringLiteral("Es ist ein Fehler beim öffnen der Alben-Verwaltungsdatei aufgetreten!"),
+    0,
+};
+
+bool lese_Alben(rt::LineReader& datei, std::int32_t& anzahl, Satz& satz) {
+    anzahl = std::max<std::int32_t>(static_cast<std::int32_t>(datei.readInteger(Int32_min, Max_Alben)), 0);
+    for (int a = 1; a <= anzahl && !datei.failed(); ++a) {
+        Album& album = satz.album(a);
+        album.Titelzahl = static_cast<std::uint8_t>(datei.readInteger(0, Max_Titel));
+        album.Interpret = datei.readLine();
+        album.Jahr = static_cast<std::int32_t>(datei.readInteger(Int32_min, Int32_max));
+        album.Kennzeichen = Dateiformat::lese_Bool(datei);
+        album.Titel = datei.readLine();
+        for (int t = 1; t <= album.Titelzahl && !datei.failed(); ++t) {
+            Album_Titel& titel = satz.titel(a, t);
+            titel.Interpret = datei.readLine();
+            titel.Dauer = Dateiformat::lese_Zeit(datei);
+            titel.verknuepft = Dateiformat::lese_Bool(datei);
+            titel.Lied_Nr = static_cast<std::int32_t>(datei.readInteger(Int32_min, Int32_max));
+            titel.Titel = datei.readLine();
+        }
+    }
+    return !datei.failed();
+}
+
+} // namespace
+
+Album& Satz::album(int nr) {
+    if (nr < 1 || nr > Max_Alben) return Ersatz_Album = Album{};
+    if (static_cast<int>(alben_.size()) < nr) alben_.resize(static_cast<std::size_t>(nr));
+    return alben_[static_cast<std::size_t>(nr - 1)].album;
+}
+
+Album_Titel& Satz::titel(int album, int titel) {
+    if (album < 1 || album > Max_Alben || titel < 1 || titel > Max_Titel) return Ersatz_Titel = Album_Titel{};
+    this->album(album);
+    auto& liste = alben_[static_cast<std::size_t>(album - 1)].titel;
+    if (static_cast<int>(liste.size()) < titel) liste.resize(static_cast<std::size_t>(titel));
+    return liste[static_cast<std::size_t>(titel - 1)];
+}
+
+bool schreibe_Alben_Datei() {
+    const std::int32_t anzahl = std::clamp<std::int32_t>(Anzahl_Alben[0], 0, Max_Alben);
+    rt::LineWriter datei;
+    datei.printLine(Dateiformat::Programmtitel());
+    datei.printLine(Dateiformat::Programmversion);
+    datei.printLine(Albenkopf.Kennung);
+    datei.printNumber(anzahl);
+    for (int a = 1; a <= anzahl; ++a) {
+        const Album& album = Alben(0, a);
+        const int titelzahl = std::min<int>(album.Titelzahl, Max_Titel);
+        datei.printNumber(titelzahl);
+        datei.printLine(album.Interpret);
+        datei.printNumber(album.Jahr);
+        Dateiformat::schreibe_Bool(datei, album.Kennzeichen);
+        datei.printLine(album.Titel);
+        for (int t = 1; t <= titelzahl; ++t) {
+            const Album_Titel& titel = Alben_Titel(0, a, t);
+            datei.printLine(titel.Interpret);
+            Dateiformat::schreibe_Zeit(datei, titel.Dauer);
+            Dateiformat::schreibe_Bool(datei, titel.verknuepft);
+            datei.printNumber(titel.Lied_Nr);
+            datei.printLine(titel.Titel);
+        }
+    }
+    const QString& ordner = Datenbank::DB_Verzeichnis;
+    if (!Dateiformat::speichere_mit_Zwilling(ordner, ALB, datei, Ordner_gelesen == ordner)) {
+        MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Alben-Verzwaltung aufgetreten!"), vbInformation,
+               QStringLiteral("Alben-Verwaltung schreiben"));
+        return false;
+    }
+    Ordner_gelesen = ordner;
+    return true;
+}
+
+bool lese_Alben_Datei(const QString& pfad) {
+    const bool eigene = pfad.isEmpty();
+    const int nr = eigene ? 0 : 1;
+    Dateiformat::Fundort fundort;
+    if (eigene) {
+        fundort = Dateiformat::finde_Datendatei(Datenbank::DB_Verzeichnis, ALB);
+        if (fundort.pfad.isEmpty()) fundort.pfad = Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(ALB);
+    } else {
+        fundort.pfad = pfad;
+    }
+
+    rt::LineReader datei;
+    const Kopfpruefung::Kopf kopf = Kopfpruefung::pruefe_Listenkopf(fundort.pfad, datei, Albenkopf);
+    if (kopf == Kopfpruefung::Kopf::abgelehnt) return false;
+
+    std::int32_t anzahl = 0;
+    Satz satz;
+    if (!lese_Alben(datei, anzahl, satz)) {
+        datei.close();
+        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Alben-Verwaltungsdatei aufgetreten!"), vbInformation,
+               QStringLiteral("Alben-Verwaltung lesen"));
+        return false;
+    }
+    datei.close();
+    Anzahl_Alben[nr] = anzahl;
+    std::swap(Saetze[nr], satz);
+    // The flags speak of the open database's own albums; an import leaves them alone.
+    if (eigene) {
+        if (kopf == Kopfpruefung::Kopf::nach_Frage) Alben_geändert = true;
+        if (!fundort.im_Zwilling) Ordner_gelesen = Datenbank::DB_Verzeichnis;
+        Alben_geladen = true;
+    }
+    return true;
+}
+
+std::int32_t neues_Album() {
+    if (Anzahl_Alben[0] >= Max_Alben) {
+        MsgBox(QStringLiteral("Maximal ") + QString::number(Max_Alben) + QStringLiteral(" Alben möglich!"),
+               vbInformation, Dateiformat::Programmtitel());
+        return 0;
+    }
+    ++Anzahl_Alben[0];
+    initialisiere_Album(Anzahl_Alben[0]);
+    return Anzahl_Alben[0];
+}
+
+std::int32_t neuer_Album_Titel(std::int32_t album) {
+    if (album < 1 || album > Max_Alben) return 0;
+    Album& a = Alben(0, album);
+    if (a.Titelzahl >= Max_Titel) {
+        MsgBox(QStringLiteral("Maximal ") + QString::number(Max_Titel) + QStringLiteral(" pro Album möglich!"),
+               vbInformation, Dateiformat::Programmtitel());
+        return 0;
+    }
+    ++a.Titelzahl;
+    initialisiere_Album_Titel(album, a.Titelzahl);
+    return a.Titelzahl;
+}
+
+void initialisiere_Album(std::int32_t album) {
+    // A slot of a removed album is used again: every field starts afresh.
+    Album& a = Alben(0, album);
+    a = Album{};
+    a.Jahr = rt::Now().Year();
+    a.Titel = QStringLiteral("Album Nr. ") + QString::number(album);
+    for (int t = 1; t <= Max_Titel; ++t) initialisiere_Album_Titel(album, t);
+}
+
+void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel) {
+    Album_Titel& t = Alben_Titel(0, album, titel);
+    t = Album_Titel{};
+    t.Interpret = Alben(0, album).Interpret;
+    t.Titel = QStringLiteral("Lied Nr. ") + QString::number(titel);
+}
+
+void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
+    if (!Alben_geladen) {
+        if (Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(ALB)).isEmpty() &&
+            Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Zwillingsname(ALB)).isEmpty())
+            return;
+        if (!lese_Alben_Datei(QString())) return;
+    }
+    for (int a = 1; a <= std::min(Anzahl_Alben[0], Max_Alben); ++a) {
+        const int titelzahl = std::min<int>(Alben(0, a).Titelzahl, Max_Titel);
+        for (int t = 1; t <= titelzahl; ++t) {
+            Album_Titel& titel = Alben_Titel(0, a, t);
+            if (titel.verknuepft && titel.Lied_Nr == alt) {
+                titel.Lied_Nr = neu;
+                titel.verknuepft = neu >= 1;
+                Alben_geändert = true;
+            }
+        }
+    }
+}
+
+void reset() {
+    Anzahl_Alben = {};
+    for (Satz& s : Saetze) s.leeren();
+    Alben_geladen = false;
+    Alben_geändert = false;
+    Ordner_gelesen.clear();
+}
+
+} // namespace Alben

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/runtime/datetime.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The albums of a database: named lists of up to 200 titles, each linked to a song of the song
+// table or standing for a song the database does not hold. Set 0 holds the albums of the open
+// database ("MP3_Info.ALB"), set 1 those of another database's album file read for an import.
+namespace Alben {
+
+inline constexpr int Max_Alben = 5000;
+inline constexpr int Max_Titel = 200;
+
+struct Album {
+    QString Interpret;
+    QString Titel;
+    std::int32_t Jahr = 0;
+    bool Kennzeichen = false;
+    std::uint8_t Titelzahl = 0; // 0..200
+};
+
+struct Album_Titel {
+    QString Interpret;
+    QString Titel;
+    bool verknuepft = false; // linked to song Lied_Nr of the song table
+    std::int32_t Lied_Nr = 0;
+    rt::DateTime Dauer; // playing time as a time of day
+};
+
+// The albums and titles of one set. Titles are kept for each album as far as they were used.
+class Satz {
+public:
+    Album& album(int nr);                     // 1..Max_Alben
+    Album_Titel& titel(int album, int titel); // 1..Max_Alben, 1..Max_Titel
+    void leeren() { alben_.clear(); }
+
+private:
+    struct Eintrag {
+        Album album;
+        std::vector<Album_Titel> titel;
+    };
+    std::vector<Eintrag> alben_;
+};
+
+extern std::array<std::int32_t, 2> Anzahl_Alben;
+extern std::array<Satz, 2> Saetze;
+extern bool Alben_geladen;  // the album file of the open database has been read
+extern bool Alben_geändert; // set 0 changed since; the save of the song database writes it
+
+// The album nr of a set and a title of it. An index outside the tables gives a scratch record,
+// so that nothing is ever written outside them.
+inline Album& Alben(int satz, int nr) { return Saetze.at(satz == 1 ? 1 : 0).album(nr); }
+inline Album_Titel& Alben_Titel(int satz, int album, int titel) {
+    return Saetze.at(satz == 1 ? 1 : 0).titel(album, titel);
+}
+
+// Writes set 0 to "MP3_Info.ALB" of the database folder; false after a message.
+bool schreibe_Alben_Datei();
+// An empty path reads "MP3_Info.ALB" of the database folder into set 0, any other path that
+// file into set 1. False after a message; the set is then unchanged.
+bool lese_Alben_Datei(const QString& pfad);
+
+// A new album of set 0, or 0 after the message that the table is full.
+std::int32_t neues_Album();
+// A new title of album nr of set 0, or 0 after the message that the album is full.
+std::int32_t neuer_Album_Titel(std::int32_t album);
+void initialisiere_Album(std::int32_t album);
+void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel);
+
+// Songs were renumbered or removed (neu = 0): the titles linked to song alt follow it.
+void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);
+
+void reset();
+
+} // namespace Alben

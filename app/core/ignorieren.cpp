@@ -1,0 +1,117 @@
+#include "app/core/ignorieren.h"
+
+#include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
+#include "app/core/kopfpruefung.h"
+#include "platform/forms/msgbox.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Ignorieren {
+
+std::int32_t Ignorieren_Anzahl = 0;
+std::vector<Eintrag> Ignorieren_Liste(Max_Eintraege + 1);
+bool Ignorieren_geladen = false;
+bool Ignorieren_geändert = false;
+
+using namespace forms;
+
+namespace {
+
+const QString LIL = QStringLiteral("LIL");
+
+const Kopfpruefung::Listenart Listenkopf{
+    QStringLiteral("Datenbank Ignorieren-Liste"),
+    QStringLiteral("Die Ignorieren-Liste ("),
+    QStringLiteral("Die Ignorieren-Liste ist von einer anderen Programmversion."),
+    QStringLiteral("Soll die Ignorieren-Liste geöffnet und konvertiert werden?"),
+    QStringLiteral("Es ist ein Fehler beim öffnen der Ignorieren-Liste aufgetreten!"),
+    10,
+};
+
+// The folder whose list the table holds completely: a twin found there is stale.
+QString Ordner_gelesen;
+
+bool lese(const Dateiformat::Fundort& fundort) {
+    rt::LineReader datei;
+    if (!pruefe_Ignorieren_Dateiversion(fundort.pfad, datei)) return false;
+    const auto anzahl = static_cast<std::int32_t>(
+        std::max<std::int64_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Eintraege), 0));
+    std::vector<Eintrag> liste(Max_Eintraege + 1);
+    for (std::int32_t i = 1; i <= anzahl && !datei.failed(); ++i) {
+        liste[i].Artist = datei.readLine();
+        liste[i].Titel = datei.readLine();
+    }
+    if (datei.failed()) {
+        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Ignorieren-Liste aufgetreten!"), vbInformation,
+               QStringLiteral("Ignorieren-Liste lesen"));
+        return false;
+    }
+    Ignorieren_Anzahl = anzahl;
+    std::swap(Ignorieren_Liste, liste);
+    if (!fundort.im_Zwilling) Ordner_gelesen = Datenbank::DB_Verzeichnis;
+    return true;
+}
+
+} // namespace
+
+bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei) {
+    const Kopfpruefung::Kopf kopf = Kopfpruefung::pruefe_Listenkopf(pfad, datei, Listenkopf);
+    if (kopf == Kopfpruefung::Kopf::nach_Frage) Ignorieren_geändert = true;
+    return kopf != Kopfpruefung::Kopf::abgelehnt;
+}
+
+bool lese_Ignorieren_Liste() {
+    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(Datenbank::DB_Verzeichnis, LIL);
+    if (!fundort.pfad.isEmpty()) {
+        if (!lese(fundort)) return false;
+        Ignorieren_geladen = true;
+        return true;
+    }
+    Ignorieren_Anzahl = 0;
+    Ignorieren_geladen = schreibe_Ignorieren_Liste();
+    return Ignorieren_geladen;
+}
+
+bool schreibe_Ignorieren_Liste() {
+    const std::int32_t anzahl = std::clamp<std::int32_t>(Ignorieren_Anzahl, 0, Max_Eintraege);
+    rt::LineWriter datei;
+    datei.printLine(Dateiformat::Programmtitel());
+    datei.printLine(Dateiformat::Programmversion);
+    datei.printLine(Listenkopf.Kennung);
+    datei.printNumber(anzahl);
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        datei.printLine(Ignorieren_Liste[i].Artist);
+        datei.printLine(Ignorieren_Liste[i].Titel);
+    }
+    const QString& ordner = Datenbank::DB_Verzeichnis;
+    if (!Dateiformat::speichere_mit_Zwilling(ordner, LIL, datei, Ordner_gelesen == ordner)) {
+        MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Ignorieren-Liste aufgetreten!"), vbInformation,
+               QStringLiteral("Ignorieren-Liste schreiben"));
+        return false;
+    }
+    Ordner_gelesen = ordner;
+    return true;
+}
+
+std::int32_t ignoriere_Lied() {
+    if (Ignorieren_Anzahl >= Max_Eintraege) {
+        MsgBox(QStringLiteral("Die Ignorieren-Liste ist voll! Es können maximal ") + QString::number(Max_Eintraege) +
+                   QStringLiteral(" Lieder ignoriert werden!"),
+               vbInformation, QStringLiteral("Lied ignorieren"));
+        return 0;
+    }
+    return ++Ignorieren_Anzahl;
+}
+
+void reset() {
+    Ignorieren_Anzahl = 0;
+    Ignorieren_Liste.assign(Max_Eintraege + 1, Eintrag{});
+    Ignorieren_geladen = false;
+    Ignorieren_geändert = false;
+    Ordner_gelesen.clear();
+}
+
+} // namespace Ignorieren

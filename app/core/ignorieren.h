@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/runtime/linefile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The ignore list "MP3_Info.LIL" of the live reconciliation: songs that the reconciliation with
+// a second database passes over, by title and artist as the song's file names them.
+namespace Ignorieren {
+
+inline constexpr int Max_Eintraege = 5000;
+
+struct Eintrag {
+    QString Titel;
+    QString Artist;
+};
+
+extern std::int32_t Ignorieren_Anzahl;
+extern std::vector<Eintrag> Ignorieren_Liste; // 1..Max_Eintraege
+extern bool Ignorieren_geladen;
+extern bool Ignorieren_geändert; // the save of the song database writes the list
+
+// Reads the list of the database folder; a database without one gets an empty list written.
+bool lese_Ignorieren_Liste();
+bool schreibe_Ignorieren_Liste();
+// Opens the list and checks its header; true leaves it open after line 3. A version the user
+// agreed to read sets Ignorieren_geändert.
+bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei);
+// The number of a new entry, or 0 after the message that the list is full. The caller fills
+// the entry and sets Ignorieren_geändert.
+std::int32_t ignoriere_Lied();
+
+void reset();
+
+} // namespace Ignorieren

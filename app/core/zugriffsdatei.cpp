@@ -1,0 +1,124 @@
+#include "app/core/zugriffsdatei.h"
+
+#include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
+#include "app/core/kommandozeile.h"
+#include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
+#include "platform/registry/systemnames.h"
+#include "platform/runtime/clock.h"
+
+namespace Zugriffsdatei {
+
+using namespace forms;
+
+namespace {
+
+constexpr char16_t CR = u'\r';
+const QString DBG = QStringLiteral("DBG");
+const QString Kennung = QStringLiteral("Datenbank-Zugriffsdatei");
+
+QString Benutzername() {
+    return registry::userName().value_or(QStringLiteral(">>> Fehler beim lesen des Benutzernamens! <<<"));
+}
+QString Computername() {
+    return registry::computerName().value_or(QStringLiteral(">>> Fehler beim lesen des Computernamens! <<<"));
+}
+
+enum class Ergebnis { gelesen, abgelehnt, Lesefehler };
+
+Ergebnis lese(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
+    const QString Caption = QStringLiteral("Zugriffsdatei lesen");
+    rt::LineReader datei;
+    const auto Lesefehler = [&] {
+        MsgBox(QStringLiteral("Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!"), vbInformation,
+               Caption);
+        return Ergebnis::Lesefehler;
+    };
+    if (!datei.open(pfad)) return Lesefehler();
+    QString Meldung;
+    const QString titel = datei.readLine();
+    if (datei.failed()) return Lesefehler();
+    if (titel != Dateiformat::Programmtitel()) {
+        Meldung = QStringLiteral("Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!");
+    } else {
+        datei.readLine(); // the version of the writer does not matter
+        const QString kennung = datei.readLine();
+        if (datei.failed()) return Lesefehler();
+        if (kennung != Kennung) Meldung = QStringLiteral("Die Zugriffsdatei hat einen Fehler!");
+    }
+    if (!Meldung.isEmpty()) {
+        MsgBox(Meldung + CR + CR + QStringLiteral("Kontaktieren sie den Autor!"), vbInformation, Caption);
+        return Ergebnis::abgelehnt;
+    }
+    const QString c = datei.readLine();
+    const QString b = datei.readLine();
+    const rt::DateTime datum = Dateiformat::lese_Datum(datei);
+    const rt::DateTime zeit = Dateiformat::lese_Zeit(datei);
+    if (datei.failed()) return Lesefehler();
+    computer = c;
+    benutzer = b;
+    zeitpunkt = datum + zeit;
+    return Ergebnis::gelesen;
+}
+
+QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+} // namespace
+
+void schreibe_Zugriffsdatei() {
+    const rt::DateTime jetzt = rt::Now();
+    rt::LineWriter datei;
+    datei.printLine(Dateiformat::Programmtitel());
+    datei.printLine(Dateiformat::Programmversion);
+    datei.printLine(Kennung);
+    datei.printLine(Computername());
+    datei.printLine(Benutzername());
+    Dateiformat::schreibe_Datum(datei, jetzt.datePart());
+    Dateiformat::schreibe_Zeit(datei, jetzt.timePart());
+    if (!datei.writeTo(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG), false))
+        MsgBox(QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Zugriffsdatei aufgetreten!"),
+               vbInformation, QStringLiteral("Zugriffsdatei schreiben"));
+}
+
+bool lese_Zugriffsdatei(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
+    return lese(pfad, zeitpunkt, computer, benutzer) == Ergebnis::gelesen;
+}
+
+bool pruefe_Zugriffsdatei() {
+    const QString& ordner = Datenbank::DB_Verzeichnis;
+    const QString pfad = Werkzeuge::vorhandene_Datei(ordner, Dateiformat::Dateiname(DBG));
+    if (pfad.isEmpty()) return true;
+    if (Kommandozeile::enthaelt(QStringLiteral("I")) && !Datenbank::DB_geladen) return true;
+
+    const QString Caption = QStringLiteral("Datenbank öffnen");
+    rt::DateTime zeitpunkt;
+    QString computer;
+    QString benutzer;
+    switch (lese(pfad, zeitpunkt, computer, benutzer)) {
+    case Ergebnis::abgelehnt: return false;
+    case Ergebnis::Lesefehler: {
+        // A lock file cut short (a crash while it was written, a full disk) says nothing about
+        // who has the database open; it must not lock the user out of his data for good.
+        const QString Meldung = QStringLiteral("Die Zugriffsdatei der Datenbank ") + in_Anfuehrungszeichen(ordner) +
+                                QStringLiteral(" ist beschädigt.") + CR + CR +
+                                QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn sie von keinem "
+                                               "anderen Rechner geöffnet ist, anonsten führt das zu Datenverlust!") +
+                                CR + CR + QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
+        return MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Caption) == vbYes;
+    }
+    case Ergebnis::gelesen: break;
+    }
+    const QString Meldung = QStringLiteral("Die Datenbank ") + in_Anfuehrungszeichen(ordner) +
+                            QStringLiteral(" ist bereits geöffnet!") + CR + CR + QStringLiteral("Geöffnet am ") +
+                            zeitpunkt.format(rt::DateFormat::MediumDate) + QStringLiteral(" um ") +
+                            zeitpunkt.format(rt::DateFormat::ShortTime) + QStringLiteral(" Uhr von ") +
+                            in_Anfuehrungszeichen(benutzer) + QStringLiteral(" auf dem Computer ") +
+                            in_Anfuehrungszeichen(computer) + QStringLiteral(".") + CR + CR +
+                            QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn der Rechner ") +
+                            QStringLiteral("vorher abgestürzt ist, anonsten führt das zu Datenverlust!") + CR + CR +
+                            QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
+    return MsgBox(Meldung, vbYesNo | vbQuestion, Caption) == vbYes;
+}
+
+} // namespace Zugriffsdatei

@@ -1,0 +1,164 @@
+#include "app/core/einstellungen.h"
+
+#include "app/core/datenbank.h"
+#include "tests/support/testhilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Einstellungen;
+using testhilfen::lies_Bytes;
+
+namespace {
+
+class EinstellungenTest : public ::testing::Test {
+protected:
+    void SetUp() override { setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel")); }
+    void TearDown() override { setze_Hooks(nullptr); }
+
+    static QString Wert(const QString& name) {
+        QVariant v;
+        if (!lese_Registry_Wert(QStringLiteral("Software\\Soravel\\") + name, QString(), v))
+            return QStringLiteral("<fehlt>");
+        return v.toString();
+    }
+
+    testhilfen::Eigene_Registry registry_;
+};
+
+class Mittige_Fenster final : public Hooks {
+public:
+    void zentriere_Hauptfenster() override {
+        Einstellung_PositionX = 4000;
+        Einstellung_PositionY = 3000;
+    }
+    void zentriere_Playlist_Click() override { Einstellung_Playlist_Hoehe = 2500; }
+};
+
+} // namespace
+
+TEST_F(EinstellungenTest, AFreshUserGetsEveryDefaultAndTheFirstEndStoresThemAll) {
+    Mittige_Fenster fenster;
+    setze_Hooks(&fenster);
+    Datenbank::DB_Verzeichnis = QStringLiteral("/alt/");
+    lese_Einstellungen();
+    EXPECT_TRUE(Datenbank::DB_Verzeichnis.isEmpty());
+    EXPECT_EQ(Anzahl_Zeit, 10);
+    EXPECT_EQ(WinAmp_Verzeichnis, QStringLiteral("/usr/bin/"));
+    EXPECT_EQ(Einstellung_Kategorie_Farbe, 0x00FFFF);
+    EXPECT_EQ(Einstellung_automatische_Kategorien_Farbe, 0x008000);
+    EXPECT_EQ(Einstellung_Markierte_Farbe, 150 + 200 * 256 + 255 * 65536);
+    EXPECT_EQ(Einstellung_PositionX, 4000);
+    EXPECT_EQ(Einstellung_Playlist_Hoehe, 2500);
+    EXPECT_EQ(Einstellung_Playlist_autoshow, 3);
+    EXPECT_TRUE(Display_Init_4_aktiv);
+    EXPECT_EQ(Display_Init_4_Wert, 6);
+
+    schreibe_Einstellungen();
+    struct Fall {
+        const char* name;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"geöffnete Datenbanken\\Anzahl", "0"},
+        {"Verzeichnis hinzufügen\\Anzahl", "0"},
+        {"Anzahl-Zeit", "10"},
+        {"Lieder-Namen lesen", "False"},
+        {"WinAmp", "/usr/bin/"},
+        {"WinAmp Lautstärke", "75"},
+        {"PositionX", "4000"},
+        {"Kategorie-Farbe", "65535"},
+        {"Playlist\\Höhe", "2500"},
+        {"Playlist\\autoshow", "3"},
+        {"Display\\Register-Select", "1"},
+        {"Display\\Init 4 Zeit", "40"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Wert(QString::fromUtf8(f.name)), QString::fromUtf8(f.text)) << f.name;
+    // Every setting is a key of its own under the base key: 76 settings and the two counts.
+    const QByteArray datei = lies_Bytes(registry_.datei());
+    EXPECT_EQ(datei.count("[HKEY_CURRENT_USER\\Software\\Soravel\\"), 78 + 6) // and the keys of the six groups
+        << datei.constData();
+    EXPECT_TRUE(datei.contains("[HKEY_CURRENT_USER\\Software\\Soravel\\WinAmp Lautst\xC3\xA4rke]\n@=\"75\"\n"));
+}
+
+TEST_F(EinstellungenTest, StoredTextsReadAsTheSettingsRulesSay) {
+    lese_Einstellungen();
+    schreibe_Einstellungen();
+    const QString basis = QStringLiteral("Software\\Soravel\\");
+    const auto speichere = [&](const char* name, const QString& text) {
+        schreibe_Registry_Wert(basis + QString::fromUtf8(name), QString(), text);
+    };
+    speichere("Playlist\\Status", QStringLiteral("true"));
+    speichere("Position merken", QStringLiteral("True"));
+    speichere("WinAmp", QStringLiteral("  /opt/mpv/") + QChar(0) + QStringLiteral("  "));
+    speichere("Random-Einstellung", QStringLiteral("300"));
+    speichere("Liste-Doppelklick", QStringLiteral("-4"));
+    speichere("Anzahl-Zeit", QStringLiteral("99999999999"));
+    speichere("Kategorien", QStringLiteral("2.5"));
+    speichere("Display\\Enable", QStringLiteral(" "));
+    speichere("Display\\Taster 1", QStringLiteral("12abc"));
+    Display_Enable = 77;
+
+    lese_Einstellungen();
+    EXPECT_FALSE(Einstellung_Playlist_Status);
+    EXPECT_TRUE(Einstellung_Position_merken);
+    EXPECT_EQ(WinAmp_Verzeichnis, QStringLiteral("/opt/mpv/"));
+    EXPECT_EQ(Einstellung_Random_Einstellung, 255);
+    EXPECT_EQ(Einstellung_Liste_Doppelklick, 0);
+    EXPECT_EQ(Anzahl_Zeit, 2147483647);
+    EXPECT_EQ(Einstellung_Kategorien, 2) << "halves go to the even neighbour";
+    EXPECT_EQ(Display_Enable, 2) << "a blank keeps the default";
+    EXPECT_EQ(Display_Taster_1, 12);
+
+    // An empty text is stored as a blank and reads back empty; a missing setting leaves the text.
+    schreibe_Einstellung(QStringLiteral("WinAmp"), QString());
+    EXPECT_EQ(Wert(QStringLiteral("WinAmp")), QStringLiteral(" "));
+    QString text = QStringLiteral("vorher");
+    lese_Einstellung(QStringLiteral("WinAmp"), text);
+    EXPECT_EQ(text, QString());
+    text = QStringLiteral("unverändert");
+    lese_Einstellung(QStringLiteral("gibt es nicht"), text);
+    EXPECT_EQ(text, QStringLiteral("unverändert"));
+}
+
+TEST_F(EinstellungenTest, TheRecentListsHoldAtMostTenAndOnlyTheirCount) {
+    lese_Einstellungen();
+    geoeffnete_Datenbanken_Anzahl = 3;
+    for (int i = 1; i <= 10; ++i) geoeffnete_Datenbanken[i] = QStringLiteral("/db/%1/").arg(i);
+    schreibe_Einstellungen();
+    EXPECT_EQ(Wert(QStringLiteral("geöffnete Datenbanken\\Nr. 3")), QStringLiteral("/db/3/"));
+    EXPECT_EQ(Wert(QStringLiteral("geöffnete Datenbanken\\Nr. 4")), QStringLiteral("<fehlt>"));
+
+    // Entries beyond the count are not read; a count above ten reads as ten.
+    schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Nr. 4"), QStringLiteral("/db/4/"));
+    lese_Einstellungen();
+    EXPECT_EQ(geoeffnete_Datenbanken_Anzahl, 3);
+    EXPECT_EQ(geoeffnete_Datenbanken[3], QStringLiteral("/db/3/"));
+    EXPECT_TRUE(geoeffnete_Datenbanken[4].isEmpty());
+
+    schreibe_Einstellung(QStringLiteral("Verzeichnis hinzufügen\\Anzahl"), QStringLiteral("12"));
+    for (int i = 1; i <= 12; ++i)
+        schreibe_Einstellung(QStringLiteral("Verzeichnis hinzufügen\\Nr. %1").arg(i), QStringLiteral("/m/%1").arg(i));
+    lese_Einstellungen();
+    EXPECT_EQ(Verzeichnis_hinzufuegen_Anzahl, 10);
+    EXPECT_EQ(Verzeichnisse_hinzufuegen[10], QStringLiteral("/m/10"));
+    schreibe_Einstellungen();
+    EXPECT_EQ(Wert(QStringLiteral("Verzeichnis hinzufügen\\Anzahl")), QStringLiteral("10"));
+}
+
+TEST_F(EinstellungenTest, TheUninstallDeletionLeavesNoSettings) {
+    lese_Einstellungen();
+    schreibe_Einstellungen();
+    ASSERT_TRUE(Schluessel_existiert(QStringLiteral("Software\\Soravel")));
+    EXPECT_TRUE(loesche_Registry_Schluessel(QStringLiteral("Software\\Soravel")));
+    EXPECT_FALSE(Schluessel_existiert(QStringLiteral("Software\\Soravel")));
+    EXPECT_FALSE(lies_Bytes(registry_.datei()).contains("Soravel\\"));
+    // The registry layer's own kinds: 32-bit values and texts.
+    EXPECT_TRUE(erstelle_Registry_Schluessel(QStringLiteral("Software\\Soravel\\Test")));
+    EXPECT_FALSE(erstelle_Registry_Schluessel(QStringLiteral("Software\\Soravel\\Test")));
+    EXPECT_TRUE(schreibe_Registry_Wert(QStringLiteral("Software\\Soravel\\Test"), QStringLiteral("Zahl"), -2));
+    QVariant v = QStringLiteral("vorher");
+    EXPECT_TRUE(lese_Registry_Wert(QStringLiteral("Software\\Soravel\\Test"), QStringLiteral("Zahl"), v));
+    EXPECT_EQ(v, QVariant(-2));
+    EXPECT_FALSE(lese_Registry_Wert(QStringLiteral("Software\\Soravel\\Test"), QStringLiteral("fehlt"), v));
+    EXPECT_EQ(v, QVariant(-2));
+}
