@@ -11,7 +11,7 @@
 #include <limits>
 #include <utility>
 
-namespace Alben {
+namespace Albendaten {
 
 std::array<std::int32_t, 2> Anzahl_Alben{};
 std::array<Satz, 2> Saetze;
@@ -215,4 +215,4 @@ void reset() {
     Ordner_gelesen.clear();
 }
 
-} // namespace Alben
+} // namespace Albendaten

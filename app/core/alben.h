@@ -11,7 +11,7 @@
 // The albums of a database: named lists of up to 200 titles, each linked to a song of the song
 // table or standing for a song the database does not hold. Set 0 holds the albums of the open
 // database ("MP3_Info.ALB"), set 1 those of another database's album file read for an import.
-namespace Alben {
+namespace Albendaten {
 
 inline constexpr int Max_Alben = 5000;
 inline constexpr int Max_Titel = 200;
@@ -77,4 +77,4 @@ void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);
 
 void reset();
 
-} // namespace Alben
+} // namespace Albendaten

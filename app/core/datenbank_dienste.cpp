@@ -17,8 +17,8 @@ bool Datenbank_Dienste::konvertiere_Datenbank_Zeiten(QString& pfad, rt::LineRead
     return Konverter::konvertiere_Datenbank_Zeiten(pfad, datei);
 }
 
-bool Datenbank_Dienste::Alben_geändert() { return Alben::Alben_geändert; }
-bool Datenbank_Dienste::schreibe_Alben_Datei() { return Alben::schreibe_Alben_Datei(); }
+bool Datenbank_Dienste::Alben_geändert() { return Albendaten::Alben_geändert; }
+bool Datenbank_Dienste::schreibe_Alben_Datei() { return Albendaten::schreibe_Alben_Datei(); }
 bool Datenbank_Dienste::Ignorieren_geändert() { return Ignorieren::Ignorieren_geändert; }
 bool Datenbank_Dienste::schreibe_Ignorieren_Liste() { return Ignorieren::schreibe_Ignorieren_Liste(); }
 bool Datenbank_Dienste::Lieder_Namen_lesen() { return Einstellungen::Einstellung_Lieder_Namen_lesen; }

@@ -1,0 +1,170 @@
+#include "app/core/zugriffsdatei.h"
+
+#include "app/core/datenbank.h"
+#include "app/core/datenbank_dienste.h"
+#include "app/core/kommandozeile.h"
+#include "platform/forms/msgbox.h"
+#include "platform/registry/systemnames.h"
+#include "platform/runtime/clock.h"
+#include "tests/support/testhilfen.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Zugriffsdatei;
+using forms::ScriptedMessageBoxes;
+using testhilfen::als_Datei;
+using testhilfen::Fixture;
+using testhilfen::lies_Bytes;
+using testhilfen::schreibe_Bytes;
+
+namespace {
+
+rt::DateTime Zeitpunkt(int jahr, int monat, int tag, int h, int m, int s) {
+    rt::DateTime datum;
+    EXPECT_TRUE(rt::DateTime::DateSerial(jahr, monat, tag, datum));
+    return datum + rt::DateTime::TimeSerial(h, m, s);
+}
+
+class ZugriffsdateiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbank::reset();
+        Datenbank::DB_Verzeichnis = ordner.pfad();
+        Datenbank::setze_Hooks(&dienste);
+        rt::setClock(&uhr);
+        Kommandozeile::Text.clear();
+    }
+    void TearDown() override {
+        rt::setClock(nullptr);
+        Datenbank::setze_Hooks(nullptr);
+        Datenbank::reset();
+        Kommandozeile::Text.clear();
+    }
+    QString dbg() const { return ordner.datei(QStringLiteral("MP3_Info.DBG")); }
+
+    testhilfen::Temp_Ordner ordner;
+    ScriptedMessageBoxes boxen;
+    rt::ManualClock uhr{Zeitpunkt(2004, 12, 4, 21, 7, 9)};
+    Datenbank_Dienste dienste;
+};
+
+} // namespace
+
+TEST_F(ZugriffsdateiTest, TheLockFileReadsAndIsWrittenInItsFixedLayout) {
+    rt::DateTime zeitpunkt;
+    QString computer;
+    QString benutzer;
+    ASSERT_TRUE(lese_Zugriffsdatei(Fixture(QStringLiteral("golden/MP3_Info.DBG")), zeitpunkt, computer, benutzer));
+    EXPECT_EQ(computer, QStringLiteral("KELLER-PC"));
+    EXPECT_EQ(benutzer, QStringLiteral("Jürgen"));
+    EXPECT_EQ(zeitpunkt, Zeitpunkt(2004, 12, 4, 21, 7, 9));
+
+    // Written on this computer at the same moment, it differs only in the two names.
+    schreibe_Zugriffsdatei();
+    QByteArray erwartet = lies_Bytes(Fixture(QStringLiteral("golden/MP3_Info.DBG")));
+    erwartet.replace(QByteArray("KELLER-PC"), registry::computerName()->toLocal8Bit());
+    erwartet.replace(QByteArray("J\xFCrgen"), registry::userName()->toLocal8Bit());
+    EXPECT_EQ(lies_Bytes(dbg()), erwartet);
+    EXPECT_TRUE(boxen.shown.isEmpty());
+}
+
+TEST_F(ZugriffsdateiTest, AForeignLockAsksWhetherToOpenAndTheSwitchISkipsOnlyTheFirstDatabase) {
+    QFile::copy(Fixture(QStringLiteral("golden/MP3_Info.DBG")), dbg());
+    boxen.answer(forms::vbNo);
+    EXPECT_FALSE(pruefe_Zugriffsdatei());
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank öffnen"));
+    EXPECT_EQ(boxen.shown[0].buttons, forms::vbYesNo);
+    EXPECT_EQ(boxen.shown[0].icon, forms::vbQuestion);
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Die Datenbank \"") + ordner.pfad() +
+                  QStringLiteral("\" ist bereits geöffnet!\r\rGeöffnet am 04-Dez-04 um 21:07 Uhr von \"Jürgen\" auf "
+                                 "dem Computer \"KELLER-PC\".\r\rDie Datenbank sollte jetzt nur geöffnet werden, wenn "
+                                 "der Rechner vorher abgestürzt ist, anonsten führt das zu Datenverlust!\r\rWollen sie "
+                                 "die Datenbank jetzt trotzdem öffnen?"));
+    boxen.answer(forms::vbYes);
+    EXPECT_TRUE(pruefe_Zugriffsdatei());
+
+    // "I" anywhere in the command line, in any case: the first database opens without a question.
+    Kommandozeile::Text = QStringLiteral("-mi");
+    boxen.shown.clear();
+    EXPECT_TRUE(pruefe_Zugriffsdatei());
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    Datenbank::DB_geladen = true;
+    boxen.answer(forms::vbNo);
+    EXPECT_FALSE(pruefe_Zugriffsdatei());
+    EXPECT_EQ(boxen.shown.size(), 1);
+}
+
+TEST_F(ZugriffsdateiTest, LockFilesThatCannotBeReadAsTheirOwnRulesSay) {
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        int antwort; // to the question whether to open anyway; 0: no question
+        bool offen;
+        const char* text;
+        int defaultButton;
+    };
+    const Fall faelle[] = {
+        {"another program's", als_Datei({QStringLiteral("Anderes"), QStringLiteral("V 1.02 16")}), 0, false,
+         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!\r\rKontaktieren sie den Autor!", 1},
+        {"a wrong kind tag",
+         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 9.99 99"), QStringLiteral("Backup-Verzeichnis")}), 0,
+         false, "Die Zugriffsdatei hat einen Fehler!\r\rKontaktieren sie den Autor!", 1},
+        {"an empty one, opened anyway", QByteArray(), forms::vbYes, true,
+         "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!", 2},
+        {"one cut short, not opened",
+         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral("Datenbank-Zugriffsdatei"),
+                    QStringLiteral("PC")}),
+         forms::vbNo, false, "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!", 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe_Bytes(dbg(), f.inhalt);
+        boxen.shown.clear();
+        if (f.antwort != 0) {
+            boxen.answer(forms::vbOK);
+            boxen.answer(f.antwort);
+        }
+        EXPECT_EQ(pruefe_Zugriffsdatei(), f.offen);
+        ASSERT_GE(boxen.shown.size(), 1);
+        EXPECT_EQ(boxen.shown[0].text, QString::fromUtf8(f.text));
+        EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Zugriffsdatei lesen"));
+        // A damaged file asks whether to open anyway, with No preselected.
+        ASSERT_EQ(boxen.shown.size(), f.defaultButton == 2 ? 2 : 1);
+        if (f.defaultButton == 2) {
+            EXPECT_EQ(boxen.shown[1].defaultButton, 2);
+            EXPECT_EQ(boxen.shown[1].caption, QStringLiteral("Datenbank öffnen"));
+        }
+    }
+}
+
+TEST_F(ZugriffsdateiTest, OpeningWritesTheLockAndSavingRemovesIt) {
+    boxen.answer(forms::vbYes); // create the database
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(dbg()));
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    EXPECT_TRUE(QFile::exists(dbg()));
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(dbg()));
+}
+
+TEST_F(ZugriffsdateiTest, AFolderThatCannotBeWrittenStillLoadsButReportsTheLock) {
+    boxen.answer(forms::vbYes);
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    QFile::setPermissions(ordner.pfad(), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        testhilfen::Ohne_Rechte_Ueberschreibung ohne;
+        boxen.shown.clear();
+        EXPECT_TRUE(Datenbank::oeffne_Datenbank());
+        ASSERT_EQ(boxen.shown.size(), 1);
+        EXPECT_EQ(boxen.shown[0].text,
+                  QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Zugriffsdatei aufgetreten!"));
+        EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Zugriffsdatei schreiben"));
+    }
+    QFile::setPermissions(ordner.pfad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
