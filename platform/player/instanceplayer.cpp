@@ -155,7 +155,10 @@ std::int64_t InstancePlayer::user(Window& w, std::int64_t wParam, std::int64_t l
         const Instance::Status status = instance.status();
         if (wParam == 1) return status.idle ? 0 : static_cast<std::int64_t>(std::floor(status.duration.value_or(0)));
         if (status.idle) return -1;
-        return static_cast<std::int64_t>(std::nearbyint(status.position.value_or(0) * 1000.0));
+        // mpv reports a little before 0 at the very beginning of some songs; a negative position
+        // means "no song" to the callers.
+        return std::max<std::int64_t>(0,
+                                      static_cast<std::int64_t>(std::nearbyint(status.position.value_or(0) * 1000.0)));
     }
     case UserJump:
         if (!instance.status().idle)

@@ -283,10 +283,13 @@ std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QStrin
     const QString socketPath = folder + QLatin1Char('/') + socketName(className, handle);
     QFile::remove(socketPath);
 
-    QStringList arguments{QStringLiteral("--no-config"),          QStringLiteral("--no-terminal"),
-                          QStringLiteral("--idle=yes"),           QStringLiteral("--keep-open=yes"),
-                          QStringLiteral("--no-video"),           QStringLiteral("--audio-display=no"),
-                          QStringLiteral("--no-resume-playback"), QStringLiteral("--input-ipc-server=") + socketPath};
+    QStringList arguments{QStringLiteral("--no-config"), QStringLiteral("--no-terminal"), QStringLiteral("--idle=yes"),
+                          QStringLiteral("--keep-open=yes"), QStringLiteral("--no-video"),
+                          QStringLiteral("--audio-display=no"), QStringLiteral("--no-resume-playback"),
+                          QStringLiteral("--input-ipc-server=") + socketPath,
+                          // Without a sound device a song would end at once, and autoplay would
+                          // race through the list; it plays silently at its own pace instead.
+                          QStringLiteral("--audio-fallback-to-null=yes")};
     if (volume) arguments << QStringLiteral("--volume=") + QString::number(*volume);
     arguments << extraOptions_;
     if (!file.isEmpty()) arguments << QStringLiteral("--") << file;

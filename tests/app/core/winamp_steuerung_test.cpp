@@ -267,7 +267,7 @@ TEST(WinAmp_mit_mpv, ASongPlaysPausesStopsAndEnds) {
 
         Winamp_Kommando(40047, h);
         EXPECT_EQ(Winamp_Status(h), 3);
-        EXPECT_TRUE(bis([&] { return Winamp_Position(h) < 100; }));
+        EXPECT_TRUE(bis([&] { return Winamp_Position(h) >= 0 && Winamp_Position(h) < 100; }));
         Winamp_Kommando(40045, h);
         EXPECT_EQ(Winamp_Status(h), 1);
         EXPECT_TRUE(bis([&] { return Winamp_Position(h) >= 300 && Winamp_Position(h) < 5000; }));
