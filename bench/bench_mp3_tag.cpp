@@ -62,30 +62,30 @@ void BM_Nur_Lesen(benchmark::State& state) {
 }
 BENCHMARK(BM_Nur_Lesen)->Unit(benchmark::kMillisecond);
 
-// What reading the songs of a database does for each song.
-void BM_Tag_und_Header(benchmark::State& state) {
+// Runs the reading on every file, which must find tag and playing time.
+template <typename Lesen> void lies_alle(benchmark::State& state, Lesen lesen) {
     const auto& pfade = dateien().Pfade;
     for (auto _ : state) {
         for (const QString& pfad : pfade) {
             MP3_Tag::MP3_Dateiname = pfad;
-            const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
-            if (!e.Tag || !e.Header) state.SkipWithError("unreadable");
+            if (!lesen()) state.SkipWithError("unreadable");
         }
     }
     state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);
+}
+
+// What reading the songs of a database does for each song.
+void BM_Tag_und_Header(benchmark::State& state) {
+    lies_alle(state, [] {
+        const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
+        return e.Tag && e.Header;
+    });
 }
 BENCHMARK(BM_Tag_und_Header)->Unit(benchmark::kMillisecond);
 
 // The two readers one after the other: two openings of each file.
 void BM_Tag_dann_Header(benchmark::State& state) {
-    const auto& pfade = dateien().Pfade;
-    for (auto _ : state) {
-        for (const QString& pfad : pfade) {
-            MP3_Tag::MP3_Dateiname = pfad;
-            if (!MP3_Tag::lese_ID3_Tag() || !MP3_Tag::lese_MP3_Header()) state.SkipWithError("unreadable");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);
+    lies_alle(state, [] { return MP3_Tag::lese_ID3_Tag() && MP3_Tag::lese_MP3_Header(); });
 }
 BENCHMARK(BM_Tag_dann_Header)->Unit(benchmark::kMillisecond);
 
