@@ -48,7 +48,7 @@ QString socketName(const QString& className, WindowHandle handle) {
     return name + QLatin1Char('-') + QString::number(handle) + QStringLiteral(".sock");
 }
 
-// A folder only this user can enter, whose path leaves room for a socket name.
+// A folder of this user that no one else can enter.
 bool isPrivateFolder(const QByteArray& path) {
     struct stat st {};
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
