@@ -3,8 +3,8 @@
 #include "app/core/datenbank.h"
 
 // What the song database does beside its own file: the lock file, the converters of old
-// layouts, the album file, the ignore list and the setting "Lieder-Namen lesen". The program
-// installs one of these at start (Datenbank::setze_Hooks).
+// layouts, the album file, the ignore list, the setting "Lieder-Namen lesen" and the song files.
+// The program installs one of these at start (Datenbank::setze_Hooks).
 class Datenbank_Dienste : public Datenbank::Hooks {
 public:
     bool pruefe_Zugriffsdatei() override;
@@ -16,4 +16,5 @@ public:
     bool Ignorieren_geändert() override;
     bool schreibe_Ignorieren_Liste() override;
     bool Lieder_Namen_lesen() override;
+    void lese_Lied_aus_Datei(std::int32_t nr, Datenbank::Lied& lied) override;
 };

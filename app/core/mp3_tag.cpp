@@ -1,0 +1,243 @@
+#include "app/core/mp3_tag.h"
+
+#include "app/core/werkzeuge.h"
+#include "platform/runtime/cp1252.h"
+#include "platform/runtime/val.h"
+
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace MP3_Tag {
+
+QString MP3_Dateiname;
+QString Tag_Titel;
+QString Tag_Artist;
+QString Tag_Album;
+QString Tag_Jahr;
+QString Tag_Kommentar;
+std::uint8_t Tag_Genre = 0;
+std::int32_t MP3_Header_Wert_2 = 0;
+std::int32_t MP3_Header_Wert_1 = 0;
+
+namespace {
+
+constexpr std::int64_t Taglaenge = 128;
+// Frames are looked for at the offsets 0..4999; the Xing frame count of a frame ends 48 bytes
+// after its start.
+constexpr std::int64_t Suchbereich = 5000;
+constexpr std::int64_t Kopfbereich = Suchbereich - 1 + 48;
+
+// The bytes of a file that the readers look at.
+struct Dateiteile {
+    std::int64_t Laenge = -1;
+    std::array<unsigned char, Kopfbereich> Kopf{};
+    std::int64_t Kopf_Laenge = 0; // bytes of Kopf read: the whole file when it is shorter
+    std::array<unsigned char, Taglaenge> Ende{};
+    bool Ende_gelesen = false; // false for a file shorter than a tag
+};
+
+class Datei {
+public:
+    Datei(const QString& pfad, int modus) : fd_(::open(QFile::encodeName(pfad).constData(), modus | O_CLOEXEC)) {}
+    ~Datei() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+
+    // The length of a regular file; -1 for anything else or when the file did not open.
+    std::int64_t Laenge() const {
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+        return st.st_size;
+    }
+
+    bool lies(void* ziel, std::int64_t anzahl, std::int64_t position) const {
+        return ganz(::pread, static_cast<unsigned char*>(ziel), anzahl, position);
+    }
+    bool schreib(const void* quelle, std::int64_t anzahl, std::int64_t position) const {
+        return ganz(::pwrite, static_cast<const unsigned char*>(quelle), anzahl, position);
+    }
+
+    int fd() const { return fd_; }
+
+private:
+    // Repeats a partial read or write until all bytes are through.
+    template <typename Aufruf, typename Zeiger>
+    bool ganz(Aufruf aufruf, Zeiger puffer, std::int64_t anzahl, std::int64_t position) const {
+        while (anzahl > 0) {
+            const ssize_t n = aufruf(fd_, puffer, static_cast<std::size_t>(anzahl), position);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            puffer += n;
+            anzahl -= n;
+            position += n;
+        }
+        return true;
+    }
+
+    int fd_;
+};
+
+bool lies_Dateiteile(bool kopf, bool ende, Dateiteile& t) {
+    // Opened without waiting, so that a pipe or device under the name cannot block the reader.
+    const Datei datei(MP3_Dateiname, O_RDONLY | O_NONBLOCK);
+    t.Laenge = datei.Laenge();
+    if (t.Laenge < 0) return false;
+    if (kopf) {
+        t.Kopf_Laenge = std::min(t.Laenge, Kopfbereich);
+        if (!datei.lies(t.Kopf.data(), t.Kopf_Laenge, 0)) return false;
+    }
+    if (ende && t.Laenge >= Taglaenge) {
+        if (!datei.lies(t.Ende.data(), Taglaenge, t.Laenge - Taglaenge)) return false;
+        t.Ende_gelesen = true;
+    }
+    return true;
+}
+
+// A text field of the tag: NUL bytes removed wherever they stand, line breaks as blanks, then
+// leading and trailing blanks removed.
+QString Tagtext(const unsigned char* feld, int breite) {
+    char puffer[30];
+    int n = 0;
+    for (int i = 0; i < breite; ++i) {
+        const unsigned char c = feld[i];
+        if (c == 0) continue;
+        puffer[n++] = (c == '\r' || c == '\n') ? ' ' : static_cast<char>(c);
+    }
+    int anfang = 0;
+    while (anfang < n && puffer[anfang] == ' ') ++anfang;
+    while (n > anfang && puffer[n - 1] == ' ') --n;
+    return cp1252::decode(puffer + anfang, n - anfang);
+}
+
+bool werte_Tag_aus(const Dateiteile& t) {
+    const unsigned char* tag = t.Ende.data();
+    if (!t.Ende_gelesen || std::memcmp(tag, "TAG", 3) != 0) return false;
+    Tag_Titel = Tagtext(tag + 3, 30);
+    Tag_Artist = Tagtext(tag + 33, 30);
+    Tag_Album = Tagtext(tag + 63, 30);
+    Tag_Jahr = Tagtext(tag + 93, 4);
+    Tag_Kommentar = Tagtext(tag + 97, 30);
+    Tag_Genre = tag[127];
+    return true;
+}
+
+std::uint32_t Zahl_32(const unsigned char* b) {
+    return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
+}
+
+bool werte_Header_aus(const Dateiteile& t) {
+    if (t.Laenge <= 255) return false;
+    const unsigned char* kopf = t.Kopf.data();
+    // A frame needs its four header bytes inside the file.
+    const std::int64_t letzter = std::min<std::int64_t>(Suchbereich - 1, t.Kopf_Laenge - 4);
+    std::int64_t p = 0;
+    for (;; ++p) {
+        if (p > letzter) return false;
+        const void* ff = std::memchr(kopf + p, 0xFF, static_cast<std::size_t>(letzter - p + 1));
+        if (!ff) return false;
+        p = static_cast<const unsigned char*>(ff) - kopf;
+        if (kopf[p + 1] == 0xFA || kopf[p + 1] == 0xFB) break;
+    }
+
+    static const int Abtastraten[4] = {44100, 48000, 32000, 0};
+    static const int Bitraten[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    const int Abtastrate = Abtastraten[(kopf[p + 2] >> 2) & 3];
+
+    std::int64_t Bitrate;
+    if (p + 48 <= t.Kopf_Laenge && std::memcmp(kopf + p + 36, "Xing", 4) == 0) {
+        const std::uint32_t Rahmen = Zahl_32(kopf + p + 44);
+        // Without frames there is nothing to divide by: the file has no playing time.
+        if (Rahmen == 0) return false;
+        const std::int64_t a = rt::CLng64(Abtastrate / 1000.0 * static_cast<double>(t.Laenge));
+        const std::int64_t b = rt::CLng64(static_cast<double>(a) / Rahmen);
+        Bitrate = rt::CLng64(static_cast<double>(b) / 144.0);
+    } else {
+        Bitrate = Bitraten[kopf[p + 2] >> 4];
+    }
+    if (Bitrate <= 0) return false;
+
+    const std::int64_t ms = rt::CLng64(static_cast<double>(t.Laenge) * 8.0 / static_cast<double>(Bitrate));
+    const std::int64_t Sekunden = ms / 1000;
+    const std::int64_t Minuten = Sekunden / 60;
+    MP3_Header_Wert_2 = rt::CLng(static_cast<double>(Minuten));
+    MP3_Header_Wert_1 = static_cast<std::int32_t>(Sekunden - 60 * Minuten);
+    return true;
+}
+
+void setze_Feld(char* ziel, const QString& text, int breite) {
+    const QByteArray bytes = cp1252::encode(text);
+    const qsizetype n = std::min<qsizetype>(bytes.size(), breite);
+    std::memcpy(ziel, bytes.constData(), static_cast<std::size_t>(n));
+    std::memset(ziel + n, ' ', static_cast<std::size_t>(breite - n));
+}
+
+} // namespace
+
+bool MP3_Datei_existiert(const QString& pfad) { return Werkzeuge::Datei_existiert(pfad); }
+
+bool lese_ID3_Tag() {
+    Dateiteile t;
+    return lies_Dateiteile(false, true, t) && werte_Tag_aus(t);
+}
+
+bool lese_MP3_Header() {
+    Dateiteile t;
+    return lies_Dateiteile(true, false, t) && werte_Header_aus(t);
+}
+
+Ergebnis lese_Tag_und_Header() {
+    Ergebnis e;
+    Dateiteile t;
+    if (!lies_Dateiteile(true, true, t)) return e;
+    e.Laenge = t.Laenge;
+    e.Tag = werte_Tag_aus(t);
+    e.Header = werte_Header_aus(t);
+    return e;
+}
+
+bool schreibe_ID3_Tag() {
+    const Datei datei(MP3_Dateiname, O_RDWR | O_NONBLOCK);
+    const std::int64_t laenge = datei.Laenge();
+    if (laenge < 0) return false;
+
+    char tag[Taglaenge];
+    std::memcpy(tag, "TAG", 3);
+    setze_Feld(tag + 3, Tag_Titel, 30);
+    setze_Feld(tag + 33, Tag_Artist, 30);
+    setze_Feld(tag + 63, Tag_Album, 30);
+    setze_Feld(tag + 93, Tag_Jahr, 4);
+    setze_Feld(tag + 97, Tag_Kommentar, 30);
+    tag[127] = static_cast<char>(Tag_Genre);
+
+    char marke[3] = {};
+    if (laenge >= Taglaenge) {
+        if (!datei.lies(marke, 3, laenge - Taglaenge)) return false;
+        if (std::memcmp(marke, "TAG", 3) == 0) return datei.schreib(tag + 3, Taglaenge - 3, laenge - Taglaenge + 3);
+    }
+    if (datei.schreib(tag, Taglaenge, laenge)) return true;
+    // Never leave half a tag behind.
+    [[maybe_unused]] const int r = ::ftruncate(datei.fd(), laenge);
+    return false;
+}
+
+void reset() {
+    MP3_Dateiname.clear();
+    Tag_Titel.clear();
+    Tag_Artist.clear();
+    Tag_Album.clear();
+    Tag_Jahr.clear();
+    Tag_Kommentar.clear();
+    Tag_Genre = 0;
+    MP3_Header_Wert_2 = 0;
+    MP3_Header_Wert_1 = 0;
+}
+
+} // namespace MP3_Tag

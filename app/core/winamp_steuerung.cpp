@@ -1,0 +1,123 @@
+#include "app/core/winamp_steuerung.h"
+
+#include "app/core/einstellungen.h"
+#include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace WinAmp_Steuerung {
+
+QString Meldung;
+WindowHandle WinAmp_hWnd = 0;
+bool WinAmp_vorhanden_Flag = false;
+std::int32_t WinAmp_Zustand = 0;
+bool WinAmp_versteckt = false;
+
+namespace {
+
+constexpr char16_t CR = u'\r';
+const QString Eigene_Klasse = QStringLiteral("Soravel");
+const QString Klasse_eigenstaendig = QStringLiteral("Winamp v1.x");
+
+Hooks standard_Hooks;
+Hooks* aktuelle_Hooks = &standard_Hooks;
+
+std::int32_t als_Long(std::int64_t wert) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t Frage(WindowHandle fenster, std::int64_t wParam, std::int64_t lParam) {
+    return als_Long(player::player().sendMessage(fenster, player::WM_USER, wParam, lParam));
+}
+
+} // namespace
+
+void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
+Hooks& hooks() { return *aktuelle_Hooks; }
+
+bool WinAmp_vorhanden() { return Werkzeuge::Datei_existiert(player::programFile(Einstellungen::WinAmp_Verzeichnis)); }
+
+bool starte_WinAmp(const QString& argument) {
+    Meldung.clear();
+    const auto nicht_gefunden = [] {
+        Meldung = QStringLiteral("WinAmp wurde nicht gefunden!") + CR + CR +
+                  QStringLiteral("Das Verzeichnis muß unter Optionen/WinAmp-Verzeichnis eingestellt werden!");
+        forms::MsgBox(Meldung, forms::vbInformation, QStringLiteral("Fehler"));
+        return false;
+    };
+    if (!WinAmp_vorhanden()) return nicht_gefunden();
+
+    QString argumente = QStringLiteral("/CLASS=\"") + Eigene_Klasse + QLatin1Char('"');
+    if (!argument.isEmpty()) argumente += QLatin1Char(' ') + argument;
+
+    // Showing a player window again does nothing here (the player has no window), but the flag
+    // says what the program did.
+    WinAmp_versteckt = false;
+    // A player program that is there but cannot be run has started nothing either.
+    if (!player::player().start(player::programFile(Einstellungen::WinAmp_Verzeichnis), argumente))
+        return nicht_gefunden();
+
+    hooks().Timer_Timer();
+    if (WinAmp_vorhanden_Flag) {
+        if (Einstellungen::Einstellung_WinAmp_Fernsteuerung_Lautstaerke) hooks().WinAmp_Vol_Change();
+        if (Einstellungen::Einstellung_WinAmp_verstecken) WinAmp_versteckt = true;
+    }
+    return true;
+}
+
+bool starte_WinAmp_mit_Datei(const QString& pfad) {
+    if (Werkzeuge::Datei_existiert(pfad)) return starte_WinAmp(QLatin1Char('"') + pfad + QLatin1Char('"'));
+    Meldung = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" wurde nicht gefunden.") + CR + CR +
+              QStringLiteral("WinAmp wird nicht gestartet.");
+    forms::MsgBox(Meldung, forms::vbInformation, QStringLiteral("Fehler"));
+    return false;
+}
+
+void starte_Playlist_Datei(const QString& pfad) {
+    starte_WinAmp_mit_Datei(pfad);
+    hooks().Schnellsuche_fokussieren();
+}
+
+WindowHandle suche_Fenster(const QString& name) { return player::player().findWindow(name); }
+
+WindowHandle finde_Winamp() { return player::player().findWindow(Klasse_eigenstaendig); }
+
+void Winamp_Kommando(std::int32_t kommando, WindowHandle fenster) {
+    player::player().sendMessage(fenster, player::WM_COMMAND, kommando, 0);
+}
+
+void Winamp_Befehl(std::int32_t kommando) { Winamp_Kommando(kommando, finde_Winamp()); }
+
+void Winamp_Lautstaerke(WindowHandle fenster, std::int32_t& lautstaerke) {
+    lautstaerke = std::clamp<std::int32_t>(lautstaerke, 0, 255);
+    player::player().sendMessage(fenster, player::WM_USER, lautstaerke, player::UserVolume);
+}
+
+std::int32_t Winamp_Status(WindowHandle fenster) {
+    switch (Frage(fenster, 0, player::UserState)) {
+    case 1: return 1;
+    case 3: return 2;
+    default: return 3;
+    }
+}
+
+std::int32_t Winamp_Position(WindowHandle fenster) { return Frage(fenster, 0, player::UserPosition); }
+
+std::int32_t Winamp_Laenge(WindowHandle fenster) { return Frage(fenster, 1, player::UserPosition); }
+
+void Winamp_springe_zu(WindowHandle fenster, std::int32_t position) {
+    player::player().sendMessage(fenster, player::WM_USER, position, player::UserJump);
+}
+
+void reset() {
+    Meldung.clear();
+    WinAmp_hWnd = 0;
+    WinAmp_vorhanden_Flag = false;
+    WinAmp_Zustand = 0;
+    WinAmp_versteckt = false;
+}
+
+} // namespace WinAmp_Steuerung

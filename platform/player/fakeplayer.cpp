@@ -1,0 +1,131 @@
+#include "platform/player/fakeplayer.h"
+
+#include "platform/runtime/clock.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace player {
+
+// Plays like the real player with "keep open": at the end of its song it pauses there.
+class FakeInstance final : public Instance {
+public:
+    using Lengths = std::function<std::optional<double>(const QString&)>;
+    FakeInstance(Lengths lengths, int volume) : lengths_(std::move(lengths)), volume_(volume) {}
+
+    bool alive() override { return alive_; }
+
+    Status status() override {
+        advance();
+        Status s;
+        s.idle = file_.isEmpty();
+        if (s.idle) return s;
+        s.eof = eof_;
+        s.paused = paused_;
+        s.position = position_;
+        s.duration = length_;
+        return s;
+    }
+
+    void loadFile(const QString& file) override {
+        file_ = file;
+        length_ = lengths_(file);
+        position_ = 0;
+        paused_ = false;
+        eof_ = false;
+        last_ = rt::clock().monotonicMs();
+    }
+
+    void setPause(bool paused) override {
+        advance();
+        if (!eof_) paused_ = paused;
+    }
+
+    void seek(double seconds, bool relative) override {
+        advance();
+        if (file_.isEmpty()) return;
+        position_ = std::max(0.0, relative ? position_ + seconds : seconds);
+        eof_ = false;
+        if (length_ && position_ >= *length_) {
+            position_ = *length_;
+            eof_ = paused_ = true;
+        }
+    }
+
+    void setVolume(int percent) override { volume_ = percent; }
+    void quit(int) override { alive_ = false; }
+
+    QString file_;
+    Lengths lengths_;
+    std::optional<double> length_;
+    int volume_;
+    bool alive_ = true;
+
+private:
+    void advance() {
+        const std::int64_t now = rt::clock().monotonicMs();
+        if (!file_.isEmpty() && !paused_ && !eof_) {
+            position_ += static_cast<double>(now - last_) / 1000.0;
+            if (length_ && position_ >= *length_) {
+                position_ = *length_;
+                eof_ = paused_ = true;
+            }
+        }
+        last_ = now;
+    }
+
+    double position_ = 0;
+    bool paused_ = false;
+    bool eof_ = false;
+    std::int64_t last_ = 0;
+};
+
+FakePlayer::FakePlayer() : previous_(setPlayer(this)) {}
+
+FakePlayer::~FakePlayer() {
+    closeAll();
+    setPlayer(previous_);
+}
+
+bool FakePlayer::start(const QString& program, const QString& arguments) {
+    starts.append({program, arguments});
+    if (startFails) return false;
+    return InstancePlayer::start(program, arguments);
+}
+
+std::int64_t FakePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
+                                     std::int64_t lParam) {
+    const std::int64_t answer = InstancePlayer::sendMessage(window, message, wParam, lParam);
+    messages.append({window, message, wParam, lParam, answer});
+    return answer;
+}
+
+std::unique_ptr<Instance> FakePlayer::launch(const QString&, const QString&, WindowHandle, const QString& file,
+                                             std::optional<int> volume) {
+    ++launches;
+    auto lengthOf = [this](const QString& f) {
+        const int seconds = lengths_.value(f, defaultLength);
+        return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
+    };
+    auto instance = std::make_unique<FakeInstance>(lengthOf, volume.value_or(100));
+    if (!file.isEmpty()) instance->loadFile(file);
+    return instance;
+}
+
+FakeInstance* FakePlayer::fake(WindowHandle window) { return static_cast<FakeInstance*>(instanceOf(window)); }
+
+QString FakePlayer::file(WindowHandle window) {
+    FakeInstance* f = fake(window);
+    return f ? f->file_ : QString();
+}
+
+int FakePlayer::volume(WindowHandle window) {
+    FakeInstance* f = fake(window);
+    return f ? f->volume_ : -1;
+}
+
+void FakePlayer::endInstance(WindowHandle window) {
+    if (FakeInstance* f = fake(window)) f->alive_ = false;
+}
+
+} // namespace player

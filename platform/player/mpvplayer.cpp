@@ -1,0 +1,304 @@
+#include "platform/player/mpvplayer.h"
+
+#include "platform/player/mpvconnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#ifndef CLOSE_RANGE_CLOEXEC
+#define CLOSE_RANGE_CLOEXEC (1U << 2)
+#endif
+
+namespace player {
+
+namespace {
+
+// Requests are answered within a few milliseconds; a player that takes longer counts as
+// silent for this request, and the program goes on.
+constexpr int RequestTimeoutMs = 250;
+constexpr int LoadTimeoutMs = 1000;
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A socket name made from the class: only characters that are safe in a file name, and the
+// handle, so that two classes that look alike never share a socket.
+QString socketName(const QString& className, WindowHandle handle) {
+    QString name;
+    for (QChar c : className.left(32))
+        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    return name + QLatin1Char('-') + QString::number(handle) + QStringLiteral(".sock");
+}
+
+// A folder of this user that no one else can enter.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+QString makeTempFolder(const QString& prefix) {
+    QByteArray pattern = QFile::encodeName(prefix + QStringLiteral("XXXXXX"));
+    if (pattern.size() > 60 || !::mkdtemp(pattern.data())) return {};
+    return QFile::decodeName(pattern);
+}
+
+// A program that died left its socket folder behind ("<pid>-XXXXXX"); its players died with it.
+void removeFoldersOfEndedPrograms(const QString& parent) {
+    const QStringList folders = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : folders) {
+        bool number = false;
+        const pid_t pid = name.section(QLatin1Char('-'), 0, 0).toInt(&number);
+        if (!number || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        QDir folder(parent + QLatin1Char('/') + name);
+        for (const QString& socket : folder.entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files))
+            folder.remove(socket);
+        QDir(parent).rmdir(name);
+    }
+}
+
+class MpvInstance final : public Instance {
+public:
+    MpvInstance(pid_t pid, QString socketPath) : pid_(pid), socketPath_(std::move(socketPath)) {}
+    ~MpvInstance() override {
+        if (alive()) quit(1000);
+    }
+
+    bool alive() override {
+        if (ended_) return false;
+        int st = 0;
+        const pid_t r = ::waitpid(pid_, &st, WNOHANG);
+        if (r == 0) return true;
+        ended();
+        return false;
+    }
+
+    // Waits until the instance answers on its socket and, when it was given a file, holds it
+    // loaded (or has given up on it), at most timeoutMs. The messages that follow a start then
+    // find the song in place.
+    void waitReady(int timeoutMs, bool withFile) {
+        const std::int64_t deadline = nowMs() + timeoutMs;
+        while (alive()) {
+            if (connected()) {
+                const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("time-pos")};
+                const auto answers = connection_.request(queries, RequestTimeoutMs);
+                if (answers[0] && (!withFile || answers[0]->toBool() || answers[1])) return;
+            }
+            if (nowMs() >= deadline) return;
+            sleepMs(5);
+        }
+    }
+
+    Status status() override {
+        Status s;
+        if (!connected()) return s;
+        const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("eof-reached"),
+                                              getProperty("pause"), getProperty("time-pos"), getProperty("duration")};
+        const auto answers = connection_.request(queries, RequestTimeoutMs);
+        // Without an answer there is nothing to report: the instance counts as holding no song.
+        if (!answers[0]) return s;
+        s.idle = answers[0]->toBool(true);
+        s.eof = answers[1].value_or(QJsonValue(false)).toBool();
+        s.paused = answers[2].value_or(QJsonValue(false)).toBool();
+        if (answers[3] && answers[3]->isDouble()) s.position = answers[3]->toDouble();
+        if (answers[4] && answers[4]->isDouble()) s.duration = answers[4]->toDouble();
+        return s;
+    }
+
+    void loadFile(const QString& file) override {
+        if (!connected()) return;
+        connection_.clearEvents();
+        command({QStringLiteral("loadfile"), file, QStringLiteral("replace")});
+        command({QStringLiteral("set_property"), QStringLiteral("pause"), false});
+        // Until the new song is loaded, the instance still reports the old one (at its end,
+        // perhaps), which would read as a stopped player.
+        connection_.waitForEvent({QStringLiteral("file-loaded"), QStringLiteral("idle")}, LoadTimeoutMs);
+    }
+
+    void setPause(bool paused) override { command({QStringLiteral("set_property"), QStringLiteral("pause"), paused}); }
+
+    void seek(double seconds, bool relative) override {
+        command({QStringLiteral("seek"), seconds,
+                 relative ? QStringLiteral("relative+exact") : QStringLiteral("absolute+exact")});
+    }
+
+    void setVolume(int percent) override {
+        command({QStringLiteral("set_property"), QStringLiteral("volume"), percent});
+    }
+
+    void quit(int waitMs) override {
+        if (ended_) return;
+        if (connected()) connection_.send({QStringLiteral("quit")});
+        connection_.close();
+        if (waitForEnd(waitMs)) return;
+        ::kill(pid_, SIGTERM);
+        if (waitForEnd(500)) return;
+        ::kill(pid_, SIGKILL);
+        int st = 0;
+        while (::waitpid(pid_, &st, 0) < 0 && errno == EINTR) {
+        }
+        ended();
+    }
+
+private:
+    static QJsonArray getProperty(const char* name) {
+        return {QStringLiteral("get_property"), QString::fromLatin1(name)};
+    }
+
+    bool connected() {
+        if (!connection_.isOpen()) connection_.connectTo(socketPath_);
+        return connection_.isOpen();
+    }
+
+    void command(const QJsonArray& c) {
+        if (connected()) connection_.request(c, RequestTimeoutMs);
+    }
+
+    bool waitForEnd(int waitMs) {
+        const std::int64_t deadline = nowMs() + waitMs;
+        for (;;) {
+            if (!alive()) return true;
+            if (nowMs() >= deadline) return false;
+            sleepMs(5);
+        }
+    }
+
+    void ended() {
+        ended_ = true;
+        connection_.close();
+        QFile::remove(socketPath_);
+    }
+
+    pid_t pid_;
+    QString socketPath_;
+    MpvConnection connection_;
+    bool ended_ = false;
+};
+
+// Starts the program with an argument vector; no shell ever sees the arguments. Answers the
+// process id, or -1 when the program could not be run.
+pid_t spawn(const QString& program, const QStringList& arguments) {
+    std::vector<std::string> strings;
+    strings.push_back(QFile::encodeName(program).toStdString());
+    for (const QString& a : arguments) strings.push_back(QFile::encodeName(a).toStdString());
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    int report[2];
+    if (devNull < 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+        if (devNull >= 0) ::close(devNull);
+        return -1;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on. The child ends with the program, however
+        // the program ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::dup2(devNull, 0);
+        ::dup2(devNull, 1);
+        ::dup2(devNull, 2);
+        ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+        ::execv(argv[0], argv.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof(error));
+        ::_exit(127);
+    }
+    ::close(devNull);
+    ::close(report[1]);
+    if (pid < 0) {
+        ::close(report[0]);
+        return -1;
+    }
+    // The report pipe closes on a successful exec; an error number comes through it otherwise.
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &error, sizeof(error))) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (n > 0) {
+        int st = 0;
+        while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return pid;
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(QStringList extraOptions) : extraOptions_(std::move(extraOptions)) {}
+
+MpvPlayer::~MpvPlayer() {
+    closeAll();
+    if (!socketFolder_.isEmpty()) QDir().rmdir(socketFolder_);
+}
+
+QString MpvPlayer::socketFolder() {
+    if (!socketFolder_.isEmpty()) return socketFolder_;
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir(base).exists()) base = QDir::tempPath();
+    const QString parent = base + QStringLiteral("/soravel");
+    const QByteArray parentBytes = QFile::encodeName(parent);
+    ::mkdir(parentBytes.constData(), 0700);
+    if (isPrivateFolder(parentBytes)) {
+        removeFoldersOfEndedPrograms(parent);
+        socketFolder_ = makeTempFolder(parent + QLatin1Char('/') + QString::number(::getpid()) + QLatin1Char('-'));
+    }
+    // A shared or foreign "soravel" folder, or a path too long for socket names: a private
+    // folder of its own in /tmp.
+    if (socketFolder_.isEmpty()) socketFolder_ = makeTempFolder(QStringLiteral("/tmp/soravel-"));
+    return socketFolder_;
+}
+
+std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QString& className, WindowHandle handle,
+                                            const QString& file, std::optional<int> volume) {
+    const QString folder = socketFolder();
+    if (folder.isEmpty()) return nullptr;
+    const QString socketPath = folder + QLatin1Char('/') + socketName(className, handle);
+    QFile::remove(socketPath);
+
+    QStringList arguments{QStringLiteral("--no-config"), QStringLiteral("--no-terminal"), QStringLiteral("--idle=yes"),
+                          QStringLiteral("--keep-open=yes"), QStringLiteral("--no-video"),
+                          QStringLiteral("--audio-display=no"), QStringLiteral("--no-resume-playback"),
+                          QStringLiteral("--input-ipc-server=") + socketPath,
+                          // Without a sound device a song would end at once, and autoplay would
+                          // race through the list; it plays silently at its own pace instead.
+                          QStringLiteral("--audio-fallback-to-null=yes")};
+    if (volume) arguments << QStringLiteral("--volume=") + QString::number(*volume);
+    arguments << extraOptions_;
+    if (!file.isEmpty()) arguments << QStringLiteral("--") << file;
+
+    const pid_t pid = spawn(program, arguments);
+    if (pid < 0) return nullptr;
+    auto instance = std::make_unique<MpvInstance>(pid, socketPath);
+    instance->waitReady(readyTimeoutMs, !file.isEmpty());
+    return instance;
+}
+
+} // namespace player

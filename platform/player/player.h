@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The player program and its windows, in the shape the program's callers know: a start by a
+// command-line text, windows found by their class, and window messages. Behind it runs mpv, one
+// process per window class; tests install the fake player.
+namespace player {
+
+// A player window: a non-zero number that is never used again once its instance has ended.
+using WindowHandle = std::int64_t;
+
+inline constexpr std::uint32_t WM_CLOSE = 0x10;
+inline constexpr std::uint32_t WM_COMMAND = 0x111;
+inline constexpr std::uint32_t WM_USER = 0x400;
+
+// Command numbers sent with WM_COMMAND.
+inline constexpr std::int64_t CommandPlay = 40045;
+inline constexpr std::int64_t CommandPause = 40046; // toggles
+inline constexpr std::int64_t CommandStop = 40047;
+inline constexpr std::int64_t CommandBack5s = 40144;
+inline constexpr std::int64_t CommandForward5s = 40148;
+
+// Queries and settings sent with WM_USER, by their lParam.
+inline constexpr std::int64_t UserState = 104;    // 1 playing, 3 paused, 0 otherwise
+inline constexpr std::int64_t UserPosition = 105; // wParam 0: position in ms (-1 without song); 1: length in s
+inline constexpr std::int64_t UserJump = 106;     // wParam: position in ms
+inline constexpr std::int64_t UserVolume = 122;   // wParam: volume 0..255
+
+// The player program in its folder (the folder ends with '/').
+QString programFile(const QString& folder);
+
+class Player {
+public:
+    virtual ~Player() = default;
+
+    // Runs the program with the arguments of a Windows command line (see CommandLine). Returns
+    // once the started instance answers, or after a short bounded wait; false when the program
+    // could not be run at all.
+    virtual bool start(const QString& program, const QString& arguments) = 0;
+    // The window of a running instance whose class is exactly className, or 0.
+    virtual WindowHandle findWindow(const QString& className) = 0;
+    // Sends a message and waits for the answer. A window that is gone or unknown ignores the
+    // message and answers 0.
+    virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
+                                     std::int64_t lParam) = 0;
+    virtual bool isWindow(WindowHandle window) = 0;
+};
+
+// The installed player; without one, mpv.
+Player& player();
+// Installs a player (nullptr: mpv again) and answers the one installed before. The caller keeps
+// ownership.
+Player* setPlayer(Player* player);
+
+} // namespace player

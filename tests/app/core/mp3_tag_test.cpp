@@ -1,0 +1,171 @@
+#include "app/core/mp3_tag.h"
+
+#include "tests/support/mp3_dateien.h"
+#include "tests/support/testhilfen.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace MP3_Tag;
+using testhilfen::ID3v1;
+using testhilfen::lies_Bytes;
+using testhilfen::schreibe_Bytes;
+
+namespace {
+
+class MP3_Tag_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        MP3_Dateiname = ordner.datei(QStringLiteral("lied.mp3"));
+    }
+    void TearDown() override { reset(); }
+
+    void lege_an(const QByteArray& anfang, std::int64_t laenge, const QByteArray& ende = {}) {
+        ASSERT_TRUE(testhilfen::schreibe_MP3(MP3_Dateiname, anfang, laenge, ende));
+    }
+    // Minutes and seconds, or -1 when the reader found no playing time.
+    std::pair<int, int> Spielzeit() {
+        MP3_Header_Wert_2 = MP3_Header_Wert_1 = -1;
+        if (!lese_MP3_Header()) return {-1, -1};
+        return {MP3_Header_Wert_2, MP3_Header_Wert_1};
+    }
+
+    testhilfen::Temp_Ordner ordner;
+};
+
+} // namespace
+
+TEST_F(MP3_Tag_Test, ATagIsReadWithoutNulsLineBreaksAndOuterBlanks) {
+    ID3v1 tag;
+    tag.Titel = QByteArray("Rock", 4) + QByteArray(26, '\0');
+    tag.Artist = "  Die \xC4rzte  ";
+    tag.Album = QByteArray("Ers\0tes", 7);
+    tag.Jahr = "1998";
+    tag.Kommentar = "Zeile 1\r\nZeile 2";
+    tag.Genre = 17;
+    lege_an(testhilfen::stille_Rahmen(4), 2000, testhilfen::ID3v1_Tag(tag));
+    ASSERT_TRUE(lese_ID3_Tag());
+    EXPECT_EQ(Tag_Titel, QStringLiteral("Rock"));
+    EXPECT_EQ(Tag_Artist, QStringLiteral("Die Ärzte"));
+    EXPECT_EQ(Tag_Album, QStringLiteral("Erstes"));
+    EXPECT_EQ(Tag_Jahr, QStringLiteral("1998"));
+    EXPECT_EQ(Tag_Kommentar, QStringLiteral("Zeile 1  Zeile 2"));
+    EXPECT_EQ(Tag_Genre, 17);
+
+    // Written back, the texts fill their fields with blanks.
+    ASSERT_TRUE(schreibe_ID3_Tag());
+    const QByteArray bytes = lies_Bytes(MP3_Dateiname);
+    ASSERT_EQ(bytes.size(), 2000);
+    EXPECT_EQ(bytes.mid(2000 - 128, 33), QByteArray("TAGRock") + QByteArray(26, ' '));
+    EXPECT_EQ(bytes.mid(2000 - 128 + 33, 30), QByteArray("Die \xC4rzte") + QByteArray(21, ' '));
+    EXPECT_EQ(bytes.mid(2000 - 128 + 93, 4), QByteArray("1998"));
+    EXPECT_EQ(static_cast<unsigned char>(bytes.back()), 17);
+}
+
+TEST_F(MP3_Tag_Test, AFileWithoutTagGetsOneAppended) {
+    for (const std::int64_t laenge : {std::int64_t{2000}, std::int64_t{127}, std::int64_t{0}}) {
+        lege_an(testhilfen::stille_Rahmen(1), laenge);
+        Tag_Titel = QStringLiteral("bleibt");
+        EXPECT_FALSE(lese_ID3_Tag()) << laenge;
+        EXPECT_EQ(Tag_Titel, QStringLiteral("bleibt"));
+
+        Tag_Titel = QStringLiteral("Ein Titel mit 31 Zeichen Länge!");
+        Tag_Artist = QStringLiteral("Ä");
+        Tag_Genre = 255;
+        ASSERT_TRUE(schreibe_ID3_Tag()) << laenge;
+        const QByteArray bytes = lies_Bytes(MP3_Dateiname);
+        ASSERT_EQ(bytes.size(), laenge + 128);
+        EXPECT_EQ(bytes.left(laenge), testhilfen::stille_Rahmen(1).left(laenge).leftJustified(laenge, '\0'));
+        EXPECT_EQ(bytes.mid(laenge, 34), QByteArray("TAGEin Titel mit 31 Zeichen L\xE4nge\xC4"));
+        EXPECT_EQ(bytes.mid(laenge + 34, 29), QByteArray(29, ' '));
+        ASSERT_TRUE(lese_ID3_Tag());
+        EXPECT_EQ(Tag_Titel, QStringLiteral("Ein Titel mit 31 Zeichen Länge"));
+    }
+}
+
+TEST_F(MP3_Tag_Test, MissingOrUnwritableFilesFail) {
+    EXPECT_FALSE(lese_ID3_Tag());
+    EXPECT_FALSE(schreibe_ID3_Tag());
+    EXPECT_FALSE(lese_MP3_Header());
+    EXPECT_FALSE(MP3_Datei_existiert(MP3_Dateiname));
+    MP3_Dateiname = ordner.pfad();
+    EXPECT_FALSE(lese_ID3_Tag());
+    EXPECT_FALSE(schreibe_ID3_Tag());
+
+    MP3_Dateiname = ordner.datei(QStringLiteral("lied.mp3"));
+    lege_an({}, 300);
+    ASSERT_TRUE(QFile::setPermissions(MP3_Dateiname, QFile::ReadOwner));
+    testhilfen::Ohne_Rechte_Ueberschreibung ohne_Rechte;
+    EXPECT_TRUE(MP3_Datei_existiert(MP3_Dateiname));
+    EXPECT_FALSE(schreibe_ID3_Tag());
+    EXPECT_EQ(QFileInfo(MP3_Dateiname).size(), 300);
+}
+
+TEST_F(MP3_Tag_Test, PlayingTimeFromTheFirstFrame) {
+    struct Fall {
+        const char* was;
+        QByteArray anfang;
+        std::int64_t laenge;
+        int minuten, sekunden; // -1: no playing time
+    };
+    const QByteArray cbr = testhilfen::stille_Rahmen(3);
+    const QByteArray xing = testhilfen::Xing_Rahmen(5000);
+    const Fall faelle[] = {
+        {"128 kbit/s", cbr, 4'000'000, 4, 10},
+        {"128 kbit/s with CRC", QByteArray("\xFF\xFA\x90\x64", 4), 4'000'000, 4, 10},
+        {"320 kbit/s at 48 kHz", QByteArray("\xFF\xFB\xE4\x00", 4), 4'000'000, 1, 40},
+        {"Xing, 5000 frames: 184 kbit/s", xing, 3'000'000, 2, 10},
+        {"Xing at 32 kHz: 133 kbit/s", testhilfen::Xing_Rahmen(5000, QByteArray("\xFF\xFB\x98\x64", 4)), 3'000'000, 3,
+         0},
+        // Not a frame: MPEG-2 and Layer II second bytes.
+        {"only other frames", QByteArray("\xFF\xF3\x90\x64\xFF\xFD\x90\x64", 8), 4'000'000, -1, -1},
+        {"frame at 4999", QByteArray(4999, '\0') + cbr, 4'000'000, 4, 10},
+        {"frame at 5000", QByteArray(5000, '\0') + cbr, 4'000'000, -1, -1},
+        {"256 bytes", cbr, 256, 0, 0},
+        {"255 bytes", cbr, 255, -1, -1},
+        {"free bit rate", QByteArray("\xFF\xFB\x04\x64", 4), 4'000'000, -1, -1},
+        {"bit rate index 15", QByteArray("\xFF\xFB\xF0\x64", 4), 4'000'000, -1, -1},
+        {"Xing without frames", testhilfen::Xing_Rahmen(0), 3'000'000, -1, -1},
+        {"Xing with sample rate index 3", testhilfen::Xing_Rahmen(5000, QByteArray("\xFF\xFB\x9C\x64", 4)), 3'000'000,
+         -1, -1},
+        // 2^32 bytes at 128 kbit/s: 268435456 ms; the product with 8 needs 64 bits.
+        {"4 GiB", cbr, std::int64_t{1} << 32, 4473, 55},
+    };
+    for (const Fall& f : faelle) {
+        lege_an(f.anfang, f.laenge);
+        EXPECT_EQ(Spielzeit(), std::make_pair(f.minuten, f.sekunden)) << f.was;
+    }
+}
+
+TEST_F(MP3_Tag_Test, TheReaderStaysInsideShortFiles) {
+    // A header whose last bytes, or a Xing header whose frame count, would lie beyond the end.
+    lege_an(QByteArray(298, '\0') + QByteArray("\xFF\xFB", 2), 300);
+    EXPECT_EQ(Spielzeit(), std::make_pair(-1, -1));
+    const QByteArray xing = testhilfen::Xing_Rahmen(5000);
+    lege_an(QByteArray(300, '\0') + xing.left(46), 346);
+    EXPECT_EQ(Spielzeit(), std::make_pair(0, 0)); // read as a plain 128 kbit/s frame
+}
+
+TEST_F(MP3_Tag_Test, TagAndHeaderWithOneReading) {
+    ID3v1 tag;
+    tag.Titel = "Titel";
+    tag.Artist = "Artist";
+    lege_an(testhilfen::stille_Rahmen(2), 4'000'000, testhilfen::ID3v1_Tag(tag));
+    const Ergebnis e = lese_Tag_und_Header();
+    EXPECT_TRUE(e.Tag);
+    EXPECT_TRUE(e.Header);
+    EXPECT_EQ(e.Laenge, 4'000'000);
+    EXPECT_EQ(Tag_Titel, QStringLiteral("Titel"));
+    EXPECT_EQ(Tag_Artist, QStringLiteral("Artist"));
+    EXPECT_EQ(MP3_Header_Wert_2, 4);
+    EXPECT_EQ(MP3_Header_Wert_1, 10);
+
+    MP3_Dateiname = ordner.datei(QStringLiteral("fehlt.mp3"));
+    const Ergebnis fehlt = lese_Tag_und_Header();
+    EXPECT_FALSE(fehlt.Tag);
+    EXPECT_FALSE(fehlt.Header);
+    EXPECT_EQ(fehlt.Laenge, -1);
+}

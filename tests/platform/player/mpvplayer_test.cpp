@@ -1,0 +1,75 @@
+// The mpv back end on its own: what happens around the processes. Its messages are tried with a
+// song in the player control's tests.
+#include "platform/player/mpvplayer.h"
+#include "tests/support/kindprozesse.h"
+#include "tests/support/testhilfen.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace player;
+
+namespace {
+
+QString mpvFolder() {
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    return mpv.isEmpty() ? QString() : mpv.left(mpv.size() - 3);
+}
+
+} // namespace
+
+TEST(MpvPlayer, AProgramThatCannotBeRunStartsNothing) {
+    testhilfen::Temp_Ordner ordner;
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "kein Programm");
+    MpvPlayer mpv;
+    EXPECT_FALSE(mpv.start(programFile(ordner.pfad()), QStringLiteral("/CLASS=\"Soravel\"")));
+    EXPECT_FALSE(
+        mpv.start(programFile(ordner.pfad() + QStringLiteral("fehlt/")), QStringLiteral("/CLASS=\"Soravel\"")));
+    EXPECT_EQ(mpv.findWindow(QStringLiteral("Soravel")), 0);
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+}
+
+TEST(MpvPlayer, InstancesEndWithThePlayerObject) {
+    if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    {
+        MpvPlayer mpv({QStringLiteral("--ao=null")});
+        ASSERT_TRUE(mpv.start(programFile(mpvFolder()), QStringLiteral("/CLASS=\"Soravel\"")));
+        ASSERT_TRUE(mpv.start(programFile(mpvFolder()), QStringLiteral("/NEW /CLASS=\"SoravelWA1\"")));
+        EXPECT_NE(mpv.findWindow(QStringLiteral("SoravelWA1")), 0);
+        EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 2u);
+    }
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+}
+
+// The program may die without cleaning up; its players end with it all the same.
+TEST(MpvPlayer, InstancesEndWhenTheProgramDies) {
+    if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The dying child notes its player's process here; the name is known to both sides.
+    const auto note = [](pid_t program) {
+        return QDir::tempPath() + QStringLiteral("/soravel-player-test-%1").arg(program);
+    };
+    EXPECT_EXIT(
+        {
+            auto* mpv = new MpvPlayer({QStringLiteral("--ao=null")});
+            mpv->start(programFile(mpvFolder()), QStringLiteral("/CLASS=\"Soravel\""));
+            const std::vector<pid_t> kinder = testhilfen::Kindprozesse("mpv");
+            QFile datei(note(::getppid()));
+            if (kinder.size() == 1 && datei.open(QIODevice::WriteOnly)) datei.write(QByteArray::number(kinder.front()));
+            datei.close();
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QFile datei(note(::getpid()));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const pid_t kind = datei.readAll().toInt();
+    datei.remove();
+    ASSERT_GT(kind, 0);
+    for (int i = 0; i < 200 && !testhilfen::beendet(kind); ++i) QThread::msleep(10);
+    EXPECT_TRUE(testhilfen::beendet(kind));
+}
