@@ -34,7 +34,7 @@ Answer ask(QWidget* owner, const QString& objectName, const QString& caption, co
 QString fileDescription(const QString& path) {
     const QFileInfo info(path);
     const QLocale german(QLocale::German, QLocale::Germany);
-    return QStringLiteral("%1 Bytes, geändert am %2")
+    return QStringLiteral("%1 Bytes vom %2")
         .arg(german.toString(info.size()), info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 }
 
