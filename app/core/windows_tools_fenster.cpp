@@ -33,10 +33,12 @@ QMargins Rahmen() {
 void setze_Fenster(QWidget* Fenster, std::int32_t nach, std::int32_t x, std::int32_t y, std::int32_t Breite,
                    std::int32_t Hoehe, std::int32_t Flags) {
     if (!Fenster) return;
+    // A shown window knows its frame, which the outer size includes.
+    if (Flags & SWP_SHOWWINDOW) Fenster->show();
     if (!(Flags & SWP_NOMOVE)) Fenster->move(Twips_zu_Pixel_X(x), Twips_zu_Pixel_Y(y));
     if (!(Flags & SWP_NOSIZE)) {
-        // The size is the outer one, with the frame.
-        const QMargins rahmen = Rahmen_von(Fenster);
+        // A hidden window gets the frame of the program's other windows.
+        const QMargins rahmen = Fenster->isVisible() ? Rahmen_von(Fenster) : Rahmen();
         Fenster->resize(Twips_zu_Pixel_X(Breite) - rahmen.left() - rahmen.right(),
                         Twips_zu_Pixel_Y(Hoehe) - rahmen.top() - rahmen.bottom());
     }
@@ -48,7 +50,6 @@ void setze_Fenster(QWidget* Fenster, std::int32_t nach, std::int32_t x, std::int
         default: Fenster->raise(); break;
         }
     }
-    if (Flags & SWP_SHOWWINDOW) Fenster->show();
     if (Flags & SWP_HIDEWINDOW) Fenster->hide();
     if (!(Flags & SWP_NOACTIVATE) && Fenster->isVisible()) Fenster->activateWindow();
 }

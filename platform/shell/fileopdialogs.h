@@ -56,8 +56,8 @@ public:
     ScriptedFileOperationDialogs() : InstalledWhileAlive(this) {}
 
     void answer(Answer answer) { script_.append(answer); }
-    // The progress step with this number (from 1, counted over all operations) answers Cancel.
-    void cancelAtStep(int step) { cancelAt_ = step; }
+    // The step-th progress step from now on (1 is the next) answers Cancel.
+    void cancelAtStep(int step) { cancelAt_ = steps_ + step; }
 
     void beginProgress(QWidget* owner, const QString& title, bool showNames) override;
     bool progress(const QString& from, const QString& to, qint64 done, qint64 total) override;

@@ -3,6 +3,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/shell/fileopdialogs.h"
 #include "tests/support/testhilfen.h"
+#include "tests/support/umgebung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -41,26 +42,6 @@ QStringList Dateien(const QString& ordner) {
     namen.sort();
     return namen;
 }
-
-// Sets an environment variable while it lives.
-class Umgebung {
-public:
-    Umgebung(const char* name, const QString& wert)
-        : name_(name), alt_(qgetenv(name)), hatte_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, QFile::encodeName(wert));
-    }
-    ~Umgebung() {
-        if (hatte_)
-            qputenv(name_, alt_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray alt_;
-    bool hatte_;
-};
 
 class ShellFileOperation : public ::testing::Test {
 protected:
@@ -336,8 +317,8 @@ TEST_F(ShellFileOperation, AMoveWithinAFileSystemRenames) {
 TEST_F(ShellFileOperation, DeleteGoesToTheTrashOnlyWithUndo) {
     testhilfen::Temp_Ordner daten, heim;
     // The trash of the home's file system is the one below the data folder.
-    Umgebung d("XDG_DATA_HOME", daten.pfad());
-    Umgebung h("HOME", heim.pfad());
+    testhilfen::Umgebung d("XDG_DATA_HOME", daten.pfad());
+    testhilfen::Umgebung h("HOME", heim.pfad());
     const QString weg = Datei(QStringLiteral("weg.mp3"), "weg");
     const QString papierkorb = Datei(QStringLiteral("papierkorb.mp3"), "rein");
 
