@@ -58,7 +58,7 @@ std::int32_t Menueleisten_Hoehe();
 
 // The outer width of the window in pixels; 0 for no window or a closed (hidden) one.
 std::int32_t Fenster_Rechteck(QWidget* Fenster);
-// Asks the window to close, as its frame's close box would, and returns when it has been
+// Asks the window to close (its own close handling may refuse) and returns when that has been
 // handled; nothing for no window.
 void sende_Nachricht(QWidget* Fenster);
 
