@@ -5,6 +5,7 @@
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/qt_dialogs.h"
 #include "platform/runtime/random.h"
+#include "platform/shell/qt_shell.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,8 +23,18 @@ int main(int argc, char* argv[]) {
 
     forms::QtMessageBoxes msgBoxes;
     forms::QtInputBoxes inputBoxes;
+    forms::QtFolderDialogs folderDialogs;
+    forms::QtFileDialogs fileDialogs;
+    forms::QtColorDialogs colorDialogs;
+    shell::QtFileOperationDialogs fileOperationDialogs;
+    shell::QtDocumentOpener documentOpener;
     forms::setMessageBoxService(&msgBoxes);
     forms::setInputBoxService(&inputBoxes);
+    forms::setFolderDialogService(&folderDialogs);
+    forms::setFileDialogService(&fileDialogs);
+    forms::setColorDialogService(&colorDialogs);
+    shell::setFileOperationDialogs(&fileOperationDialogs);
+    shell::setDocumentOpener(&documentOpener);
     Fortschritts_Dienst fortschritt;
     setze_Fortschrittsanzeige(&fortschritt);
 
@@ -41,6 +52,11 @@ int main(int argc, char* argv[]) {
 
     Datenbank::setze_Hooks(nullptr);
     setze_Fortschrittsanzeige(nullptr);
+    shell::setDocumentOpener(nullptr);
+    shell::setFileOperationDialogs(nullptr);
+    forms::setColorDialogService(nullptr);
+    forms::setFileDialogService(nullptr);
+    forms::setFolderDialogService(nullptr);
     forms::setInputBoxService(nullptr);
     forms::setMessageBoxService(nullptr);
     return ende;

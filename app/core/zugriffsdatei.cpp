@@ -4,8 +4,8 @@
 #include "app/core/datenbank.h"
 #include "app/core/kommandozeile.h"
 #include "app/core/werkzeuge.h"
+#include "app/core/windows_tools.h"
 #include "platform/forms/msgbox.h"
-#include "platform/registry/systemnames.h"
 #include "platform/runtime/clock.h"
 
 namespace Zugriffsdatei {
@@ -17,13 +17,6 @@ namespace {
 constexpr char16_t CR = u'\r';
 const QString DBG = QStringLiteral("DBG");
 const QString Kennung = QStringLiteral("Datenbank-Zugriffsdatei");
-
-QString Benutzername() {
-    return registry::userName().value_or(QStringLiteral(">>> Fehler beim lesen des Benutzernamens! <<<"));
-}
-QString Computername() {
-    return registry::computerName().value_or(QStringLiteral(">>> Fehler beim lesen des Computernamens! <<<"));
-}
 
 enum class Ergebnis { gelesen, abgelehnt, Lesefehler };
 
@@ -72,8 +65,8 @@ void schreibe_Zugriffsdatei() {
     datei.printLine(Dateiformat::Programmtitel());
     datei.printLine(Dateiformat::Programmversion);
     datei.printLine(Kennung);
-    datei.printLine(Computername());
-    datei.printLine(Benutzername());
+    datei.printLine(Windows_Tools::Computername());
+    datei.printLine(Windows_Tools::Benutzername());
     Dateiformat::schreibe_Datum(datei, jetzt.datePart());
     Dateiformat::schreibe_Zeit(datei, jetzt.timePart());
     if (!datei.writeTo(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG), false))

@@ -1,6 +1,9 @@
 #include "platform/forms/qt_dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +35,18 @@ QMessageBox::Icon iconFor(int icon) {
 }
 
 QString captionOr(const QString& caption) { return caption.isEmpty() ? QCoreApplication::applicationName() : caption; }
+
+QWidget* ownerOr(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
+
+// The toolkit's own file dialog: the same on every desktop, and German by the installed
+// translation.
+std::optional<QString> firstChosen(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return files.first();
+}
 
 } // namespace
 
@@ -69,6 +84,47 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(title), displayText(prompt),
                                                QLineEdit::Normal, preset, &ok);
     return ok ? text : QString();
+}
+
+std::optional<QString> QtFolderDialogs::chooseFolder(QWidget* owner, const QString& title) {
+    QFileDialog dialog(ownerOr(owner), title);
+    dialog.setObjectName(QStringLiteral("FolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return firstChosen(dialog);
+}
+
+std::optional<QString> QtFileDialogs::chooseFile(const FileDialogRequest& request) {
+    QString title = request.title;
+    if (title.isEmpty()) title = request.save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
+    QFileDialog dialog(ownerOr(request.owner), title);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!request.save && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                            : QFileDialog::AnyFile);
+    if (request.save && !(request.flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.fileName.isEmpty()) {
+        const QFileInfo preset(request.fileName);
+        if (request.fileName.contains(QLatin1Char('/'))) dialog.setDirectory(preset.absolutePath());
+        dialog.selectFile(preset.fileName());
+    }
+    return firstChosen(dialog);
+}
+
+std::optional<std::int32_t> QtColorDialogs::chooseColor(QWidget* owner, std::int32_t initial) {
+    QColorDialog dialog(colorOf(initial), ownerOr(owner));
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return colorValue(dialog.selectedColor());
+}
+
+QColor colorOf(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+std::int32_t colorValue(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
 }
 
 } // namespace forms

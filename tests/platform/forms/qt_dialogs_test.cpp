@@ -1,74 +1,45 @@
 #include "platform/forms/qt_dialogs.h"
 
+#include "tests/support/modaler_dialog.h"
+
+#include "tests/support/testhilfen.h"
+
 #include <QApplication>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace forms;
-
-namespace {
-
-// Runs check on the first modal dialog as soon as it is shown.
-void amModalenDialog(std::function<void(QWidget*)> check) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            check(modal);
-        }
-    });
-    timer->start(5);
-}
-
-QStringList buttonTexts(QMessageBox* box) {
-    QStringList texts;
-    for (QAbstractButton* b : box->buttons()) texts.append(b->text());
-    texts.sort();
-    return texts;
-}
-
-} // namespace
 
 TEST(QtMessageBoxes, GermanButtonsDefaultAndLineBreaks) {
     QtMessageBoxes service;
-    QStringList texts;
-    QString shownText, defaultText, caption;
-    amModalenDialog([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
-        texts = buttonTexts(box);
-        shownText = box->text();
-        caption = box->windowTitle();
-        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == QStringLiteral("&Ja")) b->click();
-    });
+    testhilfen::Gezeigte_Meldung box;
+    testhilfen::antworte_Meldung(QStringLiteral("&Ja"), box);
     const int answer = service.show(QStringLiteral("Eins\rZwei\r\rDrei"), vbYesNo | vbQuestion | vbDefaultButton2,
                                     QStringLiteral("Frage"));
     EXPECT_EQ(answer, vbYes);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
-    EXPECT_EQ(defaultText, QStringLiteral("&Nein"));
-    EXPECT_EQ(shownText, QStringLiteral("Eins\nZwei\n\nDrei"));
-    EXPECT_EQ(caption, QStringLiteral("Frage"));
+    EXPECT_EQ(box.knoepfe, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_EQ(box.vorgabe, QStringLiteral("&Nein"));
+    EXPECT_EQ(box.text, QStringLiteral("Eins\nZwei\n\nDrei"));
+    EXPECT_EQ(box.titel, QStringLiteral("Frage"));
 }
 
 TEST(QtMessageBoxes, EscapeAnswersCancel) {
     QtMessageBoxes service;
-    amModalenDialog([](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
+    testhilfen::am_modalen_Dialog([](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
     EXPECT_EQ(service.show(QStringLiteral("?"), vbYesNoCancel, QStringLiteral("t")), vbCancel);
 }
 
 TEST(QtInputBoxes, CancelAnswersAnEmptyText) {
     QtInputBoxes service;
-    amModalenDialog([](QWidget* w) {
+    testhilfen::am_modalen_Dialog([](QWidget* w) {
         auto* dialog = qobject_cast<QInputDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->textValue(), QStringLiteral("vor"));
@@ -77,6 +48,105 @@ TEST(QtInputBoxes, CancelAnswersAnEmptyText) {
     });
     EXPECT_EQ(service.ask(QStringLiteral("Wert?"), QStringLiteral("Titel"), QStringLiteral("vor")),
               QStringLiteral("neu"));
-    amModalenDialog([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
+    testhilfen::am_modalen_Dialog([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(service.ask(QStringLiteral("Wert?"), QStringLiteral("Titel"), QStringLiteral("vor")), QString());
+}
+
+TEST(QtFileDialogs, OpenDialogWithTheFilterRegardlessOfCase) {
+    testhilfen::Temp_Ordner ordner;
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("klein.mp3")), "x");
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("text.txt")), "x");
+    QtFileDialogs service;
+    FileDialogRequest anfrage;
+    anfrage.title = QStringLiteral("Lied austauschen");
+    anfrage.fileName = ordner.datei(QStringLiteral("klein.mp3"));
+    anfrage.filter = QStringLiteral("MP3-Dateien (*.MP3)|*.MP3| Alle Dateien (*.*) |*.*");
+    anfrage.flags = OFN_FILEMUSTEXIST;
+
+    QStringList filter;
+    QString titel;
+    bool mp3_waehlbar = false, txt_waehlbar = true;
+    QFileDialog::FileMode modus{};
+    testhilfen::am_modalen_Dialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        filter = dialog->nameFilters();
+        titel = dialog->windowTitle();
+        modus = dialog->fileMode();
+        // Files that do not match the filter are shown disabled; the folder is read in the background.
+        auto* modell = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(modell, nullptr);
+        QElapsedTimer uhr;
+        uhr.start();
+        while (modell->rowCount(modell->index(ordner.pfad().chopped(1))) < 2 && uhr.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        mp3_waehlbar = modell->index(ordner.datei(QStringLiteral("klein.mp3"))).flags() & Qt::ItemIsEnabled;
+        txt_waehlbar = modell->index(ordner.datei(QStringLiteral("text.txt"))).flags() & Qt::ItemIsEnabled;
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice first
+    });
+    EXPECT_EQ(service.chooseFile(anfrage), ordner.datei(QStringLiteral("klein.mp3")));
+    EXPECT_EQ(filter, (QStringList{QStringLiteral("MP3-Dateien (*.MP3)"), QStringLiteral("Alle Dateien (*)")}));
+    EXPECT_EQ(titel, QStringLiteral("Lied austauschen"));
+    EXPECT_EQ(modus, QFileDialog::ExistingFile);
+    EXPECT_TRUE(mp3_waehlbar);
+    EXPECT_FALSE(txt_waehlbar);
+
+    testhilfen::am_modalen_Dialog([](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); });
+    EXPECT_EQ(service.chooseFile(anfrage), std::nullopt);
+}
+
+TEST(QtFileDialogs, SaveDialogAsksBeforeReplacingOnlyWhenTold) {
+    QtFileDialogs service;
+    FileDialogRequest anfrage;
+    anfrage.save = true;
+    for (const int flags : {0, int(OFN_OVERWRITEPROMPT)}) {
+        anfrage.flags = flags;
+        bool fragt = false;
+        QFileDialog::AcceptMode art{};
+        testhilfen::am_modalen_Dialog([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            fragt = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            art = dialog->acceptMode();
+            dialog->reject();
+        });
+        service.chooseFile(anfrage);
+        EXPECT_EQ(fragt, flags != 0);
+        EXPECT_EQ(art, QFileDialog::AcceptSave);
+    }
+}
+
+TEST(QtFolderDialogs, AFolderIsChosen) {
+    testhilfen::Temp_Ordner ordner;
+    QDir().mkdir(ordner.datei(QStringLiteral("Musik")));
+    QtFolderDialogs service;
+    QString titel;
+    testhilfen::am_modalen_Dialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        titel = dialog->windowTitle();
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        dialog->setDirectory(ordner.pfad());
+        dialog->selectFile(QStringLiteral("Musik"));
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice first
+    });
+    EXPECT_EQ(service.chooseFolder(nullptr, QStringLiteral("Zielverzeichnis:")), ordner.datei(QStringLiteral("Musik")));
+    EXPECT_EQ(titel, QStringLiteral("Zielverzeichnis:"));
+}
+
+TEST(QtColorDialogs, PresetAndChosenColourInTheProgramsByteOrder) {
+    EXPECT_EQ(colorOf(0x00332211), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(colorValue(QColor(0x11, 0x22, 0x33)), 0x00332211);
+    QtColorDialogs service;
+    QColor vorgabe;
+    testhilfen::am_modalen_Dialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        vorgabe = dialog->currentColor();
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice first
+    });
+    EXPECT_EQ(service.chooseColor(nullptr, 0x00332211), 0x00030201);
+    EXPECT_EQ(vorgabe, QColor(0x11, 0x22, 0x33));
+    testhilfen::am_modalen_Dialog([](QWidget* w) { qobject_cast<QColorDialog*>(w)->reject(); });
+    EXPECT_EQ(service.chooseColor(nullptr, 0), std::nullopt);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QWidget;
+
+// Copies, moves, deletes and renames song files through the shell's file operation, so that the
+// user sees its progress window and questions and deleted files can go to the trash. The caller
+// sets the options, fills the source and destination lists and calls one operation; options
+// and lists stay for the next operation. Each use creates its own object.
+class CSHFileOp {
+public:
+    bool AllowUndo = false;         // a delete moves to the trash
+    bool ConfirmMakeDir = true;     // ask before a missing destination folder is created
+    bool ConfirmOperation = true;   // ask before a file is replaced or deleted
+    QString CustomText;             // when not empty: the title of a progress window without names
+    bool IncludeDirectories = true; // wildcards match folders too
+    QWidget* ParentWnd = nullptr;   // owner of the progress window and the questions
+    bool RenameOnCollision = false; // a copied or moved file gets a new name when the target exists
+    bool SilentMode = false;        // no progress window
+
+    // True when everything was done: no failure, nothing cancelled or refused by the user.
+    bool MoveFiles();
+    bool CopyFiles();
+    bool DeleteFiles();
+    bool RenameFiles();
+
+    void ClearSourceFiles();
+    void AddSourceFile(const QString& Pfad);
+    void ClearDestFiles();
+    // With one destination, it is the folder for all sources (or the target of a single
+    // source); with several, each source goes to the destination at its place.
+    void AddDestFile(const QString& Pfad);
+
+    // An operation without sources shows this text and answers False; it never throws.
+    static constexpr std::int32_t Fehler_keine_Quellen = static_cast<std::int32_t>(0x800403E8);
+    static QString Fehlertext_keine_Quellen();
+
+private:
+    bool fuehre_aus(int Operation);
+
+    QStringList Quellen;
+    QStringList Ziele;
+};

@@ -1,0 +1,19 @@
+#include "platform/forms/colordialog.h"
+
+namespace forms {
+
+std::optional<std::int32_t> ColorDialog(QWidget* owner, std::int32_t initial) {
+    ColorDialogService* service = Installed<ColorDialogService>::get();
+    if (!service) return std::nullopt;
+    return service->chooseColor(owner, initial);
+}
+
+void setColorDialogService(ColorDialogService* service) { Installed<ColorDialogService>::set(service); }
+
+std::optional<std::int32_t> ScriptedColorDialogs::chooseColor(QWidget* owner, std::int32_t initial) {
+    asked.append({owner, initial});
+    if (script_.isEmpty()) return std::nullopt;
+    return script_.takeFirst();
+}
+
+} // namespace forms

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/forms/installed.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace forms {
+
+// Colours as the program keeps them: 0x00BBGGRR (red in the low byte).
+class ColorDialogService {
+public:
+    virtual ~ColorDialogService() = default;
+    // The chosen colour, or std::nullopt when the user cancels.
+    virtual std::optional<std::int32_t> chooseColor(QWidget* owner, std::int32_t initial) = 0;
+};
+
+// Asks through the installed service; without one it answers std::nullopt.
+std::optional<std::int32_t> ColorDialog(QWidget* owner, std::int32_t initial);
+
+void setColorDialogService(ColorDialogService* service);
+
+// Records every request and answers from a script (a colour, or std::nullopt for Cancel); an
+// empty script cancels. Installs itself while it lives.
+class ScriptedColorDialogs final : public ColorDialogService, private InstalledWhileAlive<ColorDialogService> {
+public:
+    struct Asked {
+        QWidget* owner;
+        std::int32_t initial;
+    };
+
+    ScriptedColorDialogs() : InstalledWhileAlive(this) {}
+
+    void answer(std::optional<std::int32_t> color) { script_.append(color); }
+    std::optional<std::int32_t> chooseColor(QWidget* owner, std::int32_t initial) override;
+
+    QList<Asked> asked;
+
+private:
+    QList<std::optional<std::int32_t>> script_;
+};
+
+} // namespace forms

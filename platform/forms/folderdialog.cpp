@@ -1,0 +1,19 @@
+#include "platform/forms/folderdialog.h"
+
+namespace forms {
+
+std::optional<QString> FolderDialog(QWidget* owner, const QString& title) {
+    FolderDialogService* service = Installed<FolderDialogService>::get();
+    if (!service) return std::nullopt;
+    return service->chooseFolder(owner, title);
+}
+
+void setFolderDialogService(FolderDialogService* service) { Installed<FolderDialogService>::set(service); }
+
+std::optional<QString> ScriptedFolderDialogs::chooseFolder(QWidget* owner, const QString& title) {
+    asked.append({owner, title});
+    if (script_.isEmpty()) return std::nullopt;
+    return script_.takeFirst();
+}
+
+} // namespace forms

@@ -1,0 +1,433 @@
+#include "platform/shell/fileoperation.h"
+
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/files.h"
+#include "platform/shell/fileopdialogs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace shell {
+namespace {
+
+// How an item ended: done, skipped by the user's answer, or the end of the whole operation.
+enum class Go { On, Skip, Stop };
+
+QString withoutTrailingSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+bool hasWildcard(const QString& name) { return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')); }
+
+// A dangling link is present too: it occupies its name.
+bool present(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
+
+bool isFolder(const QFileInfo& info) { return info.isDir() && !info.isSymLink(); }
+
+qint64 sizeOf(const QFileInfo& info) {
+    if (!isFolder(info)) return info.size();
+    qint64 sum = 0;
+    QDirIterator it(info.filePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        sum += it.fileInfo().size();
+    }
+    return sum;
+}
+
+bool samePlace(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool keepModificationTime(const QString& source, const QString& target) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0) return false;
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) == 0;
+}
+
+int lastError() { return errno != 0 ? errno : EIO; }
+
+class Runner {
+public:
+    explicit Runner(const FileOperation& operation)
+        : op_(operation), dialogs_(fileOperationDialogs()), silent_(operation.flags & FOF_SILENT),
+          confirm_(!(operation.flags & FOF_NOCONFIRMATION)) {}
+
+    FileOperationResult run() {
+        if (op_.from.isEmpty()) return {EINVAL, false};
+        switch (op_.function) {
+        case FO_COPY: transferAll(false); break;
+        case FO_MOVE: transferAll(true); break;
+        case FO_DELETE: removeAll(); break;
+        case FO_RENAME: renameAll(); break;
+        default: return {EINVAL, false};
+        }
+        return {error_, aborted_};
+    }
+
+private:
+    struct Source {
+        QString path;
+        bool fromPattern;
+    };
+
+    bool flag(int f) const { return op_.flags & f; }
+
+    QString verb() const {
+        switch (op_.function) {
+        case FO_MOVE: return QStringLiteral("verschoben");
+        case FO_DELETE: return QStringLiteral("gelöscht");
+        case FO_RENAME: return QStringLiteral("umbenannt");
+        }
+        return QStringLiteral("kopiert");
+    }
+
+    QString title() const {
+        if (flag(FOF_SIMPLEPROGRESS) && !op_.progressTitle.isEmpty()) return op_.progressTitle;
+        switch (op_.function) {
+        case FO_MOVE: return QStringLiteral("Verschieben");
+        case FO_DELETE: return QStringLiteral("Löschen");
+        case FO_RENAME: return QStringLiteral("Umbenennen");
+        }
+        return QStringLiteral("Kopieren");
+    }
+
+    QString cannot(const QString& path, const QString& why) const {
+        return QStringLiteral("\"%1\" kann nicht %2 werden:\r%3").arg(path, verb(), why);
+    }
+
+    Go fail(int error, const QString& text) {
+        error_ = error;
+        // A silent operation that asks nothing shows nothing at all.
+        if (!silent_ || confirm_)
+            forms::MsgBox(text, forms::vbOKOnly | forms::vbCritical, QStringLiteral("Fehler beim ") + title());
+        return Go::Stop;
+    }
+
+    bool step(const QString& from, const QString& to) {
+        if (!dialogs_ || silent_ || dialogs_->progress(from, to, done_, total_)) return true;
+        aborted_ = true;
+        return false;
+    }
+
+    void beginProgress() {
+        if (dialogs_ && !silent_) dialogs_->beginProgress(op_.owner, title(), !flag(FOF_SIMPLEPROGRESS));
+    }
+    void endProgress() {
+        if (dialogs_ && !silent_) dialogs_->endProgress();
+    }
+
+    Go refused(Answer answer) {
+        aborted_ = true;
+        return answer == Answer::Cancel ? Go::Stop : Go::Skip;
+    }
+
+    // False when a source without pattern is missing (reported).
+    bool expand(const QString& pattern, QList<Source>& out) {
+        const QString path = withoutTrailingSlash(pattern);
+        const QFileInfo info(path);
+        if (hasWildcard(info.fileName())) {
+            QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            if (!flag(FOF_FILESONLY)) filters |= QDir::Dirs;
+            const QFileInfoList matches =
+                QDir(info.path()).entryInfoList({info.fileName()}, filters, QDir::Name | QDir::IgnoreCase);
+            for (const QFileInfo& match : matches) out.append({match.filePath(), true});
+            return true;
+        }
+        if (!present(info)) {
+            fail(ENOENT, cannot(path, QStringLiteral("Die Datei oder der Ordner wurde nicht gefunden.")));
+            return false;
+        }
+        out.append({path, false});
+        return true;
+    }
+
+    void transferAll(bool move) {
+        const bool paired = flag(FOF_MULTIDESTFILES);
+        if (op_.to.isEmpty() || (paired && op_.to.size() != op_.from.size())) {
+            fail(EINVAL, QStringLiteral("Die Ziele passen nicht zu den Quellen."));
+            return;
+        }
+        QList<QPair<QString, QString>> plan;
+        QList<Source> all;
+        for (qsizetype i = 0; i < op_.from.size(); ++i) {
+            QList<Source> sources;
+            if (!expand(op_.from[i], sources)) return;
+            if (!paired) {
+                all += sources;
+                continue;
+            }
+            const QString& destination = op_.to[i];
+            const bool folder = destination.endsWith(QLatin1Char('/')) || sources.size() != 1 ||
+                                (!sources.isEmpty() && sources.first().fromPattern);
+            for (const Source& s : sources)
+                plan.append({s.path, folder ? joined(destination, QFileInfo(s.path).fileName())
+                                            : withoutTrailingSlash(destination)});
+        }
+        if (!paired) {
+            const QString& destination = op_.to.first();
+            const bool folder = all.size() != 1 || all.first().fromPattern || destination.endsWith(QLatin1Char('/')) ||
+                                QFileInfo(destination).isDir();
+            for (const Source& s : all)
+                plan.append({s.path, folder ? joined(destination, QFileInfo(s.path).fileName())
+                                            : withoutTrailingSlash(destination)});
+        }
+        for (const auto& item : plan) total_ += sizeOf(QFileInfo(item.first));
+        beginProgress();
+        for (const auto& [source, target] : plan)
+            if (transfer(source, target, move) == Go::Stop) break;
+        endProgress();
+    }
+
+    Go transfer(const QString& source, QString target, bool move) {
+        if (!step(source, target)) return Go::Stop;
+        const QFileInfo from(source);
+        if (samePlace(source, target)) {
+            if (move || !flag(FOF_RENAMEONCOLLISION))
+                return fail(EINVAL, cannot(source, QStringLiteral("Quelle und Ziel sind identisch.")));
+            target = collisionTarget(target);
+        }
+        if (isFolder(from) &&
+            QFileInfo(target).absoluteFilePath().startsWith(from.absoluteFilePath() + QLatin1Char('/')))
+            return fail(EINVAL, cannot(source, QStringLiteral("Der Zielordner liegt im Quellordner.")));
+        Go go = ensureFolder(QFileInfo(target).absolutePath());
+        if (go != Go::On) return go;
+
+        const QFileInfo to(target);
+        bool replace = false;
+        if (present(to)) {
+            if (flag(FOF_RENAMEONCOLLISION)) {
+                target = collisionTarget(target);
+            } else if (isFolder(from) && isFolder(to)) {
+                return mergeFolder(source, target, move);
+            } else if (isFolder(from) || isFolder(to)) {
+                return fail(EEXIST, cannot(source, QStringLiteral("\"%1\" ist bereits vorhanden.").arg(target)));
+            } else {
+                go = askReplace(target, source);
+                if (go != Go::On) return go;
+                replace = true;
+            }
+        }
+        const qint64 size = sizeOf(from);
+        if (move) {
+            errno = 0;
+            const bool renamed =
+                replace ? ::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0
+                        : rt::renameNoReplace(source, target);
+            if (renamed) {
+                done_ += size;
+                return Go::On;
+            }
+            if (errno != EXDEV) return fail(lastError(), cannot(source, qt_error_string(lastError())));
+        }
+        go = isFolder(from) ? copyFolder(source, target) : copyFile(source, target);
+        if (go != Go::On || !move) return go;
+        // Only a complete copy lets the source go.
+        errno = 0;
+        if (!(isFolder(from) ? QDir(source).removeRecursively() : QFile::remove(source)))
+            return fail(lastError(), cannot(source, QStringLiteral("Die Kopie ist vollständig, die Quelle "
+                                                                   "konnte aber nicht gelöscht werden.")));
+        return Go::On;
+    }
+
+    // Both are folders: the source's items go into the existing target one by one.
+    Go mergeFolder(const QString& source, const QString& target, bool move) {
+        const QFileInfoList items =
+            QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& item : items)
+            if (transfer(item.filePath(), joined(target, item.fileName()), move) == Go::Stop) return Go::Stop;
+        // A folder that still holds skipped items stays.
+        if (move) QDir().rmdir(source);
+        return Go::On;
+    }
+
+    Go copyFolder(const QString& source, const QString& target) {
+        errno = 0;
+        if (!QDir().mkdir(target))
+            return fail(lastError(),
+                        cannot(source, QStringLiteral("Der Ordner \"%1\" kann nicht erstellt werden.").arg(target)));
+        const QFileInfoList items =
+            QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& item : items) {
+            const Go go = transfer(item.filePath(), joined(target, item.fileName()), false);
+            if (go != Go::On) return go == Go::Skip ? Go::Stop : go;
+        }
+        keepModificationTime(source, target);
+        return Go::On;
+    }
+
+    Go copyFile(const QString& source, const QString& target) {
+        QFile in(source);
+        errno = 0;
+        if (!in.open(QIODevice::ReadOnly)) return fail(lastError(), cannot(source, in.errorString()));
+        // Written beside the target and renamed onto it when complete.
+        QSaveFile out(target);
+        out.setDirectWriteFallback(false);
+        if (!out.open(QIODevice::WriteOnly)) return fail(lastError(), cannot(source, out.errorString()));
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            errno = 0;
+            const qint64 n = in.read(buffer.data(), buffer.size());
+            if (n < 0) return fail(lastError(), cannot(source, in.errorString()));
+            if (n == 0) break;
+            if (out.write(buffer.constData(), n) != n) return fail(lastError(), cannot(source, out.errorString()));
+            done_ += n;
+            if (!step(source, target)) return Go::Stop;
+        }
+        out.setPermissions(in.permissions());
+        errno = 0;
+        if (!out.commit()) return fail(lastError(), cannot(source, out.errorString()));
+        keepModificationTime(source, target);
+        return Go::On;
+    }
+
+    Go ensureFolder(const QString& folder) {
+        const QFileInfo info(folder);
+        if (info.isDir()) return Go::On;
+        if (present(info)) return fail(ENOTDIR, QStringLiteral("\"%1\" ist kein Ordner.").arg(folder));
+        if (confirm_ && !flag(FOF_NOCONFIRMMKDIR) && !createAll_) {
+            const Answer answer = dialogs_ ? dialogs_->confirmCreateFolder(op_.owner, folder) : Answer::Yes;
+            if (answer == Answer::No || answer == Answer::Cancel) return refused(answer);
+            createAll_ = answer == Answer::YesToAll;
+        }
+        errno = 0;
+        if (!QDir().mkpath(folder))
+            return fail(lastError(), QStringLiteral("Der Ordner \"%1\" kann nicht erstellt werden.").arg(folder));
+        return Go::On;
+    }
+
+    Go askReplace(const QString& target, const QString& source) {
+        if (!confirm_ || replaceAll_) return Go::On;
+        const Answer answer = dialogs_ ? dialogs_->confirmReplace(op_.owner, target, source) : Answer::No;
+        if (answer == Answer::No || answer == Answer::Cancel) return refused(answer);
+        replaceAll_ = answer == Answer::YesToAll;
+        return Go::On;
+    }
+
+    void removeAll() {
+        QList<Source> items;
+        for (const QString& pattern : op_.from)
+            if (!expand(pattern, items)) return;
+        if (items.isEmpty()) return;
+        const bool toTrash = flag(FOF_ALLOWUNDO);
+        if (confirm_) {
+            const QString how =
+                toTrash ? QStringLiteral("in den Papierkorb verschoben") : QStringLiteral("endgültig gelöscht");
+            const QString question =
+                items.size() == 1 ? QStringLiteral("Soll \"%1\" wirklich %2 werden?").arg(items.first().path, how)
+                                  : QStringLiteral("Sollen diese %1 Elemente wirklich %2 werden?")
+                                        .arg(QString::number(items.size()), how);
+            if (forms::MsgBox(question, forms::vbYesNo | forms::vbQuestion, QStringLiteral("Löschen bestätigen")) !=
+                forms::vbYes) {
+                aborted_ = true;
+                return;
+            }
+        }
+        total_ = items.size();
+        beginProgress();
+        for (const Source& item : items) {
+            if (!step(item.path, {})) break;
+            const QFileInfo info(item.path);
+            errno = 0;
+            QString why;
+            bool removed = false;
+            if (toTrash) {
+                // Never deleted for good when the trash cannot take it.
+                QFile file(item.path);
+                removed = file.moveToTrash();
+                why = file.errorString();
+            } else if (isFolder(info)) {
+                removed = QDir(item.path).removeRecursively();
+                why = qt_error_string(lastError());
+            } else {
+                QFile file(item.path);
+                removed = file.remove();
+                why = file.errorString();
+            }
+            if (!removed) {
+                fail(lastError(), cannot(item.path, why));
+                break;
+            }
+            ++done_;
+        }
+        endProgress();
+    }
+
+    void renameAll() {
+        if (op_.to.size() != op_.from.size()) {
+            fail(EINVAL, QStringLiteral("Die Ziele passen nicht zu den Quellen."));
+            return;
+        }
+        total_ = op_.from.size();
+        beginProgress();
+        for (qsizetype i = 0; i < op_.from.size(); ++i) {
+            const QString source = withoutTrailingSlash(op_.from[i]);
+            QString target = withoutTrailingSlash(op_.to[i]);
+            if (!step(source, target)) break;
+            if (!present(QFileInfo(source))) {
+                fail(ENOENT, cannot(source, QStringLiteral("Die Datei oder der Ordner wurde nicht gefunden.")));
+                break;
+            }
+            if (present(QFileInfo(target)) && !samePlace(source, target)) {
+                if (!flag(FOF_RENAMEONCOLLISION)) {
+                    fail(EEXIST, cannot(source, QStringLiteral("\"%1\" ist bereits vorhanden.").arg(target)));
+                    break;
+                }
+                target = collisionTarget(target);
+            }
+            errno = 0;
+            if (!samePlace(source, target) && !rt::renameNoReplace(source, target)) {
+                fail(lastError(), cannot(source, qt_error_string(lastError())));
+                break;
+            }
+            ++done_;
+        }
+        endProgress();
+    }
+
+    const FileOperation& op_;
+    FileOperationDialogs* dialogs_;
+    const bool silent_;
+    const bool confirm_;
+    int error_ = 0;
+    bool aborted_ = false;
+    bool replaceAll_ = false;
+    bool createAll_ = false;
+    qint64 done_ = 0;
+    qint64 total_ = 0;
+};
+
+} // namespace
+
+FileOperationResult runFileOperation(const FileOperation& operation) { return Runner(operation).run(); }
+
+QString collisionTarget(const QString& target) {
+    const QFileInfo info(withoutTrailingSlash(target));
+    const QString folder = info.path();
+    const QString name = info.fileName();
+    for (int n = 1;; ++n) {
+        const QString candidate = joined(folder, n == 1 ? QStringLiteral("Kopie von ") + name
+                                                        : QStringLiteral("Kopie (%1) von %2").arg(n).arg(name));
+        if (!present(QFileInfo(candidate))) return candidate;
+    }
+}
+
+} // namespace shell
