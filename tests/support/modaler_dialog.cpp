@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace testhilfen {
 
@@ -40,6 +42,16 @@ void antworte_Meldung(const QString& knopf, Gezeigte_Meldung& gezeigt) {
         else
             box->reject();
     });
+}
+
+void schliesse_durch_Rahmen(QWidget* fenster) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(fenster->windowHandle());
+}
+
+QWidget* Fenster_namens(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
 }
 
 } // namespace testhilfen

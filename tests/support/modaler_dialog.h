@@ -25,4 +25,10 @@ struct Gezeigte_Meldung {
 // which must live until the box is answered.
 void antworte_Meldung(const QString& knopf, Gezeigte_Meldung& gezeigt);
 
+// What the window system does when the user clicks the window's close box.
+void schliesse_durch_Rahmen(QWidget* fenster);
+
+// The shown top-level window of that object name, or nullptr.
+QWidget* Fenster_namens(const QString& name);
+
 } // namespace testhilfen

@@ -1,10 +1,11 @@
 #include "platform/forms/dialogwait.h"
 
+#include "tests/support/modaler_dialog.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@ using forms::DialogWait;
 using Outcome = DialogWait::Outcome;
 
 namespace {
-
-// What the window system does when the user clicks the window's close box.
-void Rahmen_schliesst(QWidget* fenster) {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(fenster->windowHandle());
-}
 
 // Runs the step from inside the wait that is about to begin.
 void waehrenddessen(std::function<void()> schritt) { QTimer::singleShot(0, std::move(schritt)); }
@@ -47,7 +43,7 @@ TEST(DialogWait, TheFrameCannotCloseTheWindowItEndsTheWaitByTheWindowsRule) {
         DialogWait warten(&fenster, DialogWait::FrameClose::Ignore);
         bool sichtbar = false, wartet = false;
         waehrenddessen([&] {
-            Rahmen_schliesst(&fenster);
+            testhilfen::schliesse_durch_Rahmen(&fenster);
             sichtbar = fenster.isVisible();
             wartet = warten.waiting();
             warten.finish();
@@ -59,14 +55,14 @@ TEST(DialogWait, TheFrameCannotCloseTheWindowItEndsTheWaitByTheWindowsRule) {
     {
         Fenster fenster;
         DialogWait warten(&fenster, DialogWait::FrameClose::Cancel);
-        waehrenddessen([&] { Rahmen_schliesst(&fenster); });
+        waehrenddessen([&] { testhilfen::schliesse_durch_Rahmen(&fenster); });
         EXPECT_EQ(warten.exec(), Outcome::Cancelled);
         EXPECT_FALSE(warten.finished());
         EXPECT_TRUE(fenster.isVisible()); // the dialog procedure unloads it
     }
     // After the wait the window closes by its frame again.
     Fenster fenster;
-    Rahmen_schliesst(&fenster);
+    testhilfen::schliesse_durch_Rahmen(&fenster);
     EXPECT_FALSE(fenster.isVisible());
 }
 
