@@ -104,14 +104,22 @@ std::optional<QByteArray> CompressBytes(QByteArrayView raw) {
 }
 
 std::optional<QByteArray> DecompressBytes(QByteArrayView stream, std::uint32_t size) {
-    if (size > CBlob::kMaxPayload) return std::nullopt;
     // One spare byte tells a stream that holds more than announced from one that fits exactly.
-    QByteArray out(static_cast<qsizetype>(size) + 1, Qt::Uninitialized);
-    uLongf got = size + 1;
+    if (size > CBlob::kMaxPayload) return std::nullopt;
+    auto out = DecompressAtMost(stream, size + 1);
+    if (!out || out->size() != static_cast<qsizetype>(size)) return std::nullopt;
+    return out;
+}
+
+std::optional<QByteArray> DecompressAtMost(QByteArrayView stream, std::uint32_t maxSize) {
+    if (maxSize > CBlob::kMaxPayload + 1) return std::nullopt;
+    QByteArray out(static_cast<qsizetype>(maxSize), Qt::Uninitialized);
+    uLongf got = maxSize;
     uLong used = static_cast<uLong>(stream.size());
-    const int rc =
-        uncompress2(reinterpret_cast<Bytef*>(out.data()), &got, reinterpret_cast<const Bytef*>(stream.data()), &used);
-    if (rc != Z_OK || got != size) return std::nullopt;
-    out.truncate(static_cast<qsizetype>(size));
+    // uncompress2 reports a stream that needs more room than maxSize as Z_BUF_ERROR.
+    if (uncompress2(reinterpret_cast<Bytef*>(out.data()), &got, reinterpret_cast<const Bytef*>(stream.data()), &used) !=
+        Z_OK)
+        return std::nullopt;
+    out.truncate(static_cast<qsizetype>(got));
     return out;
 }

@@ -73,3 +73,6 @@ protected:
 // stream is intact and restores exactly `size` bytes.
 std::optional<QByteArray> CompressBytes(QByteArrayView raw);
 std::optional<QByteArray> DecompressBytes(QByteArrayView stream, std::uint32_t size);
+// The same for a stream whose size is only bounded: nullopt unless the stream is intact and
+// restores at most maxSize bytes.
+std::optional<QByteArray> DecompressAtMost(QByteArrayView stream, std::uint32_t maxSize);

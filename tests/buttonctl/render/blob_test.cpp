@@ -1,6 +1,7 @@
 #include "buttonctl/render/blob.h"
 
-#include <QMap>
+#include "tests/buttonctl/render/map_exchange.h"
+
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -38,26 +39,6 @@ public:
 
 private:
     qsizetype expected_ = 0;
-};
-
-class MapExchange : public CPropExchange {
-public:
-    bool loading = false;
-    std::uint32_t version = 0x7000c;
-    QMap<QString, QByteArray> bag;
-
-    bool IsLoading() const override { return loading; }
-    std::uint32_t GetVersion() const override { return version; }
-    bool ExchangeBlobProp(const QString& name, std::optional<QByteArray>& block) override {
-        if (!loading) {
-            bag[name] = *block;
-        } else if (bag.contains(name)) {
-            block = bag[name];
-        } else {
-            block.reset();
-        }
-        return true;
-    }
 };
 
 QByteArray le32(std::uint32_t v) {

@@ -1,29 +1,8 @@
 #include "buttonctl/render/color.h"
 
-#include <QMap>
+#include "tests/buttonctl/render/map_exchange.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-class OneBlobExchange : public CPropExchange {
-public:
-    bool loading = false;
-    std::uint32_t version = 0x7000c;
-    std::optional<QByteArray> stored;
-
-    bool IsLoading() const override { return loading; }
-    std::uint32_t GetVersion() const override { return version; }
-    bool ExchangeBlobProp(const QString&, std::optional<QByteArray>& block) override {
-        if (loading)
-            block = stored;
-        else
-            stored = block;
-        return true;
-    }
-};
-
-} // namespace
 
 TEST(Color, RgbToHsl) {
     struct Case {
@@ -134,15 +113,15 @@ TEST(Color, BlobIsFourteenBytesAndKeepsTheGradientTypeFromVersion7) {
     CColor c;
     c.SetColor(RGB(1, 2, 3));
     c.SetGradientType(COLOR_GRADIENT_DIAGONAL);
-    OneBlobExchange px;
+    MapExchange px;
     ASSERT_TRUE(c.ExchangeBlob(px, QStringLiteral("colorBack")));
-    EXPECT_EQ(*px.stored, QByteArray("\x0E\0\0\0"
-                                     "\x01\0\0\0"
-                                     "\x01\x02\x03\0"
-                                     "\x04\0"
-                                     "\x01\0"
-                                     "\x02\0",
-                                     18));
+    EXPECT_EQ(px.bag[QStringLiteral("colorBack")], QByteArray("\x0E\0\0\0"
+                                                              "\x01\0\0\0"
+                                                              "\x01\x02\x03\0"
+                                                              "\x04\0"
+                                                              "\x01\0"
+                                                              "\x02\0",
+                                                              18));
 
     struct Case {
         std::uint32_t version;
