@@ -1,0 +1,110 @@
+#include "buttonctl/render/gdi.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gdi {
+
+void Rect::Normalize() {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+}
+
+void AddArc(QPainterPath& path, const QRectF& rect, double startAngle, double sweepAngle) {
+    // Qt counts angles counter-clockwise.
+    if (path.elementCount() == 0) path.arcMoveTo(rect, -startAngle);
+    path.arcTo(rect, -startAngle, -sweepAngle);
+}
+
+void FillRoundRect(QPainter& painter, const Rect& rect, int ellipseWidth, int ellipseHeight, const QColor& color) {
+    if (rect.IsEmpty()) return;
+    const double rx = std::min(ellipseWidth, rect.Width()) / 2.0, ry = std::min(ellipseHeight, rect.Height()) / 2.0;
+    QPainterPath path;
+    path.addRoundedRect(rect.ToQRectF(), rx, ry, Qt::AbsoluteSize);
+    painter.fillPath(path, color);
+}
+
+QRegion PathToRegion(const QPainterPath& path) {
+    if (path.isEmpty()) return {};
+    const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (bounds.isEmpty()) return {};
+    QImage mask(bounds.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-bounds.topLeft());
+        p.fillPath(path, Qt::white);
+    }
+    // Runs of set pixels, row by row; rows with the same runs are merged into one band.
+    QList<QRect> rects;
+    QList<QPair<int, int>> previous;
+    int bandStart = 0;
+    auto closeBand = [&](int y) {
+        for (const auto& run : previous)
+            rects.append(
+                QRect(bounds.left() + run.first, bounds.top() + bandStart, run.second - run.first, y - bandStart));
+    };
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        QList<QPair<int, int>> runs;
+        for (int x = 0; x < mask.width();) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.width() && row[x]) ++x;
+            runs.append({start, x});
+        }
+        if (runs != previous) {
+            closeBand(y);
+            previous = runs;
+            bandStart = y;
+        }
+    }
+    closeBand(mask.height());
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+QBrush LinearGradientBrush(const QRectF& rect, const QColor& from, const QColor& to, double angle) {
+    // The gradient is laid out in a unit square and stretched onto the rectangle, which is what
+    // makes its angle scale with the rectangle's proportions.
+    const double a = angle * M_PI / 180.0;
+    const QPointF d(std::cos(a), std::sin(a));
+    const QPointF corners[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    QPointF low = corners[0];
+    double lo = 1e9, hi = -1e9;
+    for (const QPointF& c : corners) {
+        const double v = c.x() * d.x() + c.y() * d.y();
+        if (v < lo) lo = v, low = c;
+        hi = std::max(hi, v);
+    }
+    QLinearGradient gradient(low, low + d * (hi - lo));
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    QBrush brush(gradient);
+    QTransform t;
+    t.translate(rect.x(), rect.y());
+    t.scale(std::max(rect.width(), 1e-6), std::max(rect.height(), 1e-6));
+    brush.setTransform(t);
+    return brush;
+}
+
+void KeyColorBlit(QPainter& painter, const QRect& target, const QImage& source, const QRect& sourceRect, QRgb key) {
+    if (target.isEmpty() || sourceRect.isEmpty() || source.isNull()) return;
+    QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            if ((row[x] & 0xFFFFFFu) == (key & 0xFFFFFFu)) row[x] = 0;
+    }
+    painter.drawImage(target, part);
+}
+
+} // namespace gdi
