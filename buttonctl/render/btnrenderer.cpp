@@ -104,14 +104,16 @@ void CBtnRenderer::AddGemOutline(QPainterPath& path, const gdi::Rect& r) {
     }
 }
 
-void CBtnRenderer::AddCustomOutline(QPainterPath& path, const gdi::Rect& r) {
+QRgb CBtnRenderer::CustomTransparentColor(const QImage& picture) const {
+    const COLORREF key = m_host.PictureTranspColor();
+    return m_host.PictureTranspMode() == 1 ? picture.pixel(0, 0) & 0xFFFFFFu
+                                           : qRgb(GetRValue(key), GetGValue(key), GetBValue(key)) & 0xFFFFFFu;
+}
+
+void CBtnRenderer::AddCustomOutline(QPainterPath& path) {
     if (!m_customPicture.IsValid()) return;
     QImage image = m_customPicture.CreateBitmap().convertToFormat(QImage::Format_RGB32);
-    const QRgb transparent = m_host.PictureTranspMode() == 1
-                                 ? image.pixel(0, 0) & 0xFFFFFFu
-                                 : qRgb(GetRValue(m_host.PictureTranspColor()), GetGValue(m_host.PictureTranspColor()),
-                                        GetBValue(m_host.PictureTranspColor())) &
-                                       0xFFFFFFu;
+    const QRgb transparent = CustomTransparentColor(image);
     if (m_customInset > 0 && m_customPicture.BitCount() == 1) {
         // The inset erodes set bits; when the opaque pixels are the clear ones, they are turned
         // into set ones for it, so that the outline shrinks rather than grows.
@@ -136,8 +138,9 @@ void CBtnRenderer::AddCustomOutline(QPainterPath& path, const gdi::Rect& r) {
             pixels.addRect(start, y, x - start, 1);
         }
     }
+    // The custom outline always covers the client area, whatever rectangle the caller works on;
+    // rings shrink it through the inset instead.
     QTransform t;
-    t.translate(r.left, r.top);
     const double sx = double(m_params.clientWidth) / image.width(), sy = double(m_params.clientHeight) / image.height();
     if ((sx != 1.0 || sy != 1.0) && sx > 0 && sy > 0) t.scale(sx, sy);
     if (m_customScale != 1.0) t.scale(m_customScale, m_customScale);
@@ -159,7 +162,7 @@ void CBtnRenderer::BuildOutlinePath(QPainterPath& path, const gdi::Rect& rect) {
     }
     case SHAPE_ELLIPSE: path.addEllipse(rect.ToQRectF()); break;
     case SHAPE_GEM: AddGemOutline(path, rect); break;
-    case SHAPE_CUSTOM: AddCustomOutline(path, rect); return;
+    case SHAPE_CUSTOM: AddCustomOutline(path); return;
     default: path.addRect(rect.ToQRectF()); break;
     }
     path.closeSubpath();

@@ -178,7 +178,10 @@ public:
     void RenderStateImage(CDIB& target, int drawFlags);
     // Fills area with the gradient of the state colour over rect: the face (outer) lit from the
     // highlight, the border ring from the shadow; sunken swaps the two.
-    void PaintGradient(QPainter& painter, const QPainterPath& area, bool outer, int drawFlags, const gdi::Rect& rect,
+    void PaintGradient(QImage& image, const QPainterPath& area, bool outer, int drawFlags, const gdi::Rect& rect,
+                       bool sunken = false);
+    // The same over an area given as a coverage mask of the image's size (gdi::CoverageMask).
+    void PaintGradient(QImage& image, const QImage& coverage, bool outer, int drawFlags, const gdi::Rect& rect,
                        bool sunken = false);
     // The shades of a classic gradient bitmap over rect, as PaintGradient fills them.
     QImage GradientBitmap(bool outer, int drawFlags, const gdi::Rect& rect, bool sunken);
@@ -195,19 +198,21 @@ private:
 
     void AddRoundRectOutline(QPainterPath& path, gdi::Rect r);
     void AddGemOutline(QPainterPath& path, const gdi::Rect& r);
-    void AddCustomOutline(QPainterPath& path, const gdi::Rect& r);
+    void AddCustomOutline(QPainterPath& path);
+    // The colour of the custom picture that lies outside the shape (RGB, no alpha).
+    QRgb CustomTransparentColor(const QImage& picture) const;
     // Corners 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left, by `Orientation`.
     bool IsRoundCorner(int corner) const;
 
     void MoveIn(Face& face, int by);
-    void PaintRing(QPainter& painter, Face& face, int drawFlags, int width, bool sunken);
-    void PaintShadow(QPainter& painter, Face& face, int drawFlags);
-    void PaintFrameEffect(QPainter& painter, QImage& image, Face& face, int drawFlags, int effect);
-    void PaintFace(QPainter& painter, QImage& image, Face& face, int drawFlags);
-    void PaintFlatLook(QPainter& painter, Face& face, int drawFlags);
-    void PaintGlare(QPainter& painter, const Face& face, int drawFlags);
-    void PaintRaisedCustomPicture(QPainter& painter, const Face& face, int drawFlags);
-    void ApplyTextureTo(QPainter& painter, QImage& image, const Face& face, const QPainterPath& clip, int drawFlags);
+    void PaintRing(QImage& image, Face& face, int drawFlags, int width, bool sunken);
+    void PaintShadow(QImage& image, Face& face, int drawFlags);
+    void PaintFrameEffect(QImage& image, Face& face, int drawFlags, int effect);
+    void PaintFace(QImage& image, Face& face, int drawFlags);
+    void PaintFlatLook(QImage& image, Face& face, int drawFlags);
+    void PaintGlare(QImage& image, const Face& face, int drawFlags);
+    void PaintRaisedCustomPicture(QImage& image, const Face& face, int drawFlags);
+    void ApplyTextureTo(QImage& image, const Face& face, const QPainterPath& clip, int drawFlags);
     void SmoothImage(CDIB& image, const gdi::Rect& maskRect, int passes);
 
     CRenderHost& m_host;
@@ -225,5 +230,6 @@ private:
     int m_customInset = 0;
     int m_pendingInset = 0;
     double m_customScale = 1.0;
-    CColor m_workColor; // white stand-in for textured areas
+    bool m_antialias = false; // smoothed edges while a state image is painted
+    CColor m_workColor;       // white stand-in for textured areas
 };

@@ -225,11 +225,17 @@ bool CDIB::CreateFromBitmap(const QImage& bitmap, int bitCount, const std::vecto
             for (int x = 0; x < w; ++x)
                 put<std::uint16_t>(reinterpret_cast<char*>(row), 2 * x, to555(qRgbToColor(src[x])));
         } else {
+            QRgb lastKey = 0;
+            int lastIndex = -1;
             for (int x = 0; x < w; ++x) {
                 const QRgb key = src[x] | 0xFF000000u;
-                auto it = nearest.constFind(key);
-                if (it == nearest.constEnd()) it = nearest.insert(key, NearestIndex(table, qRgbToColor(key)));
-                SetPixelIndex(static_cast<COLORREF>(*it), row, x, bitCount);
+                if (key != lastKey || lastIndex < 0) {
+                    auto it = nearest.constFind(key);
+                    if (it == nearest.constEnd()) it = nearest.insert(key, NearestIndex(table, qRgbToColor(key)));
+                    lastKey = key;
+                    lastIndex = *it;
+                }
+                SetPixelIndex(static_cast<COLORREF>(lastIndex), row, x, bitCount);
             }
         }
     }

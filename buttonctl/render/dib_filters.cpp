@@ -192,15 +192,22 @@ bool CDIB::Smooth(int passes, const CDIB* mask) {
     if (mask) {
         if (!mask->IsValid() || mask->Width() != w || mask->Height() != h) return false;
         const CDIB& m = *mask;
+        const std::vector<COLORREF> table = m.TableColors();
+        auto white = [&](std::uint32_t index) { return index < table.size() && table[index] == RGB(255, 255, 255); };
         under.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::int64_t p = m.GetPixel(x, y);
-                const bool white = m.BitCount() <= 4
-                                       ? p >= 0 && p < m.NumColors() && (m.ColorTable()[p] & 0xFFFFFFu) == 0xFFFFFFu
-                                       : (p & 0xFFFFFF) == 0xFFFFFF;
-                under[static_cast<size_t>(y) * size_t(w) + size_t(x)] = white;
+        for (int y = 0; y < h; ++y) {
+            std::uint8_t* out = under.data() + static_cast<size_t>(y) * size_t(w);
+            if (m.BitCount() == 1) {
+                const bool one = white(1), zero = white(0);
+                const std::uint8_t* bits = m.Row(y);
+                for (int x = 0; x < w; ++x) out[x] = ((bits[x >> 3] >> (7 - (x & 7))) & 1u) ? one : zero;
+            } else {
+                for (int x = 0; x < w; ++x) {
+                    const std::int64_t p = m.GetPixel(x, y);
+                    out[x] = m.BitCount() <= 4 ? white(static_cast<std::uint32_t>(p)) : (p & 0xFFFFFF) == 0xFFFFFF;
+                }
             }
+        }
     }
     const bool wide = BitCount() == 24;
     for (int k = passes; k >= 1; --k) {

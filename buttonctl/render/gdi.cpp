@@ -96,6 +96,55 @@ QBrush LinearGradientBrush(const QRectF& rect, const QColor& from, const QColor&
     return brush;
 }
 
+QImage CoverageMask(const QSize& size, const QPainterPath& path, bool antialias) {
+    // Solid fills into 32-bit premultiplied images take the platform's fast path; the 8-bit
+    // formats do not.
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    p.fillPath(path, Qt::white);
+    return mask;
+}
+
+QImage IntersectMasks(const QImage& a, const QImage& b) {
+    QImage out = a;
+    for (int y = 0; y < out.height() && y < b.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const QRgb* other = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < out.width() && x < b.width(); ++x) {
+            const int alpha = qAlpha(row[x]) * qAlpha(other[x]) / 255;
+            row[x] = qRgba(alpha, alpha, alpha, alpha);
+        }
+    }
+    return out;
+}
+
+void BlendThroughMask(QImage& target, const QImage& source, const QPoint& at, const QImage& mask) {
+    const QRect area = QRect(at, source.size()).intersected(target.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* dst = reinterpret_cast<QRgb*>(target.scanLine(y));
+        const QRgb* src = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y())) - at.x();
+        const QRgb* cover = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int a = qAlpha(cover[x]);
+            if (a == 255) {
+                dst[x] = src[x] | 0xFF000000u;
+            } else if (a) {
+                const QRgb s = src[x], d = dst[x];
+                dst[x] = qRgb((qRed(s) * a + qRed(d) * (255 - a)) / 255, (qGreen(s) * a + qGreen(d) * (255 - a)) / 255,
+                              (qBlue(s) * a + qBlue(d) * (255 - a)) / 255);
+            }
+        }
+    }
+}
+
+void FillPath(QImage& target, const QPainterPath& path, const QBrush& brush, bool antialias) {
+    QPainter p(&target);
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    p.fillPath(path, brush);
+}
+
 void KeyColorBlit(QPainter& painter, const QRect& target, const QImage& source, const QRect& sourceRect, QRgb key) {
     if (target.isEmpty() || sourceRect.isEmpty() || source.isNull()) return;
     QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_ARGB32);

@@ -53,6 +53,20 @@ QRegion PathToRegion(const QPainterPath& path);
 // to corner of any rectangle).
 QBrush LinearGradientBrush(const QRectF& rect, const QColor& from, const QColor& to, double angle);
 
+// The coverage of path over an image of the given size, in the alpha channel of a premultiplied
+// white image (smoothed edges when antialias).
+QImage CoverageMask(const QSize& size, const QPainterPath& path, bool antialias);
+
+// The coverage of both masks (their product).
+QImage IntersectMasks(const QImage& a, const QImage& b);
+
+// Mixes source (placed with its top-left at `at`) into target by the coverage of mask, which has
+// the target's size. Both images are 32-bit RGB.
+void BlendThroughMask(QImage& target, const QImage& source, const QPoint& at, const QImage& mask);
+
+// Fills path on a 32-bit image with a colour or brush.
+void FillPath(QImage& target, const QPainterPath& path, const QBrush& brush, bool antialias);
+
 // Draws source onto the painter, leaving out the pixels of the key colour. An empty source or
 // target rectangle draws nothing.
 void KeyColorBlit(QPainter& painter, const QRect& target, const QImage& source, const QRect& sourceRect, QRgb key);

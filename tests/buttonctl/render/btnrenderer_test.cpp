@@ -1,6 +1,6 @@
 #include "buttonctl/render/btnrenderer.h"
 
-#include "tests/buttonctl/render/fake_host.h"
+#include "buttonctl/render/fixedrenderhost.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 const QPoint kCorners[4] = {{2, 2}, {97, 2}, {97, 37}, {2, 37}};
 
 struct Renderer {
-    FakeHost host;
+    CFixedRenderHost host;
     CBtnRenderer r{host};
 
     Renderer(int shape, int orientation = 0) {

@@ -5,8 +5,9 @@
 
 #include <QMap>
 
-// A control as the renderer sees it, with plain fields a test sets.
-class FakeHost : public CRenderHost {
+// A control as the renderer sees it, with plain fields the caller sets: for drawing faces without
+// a control (tests, the gallery, benchmarks). It records the regions it is given.
+class CFixedRenderHost : public CRenderHost {
 public:
     QRect client{0, 0, 100, 40};
     bool userMode = true;
