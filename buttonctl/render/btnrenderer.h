@@ -219,11 +219,9 @@ private:
     QRegion m_shapeRegion;
     QRegion m_reflectorRegion;
     CDIB m_customPicture;
-    std::array<CDIB, 4> m_work; // two cache sources, the back picture, one spare
     bool m_bPictureVisible = true;
     bool m_bBackPictureVisible = true;
     BtnParams m_params;
-    std::int32_t m_cacheIndex = -1;
     LightGeometry m_light;
     std::array<QPoint, 4> m_parallel{};
     gdi::Rect m_frameRect;

@@ -17,35 +17,6 @@ bool isFlatLook(int surface) {
     return surface == SURFACE_FLAT || surface == SURFACE_FLATPIL || surface >= SURFACE_PLASTIC_SHAPED;
 }
 
-// A rounded rectangle with the corner ellipse of the old drawing call: the columns whose pixel
-// centres it holds in a row.
-struct RoundRect {
-    double l, t, r, b, rx, ry;
-
-    RoundRect(const gdi::Rect& rect, int ellipseWidth, int ellipseHeight)
-        : l(rect.left), t(rect.top), r(rect.right), b(rect.bottom),
-          rx(std::min(ellipseWidth, std::max(rect.Width(), 0)) / 2.0),
-          ry(std::min(ellipseHeight, std::max(rect.Height(), 0)) / 2.0) {}
-
-    // The first and one past the last column of row y, clipped to 0..width; empty when first >= end.
-    void Span(int y, int width, int& first, int& end) const {
-        first = end = 0;
-        const double py = y + 0.5;
-        if (r <= l || b <= t || py < t || py > b) return;
-        double left = l, right = r;
-        double dy = 0;
-        if (ry > 0 && py < t + ry) dy = (t + ry - py) / ry;
-        if (ry > 0 && py > b - ry) dy = (py - (b - ry)) / ry;
-        if (dy > 0) {
-            const double dx = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-            left = l + rx - dx;
-            right = r - rx + dx;
-        }
-        first = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
-        end = std::min(width, static_cast<int>(std::floor(right - 0.5)) + 1);
-    }
-};
-
 } // namespace
 
 COLORREF CBtnRenderer::ContainerColor() const {
@@ -169,7 +140,7 @@ QImage CBtnRenderer::GradientBitmap(bool outer, int drawFlags, const gdi::Rect& 
         ring.Offset(2, 2);
     // The rings shrink step by step from shade d to shade c, each painted over the last, so a
     // pixel ends with the shade of the smallest ring that holds it.
-    std::vector<RoundRect> nested;
+    std::vector<gdi::RoundRect> nested;
     std::vector<QRgb> shades;
     for (int i = d; i >= c; --i) {
         nested.emplace_back(ring, w / 2, h / 2);

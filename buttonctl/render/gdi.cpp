@@ -19,12 +19,25 @@ void AddArc(QPainterPath& path, const QRectF& rect, double startAngle, double sw
     path.arcTo(rect, -startAngle, -sweepAngle);
 }
 
-void FillRoundRect(QPainter& painter, const Rect& rect, int ellipseWidth, int ellipseHeight, const QColor& color) {
-    if (rect.IsEmpty()) return;
-    const double rx = std::min(ellipseWidth, rect.Width()) / 2.0, ry = std::min(ellipseHeight, rect.Height()) / 2.0;
-    QPainterPath path;
-    path.addRoundedRect(rect.ToQRectF(), rx, ry, Qt::AbsoluteSize);
-    painter.fillPath(path, color);
+RoundRect::RoundRect(const Rect& rect, int ellipseWidth, int ellipseHeight)
+    : l_(rect.left), t_(rect.top), r_(rect.right), b_(rect.bottom),
+      rx_(std::min(ellipseWidth, std::max(rect.Width(), 0)) / 2.0),
+      ry_(std::min(ellipseHeight, std::max(rect.Height(), 0)) / 2.0) {}
+
+void RoundRect::Span(int y, int width, int& first, int& end) const {
+    first = end = 0;
+    const double py = y + 0.5;
+    if (IsEmpty() || py < t_ || py > b_) return;
+    double left = l_, right = r_, dy = 0;
+    if (ry_ > 0 && py < t_ + ry_) dy = (t_ + ry_ - py) / ry_;
+    if (ry_ > 0 && py > b_ - ry_) dy = (py - (b_ - ry_)) / ry_;
+    if (dy > 0) {
+        const double dx = rx_ * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        left = l_ + rx_ - dx;
+        right = r_ - rx_ + dx;
+    }
+    first = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+    end = std::min(width, static_cast<int>(std::floor(right - 0.5)) + 1);
 }
 
 QRegion PathToRegion(const QPainterPath& path) {

@@ -40,9 +40,19 @@ struct Rect {
 // downwards). The first arc of a figure starts it; later ones are joined by a straight line.
 void AddArc(QPainterPath& path, const QRectF& rect, double startAngle, double sweepAngle);
 
-// Fills a rounded rectangle whose corner ellipse is ellipseWidth x ellipseHeight, without
-// smoothing, over the pixels the rectangle covers.
-void FillRoundRect(QPainter& painter, const Rect& rect, int ellipseWidth, int ellipseHeight, const QColor& color);
+// A rounded rectangle whose corner ellipse is given by its diameters, as the old drawing call took
+// it (an ellipse larger than the rectangle is cut to it).
+class RoundRect {
+public:
+    RoundRect(const Rect& rect, int ellipseWidth, int ellipseHeight);
+    bool IsEmpty() const { return r_ <= l_ || b_ <= t_; }
+    // The columns of row y whose pixel centres it holds: first up to end (exclusive), clipped to
+    // 0..width; empty when first >= end.
+    void Span(int y, int width, int& first, int& end) const;
+
+private:
+    double l_, t_, r_, b_, rx_, ry_;
+};
 
 // The pixels whose centres lie inside the path (odd-even rule), as a region. An empty path gives
 // an empty region.

@@ -2,6 +2,8 @@
 
 #include "buttonctl/render/fixedrenderhost.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,4 +268,42 @@ TEST(Shapes, OldFontsAreMapped) {
     EXPECT_EQ(CBtnRenderer::MapFontFamily(QStringLiteral("MS Serif")), QStringLiteral("Times New Roman"));
     EXPECT_EQ(CBtnRenderer::MapFontFamily(QStringLiteral("Courier")), QStringLiteral("Courier New"));
     EXPECT_EQ(CBtnRenderer::MapFontFamily(QStringLiteral("Verdana")), QStringLiteral("Verdana"));
+}
+
+TEST(Shapes, PicturesTileStretchOrSitAtTheAnchor) {
+    Renderer r(SHAPE_RECTANGLE);
+    r.host.client = QRect(0, 0, 5, 4);
+    QImage pixels(2, 2, QImage::Format_RGB32);
+    pixels.fill(qRgb(200, 0, 0));
+    pixels.setPixel(1, 1, qRgb(0, 0, 200));
+    CDIB picture;
+    ASSERT_TRUE(picture.CreateFromBitmap(pixels, 24, nullptr));
+    auto draw = [&](int position) {
+        r.host.picturePosition = position;
+        QImage canvas(5, 4, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        r.r.DrawPicture(p, picture);
+        return canvas;
+    };
+    const QImage tiled = draw(9);
+    EXPECT_EQ(tiled.pixel(3, 3), qRgb(0, 0, 200));
+    EXPECT_EQ(tiled.pixel(4, 2), qRgb(200, 0, 0));
+    const QImage stretched = draw(10);
+    EXPECT_EQ(stretched.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(stretched.pixel(4, 3), qRgb(0, 0, 200));
+    const QImage placed = draw(8); // bottom right
+    EXPECT_EQ(placed.pixel(4, 3), qRgb(0, 0, 200));
+    EXPECT_EQ(placed.pixel(2, 3), qRgb(255, 255, 255));
+    CDIB none;
+    QImage canvas(5, 4, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    r.r.DrawPicture(p, none); // nothing to draw, nothing to divide by
+}
+
+TEST(Shapes, ParallelogramWithoutASlantFactorIsTheRectangle) {
+    Renderer r(SHAPE_PARALLEL);
+    r.host.slant = 0;
+    EXPECT_EQ(r.region(), QRegion(0, 0, 100, 40));
+    EXPECT_TRUE(r.r.HitTest(0, 0));
 }
