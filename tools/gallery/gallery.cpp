@@ -1,0 +1,158 @@
+// bevelio_gallery FOLDER: writes one PNG per shape and surface of the button face into FOLDER,
+// each showing the normal, mouse-over and pressed state side by side, an overview of all, and a
+// few pictures of the settings that change every look (shadows, frame effects, gradient types,
+// textures, the frame style).
+#include "buttonctl/render/btnrenderer.h"
+#include "buttonctl/render/fixedrenderhost.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = 120, kHeight = 40, kGap = 8;
+const char* const kSurfaceNames[] = {"hard", "soft", "flat", "flatpil",        "sunken",      "plastic",    "lucid",
+                                     "neon", "aqua", "gel",  "plastic_shaped", "neon_shaped", "aqua_shaped"};
+const char* const kShapeNames[] = {"rectangle", "roundrect", "parallel", "ellipse", "gem", "custom"};
+
+// A heart-like outline for the custom shape: two circles over a triangle, on a white background.
+QImage customPicture() {
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(2, 0, 28, 14));
+    p.drawEllipse(QRectF(30, 0, 28, 14));
+    p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(57, 9), QPointF(30, 20)}));
+    return image;
+}
+
+QImage renderFace(CFixedRenderHost& host, CBtnRenderer& renderer, int flags, bool mouseOver) {
+    host.mouseOver = mouseOver;
+    CDIB face;
+    renderer.RenderStateImage(face, flags);
+    return face.CreateBitmap();
+}
+
+// A button of the gallery: 120 x 40, blue with an orange mouse-over colour.
+void setUp(CFixedRenderHost& host, CBtnRenderer& renderer, int shape, int surface) {
+    host.client = QRect(0, 0, kWidth, kHeight);
+    host.transpMode = 1;
+    BtnParams& p = renderer.Params();
+    p.clientWidth = kWidth;
+    p.clientHeight = kHeight;
+    p.Shape = static_cast<std::int16_t>(shape);
+    p.Surface = static_cast<std::int16_t>(surface);
+    p.colorBack.SetColor(RGB(60, 120, 200));
+    p.colorMO.SetColor(RGB(230, 150, 40));
+    renderer.SetFactorLevel(p.Slant);
+    if (shape == SHAPE_CUSTOM) renderer.CustomPicture().CreateFromBitmap(customPicture(), 1, nullptr);
+}
+
+// The normal, mouse-over and pressed state side by side.
+QImage statesOf(CFixedRenderHost& host, CBtnRenderer& renderer) {
+    QImage cell(3 * kWidth + 4 * kGap, kHeight + 2 * kGap, QImage::Format_RGB32);
+    cell.fill(QColor(212, 208, 200));
+    QPainter painter(&cell);
+    const QImage states[] = {renderFace(host, renderer, 0, false), renderFace(host, renderer, 0, true),
+                             renderFace(host, renderer, DRAW_PRESSED, false)};
+    for (int i = 0; i < 3; ++i) painter.drawImage(kGap + i * (kWidth + kGap), kGap, states[i]);
+    return cell;
+}
+
+bool save(const QImage& image, const QString& name) {
+    if (image.save(name)) return true;
+    std::fprintf(stderr, "bevelio_gallery: cannot write %s\n", qPrintable(name));
+    return false;
+}
+
+// Pictures of single settings on a rounded hard pillow (and a plastic one for the glare).
+bool writeExtras(const QString& folder) {
+    QImage texture(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture.setPixel(x, y, ((x / 2 + y / 2) % 2) ? qRgb(150, 90, 40) : qRgb(220, 180, 120));
+    CDIB textureDib;
+    textureDib.CreateFromBitmap(texture, 24, nullptr);
+    struct Extra {
+        const char* name;
+        std::function<void(CFixedRenderHost&, BtnParams&)> set;
+    };
+    const Extra extras[] = {
+        {"shadow_solid", [](CFixedRenderHost&, BtnParams& p) { p.ShadowMode = SHADOW_SOLID; }},
+        {"shadow_half_blurred", [](CFixedRenderHost&, BtnParams& p) { p.ShadowMode = SHADOW_HALF_BLURRED; }},
+        {"shadow_blurred", [](CFixedRenderHost&, BtnParams& p) { p.ShadowMode = SHADOW_BLURRED; }},
+        {"effect_raised", [](CFixedRenderHost&, BtnParams& p) { p.SpecialEffect = SPECIAL_EFFECT_RAISED; }},
+        {"effect_sunken", [](CFixedRenderHost&, BtnParams& p) { p.SpecialEffect = SPECIAL_EFFECT_SUNKEN; }},
+        {"effect_sunken_simple",
+         [](CFixedRenderHost&, BtnParams& p) { p.SpecialEffect = SPECIAL_EFFECT_SUNKEN_SIMPLE; }},
+        {"gradient_horizontal", [](CFixedRenderHost&, BtnParams& p) { p.colorBack.SetGradientType(1); }},
+        {"gradient_diagonal", [](CFixedRenderHost&, BtnParams& p) { p.colorBack.SetGradientType(2); }},
+        {"gradient_vertical", [](CFixedRenderHost&, BtnParams& p) { p.colorBack.SetGradientType(3); }},
+        {"render_best_match", [](CFixedRenderHost&, BtnParams& p) { p.colorBack.SetRender3DType(0); }},
+        {"smooth_edges", [](CFixedRenderHost&, BtnParams& p) { p.SmoothEdges = 2; }},
+        {"raise_factor_3", [](CFixedRenderHost&, BtnParams& p) { p.ButtonRaiseFactor = 3; }},
+        {"textured", [&](CFixedRenderHost& h, BtnParams&) { h.texture = &textureDib; }},
+        {"frame_style",
+         [](CFixedRenderHost& h, BtnParams& p) {
+             h.style = STYLE_FRAME;
+             p.SpecialEffectFactor = 2;
+         }},
+        {"plastic_spotlight",
+         [](CFixedRenderHost&, BtnParams& p) {
+             p.Surface = SURFACE_PLASTIC;
+             p.SpotlightOffsetY = 6;
+             p.SpotlightResizeHeight = 3;
+         }},
+    };
+    for (const Extra& e : extras) {
+        CFixedRenderHost host;
+        CBtnRenderer renderer(host);
+        setUp(host, renderer, SHAPE_ROUNDRECT, SURFACE_HARD);
+        e.set(host, renderer.Params());
+        if (!save(statesOf(host, renderer), QStringLiteral("%1/extra_%2.png").arg(folder, QLatin1String(e.name))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bevelio_gallery FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "bevelio_gallery: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const int cellWidth = 3 * kWidth + 4 * kGap, cellHeight = kHeight + 2 * kGap;
+    QImage overview(6 * cellWidth, 13 * cellHeight, QImage::Format_RGB32);
+    overview.fill(QColor(212, 208, 200));
+    QPainter sheet(&overview);
+    for (int shape = 0; shape <= 5; ++shape) {
+        for (int surface = 0; surface <= 12; ++surface) {
+            CFixedRenderHost host;
+            CBtnRenderer renderer(host);
+            setUp(host, renderer, shape, surface);
+            const QImage cell = statesOf(host, renderer);
+            const QString name =
+                QStringLiteral("%1/%2_%3.png")
+                    .arg(folder, QLatin1String(kShapeNames[shape]), QLatin1String(kSurfaceNames[surface]));
+            if (!save(cell, name)) return 1;
+            sheet.drawImage(shape * cellWidth, surface * cellHeight, cell);
+        }
+    }
+    sheet.end();
+    return save(overview, folder + QStringLiteral("/overview.png")) && writeExtras(folder) ? 0 : 1;
+}
