@@ -2,9 +2,168 @@
 
 #include <QMainWindow>
 
-// The main window of the program.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSystemTrayIcon;
+class QTabBar;
+class QTimer;
+
+// The main window of the program: the song list with its totals, the song details and the
+// category boxes, the player panel and the menus. Every control carries its documented name as
+// its object name. Positions and sizes are kept in twips as the layout rules compute them.
+//
+// (No Q_OBJECT: the meta-object compiler does not take the umlauts of the control names.)
 class Soravel final : public QMainWindow {
-    Q_OBJECT
 public:
     explicit Soravel(QWidget* parent = nullptr);
+    ~Soravel() override;
+
+    // --- Menus ---
+    QMenu* OMP_Datei;
+    QAction* Datenbank_neu;
+    QAction* öffne_Datenbank;
+    QAction* Menü_schreibe_Datenbank;
+
+    // --- The database row ---
+    QLabel* Datenbank_Label;
+    QComboBox* Datenbank; // entry 0 is the current database, then the recent ones
+    QPushButton* öffne_Datenbank_Button;
+
+    // --- The list ---
+    QTabBar* Datenbank_Modus; // tab 0 songs, tab 1 albums
+    QListWidget* Liste;
+    QListWidget* Nr_Liste; // hidden: the song (album) number of each row of Liste
+    QLabel* zweite_Liste;
+    QListWidget* Liste2;
+
+    // --- Totals and the buttons under the list ---
+    QLabel* Anz_Label;
+    QLabel* Liste_Anzahl;
+    QLabel* Größe_Label;
+    QLabel* Liste_Größe;
+    QLabel* Dauer_Label;
+    QLabel* Liste_Dauer;
+    QPushButton* Lied_starten;
+    QPushButton* Lied_kopieren;
+    QPushButton* Lied_löschen;
+    QPushButton* Zufallslied_starten;
+    QPushButton* Zufalls_Playlist;
+    QPushButton* add_to_Playlist;
+    QLabel* WinAmp_Show;
+    QCheckBox* Autoplay;
+    QCheckBox* Autoplay_Random;
+    QCheckBox* auto_Kat_Wechsel;
+    QPushButton* auto_Kat_Wechsel_Setup;
+
+    // --- The player panel ---
+    QFrame* WinAmp_Frame;
+    QFrame* WinAmp_Rahmen;
+    QSlider* WinAmp_Position;
+    QPushButton* WinAmp_zurück;
+    QPushButton* WinAmp_Stop;
+    QPushButton* Winamp_Pause;
+    QPushButton* WinAmp_Play;
+    QPushButton* WinAmp_vor;
+    QLabel* WinAmp_Vol_Label;
+    QSlider* WinAmp_Vol; // 0..100
+    QLabel* WinAmp_Zeit;
+
+    // --- Song details, categories, sorting and search ---
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame4;
+    std::array<QLabel*, 9> Label{}; // 1..8: the caption labels
+    QLabel* Titel;
+    QLabel* Artist;
+    QLabel* Anzahl;
+    QLabel* Lied_Größe;
+    QLabel* Lied_Zeit;
+    QPushButton* Reset_Anzahl;
+    QComboBox* Lied_Kategorie;
+    std::array<QCheckBox*, 21> zeige_Kategorie{};        // 1..20; box 1 is "Alle"
+    std::array<QPushButton*, 10> Kategorie_Schema{};     // 1..9
+    std::array<QRadioButton*, 3> sortieren{};            // 1 "Titel", 2 "Artist"
+    QLineEdit* Schnellsuche;
+
+    QTimer* Timer; // the poll timer of the player
+    QSystemTrayIcon* SysTray;
+
+    // The common height of the caption labels, in twips: that of the category combo box.
+    std::int32_t Label_Hoehe = 0;
+    // The background colour of the window, which the mouse-over marking returns to.
+    QColor Normale_Farbe;
+
+    void setzte_Label_Höhe();
+    void zentrieren_Click();
+    // One tick of the poll timer: finds the program's player and its state.
+    void Timer_Timer();
+
+    // Places a control (or the window) by twips, as the layout rules give them.
+    static void setze_Twips(QWidget* w, std::int32_t links, std::int32_t oben, std::int32_t breite,
+                            std::int32_t hoehe);
+    static std::int32_t Links(const QWidget* w);
+    static std::int32_t Oben(const QWidget* w);
+    static std::int32_t Breite(const QWidget* w);
+    static std::int32_t Hoehe(const QWidget* w);
+
+    // Closes the window as the session's end does: it cannot be cancelled.
+    void erzwungen_schliessen();
+    // Whether the last close went through (the program ends).
+    bool beendet() const { return beendet_; }
+
+    // The tray icon can be shown here; without a system tray, minimising to the tray is
+    // minimising to the taskbar.
+    bool Tray_verfuegbar() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void lade();
+    void lege_Steuerelemente_an();
+    void ordne_an();
+    void Groesse_geaendert();
+    // The steps of closing; false: the close is cancelled.
+    bool frage_beim_Schliessen(bool erzwungen);
+    void entlade();
+
+    bool erzwungen_ = false;
+    bool beendet_ = false;
+    bool entladen_ = false;
 };
+
+// What the main window needs of windows that come later (playlist, album manager, comparison
+// result, live reconciliation, popup menus, category choice, date dialog). The defaults do
+// nothing.
+class Hauptfenster_Hooks {
+public:
+    virtual ~Hauptfenster_Hooks() = default;
+    virtual bool Playlist_offen() { return false; }
+    virtual void Playlist_Fensterzustand(Qt::WindowStates /*zustand*/) {}
+    virtual void Playlist_verstecken() {}
+    virtual void Playlist_entladen() {}
+    virtual void zeige_Playlistfenster() {}
+    virtual void Alben_Verwaltung_entladen() {}
+    virtual void Splash_entladen() {}
+    virtual void Vergleichsergebnis_schliessen() {}
+    virtual void Live_abgleich_schliessen() {}
+    virtual void Traymenue_zeigen() {}
+};
+void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks);
+Hauptfenster_Hooks& Hauptfenster_hooks();
