@@ -1,10 +1,10 @@
 #include "app/mainwindow/soravel.h"
 
-#include "app/core/datenbank.h"
 #include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
-#include "app/core/windows_tools.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/core/windows_tools.h"
 #include "platform/forms/msgbox.h"
 
 #include <QAction>
@@ -46,7 +46,9 @@ template <class T> T* benannt(T* w, const QString& name) {
     return w;
 }
 
-QString Feldname(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index); }
+QString Feldname(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
 
 // One pixel in twips, horizontally and vertically.
 std::int32_t px_X() { return Pixel_zu_Twips_X(1); }
@@ -59,10 +61,8 @@ Hauptfenster_Hooks& Hauptfenster_hooks() { return *aktuelle_Hooks; }
 
 // --- Twips ----------------------------------------------------------------------------------
 
-void Soravel::setze_Twips(QWidget* w, std::int32_t links, std::int32_t oben, std::int32_t breite,
-                          std::int32_t hoehe) {
-    w->setGeometry(Twips_zu_Pixel_X(links), Twips_zu_Pixel_Y(oben), Twips_zu_Pixel_X(breite),
-                   Twips_zu_Pixel_Y(hoehe));
+void Soravel::setze_Twips(QWidget* w, std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) {
+    w->setGeometry(Twips_zu_Pixel_X(links), Twips_zu_Pixel_Y(oben), Twips_zu_Pixel_X(breite), Twips_zu_Pixel_Y(hoehe));
 }
 std::int32_t Soravel::Links(const QWidget* w) { return Pixel_zu_Twips_X(w->x()); }
 std::int32_t Soravel::Oben(const QWidget* w) { return Pixel_zu_Twips_Y(w->y()); }
@@ -83,7 +83,8 @@ Soravel::~Soravel() { entlade(); }
 void Soravel::lege_Steuerelemente_an() {
     // The menus the window has so far; the later menus are added by their parts.
     OMP_Datei = benannt(menuBar()->addMenu(QStringLiteral("&Datei")), QStringLiteral("OMP_Datei"));
-    Datenbank_neu = benannt(OMP_Datei->addAction(QStringLiteral("Datenbank erstelle&n")), QStringLiteral("Datenbank_neu"));
+    Datenbank_neu =
+        benannt(OMP_Datei->addAction(QStringLiteral("Datenbank erstelle&n")), QStringLiteral("Datenbank_neu"));
     öffne_Datenbank =
         benannt(OMP_Datei->addAction(QStringLiteral("Datenbank ö&ffnen...")), QStringLiteral("öffne_Datenbank"));
     Menü_schreibe_Datenbank = benannt(OMP_Datei->addAction(QStringLiteral("Datenbank &speichern")),
@@ -133,8 +134,8 @@ void Soravel::lege_Steuerelemente_an() {
     WinAmp_Show = neu(new QLabel(QStringLiteral("WinAmp")), "WinAmp_Show");
     WinAmp_Show->setAlignment(Qt::AlignCenter);
     WinAmp_Show->setFrameShape(QFrame::Panel);
-    const QString Autoplay_Tipp =
-        QStringLiteral("Sobald WinAmp ein Lied zu Ende gespielt hat, wird ein neues zufälliges aus der Liste gestartet.");
+    const QString Autoplay_Tipp = QStringLiteral(
+        "Sobald WinAmp ein Lied zu Ende gespielt hat, wird ein neues zufälliges aus der Liste gestartet.");
     Autoplay = neu(new QCheckBox(QStringLiteral("&Autoplay")), "Autoplay");
     Autoplay->setToolTip(Autoplay_Tipp);
     Autoplay_Random = neu(new QCheckBox(QStringLiteral("Rando&m")), "Autoplay_Random");
@@ -170,8 +171,8 @@ void Soravel::lege_Steuerelemente_an() {
     Frame2 = neu(new QGroupBox(QStringLiteral("Suche:")), "Frame2");
     Frame3 = neu(new QGroupBox(QStringLiteral("Kategorien:")), "Frame3");
     Frame4 = neu(new QGroupBox(QStringLiteral("Sortieren nach:")), "Frame4");
-    static const char* const Beschriftungen[] = {"Titel:", "Artist:", "Anzahl:", "Größe:",
-                                                 "Zeit:",  "Kategorie:", "Schema:", "Text:"};
+    static const char* const Beschriftungen[] = {
+        "Titel:", "Artist:", "Anzahl:", "Größe:", "Zeit:", "Kategorie:", "Schema:", "Text:"};
     for (int i = 1; i <= 8; ++i) {
         Label[i] = benannt(new QLabel(QString::fromUtf8(Beschriftungen[i - 1])), Feldname("Label", i));
         Label[i]->setParent(i <= 6 ? Frame1 : i == 7 ? Frame3 : Frame2);
@@ -193,8 +194,8 @@ void Soravel::lege_Steuerelemente_an() {
     Schnellsuche = im(Frame2, new QLineEdit, "Schnellsuche");
     Schnellsuche->setToolTip(QStringLiteral("Lieder in der Liste enthalten diesen Text"));
     for (int k = 1; k <= 20; ++k) {
-        zeige_Kategorie[k] = benannt(new QCheckBox(k == 1 ? QStringLiteral("Alle") : QString()),
-                                     Feldname("zeige_Kategorie", k));
+        zeige_Kategorie[k] =
+            benannt(new QCheckBox(k == 1 ? QStringLiteral("Alle") : QString()), Feldname("zeige_Kategorie", k));
         zeige_Kategorie[k]->setParent(Frame3);
         zeige_Kategorie[k]->setVisible(false);
     }
@@ -311,8 +312,7 @@ void Soravel::ordne_an() {
     platziere(WinAmp_Vol_Label, px_X(), Label_oben, 600, Hoehe(WinAmp_zurück) - px_Y());
     platziere(WinAmp_Vol, Breite(WinAmp_Vol_Label), Label_oben, Links(WinAmp_Play) - Breite(WinAmp_Vol_Label),
               Hoehe(WinAmp_Vol_Label));
-    platziere(WinAmp_Zeit, Links(WinAmp_Play), Label_oben, 2 * Breite(WinAmp_zurück) - px_X(),
-              Hoehe(WinAmp_Vol_Label));
+    platziere(WinAmp_Zeit, Links(WinAmp_Play), Label_oben, 2 * Breite(WinAmp_zurück) - px_X(), Hoehe(WinAmp_Vol_Label));
 
     // Second row.
     oben_auf(Größe_Label, Oben(Anz_Label) + Hoehe(Anz_Label));

@@ -95,9 +95,9 @@ public:
     QLabel* Lied_Zeit;
     QPushButton* Reset_Anzahl;
     QComboBox* Lied_Kategorie;
-    std::array<QCheckBox*, 21> zeige_Kategorie{};        // 1..20; box 1 is "Alle"
-    std::array<QPushButton*, 10> Kategorie_Schema{};     // 1..9
-    std::array<QRadioButton*, 3> sortieren{};            // 1 "Titel", 2 "Artist"
+    std::array<QCheckBox*, 21> zeige_Kategorie{};    // 1..20; box 1 is "Alle"
+    std::array<QPushButton*, 10> Kategorie_Schema{}; // 1..9
+    std::array<QRadioButton*, 3> sortieren{};        // 1 "Titel", 2 "Artist"
     QLineEdit* Schnellsuche;
 
     QTimer* Timer; // the poll timer of the player
@@ -114,8 +114,7 @@ public:
     void Timer_Timer();
 
     // Places a control (or the window) by twips, as the layout rules give them.
-    static void setze_Twips(QWidget* w, std::int32_t links, std::int32_t oben, std::int32_t breite,
-                            std::int32_t hoehe);
+    static void setze_Twips(QWidget* w, std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe);
     static std::int32_t Links(const QWidget* w);
     static std::int32_t Oben(const QWidget* w);
     static std::int32_t Breite(const QWidget* w);
@@ -164,6 +163,12 @@ public:
     virtual void Vergleichsergebnis_schliessen() {}
     virtual void Live_abgleich_schliessen() {}
     virtual void Traymenue_zeigen() {}
+    // The category controls and the song list (built by their own parts of the window).
+    virtual void Anz_Kat_Schemas_Click(int /*anzahl*/) {}
+    virtual void aktualisiere_Kategorie_List(bool /*Startkategorien*/) {}
+    virtual void Kategorie_Schema_Click(int /*schema*/) {}
+    // The datenbank chooser, for the open command.
+    virtual QString Datenbank_waehlen(QWidget* /*hauptfenster*/) { return {}; }
 };
 void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks);
 Hauptfenster_Hooks& Hauptfenster_hooks();
