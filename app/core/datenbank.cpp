@@ -193,6 +193,9 @@ bool oeffne_Datenbank() {
 }
 
 bool speichere_Datenbank(bool Fortschritt_zeigen) {
+    // Without a database folder no database is open; nothing is written (least of all into the
+    // program's working folder).
+    if (DB_Verzeichnis.isEmpty()) return false;
     if (nur_Temp_konvertiert) {
         const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR +
                                 CR + QStringLiteral("Alle Änderungen gehen beim schließen verloren.");

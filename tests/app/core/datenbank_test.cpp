@@ -485,3 +485,13 @@ TEST(KleineDatenbank, LineNumbersOfTheFixture) {
     EXPECT_EQ(z[Lied_1_Zeile + Zeilen_pro_Lied + 4], QStringLiteral("Titel 2"));
     EXPECT_EQ(z.size(), Lied_1_Zeile + 2 * Zeilen_pro_Lied);
 }
+
+TEST_F(DatenbankTest, WithoutADatabaseFolderNothingIsSaved) {
+    setze_Standard_Kategorien(true);
+    DB_Verzeichnis.clear();
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.pfad());
+    EXPECT_FALSE(speichere_Datenbank(false));
+    EXPECT_TRUE(QDir(ordner.pfad()).isEmpty());
+    QDir::setCurrent(vorher);
+}

@@ -31,7 +31,10 @@ protected:
         Ignorieren::reset();
         ES::lese_Einstellungen();
         Datenbank::setze_Hooks(&dienste);
-        Datenbank::Datenbank_speichern = true; // as at program start
+        // As after the first load: a database is open and is saved before another one opens.
+        Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("start/");
+        QDir().mkpath(Datenbank::DB_Verzeichnis);
+        Datenbank::Datenbank_speichern = true;
     }
     void TearDown() override {
         Datenbank::setze_Hooks(nullptr);
