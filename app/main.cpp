@@ -1,10 +1,8 @@
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank_dienste.h"
-#include "app/core/kommandozeile.h"
 #include "app/core/fortschritts_fenster.h"
-#include "app/mainwindow/soravel.h"
+#include "app/mainwindow/start.h"
 #include "platform/forms/qt_dialogs.h"
-#include "platform/runtime/random.h"
 #include "platform/shell/qt_shell.h"
 
 #include <QApplication>
@@ -38,17 +36,12 @@ int main(int argc, char* argv[]) {
     Fortschritts_Dienst fortschritt;
     setze_Fortschrittsanzeige(&fortschritt);
 
-    rt::Randomize();
-
-    QStringList argumente = QApplication::arguments();
-    argumente.removeFirst();
-    Kommandozeile::Text = argumente.join(QLatin1Char(' '));
     Datenbank_Dienste dienste;
     Datenbank::setze_Hooks(&dienste);
 
-    Soravel hauptfenster;
-    hauptfenster.show();
-    const int ende = QApplication::exec();
+    QStringList argumente = QApplication::arguments();
+    argumente.removeFirst();
+    const int ende = Start::Main(argumente);
 
     Datenbank::setze_Hooks(nullptr);
     setze_Fortschrittsanzeige(nullptr);

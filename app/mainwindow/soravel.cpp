@@ -245,8 +245,8 @@ void Soravel::setzte_Label_Höhe() {
 void Soravel::ordne_an() {
     const std::int32_t Zeile = 345; // height of a row under the list
     // The design positions, from which the relations below are computed.
-    setze_Twips(Datenbank_Label, 120, 90, 960, Label_Hoehe);
-    setze_Twips(Datenbank, 1080, 60, 4200, Label_Hoehe);
+    setze_Twips(Datenbank_Label, 120, 90, 1080, Label_Hoehe);
+    setze_Twips(Datenbank, 1200, 60, 4080, Label_Hoehe);
     setze_Twips(öffne_Datenbank_Button, 5310, 60, 330, Label_Hoehe);
     setze_Twips(Datenbank_Modus, 120, 480, 5520, 330);
     setze_Twips(Liste, 120, 0, 5280, 3840);
@@ -265,8 +265,8 @@ void Soravel::ordne_an() {
     setze_Twips(WinAmp_Show, 4320, 0, 1020, Zeile);
     setze_Twips(Autoplay, 120, 0, 1500, Zeile);
     setze_Twips(Autoplay_Random, 1680, 0, 1200, Zeile);
-    setze_Twips(auto_Kat_Wechsel, 120, 0, 3000, Zeile);
-    setze_Twips(auto_Kat_Wechsel_Setup, 3180, 0, 330, Zeile);
+    setze_Twips(auto_Kat_Wechsel, 120, 0, 3420, Zeile);
+    setze_Twips(auto_Kat_Wechsel_Setup, 3600, 0, 330, Zeile);
     setze_Twips(WinAmp_Frame, 2220, 0, 3120, Zeile * 3);
 
     // The list starts directly under the tab strip.

@@ -1,0 +1,179 @@
+#include "app/mainwindow/start.h"
+
+#include "app/core/datenbank.h"
+#include "app/core/datenbank_dienste.h"
+#include "app/core/einstellungen.h"
+#include "app/core/kommandozeile.h"
+#include "app/core/splash.h"
+#include "app/mainwindow/soravel.h"
+#include "platform/forms/msgbox.h"
+#include "tests/support/modaler_dialog.h"
+#include "tests/support/testhilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace ES = Einstellungen;
+using forms::ScriptedMessageBoxes;
+using testhilfen::Fenster_namens;
+
+namespace {
+
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbank::reset();
+        alt_runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QDir::cleanPath(laufzeit.pfad()).toUtf8());
+        Datenbank::setze_Hooks(&dienste);
+        Splash::Gleitpause_ms = 0;
+    }
+    void TearDown() override {
+        Datenbank::setze_Hooks(nullptr);
+        Datenbank::reset();
+        qputenv("XDG_RUNTIME_DIR", alt_runtime);
+        Kommandozeile::Text.clear();
+    }
+    // Runs schritt as soon as the window of that name is shown.
+    static void sobald(const QString& name, std::function<void(QWidget*)> schritt) {
+        auto* uhr = new QTimer;
+        QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, name, schritt] {
+            QWidget* w = Fenster_namens(name);
+            if (!w) return;
+            uhr->stop();
+            uhr->deleteLater();
+            schritt(w);
+        });
+        uhr->start(5);
+    }
+    QString Datenbank_mit_Schemas(int schemas) {
+        const QString pfad = daten.pfad() + QStringLiteral("db/");
+        QDir().mkpath(pfad);
+        Datenbank::DB_Verzeichnis = pfad;
+        Datenbank::setze_Standard_Kategorien(true);
+        Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(schemas);
+        EXPECT_TRUE(Datenbank::speichere_Datenbank(false));
+        Datenbank::reset();
+        return pfad;
+    }
+
+    testhilfen::Eigene_Registry registry_;
+    testhilfen::Temp_Ordner laufzeit;
+    testhilfen::Temp_Ordner daten;
+    QByteArray alt_runtime;
+    ScriptedMessageBoxes boxen;
+    Datenbank_Dienste dienste;
+};
+
+class Schema_Protokoll final : public Hauptfenster_Hooks {
+public:
+    void Kategorie_Schema_Click(int schema) override { gewaehlt.append(schema); }
+    QList<int> gewaehlt;
+};
+
+} // namespace
+
+TEST_F(StartTest, ASecondInstanceIsTurnedAway) {
+    QDir().mkpath(QFileInfo(Start::Sperrdatei()).absolutePath());
+    QLockFile erste(Start::Sperrdatei());
+    ASSERT_TRUE(erste.tryLock(0));
+    EXPECT_EQ(Start::Main({}), 0);
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Dieses Programm läuft bereits!"));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Soravel"));
+    EXPECT_FALSE(QFile::exists(registry_.datei()));
+}
+
+TEST_F(StartTest, WithoutARecentDatabaseTheChooserShowsAndProgramEndeWritesNothing) {
+    int Eintraege = -1;
+    sobald(QStringLiteral("Splash"), [&](QWidget* w) {
+        auto* splash = static_cast<Splash*>(w);
+        QTimer::singleShot(50, [splash, &Eintraege] {
+            Eintraege = splash->Liste->count();
+            splash->Button[1]->click(); // nothing selected: nothing happens
+            splash->Button[4]->click();
+        });
+    });
+    EXPECT_EQ(Start::Main({}), 0);
+    EXPECT_EQ(Eintraege, 0);
+    EXPECT_FALSE(QFile::exists(registry_.datei()));
+    EXPECT_FALSE(Datenbank::Datenbank_speichern);
+    EXPECT_FALSE(ES::Einstellungen_speichern);
+}
+
+TEST_F(StartTest, TheRecentDatabaseOpensAndTheProgramEndsWithTheWindow) {
+    const QString db = Datenbank_mit_Schemas(3);
+    ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Anzahl"), QStringLiteral("1"));
+    ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Nr. 1"), db);
+    bool frei = false;
+    sobald(QStringLiteral("Soravel"), [&](QWidget* w) {
+        QTimer::singleShot(50, [w, &frei] {
+            frei = w->isEnabled();
+            w->close();
+        });
+    });
+    EXPECT_EQ(Start::Main({QStringLiteral("-ks3")}), 0);
+    EXPECT_TRUE(frei);
+    EXPECT_EQ(Datenbank::Schemas_Anzahl, 3);
+    EXPECT_TRUE(QFile::exists(db + QStringLiteral("MP3_Info.MDB")));
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral("MP3_Info.DBG")));
+    EXPECT_TRUE(QFile::exists(registry_.datei()));
+}
+
+TEST_F(StartTest, TheSchemeSwitchChoosesOnlySchemesTheDatabaseOffers) {
+    Schema_Protokoll protokoll;
+    setze_Hauptfenster_Hooks(&protokoll);
+    struct Fall {
+        const char* zeile;
+        int schemas;
+        QList<int> gewaehlt;
+    };
+    const Fall faelle[] = {{"KS3", 2, {}}, {"KS3", 3, {3}}, {"mks 2", 9, {2}}, {"KS", 9, {}},
+                           {"KSx", 9, {}}, {"KS0", 9, {}},  {"", 9, {}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Kommandozeile::Text = QString::fromLatin1(f.zeile);
+        Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(f.schemas);
+        protokoll.gewaehlt.clear();
+        Start::pruefe_Kommandozeile_KS();
+        EXPECT_EQ(protokoll.gewaehlt, f.gewaehlt);
+    }
+    setze_Hauptfenster_Hooks(nullptr);
+}
+
+TEST_F(StartTest, TheWindowGoesToItsRememberedPlaceWhenItFitsOnTheScreen) {
+    ES::lese_Einstellungen();
+    Soravel f;
+    struct Fall {
+        const char* zeile;
+        std::int32_t x;
+        bool merken;
+        bool an_Position;
+        bool minimiert;
+    };
+    const Fall faelle[] = {
+        {"", 1500, true, true, false},   {"", -15, true, false, false}, {"", 90000, true, false, false},
+        {"", 1500, false, false, false}, {"M", 1500, true, true, true}, {"M", 90000, true, false, true},
+        {"Z", 1500, true, false, false},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.zeile << " " << c.x);
+        f.setWindowState(Qt::WindowNoState);
+        f.move(0, 0);
+        Kommandozeile::Text = QString::fromLatin1(c.zeile);
+        ES::Einstellung_Position_merken = c.merken;
+        ES::Einstellung_PositionX = c.x;
+        ES::Einstellung_PositionY = 1500;
+        Start::setze_Fensterposition(f);
+        // Offscreen, a minimised window loses the 2 pixels of its frame.
+        const bool an_Position = std::abs(f.x() - 100) <= 2 && std::abs(f.y() - 100) <= 2;
+        EXPECT_EQ(an_Position, c.an_Position) << f.x() << "," << f.y();
+        EXPECT_EQ(f.isMinimized(), c.minimiert);
+    }
+}
