@@ -33,6 +33,7 @@
 #include <QSystemTrayIcon>
 
 #include <ctime>
+#include <sys/stat.h>
 
 namespace Start {
 
@@ -135,7 +136,7 @@ void melde_bereit() {
 
 QString Sperrdatei() {
     QString ordner = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (ordner.isEmpty()) ordner = QDir::tempPath();
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::tempPath();
     return QDir::cleanPath(ordner + QStringLiteral("/soravel/soravel.lock"));
 }
 
@@ -202,7 +203,8 @@ int Main(const QStringList& argumente) {
     Kommandozeile::Text = argumente.join(QLatin1Char(' '));
 
     // 1. One instance only.
-    QDir().mkpath(QFileInfo(Sperrdatei()).absolutePath());
+    // The program's folder in the runtime folder is private: the player's sockets live there too.
+    ::mkdir(QFile::encodeName(QFileInfo(Sperrdatei()).absolutePath()).constData(), 0700);
     QLockFile sperre(Sperrdatei());
     sperre.setStaleLockTime(0);
     if (!sperre.tryLock(0)) {

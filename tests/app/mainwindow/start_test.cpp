@@ -90,6 +90,16 @@ TEST_F(StartTest, ASecondInstanceIsTurnedAway) {
     EXPECT_FALSE(QFile::exists(registry_.datei()));
 }
 
+TEST_F(StartTest, TheProgramsRuntimeFolderIsPrivate) {
+    sobald(QStringLiteral("Splash"),
+           [](QWidget* w) { QTimer::singleShot(20, [w] { static_cast<Splash*>(w)->Button[4]->click(); }); });
+    Start::Main({});
+    const QFileInfo ordner(QFileInfo(Start::Sperrdatei()).absolutePath());
+    EXPECT_TRUE(ordner.isDir());
+    EXPECT_EQ(ordner.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::ExeOther),
+              QFile::Permissions());
+}
+
 TEST_F(StartTest, WithoutARecentDatabaseTheChooserShowsAndProgramEndeWritesNothing) {
     int Eintraege = -1;
     sobald(QStringLiteral("Splash"), [&](QWidget* w) {
