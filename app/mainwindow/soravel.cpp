@@ -2,6 +2,7 @@
 
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
+#include "app/core/datum_eingeben.h"
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/windows_tools.h"
@@ -489,4 +490,5 @@ void Soravel::entlade() {
     h.Splash_entladen();
     h.Vergleichsergebnis_schliessen();
     h.Live_abgleich_schliessen();
+    Datum_eingeben::beenden();
 }
