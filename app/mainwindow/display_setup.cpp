@@ -6,7 +6,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,10 +51,9 @@ std::int32_t* const Init_Zeit[] = {nullptr, &ES::Display_Init_1_Zeit, &ES::Displ
 
 } // namespace
 
-Display_Setup::Display_Setup(Soravel& hauptfenster) : QWidget(&hauptfenster, Qt::Dialog), hauptfenster_(hauptfenster) {
+Display_Setup::Display_Setup(Soravel& hauptfenster) : Kindfenster(hauptfenster) {
     setObjectName(QStringLiteral("Display_Setup"));
     setWindowTitle(QStringLiteral("Display/Tasten-Einstellungen"));
-    setAttribute(Qt::WA_DeleteOnClose);
     const auto feld = [](const QString& name) { return benannt(new QLineEdit, name); };
     const auto text = [](const char* t) { return new QLabel(QString::fromUtf8(t)); };
 
@@ -172,10 +170,9 @@ Display_Setup::Display_Setup(Soravel& hauptfenster) : QWidget(&hauptfenster, Qt:
 }
 
 Display_Setup* Display_Setup::zeige(Soravel& hauptfenster) {
-    hauptfenster.setEnabled(false);
     auto* fenster = new Display_Setup(hauptfenster);
     fenster->Reset();
-    fenster->setEnabled(true);
+    fenster->oeffne();
     return fenster;
 }
 
@@ -210,7 +207,6 @@ void Display_Setup::Reset() {
         zeige_Zahl(Display_Init_Wert[i], *Init_Wert[i]);
         zeige_Zahl(Display_Init_Zeit[i], *Init_Zeit[i]);
     }
-    show();
 }
 
 void Display_Setup::Ok_Click() {
@@ -234,10 +230,4 @@ void Display_Setup::Ok_Click() {
         *Init_Zeit[i] = Zahl(Display_Init_Zeit[i]);
     }
     close();
-}
-
-void Display_Setup::closeEvent(QCloseEvent* event) {
-    hauptfenster_.setEnabled(true);
-    hauptfenster_.Schnellsuche->setFocus();
-    event->accept();
 }

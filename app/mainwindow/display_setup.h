@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/mainwindow/kindfenster.h"
 
 #include <array>
 
@@ -14,10 +14,9 @@ class Soravel;
 // "Display/Tasten-Einstellungen": edits the settings of a character display and three push
 // buttons on the parallel port. Nothing in the program drives the display; the window only
 // edits its settings. The main window is disabled while it is open.
-class Display_Setup final : public QWidget {
+class Display_Setup final : public Kindfenster {
 public:
-    // Disables the main window, fills the window from the settings and shows it; it deletes itself
-    // when it closes.
+    // Fills the window from the settings and opens it.
     static Display_Setup* zeige(Soravel& hauptfenster);
     // Fills the window from the settings.
     void Reset();
@@ -43,12 +42,7 @@ public:
     QPushButton* Ok;
     QPushButton* Abbruch;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     explicit Display_Setup(Soravel& hauptfenster);
     void Ok_Click();
-
-    Soravel& hauptfenster_;
 };

@@ -5,7 +5,6 @@
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/soravel.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,10 +12,9 @@
 using Windows_Tools::Pixel_zu_Twips_X;
 using Windows_Tools::Twips_zu_Pixel_X;
 
-Infofenster::Infofenster(Soravel& hauptfenster) : QWidget(&hauptfenster, Qt::Dialog), hauptfenster_(hauptfenster) {
+Infofenster::Infofenster(Soravel& hauptfenster) : Kindfenster(hauptfenster) {
     setObjectName(QStringLiteral("Infofenster"));
     setWindowTitle(QStringLiteral("Info"));
-    setAttribute(Qt::WA_DeleteOnClose);
     const auto neu = [this](auto* w, const char* name) {
         w->setParent(this);
         w->setObjectName(QString::fromUtf8(name));
@@ -55,16 +53,7 @@ Infofenster::Infofenster(Soravel& hauptfenster) : QWidget(&hauptfenster, Qt::Dia
 }
 
 Infofenster* Infofenster::zeige(Soravel& hauptfenster) {
-    hauptfenster.setEnabled(false);
     auto* fenster = new Infofenster(hauptfenster);
-    fenster->show();
-    // A window of a disabled main window is enabled on its own.
-    fenster->setEnabled(true);
+    fenster->oeffne();
     return fenster;
-}
-
-void Infofenster::closeEvent(QCloseEvent* event) {
-    hauptfenster_.setEnabled(true);
-    hauptfenster_.Schnellsuche->setFocus();
-    event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/mainwindow/kindfenster.h"
 
 class QLabel;
 class QPushButton;
@@ -8,9 +8,9 @@ class Soravel;
 
 // The program's about box: icon, title, version, the version information's comment and legal
 // notice, a contact line and "Ok". The main window is disabled while it is open.
-class Infofenster final : public QWidget {
+class Infofenster final : public Kindfenster {
 public:
-    // Disables the main window and shows the window; it deletes itself when it closes.
+    // Opens the window over the disabled main window.
     static Infofenster* zeige(Soravel& hauptfenster);
 
     QLabel* PIcon;
@@ -21,10 +21,6 @@ public:
     QLabel* Label3;
     QPushButton* Ok;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     explicit Infofenster(Soravel& hauptfenster);
-    Soravel& hauptfenster_;
 };
