@@ -7,11 +7,14 @@
 #include "app/core/einstellungen.h"
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/mp3_tag.h"
+#include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace Lied_loeschen {
@@ -101,6 +104,74 @@ bool schliesse_Lücke(std::int32_t n) {
     ABR_Datei::schreibe_ABR_Datei(letzter, n);
     Datenbank::Lieder[n] = Datenbank::Lieder[letzter];
     --Datenbank::Anzahl_Lieder;
+    return true;
+}
+
+namespace {
+
+QString Zeitstempel(const QString& pfad) {
+    const rt::DateTime t = rt::DateTime::fromQDateTime(QFileInfo(pfad).lastModified());
+    return t.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + t.format(rt::DateFormat::LongTime);
+}
+
+QString Kategorie_von(const Datenbank::Lied& lied) {
+    return lied.Kategorie >= 1 && lied.Kategorie <= Datenbank::Max_Kategorien
+               ? Datenbank::Kategorie_Name[lied.Kategorie]
+               : QString();
+}
+
+} // namespace
+
+bool Lied_austauschen(const QString& datei, std::int32_t n) {
+    const QString Titel = QStringLiteral("Lied austauschen");
+    if (datei.isEmpty() || n < 1 || n > Datenbank::Anzahl_Lieder) return false;
+    const int vorher =
+        MsgBox(QStringLiteral("Wenn sie das Lied jetzt austauschen, wird die alte Version gelöscht.") + CR + CR +
+                   QStringLiteral("Wollen sie die alte Version vorher noch irgendwohin kopieren?"),
+               vbYesNoCancel | vbQuestion, Titel);
+    if (vorher == vbCancel) return false;
+    if (vorher == vbYes && Lied_kopieren) Lied_kopieren();
+
+    const Datenbank::Lied& alt = Datenbank::Lieder[n];
+    QString neuer_Titel;
+    QString neuer_Artist;
+    Lied_Dienste::lese_MP3_Tag(datei, neuer_Titel, neuer_Artist);
+    MP3_Tag::MP3_Dateiname = datei;
+    MP3_Tag::MP3_Header_Wert_1 = 0;
+    MP3_Tag::MP3_Header_Wert_2 = 0;
+    MP3_Tag::lese_MP3_Header();
+    const rt::DateTime neue_Dauer = rt::DateTime::TimeSerial(0, MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1);
+    const QString frage =
+        QStringLiteral("Wollen sie folgendes Lied:") + CR + CR + QStringLiteral("Titel: ") + alt.Titel + CR +
+        QStringLiteral("Artist: ") + alt.Artist + CR + QStringLiteral("Kategorie: ") + Kategorie_von(alt) + CR +
+        QStringLiteral("Dateigröße: ") + QString::number(alt.Dateigröße) + QStringLiteral(" kBytes") + CR +
+        QStringLiteral("Dauer: ") + alt.Dauer.format(rt::DateFormat::ShortTime) + CR + QStringLiteral("Datum/Zeit: ") +
+        Zeitstempel(Pfad(n)) + CR + CR + QStringLiteral("durch folgendes Lied:") + CR + CR + QStringLiteral("Titel: ") +
+        neuer_Titel + CR + QStringLiteral("Artist: ") + neuer_Artist + CR + QStringLiteral("Dateiname: ") + datei + CR +
+        QStringLiteral("Dateigröße: ") +
+        QString::number(std::max<std::int64_t>(Werkzeuge::Datei_Laenge(datei), 0) / 1024) + QStringLiteral(" kBytes") +
+        CR + QStringLiteral("Dauer: ") + neue_Dauer.format(rt::DateFormat::ShortTime) + CR +
+        QStringLiteral("Datum/Zeit: ") + Zeitstempel(datei) + CR + CR + QStringLiteral("austauschen?");
+    if (MsgBox(frage, vbYesNo | vbQuestion, QStringLiteral("Lied austuaschen")) != vbYes) return false;
+
+    // The new file comes in beside the old one first; only when it is there does the old one go.
+    const QString neu = Pfad(n) + QStringLiteral(".neu");
+    QFile::remove(neu);
+    CSHFileOp kopieren;
+    kopieren.ParentWnd = Besitzer;
+    kopieren.AddSourceFile(datei);
+    kopieren.AddDestFile(neu);
+    bool gelungen = kopieren.CopyFiles() && QFile::exists(neu);
+    if (gelungen) gelungen = lösche_Lied_Datei(n) && rt::renameNoReplace(neu, Pfad(n));
+    QFile::remove(neu);
+    if (!gelungen) {
+        MsgBox(QStringLiteral("Beim austauschen ist ein Fehler aufgetreten!"), vbInformation, Titel);
+        return false;
+    }
+    Datenbank::Lied& lied = Datenbank::Lieder[n];
+    Lied_Dienste::lese_MP3_Tag(Pfad(n), lied.Titel, lied.Artist);
+    lied.Dateigröße = Lied_Dienste::Lied_Dateigroesse(n);
+    lied.Dauer = Lied_Dienste::Lied_Spielzeit(n);
     return true;
 }
 

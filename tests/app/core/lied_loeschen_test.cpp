@@ -109,3 +109,53 @@ TEST_F(Lied_loeschen_Test, ASongWhoseFileDoesNotGoToTheTrashKeepsIt) {
     ASSERT_FALSE(boxen.shown.isEmpty());
     EXPECT_EQ(boxen.shown.last().text, QStringLiteral("Beim Löschen ist ein Fehler aufgetreten!"));
 }
+
+TEST_F(Lied_loeschen_Test, ReplacingASongsFile) {
+    ES::Einstellung_loeschen_in_den_Papierkorb = false;
+    lege_Lieder_an(2);
+    const QString neu = daten.datei(QStringLiteral("neu.mp3"));
+    schreibe_Bytes(neu, QByteArray(3000, 'n')); // no tag
+    int kopiert = 0;
+    Lied_kopieren = [&] { ++kopiert; };
+
+    // Cancel at the first question, No at the comparison: nothing changes.
+    boxen.answer(forms::vbCancel);
+    EXPECT_FALSE(Lied_austauschen(neu, 2));
+    boxen.answer(forms::vbNo);
+    boxen.answer(forms::vbNo);
+    EXPECT_FALSE(Lied_austauschen(neu, 2));
+    EXPECT_EQ(boxen.shown.last().caption, QStringLiteral("Lied austuaschen"));
+    EXPECT_TRUE(boxen.shown.last().text.startsWith(QStringLiteral("Wollen sie folgendes Lied:\r\rTitel: Titel 2\r")));
+    EXPECT_TRUE(boxen.shown.last().text.contains(QStringLiteral("\rdurch folgendes Lied:\r\rTitel: kein Tag/Datei "
+                                                                "nicht gefunden\rArtist: ---\rDateiname: ") +
+                                                 neu + QStringLiteral("\rDateigröße: 2 kBytes\r")));
+    EXPECT_EQ(lies_Bytes(Datei(2)), "2");
+    EXPECT_EQ(kopiert, 0);
+
+    // Yes to the copy, then Yes: the song takes the new file and what its tag says.
+    boxen.answer(forms::vbYes);
+    boxen.answer(forms::vbYes);
+    EXPECT_TRUE(Lied_austauschen(neu, 2));
+    EXPECT_EQ(kopiert, 1);
+    EXPECT_EQ(lies_Bytes(Datei(2)), QByteArray(3000, 'n'));
+    EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("kein Tag/Datei nicht gefunden"));
+    EXPECT_EQ(Datenbank::Lieder[2].Artist, QStringLiteral("---"));
+    EXPECT_EQ(Datenbank::Lieder[2].Dateigröße, 3);
+    EXPECT_EQ(QDir(db.pfad()).entryList(QDir::Files).size(), 2) << "nothing left beside the songs";
+    Lied_kopieren = nullptr;
+}
+
+TEST_F(Lied_loeschen_Test, AReplacementWhoseOldFileStaysChangesNothing) {
+    ES::Einstellung_loeschen_in_den_Papierkorb = true;
+    lege_Lieder_an(1);
+    const QString neu = daten.datei(QStringLiteral("neu.mp3"));
+    schreibe_Bytes(neu, "neu");
+    boxen.answer(forms::vbNo);  // no copy first
+    boxen.answer(forms::vbYes); // replace
+    boxen.answer(forms::vbNo);  // the shell's question before it deletes the old file
+    EXPECT_FALSE(Lied_austauschen(neu, 1));
+    EXPECT_EQ(lies_Bytes(Datei(1)), "1");
+    EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Titel 1"));
+    EXPECT_EQ(boxen.shown.last().text, QStringLiteral("Beim austauschen ist ein Fehler aufgetreten!"));
+    EXPECT_EQ(QDir(db.pfad()).entryList(QDir::Files), QStringList{Lied_Dienste::Lied_Dateiname(1)});
+}
