@@ -149,7 +149,8 @@ std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, AviVideo& out) {
     if (compression > 2 || (compression == 1 && bits != 8) || (compression == 2 && bits != 4)) return AVIERR_BADFORMAT;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return AVIERR_BADFORMAT;
     const bool topDown = fhRaw < 0 && !rle;
-    const int fh = fhRaw < 0 ? -fhRaw : fhRaw;
+    // In 64 bits: the negation of the smallest 32-bit height does not fit into 32.
+    const qint64 fh = fhRaw < 0 ? -qint64(fhRaw) : fhRaw;
     if (fw != v.width || fh != v.height) return AVIERR_FRAMESIZE;
     const qint64 stride = rowBytes(v.width, bits);
     const qint64 frameBytes = stride * v.height;
@@ -162,7 +163,7 @@ std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, AviVideo& out) {
     colors = std::min<qint64>(colors, (strf.size() - 40) / 4);
     v.bitCount = bits;
     v.format = QByteArray(strf.data(), 40);
-    qToLittleEndian<qint32>(fh, v.format.data() + 8);
+    qToLittleEndian<qint32>(v.height, v.format.data() + 8);
     qToLittleEndian<quint32>(0, v.format.data() + 16);
     qToLittleEndian<quint32>(static_cast<quint32>(frameBytes), v.format.data() + 20);
     qToLittleEndian<quint32>(static_cast<quint32>(colors), v.format.data() + 32);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(AviReader, ReadsUncompressedFramesUpToTheLimit) {
@@ -58,6 +60,9 @@ TEST(AviReader, RefusesBrokenFiles) {
     wrongSize.palette = {0};
     wrongSize.frames = {QByteArray(8, 0)};
     wrongSize.formatWidth = 8;
+    medien::Avi lowestHeight = wrongSize;
+    lowestHeight.formatWidth = -1;
+    lowestHeight.formatHeight = std::numeric_limits<int>::min();
     struct Case {
         QByteArray bytes;
         std::uint32_t result;
@@ -68,6 +73,7 @@ TEST(AviReader, RefusesBrokenFiles) {
         {good.left(100), media::AVIERR_BADFORMAT}, // cut inside the headers: no movie list
         {QByteArray(good).replace("vids", "auds"), media::AVIERR_BADFORMAT},
         {medien::aviBytes(wrongSize), media::AVIERR_FRAMESIZE},
+        {medien::aviBytes(lowestHeight), media::AVIERR_FRAMESIZE},
     };
     for (const Case& c : cases) {
         media::AviVideo v;

@@ -72,8 +72,8 @@ inline QByteArray aviBytes(const Avi& a) {
     for (int i = 0; i < 4; ++i) u16(strh, 0);
     QByteArray strf;
     u32(strf, 40);
-    u32(strf, static_cast<std::uint32_t>(a.formatWidth >= 0 ? a.formatWidth : a.width));
-    u32(strf, static_cast<std::uint32_t>(a.formatHeight >= 0 ? a.formatHeight : a.height));
+    u32(strf, static_cast<std::uint32_t>(a.formatWidth != -1 ? a.formatWidth : a.width));
+    u32(strf, static_cast<std::uint32_t>(a.formatHeight != -1 ? a.formatHeight : a.height));
     u16(strf, 1);
     u16(strf, static_cast<std::uint16_t>(a.bits));
     u32(strf, a.compression);
