@@ -2,6 +2,8 @@
 // and the placing of pictures.
 #include "buttonctl/render/btnrenderer.h"
 
+#include "buttonctl/render/btnmorpho.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -237,6 +239,15 @@ QString CBtnRenderer::MapFontFamily(const QString& family) {
     return family;
 }
 
+QString CBtnRenderer::DoubleSpaced(const QString& text) {
+    QString spaced;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        spaced += text[i];
+        if (i + 1 < text.size()) spaced += QLatin1Char(' ');
+    }
+    return spaced;
+}
+
 QRect CBtnRenderer::TextBox(int position, const RenderText& text, const QRect& area) const {
     // Horizontal and vertical alignment (0 near, 1 centre, 2 far) of the caption and LT ... RB.
     static constexpr int align[9][2] = {{1, 1}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
@@ -249,15 +260,7 @@ QRect CBtnRenderer::TextBox(int position, const RenderText& text, const QRect& a
     r.translate(text.offsetX, text.offsetY);
     QFont font = text.font;
     font.setFamily(MapFontFamily(font.family()));
-    QString s = text.text;
-    if (text.doubleSpace && s.size() > 1) {
-        QString spaced;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            spaced += s[i];
-            if (i + 1 < s.size()) spaced += QLatin1Char(' ');
-        }
-        s = spaced;
-    }
+    const QString s = text.doubleSpace ? DoubleSpaced(text.text) : text.text;
     const int h = align[position][0], v = align[position][1];
     const int flags = (h == 0   ? Qt::AlignLeft
                        : h == 1 ? Qt::AlignHCenter

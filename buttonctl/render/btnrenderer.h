@@ -8,11 +8,16 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QRegion>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class QPainter;
+class CBtnMorpho;
+class CText;
 
 enum enumShapes : std::int16_t {
     SHAPE_RECTANGLE = 0,
@@ -63,6 +68,7 @@ enum enumSpecialEffects : std::int16_t {
 constexpr int STYLE_FRAME = 3;
 constexpr int DRAW_PRESSED = 1;
 constexpr int DRAW_DISABLED = 4;
+constexpr int DRAW_FOCUSED = 16;
 
 // The persisted appearance of a button, in the order the control stores it.
 struct BtnParams {
@@ -129,6 +135,9 @@ struct TextColorSet {
 class CBtnRenderer {
 public:
     explicit CBtnRenderer(CRenderHost& host);
+    ~CBtnRenderer();
+    CBtnRenderer(const CBtnRenderer&) = delete;
+    CBtnRenderer& operator=(const CBtnRenderer&) = delete;
 
     BtnParams& Params() { return m_params; }
     const BtnParams& Params() const { return m_params; }
@@ -149,6 +158,56 @@ public:
     // Acts only for the picture styles 5 and 6.
     void SetBackPictureVisible(bool visible);
 
+    // The picture that the styles 5 and 6 show behind the face.
+    CDIB& BackPicture() { return m_backPicture; }
+    // `TextCaptionAlignment`: 0 left, 2 right, otherwise centred.
+    int TextCaptionAlignment() const { return m_textCaptionAlignment; }
+    void SetTextCaptionAlignment(int alignment) { m_textCaptionAlignment = alignment; }
+
+    // --- render cache ---
+    // The snapshot the next paint draws from, or null (a stale index is dropped on the way).
+    CBtnMorpho* GetActiveSnapshot();
+    // Finds or renders the snapshot that fits the current parameters; renders only the normal
+    // image, the others on first use.
+    void PrepareCache(int left, int top, int right, int bottom);
+    // The next Draw prepares the cache again.
+    void Invalidate() { m_stale = true; }
+    // Paints the face of the current state with its picture and texts at the client rectangle.
+    void Draw(QPainter& painter, int drawFlags);
+    // Empties the shared snapshot list; every button notices through its stale index.
+    void ClearButtonCache();
+    // -1 none; run mode: a generation at or above the base; design mode: the embedded snapshot.
+    std::int64_t CacheIndex() const { return m_cacheIndex; }
+    // State images painted by this process so far (RenderStateImage calls).
+    static long RenderCount();
+
+    // --- text painting ---
+    // Paints one text: alignments 0 near, 1 centre, 2 far; draw flags DRAW_PRESSED, DRAW_DISABLED,
+    // DRAW_FOCUSED. position 0 is the caption (hot-key prefix, caption alignment, focus border).
+    void DrawText(QPainter& painter, const QRect& rect, int drawFlags, const QFont& font, const CText& text, int hAlign,
+                  int vAlign, int position);
+    // The colour a text is painted in by the state.
+    COLORREF TextColor(const CText& text, int drawFlags) const;
+
+    // --- pictures ---
+    // Stretched to rect (with `PictureKeepRatio` to the picture's proportions, centred inside
+    // it); a null image for an empty rect.
+    QImage StretchPicture(const QImage& picture, const QRect& rect) const;
+    // Repeated over the client rectangle from its top-left.
+    QImage TilePicture(const QImage& picture) const;
+    // A picture of rect's size in the base colour of the normal face with the picture at the
+    // anchor plus the picture offsets.
+    QImage PlacePicture(const QImage& picture, const QRect& rect) const;
+    QImage FitPictureToCustomShape(const QImage& picture, const QRect& rect) const;
+    // The control's picture of a state (0 normal, 1 mouse over, 2 pressed, 3 disabled) composed
+    // by `PicturePosition`; null when there is none.
+    QImage DrawPicture(int state) const;
+    // Draws a composed picture into rect with the transparent colour left out. atAnchor places it
+    // by `PicturePosition` (plus the offsets), else centred. Pictures of fewer bits per pixel
+    // than depthThreshold take the key colour as it is.
+    void DrawPictureTransparent(QPainter& painter, const QRect& rect, const CDIB& picture, const QImage& composed,
+                                bool atAnchor, int depthThreshold);
+
     // --- shapes and region ---
     void SetIntensityLevel(std::int16_t level);
     void SetFactorLevel(std::int16_t level);
@@ -165,6 +224,8 @@ public:
     void DrawPicture(QPainter& painter, const CDIB& picture);
     // "MS Sans Serif" and the other bitmap fonts of old systems by their outline twins.
     static QString MapFontFamily(const QString& family);
+    // A blank after every character but the last.
+    static QString DoubleSpaced(const QString& text);
     // The box a text takes in the client rectangle, as the frame style adds it to the region.
     QRect TextBox(int position, const RenderText& text, const QRect& area) const;
 
@@ -214,6 +275,13 @@ private:
     void PaintRaisedCustomPicture(QImage& image, const Face& face, int drawFlags);
     void ApplyTextureTo(QImage& image, const Face& face, const QPainterPath& clip, int drawFlags);
     void SmoothImage(CDIB& image, const gdi::Rect& maskRect, int passes);
+    bool MouseOver() const { return m_forced ? m_forced->mouseOver : m_host.IsMouseOver(); }
+    bool Focused() const { return m_forced ? m_forced->focused : m_host.IsFocused(); }
+    void RenderMorphoImage(CBtnMorpho& snapshot, int image);
+    void DrawStatePicture(QPainter& painter, int drawFlags, bool pressed);
+    void DrawTexts(QPainter& painter, int drawFlags, bool pressed);
+    void DrawHalo(QPainter& painter, const QRectF& layout, int flags, const QFont& font, const QString& s,
+                  const QRectF& frame, const CText& text, bool solidBack, const QTransform& transform);
 
     CRenderHost& m_host;
     QRegion m_shapeRegion;
@@ -230,4 +298,18 @@ private:
     double m_customScale = 1.0;
     bool m_antialias = false; // smoothed edges while a state image is painted
     CColor m_workColor;       // white stand-in for textured areas
+    CDIB m_backPicture;
+    int m_textCaptionAlignment = 1;
+
+    // The mouse-over and focus flags a cached state image is painted with, in place of the
+    // control's own.
+    struct ForcedState {
+        bool mouseOver = false;
+        bool focused = false;
+    };
+    std::optional<ForcedState> m_forced;
+    std::int64_t m_cacheIndex = -1;
+    std::shared_ptr<CBtnMorpho> m_shared;
+    std::unique_ptr<CBtnMorpho> m_embedded;
+    bool m_stale = false;
 };

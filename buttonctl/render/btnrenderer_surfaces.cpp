@@ -17,7 +17,11 @@ bool isFlatLook(int surface) {
     return surface == SURFACE_FLAT || surface == SURFACE_FLATPIL || surface >= SURFACE_PLASTIC_SHAPED;
 }
 
+long g_renders = 0;
+
 } // namespace
+
+long CBtnRenderer::RenderCount() { return g_renders; }
 
 COLORREF CBtnRenderer::ContainerColor() const {
     return m_params.BackColorContainer != kNoColor ? m_params.BackColorContainer : m_host.AmbientBackColor();
@@ -32,9 +36,9 @@ CColor& CBtnRenderer::GetStateColor(bool outer, int drawFlags) {
         chosen = &p.colorBack;
     else if ((drawFlags & DRAW_PRESSED) && set(p.colorPressed))
         chosen = &p.colorPressed;
-    else if (m_host.IsMouseOver() && set(p.colorMO))
+    else if (MouseOver() && set(p.colorMO))
         chosen = &p.colorMO;
-    else if (m_host.IsFocused() && p.FocusMode == 2)
+    else if (Focused() && p.FocusMode == 2)
         chosen = &p.colorFocus;
     else if (p.SpecialEffect != 0 && set(p.colorIntern))
         chosen = &p.colorIntern;
@@ -62,7 +66,7 @@ COLORREF CBtnRenderer::Lighten(COLORREF color) {
 
 void CBtnRenderer::GetFrameColors(COLORREF& highlight, COLORREF& shadow, int drawFlags) {
     const CColor& state = GetStateColor(true, drawFlags);
-    if (m_host.IsMouseOver() && m_params.colorMO.GetColor() != kNoColor) {
+    if (MouseOver() && m_params.colorMO.GetColor() != kNoColor) {
         highlight = Lighten(state.Shade(0));
         shadow = state.Shade(63);
         return;
@@ -513,6 +517,7 @@ void CBtnRenderer::RenderStateImage(CDIB& target, int drawFlags) {
         target.Free();
         return;
     }
+    ++g_renders;
     ComputeLightGeometry(client);
     const BtnParams& p = m_params;
     const int style = m_host.Style();

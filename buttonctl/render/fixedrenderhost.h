@@ -2,8 +2,11 @@
 
 #include "buttonctl/render/dib.h"
 #include "buttonctl/render/renderhost.h"
+#include "buttonctl/render/text.h"
 
 #include <QMap>
+
+#include <array>
 
 // A control as the renderer sees it, with plain fields the caller sets: for drawing faces without
 // a control (tests, the gallery, benchmarks). It records the regions it is given.
@@ -24,6 +27,16 @@ public:
     const CDIB* texture = nullptr;
     QMap<int, RenderText> texts;
     int wordWrapPerc = 100;
+    std::array<const CDIB*, 4> pictures{};
+    std::array<const CDIB*, 3> animationFrames{};
+    bool value = false;
+    bool movePictureOnPress = true;
+    int pictureXOffset = 0;
+    int pictureYOffset = 0;
+    bool keepRatio = false;
+    std::array<CText, 9> textBlobs;
+    std::array<QFont, 9> fonts;
+    COLORREF foreColorDisabled = 0x808080;
     bool reflectorParent = false;
     bool cachedCopy = false;
 
@@ -50,6 +63,19 @@ public:
         return texts[position];
     }
     int CaptionWordWrapPerc() const override { return wordWrapPerc; }
+    const CDIB* Picture(int state) const override { return pictures[static_cast<size_t>(state)]; }
+    const CDIB* AnimationFrame(int state) const override { return animationFrames[static_cast<size_t>(state)]; }
+    bool Value() const override { return value; }
+    bool MovePictureOnPress() const override { return movePictureOnPress; }
+    int PictureXOffset() const override { return pictureXOffset; }
+    int PictureYOffset() const override { return pictureYOffset; }
+    bool PictureKeepRatio() const override { return keepRatio; }
+    const CText* TextBlob(int position) const override {
+        const CText& t = textBlobs[static_cast<size_t>(position)];
+        return t.GetText().isEmpty() ? nullptr : &t;
+    }
+    QFont TextFont(int position) const override { return fonts[static_cast<size_t>(position)]; }
+    COLORREF ForeColorDisabled() const override { return foreColorDisabled; }
     void SetWindowRegion(const QRegion* region) override {
         ++windowRegionSets;
         windowRegion = region ? std::optional<QRegion>(*region) : std::nullopt;

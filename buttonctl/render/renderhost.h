@@ -10,6 +10,7 @@
 #include <optional>
 
 class CDIB;
+class CText;
 
 // One of the button's texts as the renderer needs it for measuring.
 struct RenderText {
@@ -52,6 +53,21 @@ public:
     // Texts of the frame style's window region: 0 the caption, 1..8 LT, CT, RT, LM, RM, LB, CB, RB.
     virtual std::optional<RenderText> Text(int position) const = 0;
     virtual int CaptionWordWrapPerc() const = 0;
+
+    // Pictures of the states: 0 normal, 1 mouse over, 2 pressed, 3 disabled; null when not loaded.
+    virtual const CDIB* Picture(int state) const = 0;
+    // The frame the animation of a state shows now (0 normal, 1 mouse over, 2 pressed), or null.
+    virtual const CDIB* AnimationFrame(int state) const = 0;
+    // `Value`: a toggle button that stays pressed.
+    virtual bool Value() const = 0;
+    virtual bool MovePictureOnPress() const = 0;
+    virtual int PictureXOffset() const = 0;
+    virtual int PictureYOffset() const = 0;
+    virtual bool PictureKeepRatio() const = 0;
+    // The texts with their colours and effects (positions as for Text), null when not set.
+    virtual const CText* TextBlob(int position) const = 0;
+    virtual QFont TextFont(int position) const = 0;
+    virtual COLORREF ForeColorDisabled() const = 0;
 
     // The control's window region; null removes it.
     virtual void SetWindowRegion(const QRegion* region) = 0;

@@ -2,8 +2,13 @@
 // each showing the normal, mouse-over and pressed state side by side, an overview of all, and a
 // few pictures of the settings that change every look (shadows, frame effects, gradient types,
 // textures, the frame style).
+#include "buttonctl/render/anim.h"
+#include "buttonctl/render/btnmorpho.h"
 #include "buttonctl/render/btnrenderer.h"
 #include "buttonctl/render/fixedrenderhost.h"
+#include "buttonctl/render/gifwriter.h"
+
+#include <QBuffer>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -122,6 +127,171 @@ bool writeExtras(const QString& folder) {
     return true;
 }
 
+// A face of 160 x 60 painted the way the control paints it: state image, picture and texts.
+QImage paintedFace(CFixedRenderHost& host, CBtnRenderer& renderer, int flags) {
+    QImage image(host.client.size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    renderer.Draw(p, flags);
+    p.end();
+    // Outside its window region the control shows nothing of its own: the container shines through.
+    QRegion region;
+    renderer.BuildShapeRegion(region, gdi::Rect::FromQRect(host.client), false);
+    QImage shown(image.size(), QImage::Format_RGB32);
+    shown.fill(QColor(212, 208, 200));
+    QPainter clip(&shown);
+    clip.setClipRegion(region);
+    clip.drawImage(0, 0, image);
+    return shown;
+}
+
+// A small picture with a magenta background (the key colour) and a green play triangle.
+QImage playPicture() {
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 255));
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 140, 40));
+    p.drawPolygon(QPolygonF({QPointF(5, 3), QPointF(21, 12), QPointF(5, 21)}));
+    return image;
+}
+
+// A two-frame GIF made in memory: a bar that moves, for the animation frame of the gallery.
+QByteArray barAnimation() {
+    const std::vector<COLORREF> palette = {RGB(250, 250, 250), RGB(200, 40, 40)};
+    auto frame = [&](int offset) {
+        std::vector<std::uint8_t> indices(24 * 16, 0);
+        for (int y = 4; y < 12; ++y)
+            for (int x = offset; x < offset + 8; ++x) indices[static_cast<size_t>(y * 24 + x)] = 1;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        WriteGif(buffer, 24, 16, indices, palette);
+        return bytes;
+    };
+    const int descriptor = 13 + 3 * 2;
+    QByteArray out = frame(2).left(descriptor);
+    for (int offset : {2, 14}) {
+        out += QByteArray("!\xF9\x04\x00\x0A\x00\x00\x00", 8);
+        QByteArray image = frame(offset).mid(descriptor);
+        image.chop(1);
+        out += image;
+    }
+    return out + ';';
+}
+
+// Faces with texts, pictures and an animation frame, each in the normal, mouse-over and pressed
+// state.
+bool writeTextsAndPictures(const QString& folder) {
+    CDIB picture;
+    picture.CreateFromBitmap(playPicture(), 24, nullptr);
+    CAnim anim;
+    anim.LoadFromBuffer(barAnimation());
+    struct Sample {
+        const char* name;
+        std::function<void(CFixedRenderHost&, CBtnRenderer&)> set;
+    };
+    auto caption = [](CFixedRenderHost& h) -> CText& {
+        CText& t = h.textBlobs[0];
+        t.SetText(QStringLiteral("&Abspielen"));
+        t.ColorNormal = RGB(255, 255, 255);
+        t.ColorMouseOver = RGB(255, 240, 120);
+        t.Flags = TEXT_ANTIALIAS;
+        return t;
+    };
+    const Sample samples[] = {
+        {"text_caption", [&](CFixedRenderHost& h, CBtnRenderer&) { caption(h); }},
+        {"text_raised", [&](CFixedRenderHost& h, CBtnRenderer&) { caption(h).SpecialEffect = EFFECT_RAISED; }},
+        {"text_sunken", [&](CFixedRenderHost& h, CBtnRenderer&) { caption(h).SpecialEffect = EFFECT_SUNKEN; }},
+        {"text_floating",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             caption(h).SpecialEffect = EFFECT_FLOATING;
+             h.textBlobs[0].SpecialEffectFactor = 3;
+         }},
+        {"text_halo",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             CText& t = caption(h);
+             t.ColorNormal = RGB(20, 20, 80);
+             t.SpecialEffect = EFFECT_HALO;
+             t.SpecialEffectFactor = 4;
+         }},
+        {"text_solid_back",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             CText& t = caption(h);
+             t.ColorNormal = RGB(0, 0, 0);
+             t.SolidBack = 1;
+             t.Border = 1;
+             t.Flags |= TEXT_SOLIDBACKSHADOW;
+             t.ColorSolidBackShadow = RGB(40, 40, 40);
+         }},
+        {"text_rotated",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             CText& t = caption(h);
+             t.Angle = -12;
+         }},
+        {"text_corners",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             static const char* const names[] = {"", "LT", "CT", "RT", "LM", "RM", "LB", "CB", "RB"};
+             for (int i = 1; i < 9; ++i) {
+                 h.textBlobs[static_cast<size_t>(i)].SetText(QLatin1String(names[i]));
+                 h.textBlobs[static_cast<size_t>(i)].ColorNormal = RGB(255, 255, 255);
+             }
+         }},
+        {"picture_left",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             h.pictures[0] = &picture;
+             h.picturePosition = 4;
+             h.pictureXOffset = 6;
+             caption(h).OffsetX = 12;
+         }},
+        {"picture_tiled",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             h.pictures[0] = &picture;
+             h.picturePosition = 9;
+         }},
+        {"picture_stretched_ratio",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             h.pictures[0] = &picture;
+             h.picturePosition = 10;
+             h.keepRatio = true;
+         }},
+        {"animation_frame",
+         [&](CFixedRenderHost& h, CBtnRenderer&) {
+             h.animationFrames[0] = anim.GetFrameDib(1);
+             h.picturePosition = 5;
+             h.pictureXOffset = -8;
+             h.transpMode = 0;
+         }},
+    };
+    for (const Sample& sample : samples) {
+        CRenderCache::Clear();
+        CFixedRenderHost host;
+        CBtnRenderer renderer(host);
+        setUp(host, renderer, SHAPE_ROUNDRECT, SURFACE_SOFT);
+        host.client = QRect(0, 0, 160, 60);
+        renderer.Params().clientWidth = 160;
+        renderer.Params().clientHeight = 60;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(11);
+        font.setBold(true);
+        host.fonts.fill(font);
+        QFont small = font;
+        small.setPointSize(7);
+        for (size_t i = 1; i < 9; ++i) host.fonts[i] = small;
+        sample.set(host, renderer);
+        QImage cell(3 * 160 + 4 * kGap, 60 + 2 * kGap, QImage::Format_RGB32);
+        cell.fill(QColor(212, 208, 200));
+        QPainter painter(&cell);
+        const std::pair<bool, int> states[] = {{false, 0}, {true, 0}, {false, DRAW_PRESSED}};
+        for (int i = 0; i < 3; ++i) {
+            host.mouseOver = states[i].first;
+            painter.drawImage(kGap + i * (160 + kGap), kGap, paintedFace(host, renderer, states[i].second));
+        }
+        painter.end();
+        if (!save(cell, QStringLiteral("%1/face_%2.png").arg(folder, QLatin1String(sample.name)))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,5 +324,8 @@ int main(int argc, char** argv) {
         }
     }
     sheet.end();
-    return save(overview, folder + QStringLiteral("/overview.png")) && writeExtras(folder) ? 0 : 1;
+    return save(overview, folder + QStringLiteral("/overview.png")) && writeExtras(folder) &&
+                   writeTextsAndPictures(folder)
+               ? 0
+               : 1;
 }

@@ -1,0 +1,100 @@
+#include "buttonctl/render/anim.h"
+
+#include "buttonctl/render/gifreader.h"
+#include "platform/forms/msgbox.h"
+#include "platform/media/avireader.h"
+
+#include <QFile>
+
+QString CAnim::AviErrorText(std::uint32_t result) {
+    switch (result) {
+    case media::AVIERR_BADFORMAT: return QStringLiteral("Invalid AVI file");
+    case media::AVIERR_MEMORY: return QStringLiteral("Insufficient memory");
+    case media::AVIERR_FILEREAD: return QStringLiteral("Disk error occurred while reading the file");
+    case media::AVIERR_FILEOPEN: return QStringLiteral("Disk error occurred while opening the file");
+    case media::AVIERR_FRAMESIZE: return QStringLiteral("The frame size differs from page size.\nCannot Continue");
+    default: return QStringLiteral("Error");
+    }
+}
+
+bool CAnim::CheckAviFile(const QString& path) {
+    media::AviVideo video;
+    const std::uint32_t result = media::readAviFile(path, 1, video);
+    if (result == media::AVI_OK) return true;
+    forms::MsgBox(AviErrorText(result), forms::vbExclamation);
+    return false;
+}
+
+bool CAnim::LoadFromFile(const QString& path) {
+    const QString ext = path.right(3).toLower();
+    if (ext != QLatin1String("avi") && ext != QLatin1String("gif")) return false;
+    Free();
+    if (ext == QLatin1String("avi") && !CheckAviFile(path)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPayload) return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size()) return false;
+    // The extension decides how the file is read.
+    return ext == QLatin1String("avi") ? DecodeAvi(bytes) : DecodeGif(bytes);
+}
+
+bool CAnim::LoadFromBuffer(QByteArrayView bytes) {
+    Free();
+    return !bytes.isEmpty() && Adopt(bytes.toByteArray());
+}
+
+void CAnim::Free() {
+    CMediaBlob::Free();
+    m_frames.clear();
+    m_delay = 0;
+    m_loaded = false;
+}
+
+const CDIB* CAnim::GetFrameDib(int n) const {
+    if (n < 0 || n >= FrameCount() || !m_frames[static_cast<size_t>(n)].IsValid()) return nullptr;
+    return &m_frames[static_cast<size_t>(n)];
+}
+
+QImage CAnim::GetFrameBitmap(int n) const {
+    const CDIB* frame = GetFrameDib(n);
+    return frame ? frame->CreateBitmap() : QImage();
+}
+
+bool CAnim::Adopt(const QByteArray& bytes) {
+    // 'R' starts a RIFF file, 'G' a GIF; anything else restores nothing.
+    if (bytes.startsWith('R')) return DecodeAvi(bytes);
+    if (bytes.startsWith('G')) return DecodeGif(bytes);
+    return false;
+}
+
+bool CAnim::DecodeAvi(const QByteArray& bytes) {
+    media::AviVideo video;
+    if (media::readAvi(bytes, kMaxFrames, video) != media::AVI_OK || video.frames.empty()) return false;
+    std::vector<CDIB> frames(video.frames.size());
+    for (size_t i = 0; i < video.frames.size(); ++i) {
+        QByteArray packed = video.format;
+        packed.append(video.frames[i]);
+        if (!frames[i].CreateFromPackedDib(packed)) return false;
+    }
+    m_frames = std::move(frames);
+    m_delay = video.frameDelay();
+    m_data = bytes;
+    m_kind = KIND_AVI;
+    m_loaded = true;
+    return true;
+}
+
+bool CAnim::DecodeGif(const QByteArray& bytes) {
+    GifFrames gif;
+    if (!::DecodeGif(bytes, kMaxFrames, gif)) return false;
+    std::vector<CDIB> frames(gif.frames.size());
+    for (size_t i = 0; i < gif.frames.size(); ++i)
+        if (!frames[i].CreateFromBitmap(gif.frames[i], 24, nullptr)) return false;
+    m_frames = std::move(frames);
+    // A GIF without any control block keeps the pace of one with.
+    m_delay = gif.delay > 0 ? gif.delay : 66;
+    m_data = bytes;
+    m_kind = KIND_GIF;
+    m_loaded = true;
+    return true;
+}

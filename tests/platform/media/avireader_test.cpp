@@ -1,0 +1,87 @@
+#include "platform/media/avireader.h"
+
+#include "tests/platform/media/medien_dateien.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(AviReader, ReadsUncompressedFramesUpToTheLimit) {
+    media::AviVideo v;
+    ASSERT_EQ(media::readAvi(medien::aviOfFrames(7, 5, 3), 5, v), media::AVI_OK);
+    EXPECT_EQ(v.width, 5);
+    EXPECT_EQ(v.height, 3);
+    EXPECT_EQ(v.bitCount, 8);
+    EXPECT_EQ(v.length, 7u);
+    ASSERT_EQ(v.frames.size(), 5u);
+    EXPECT_EQ(v.frames[2].size(), 8 * 3); // rows padded to 4 bytes
+    EXPECT_EQ(v.frames[2][0], 2);
+    EXPECT_EQ(v.format.size(), 40 + 4 * 4);
+    EXPECT_EQ(v.frameDelay(), 100);
+}
+
+TEST(AviReader, RunLengthFramesBuildOnThePreviousPicture) {
+    medien::Avi a;
+    a.width = 4;
+    a.height = 2;
+    a.compression = 1;
+    a.palette = {0, 0xFFFFFF, 0xFF0000};
+    // Frame 0: bottom row 1 1 1 1, top row 2 2 (absolute run of 2) then 0 0. Frame 1: delta to
+    // (1, 1), then one pixel of index 0.
+    a.frames.push_back(QByteArray("\x04\x01\x00\x00\x00\x03\x02\x02\x00\x00\x02\x00\x00\x01", 14));
+    a.frames.push_back(QByteArray("\x00\x02\x01\x01\x01\x00\x00\x01", 8));
+    media::AviVideo v;
+    ASSERT_EQ(media::readAvi(medien::aviBytes(a), 100, v), media::AVI_OK);
+    ASSERT_EQ(v.frames.size(), 2u);
+    EXPECT_EQ(v.frames[0], QByteArray("\x01\x01\x01\x01\x02\x02\x00\x00", 8));
+    EXPECT_EQ(v.frames[1], QByteArray("\x01\x01\x01\x01\x02\x00\x00\x00", 8));
+}
+
+TEST(AviReader, FrameDelayNeverDividesByZero) {
+    struct Case {
+        std::uint32_t rate, scale;
+        int delay;
+    };
+    const Case cases[] = {{15, 1, 66},  {30000, 1001, 34}, {1, 2, 2000},
+                          {0, 1, 1000}, {10, 0, 100},      {1, 1000000, 60000}};
+    for (const Case& c : cases) {
+        media::AviVideo v;
+        v.rate = c.rate;
+        v.scale = c.scale;
+        EXPECT_EQ(v.frameDelay(), c.delay) << c.rate << "/" << c.scale;
+    }
+}
+
+TEST(AviReader, RefusesBrokenFiles) {
+    const QByteArray good = medien::aviOfFrames(3);
+    medien::Avi wrongSize;
+    wrongSize.palette = {0};
+    wrongSize.frames = {QByteArray(8, 0)};
+    wrongSize.formatWidth = 8;
+    medien::Avi lowestHeight = wrongSize;
+    lowestHeight.formatWidth = -1;
+    lowestHeight.formatHeight = std::numeric_limits<int>::min();
+    struct Case {
+        QByteArray bytes;
+        std::uint32_t result;
+    };
+    const Case cases[] = {
+        {QByteArray(), media::AVIERR_BADFORMAT},
+        {QByteArray("RIFF\x04\x00\x00\x00WAVE", 12), media::AVIERR_BADFORMAT},
+        {good.left(100), media::AVIERR_BADFORMAT}, // cut inside the headers: no movie list
+        {QByteArray(good).replace("vids", "auds"), media::AVIERR_BADFORMAT},
+        {medien::aviBytes(wrongSize), media::AVIERR_FRAMESIZE},
+        {medien::aviBytes(lowestHeight), media::AVIERR_FRAMESIZE},
+    };
+    for (const Case& c : cases) {
+        media::AviVideo v;
+        EXPECT_EQ(media::readAvi(c.bytes, 100, v), c.result);
+        EXPECT_TRUE(v.frames.empty());
+    }
+    media::AviVideo v;
+    EXPECT_EQ(media::readAviFile(QStringLiteral("/nonexistent/x.avi"), 100, v), media::AVIERR_FILEOPEN);
+}
+
+} // namespace
