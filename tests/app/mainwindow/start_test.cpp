@@ -52,6 +52,19 @@ protected:
         });
         uhr->start(5);
     }
+    // Runs schritt once the splash window waits as the chooser of databases: its list is shown
+    // right before the wait begins, so a click never comes before the wait.
+    static void in_der_Auswahl(std::function<void(Splash*)> schritt) {
+        auto* uhr = new QTimer;
+        QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, schritt] {
+            auto* splash = dynamic_cast<Splash*>(Fenster_namens(QStringLiteral("Splash")));
+            if (!splash || !splash->Liste->isVisible()) return;
+            uhr->stop();
+            uhr->deleteLater();
+            schritt(splash);
+        });
+        uhr->start(5);
+    }
     QString Datenbank_mit_Schemas(int schemas) {
         const QString pfad = daten.pfad() + QStringLiteral("db/");
         QDir().mkpath(pfad);
@@ -91,8 +104,7 @@ TEST_F(StartTest, ASecondInstanceIsTurnedAway) {
 }
 
 TEST_F(StartTest, TheProgramsRuntimeFolderIsPrivate) {
-    sobald(QStringLiteral("Splash"),
-           [](QWidget* w) { QTimer::singleShot(20, [w] { static_cast<Splash*>(w)->Button[4]->click(); }); });
+    in_der_Auswahl([](Splash* splash) { splash->Button[4]->click(); });
     Start::Main({});
     const QFileInfo ordner(QFileInfo(Start::Sperrdatei()).absolutePath());
     EXPECT_TRUE(ordner.isDir());
@@ -102,13 +114,10 @@ TEST_F(StartTest, TheProgramsRuntimeFolderIsPrivate) {
 
 TEST_F(StartTest, WithoutARecentDatabaseTheChooserShowsAndProgramEndeWritesNothing) {
     int Eintraege = -1;
-    sobald(QStringLiteral("Splash"), [&](QWidget* w) {
-        auto* splash = static_cast<Splash*>(w);
-        QTimer::singleShot(50, [splash, &Eintraege] {
-            Eintraege = splash->Liste->count();
-            splash->Button[1]->click(); // nothing selected: nothing happens
-            splash->Button[4]->click();
-        });
+    in_der_Auswahl([&](Splash* splash) {
+        Eintraege = splash->Liste->count();
+        splash->Button[1]->click(); // nothing selected: nothing happens
+        splash->Button[4]->click();
     });
     EXPECT_EQ(Start::Main({}), 0);
     EXPECT_EQ(Eintraege, 0);
