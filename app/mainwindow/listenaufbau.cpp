@@ -19,10 +19,28 @@ QString Kategorie(int k) {
 
 } // namespace
 
+QString Grossbuchstaben(const QString& text) {
+    // Most texts are Latin-1, where a small letter's capital lies 32 below it; the few letters
+    // that change otherwise (µ, ß, ÿ) and everything beyond take the general conversion.
+    QString gross(text.size(), Qt::Uninitialized);
+    QChar* z = gross.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+            *z++ = QChar(static_cast<char16_t>(u - 32));
+        } else if (u < 0xFF && u != 0xB5 && u != 0xDF) {
+            *z++ = c;
+        } else {
+            return text.toUpper();
+        }
+    }
+    return gross;
+}
+
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
     switch (Sortiermodus) {
-    case 1: return (lied.Titel + lied.Artist).toUpper();
-    case 2: return (lied.Artist + lied.Titel).toUpper();
+    case 1: return Grossbuchstaben(lied.Titel + lied.Artist);
+    case 2: return Grossbuchstaben(lied.Artist + lied.Titel);
     default: return {};
     }
 }
@@ -30,21 +48,22 @@ QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
 std::vector<std::int32_t> Liederliste(const Auswahl& auswahl, const QString& suche, int Sortiermodus,
                                       forms::SortierListe& Sortier_Liste) {
     Sortier_Liste.clear();
-    const QString Suchtext = suche.toUpper();
+    const QString Suchtext = Grossbuchstaben(suche);
     const std::int32_t anzahl = std::min<std::int32_t>(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(i)];
         // A category outside the boxes is never ticked.
         const int k = lied.Kategorie;
         if (!auswahl[1] && (k < 1 || k > Datenbank::Max_Kategorien || !auswahl[static_cast<std::size_t>(k)])) continue;
-        QString schluessel = Schluessel(lied, Sortiermodus);
-        if (!Suchtext.isEmpty() && !schluessel.contains(Suchtext)) continue;
-        Sortier_Liste.addItem(schluessel + Werkzeuge::fuehrende_Nullen(i, Nummernbreite));
+        QString eintrag = Schluessel(lied, Sortiermodus);
+        if (!Suchtext.isEmpty() && !eintrag.contains(Suchtext)) continue;
+        eintrag += Werkzeuge::fuehrende_Nullen(i, Nummernbreite);
+        Sortier_Liste.addItem(eintrag);
     }
     std::vector<std::int32_t> nummern;
     nummern.reserve(static_cast<std::size_t>(Sortier_Liste.count()));
     for (int j = 0; j < Sortier_Liste.count(); ++j)
-        nummern.push_back(Sortier_Liste.item(j).right(Nummernbreite).toInt());
+        nummern.push_back(QStringView(Sortier_Liste.item(j)).right(Nummernbreite).toInt());
     return nummern;
 }
 
@@ -83,7 +102,7 @@ std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste) {
         Sortier_Liste.addItem(album.Interpret + album.Titel + Werkzeuge::fuehrende_Nullen(a, Albennummernbreite));
     }
     for (int j = 0; j < Sortier_Liste.count(); ++j)
-        nummern.push_back(Sortier_Liste.item(j).right(Albennummernbreite).toInt());
+        nummern.push_back(QStringView(Sortier_Liste.item(j)).right(Albennummernbreite).toInt());
     return nummern;
 }
 

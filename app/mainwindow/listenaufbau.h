@@ -20,6 +20,8 @@ namespace Listenaufbau {
 // The ticked category boxes: index 1..20 (box 1 is "Alle"); index 0 is unused.
 using Auswahl = std::array<bool, Datenbank::Max_Kategorien + 1>;
 
+// The text in capitals, as QString::toUpper gives it.
+QString Grossbuchstaben(const QString& text);
 // Sortiermodus 1: title first; 2: artist first. The key joins both fields without a separator,
 // upper-cased, so that a search text may span the end of one and the start of the other.
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus);

@@ -23,9 +23,14 @@ public:
 private:
     void sortiere() const;
 
+    bool vor(int a, int b) const;
+
     QCollator collator_;
     std::vector<QString> texte_;
-    std::vector<QCollatorSortKey> schluessel_;
+    // The first-level weights of each entry's leading run of plain characters (see the source):
+    // all runs one after the other in gewichte_, entry i from anfang_[i] to anfang_[i + 1].
+    std::vector<char16_t> gewichte_;
+    std::vector<std::size_t> anfang_{0};
     mutable std::vector<int> reihenfolge_;
     mutable bool sortiert_ = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/forms/sortierliste.h"
 
+#include <QCollator>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,4 +37,20 @@ TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
     EXPECT_EQ(l.count(), 0);
     l.addItem(QStringLiteral("x"));
     EXPECT_EQ(l.item(0), QStringLiteral("x"));
+}
+
+TEST(SortierListe, EveryPairOfPlainCharactersIsOrderedAsTheFullComparisonOrdersIt) {
+    // Each pair both ways, with a later letter that would decide the other way if the first
+    // characters weighed the same.
+    const QString zeichen = QString::fromUtf8(" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$09aAäÄoöÖuÜzZß");
+    QCollator voll(QLocale(QLocale::German, QLocale::Germany));
+    voll.setCaseSensitivity(Qt::CaseInsensitive);
+    for (QChar a : zeichen) {
+        for (QChar b : zeichen) {
+            const QString x = QString(a) + QStringLiteral("z");
+            const QString y = QString(b) + QStringLiteral("a");
+            const QStringList erwartet = voll.compare(x, y) <= 0 ? QStringList{x, y} : QStringList{y, x};
+            EXPECT_EQ(sortiert({x, y}), erwartet) << x.toStdString() << " " << y.toStdString();
+        }
+    }
 }
