@@ -1,7 +1,6 @@
 #include "app/core/kategorie_wahl.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/dialogwait.h"
 
@@ -29,6 +28,9 @@ Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
       warten_(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
     setObjectName(QStringLiteral("Kategorie_Wahl"));
     setWindowTitle(QStringLiteral("Kategorie"));
+    // Plain text: an "&" of a song shows as it is and a "<" starts no markup.
+    Titel->setTextFormat(Qt::PlainText);
+    Artist->setTextFormat(Qt::PlainText);
     auto* raster = new QGridLayout(this);
     raster->addWidget(Label1, 0, 0);
     raster->addWidget(Titel, 0, 1);
@@ -53,8 +55,8 @@ void Kategorie_Wahl::aktualisiere_Liste() {
 
 void Kategorie_Wahl::wählen(const QString& titel, const QString& artist, const QString& pfad, std::uint8_t& kategorie) {
     aktualisiere_Liste();
-    Titel->setText(Werkzeuge::Ampersand_verdoppeln(titel));
-    Artist->setText(Werkzeuge::Ampersand_verdoppeln(artist));
+    Titel->setText(titel);
+    Artist->setText(artist);
     pfad_ = pfad;
     abspielen->setVisible(!pfad.isEmpty());
     show();

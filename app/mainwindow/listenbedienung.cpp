@@ -55,8 +55,9 @@ bool ist_Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key
 void zeige_Liedinfo(Soravel& f, std::int32_t nr) {
     if (nr < 1 || nr > Datenbank::Max_Lieder) return;
     const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-    f.Titel->setText(Werkzeuge::Ampersand_verdoppeln(lied.Titel));
-    f.Artist->setText(Werkzeuge::Ampersand_verdoppeln(lied.Artist));
+    // The labels show their text as plain text: an "&" stands as it is, no access key is made.
+    f.Titel->setText(lied.Titel);
+    f.Artist->setText(lied.Artist);
     f.Anzahl->setText(QString::number(lied.Anzahl));
     {
         // The song's category is selected without a question: the handler would find it unchanged

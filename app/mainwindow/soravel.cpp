@@ -189,6 +189,9 @@ void Soravel::lege_Steuerelemente_an() {
     };
     Titel = im(Frame1, new QLabel, "Titel");
     Artist = im(Frame1, new QLabel, "Artist");
+    // Song texts are plain text: an "&" shows as it is and a "<" starts no markup.
+    Titel->setTextFormat(Qt::PlainText);
+    Artist->setTextFormat(Qt::PlainText);
     Anzahl = im(Frame1, new QLabel, "Anzahl");
     Lied_Größe = im(Frame1, new QLabel, "Lied_Größe");
     Lied_Zeit = im(Frame1, new QLabel, "Lied_Zeit");

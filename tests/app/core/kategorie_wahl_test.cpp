@@ -39,7 +39,8 @@ TEST_F(Kategorie_Wahl_Test, AClickOnACategoryAnswersItsNumber) {
     QTimer::singleShot(0, [&] {
         for (int i = 0; i < fenster.Liste->count(); ++i) gezeigt << fenster.Liste->item(i)->text();
         anhoeren = fenster.abspielen->isVisible();
-        EXPECT_EQ(fenster.Titel->text(), QStringLiteral("Rock && Roll"));
+        EXPECT_EQ(fenster.Titel->text(), QStringLiteral("Rock & Roll"));
+        EXPECT_EQ(fenster.Titel->textFormat(), Qt::PlainText);
         // The frame's close box does not end the choice.
         testhilfen::schliesse_durch_Rahmen(&fenster);
         rahmen_offen = fenster.isVisible();

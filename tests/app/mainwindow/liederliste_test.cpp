@@ -185,7 +185,8 @@ TEST_F(Liste_Test, TheDetailsShowTextsLiterallyAndMinutesAndSeconds) {
     EXPECT_EQ(f.Lied_Kategorie->currentIndex(), 1);
     EXPECT_EQ(Box(2)->palette().color(QPalette::WindowText), Kategorien::Farbe(ES::Einstellung_Kategorie_Farbe));
     waehle(5);
-    EXPECT_EQ(f.Artist->text(), QStringLiteral("Rock && Roller"));
+    EXPECT_EQ(f.Artist->text(), QStringLiteral("Rock & Roller")) << "shown as it is";
+    EXPECT_EQ(f.Artist->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Lied_Kategorie->currentIndex(), -1) << "no category entry for a category without a box";
 }
 
