@@ -8,6 +8,8 @@
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
+#include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
@@ -144,9 +146,9 @@ void Datenbank_geladen(Soravel& fenster, bool Startkategorien) {
     Hauptfenster_Hooks& h = Hauptfenster_hooks();
     h.Splash_entladen();
     fenster.SysTray->setVisible(ES::Einstellung_System_Tray_Symbol_immer_sichtbar && fenster.Tray_verfuegbar());
-    h.Anz_Kat_Schemas_Click(Datenbank::Schemas_Anzahl);
+    Kategorien::Anz_Kat_Schemas_Click(fenster, Datenbank::Schemas_Anzahl);
     merke_geöffnete_Datenbank(fenster);
-    h.aktualisiere_Kategorie_List(Startkategorien);
+    Liederliste::aktualisiere_Kategorie_List(fenster, Startkategorien);
     fenster.sortieren[2]->setChecked(true);
     fenster.Schnellsuche->clear();
     fenster.setEnabled(true);

@@ -6,6 +6,8 @@
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/windows_tools.h"
+#include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/listenbedienung.h"
 #include "platform/forms/msgbox.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +80,8 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(Dateiformat::Programmtitel());
     lege_Steuerelemente_an();
     lade();
+    Kategorien::verbinde(*this);
+    Listenbedienung::verbinde(*this);
 }
 
 Soravel::~Soravel() { entlade(); }
@@ -90,6 +95,7 @@ void Soravel::lege_Steuerelemente_an() {
         benannt(OMP_Datei->addAction(QStringLiteral("Datenbank ö&ffnen...")), QStringLiteral("öffne_Datenbank"));
     Menü_schreibe_Datenbank = benannt(OMP_Datei->addAction(QStringLiteral("Datenbank &speichern")),
                                       QStringLiteral("Menü_schreibe_Datenbank"));
+    lege_Menues_an();
 
     auto* flaeche = benannt(new QWidget(this), QStringLiteral("Flaeche"));
     setCentralWidget(flaeche);
@@ -184,6 +190,9 @@ void Soravel::lege_Steuerelemente_an() {
     };
     Titel = im(Frame1, new QLabel, "Titel");
     Artist = im(Frame1, new QLabel, "Artist");
+    // Song texts are plain text: an "&" shows as it is and a "<" starts no markup.
+    Titel->setTextFormat(Qt::PlainText);
+    Artist->setTextFormat(Qt::PlainText);
     Anzahl = im(Frame1, new QLabel, "Anzahl");
     Lied_Größe = im(Frame1, new QLabel, "Lied_Größe");
     Lied_Zeit = im(Frame1, new QLabel, "Lied_Zeit");
@@ -208,11 +217,80 @@ void Soravel::lege_Steuerelemente_an() {
     sortieren[2] = benannt(new QRadioButton(QStringLiteral("Artist")), Feldname("sortieren", 2));
     sortieren[1]->setParent(Frame4);
     sortieren[2]->setParent(Frame4);
+    sortieren[2]->setChecked(true); // as Sortiermodus starts
 
     Timer = benannt(new QTimer(this), QStringLiteral("Timer"));
     connect(Timer, &QTimer::timeout, this, [this] { Timer_Timer(); });
     SysTray = benannt(new QSystemTrayIcon(this), QStringLiteral("SysTray"));
     SysTray->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_MediaPlay) : windowIcon());
+}
+
+void Soravel::lege_Menues_an() {
+    const auto Eintrag = [](QMenu* menue, const QString& text, const QString& name) {
+        QAction* a = benannt(menue->addAction(text), name);
+        a->setCheckable(true);
+        return a;
+    };
+    OMP_Optionen = benannt(menuBar()->addMenu(QStringLiteral("&Optionen")), QStringLiteral("OMP_Optionen"));
+
+    UMP_Schemas = benannt(OMP_Optionen->addMenu(QStringLiteral("Kategorie-&Schemas")), QStringLiteral("UMP_Schemas"));
+    Anz_Kat_Schemas[0] = Eintrag(UMP_Schemas, QStringLiteral("&keine Schemas"), Feldname("Anz_Kat_Schemas", 0));
+    Anz_Kat_Schemas[1] = Eintrag(UMP_Schemas, QStringLiteral("&1 Schema"), Feldname("Anz_Kat_Schemas", 1));
+    for (int i = 2; i <= 9; ++i)
+        Anz_Kat_Schemas[static_cast<std::size_t>(i)] =
+            Eintrag(UMP_Schemas, QStringLiteral("&%1 Schemas").arg(i), Feldname("Anz_Kat_Schemas", i));
+    UMP_Schemas->addSeparator();
+    Kat_Schema_zuweisen = benannt(UMP_Schemas->addAction(QStringLiteral("Kategorie-Schema &zuweisen")),
+                                  QStringLiteral("Kat_Schema_zuweisen"));
+    Kat_Schema_Kurzbeschreibung = benannt(UMP_Schemas->addAction(QStringLiteral("Kategorie-Schema-&Kurzbeschreibung")),
+                                          QStringLiteral("Kat_Schema_Kurzbeschreibung"));
+
+    UMP_Katrechts =
+        benannt(OMP_Optionen->addMenu(QStringLiteral("Kategorie-&Rechtsklick")), QStringLiteral("UMP_Katrechts"));
+    Katrechts[1] = Eintrag(UMP_Katrechts, QStringLiteral("Nur diese Kategorie &wählen"), Feldname("Katrechts", 1));
+    Katrechts[2] = Eintrag(UMP_Katrechts, QStringLiteral("aktuellem &Lied zuweisen"), Feldname("Katrechts", 2));
+    Kategorien_merken =
+        Eintrag(OMP_Optionen, QStringLiteral("Kategorien beim beenden &merken"), QStringLiteral("Kategorien_merken"));
+    Kategorie_Farbe = benannt(OMP_Optionen->addAction(QStringLiteral("hervorgehobene &Kategorie...")),
+                              QStringLiteral("Kategorie_Farbe"));
+    OMP_Optionen->addSeparator();
+
+    UMP_Doppelklick =
+        benannt(OMP_Optionen->addMenu(QStringLiteral("&Doppelklick in der Liste")), QStringLiteral("UMP_Doppelklick"));
+    DblClk[1] = Eintrag(UMP_Doppelklick, QStringLiteral("Lied mit WinAmp &starten"), Feldname("DblClk", 1));
+    DblClk[2] = Eintrag(UMP_Doppelklick, QStringLiteral("Lied in &Playliste aufnehemen"), Feldname("DblClk", 2));
+    DblClk[3] = Eintrag(UMP_Doppelklick, QStringLiteral("&beides"), Feldname("DblClk", 3));
+    UMP_Listensuche =
+        benannt(OMP_Optionen->addMenu(QStringLiteral("&Schnellsuche")), QStringLiteral("UMP_Listensuche"));
+    Liste_aktualisieren[1] =
+        Eintrag(UMP_Listensuche, QStringLiteral("immer &aktualisieren"), Feldname("Liste_aktualisieren", 1));
+    for (int i = 2; i <= 4; ++i)
+        Liste_aktualisieren[static_cast<std::size_t>(i)] =
+            Eintrag(UMP_Listensuche, QStringLiteral("ab &%1 Buchstaben aktualisieren").arg(i),
+                    Feldname("Liste_aktualisieren", i));
+    UMP_Listensuche->addSeparator();
+    Listensuche_unvisible =
+        Eintrag(UMP_Listensuche, QStringLiteral("Beim suchen &ausblenden"), QStringLiteral("Listensuche_unvisible"));
+    UMP_Lieder_Namen =
+        benannt(OMP_Optionen->addMenu(QStringLiteral("&Lieder-Namen")), QStringLiteral("UMP_Lieder_Namen"));
+    LN_lesen[1] = Eintrag(UMP_Lieder_Namen, QStringLiteral("bei jedem &Start neu einlesen"), Feldname("LN_lesen", 1));
+    LN_lesen[2] = Eintrag(UMP_Lieder_Namen, QStringLiteral("beim Start von &Datei lesen"), Feldname("LN_lesen", 2));
+
+    // The entries of the popup menus for the categories and the schemes. What a category entry
+    // does when it is chosen comes with the window of the popup menus.
+    UMP_Kategorien = benannt(new QMenu(QStringLiteral("&Kategorien..."), this), QStringLiteral("UMP_Kategorien"));
+    for (int k = 1; k <= 20; ++k) {
+        KM_Kategorie[static_cast<std::size_t>(k)] =
+            Eintrag(UMP_Kategorien, k == 1 ? QStringLiteral("Alle") : QString(), Feldname("KM_Kategorie", k));
+        KM_Kategorie[static_cast<std::size_t>(k)]->setVisible(k == 1);
+    }
+    UMP_Kategorie_Schemas =
+        benannt(new QMenu(QStringLiteral("Schemas..."), this), QStringLiteral("UMP_Kategorie_Schemas"));
+    for (int s = 1; s <= 9; ++s) {
+        KM_Schema[static_cast<std::size_t>(s)] =
+            benannt(UMP_Kategorie_Schemas->addAction(QStringLiteral("---")), Feldname("KM_Schema", s));
+        KM_Schema[static_cast<std::size_t>(s)]->setVisible(s == 1);
+    }
 }
 
 void Soravel::lade() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/sortierliste.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -37,6 +39,30 @@ public:
     QAction* Datenbank_neu;
     QAction* öffne_Datenbank;
     QAction* Menü_schreibe_Datenbank;
+    // The options of the list and the categories, checked by their settings.
+    QMenu* OMP_Optionen;
+    QMenu* UMP_Schemas;
+    std::array<QAction*, 10> Anz_Kat_Schemas{}; // 0..9
+    QMenu* UMP_Katrechts;
+    std::array<QAction*, 3> Katrechts{}; // 1..2
+    QAction* Kategorien_merken;
+    QAction* Kat_Schema_zuweisen;
+    QAction* Kat_Schema_Kurzbeschreibung;
+    QAction* Kategorie_Farbe;
+    QMenu* UMP_Doppelklick;
+    std::array<QAction*, 4> DblClk{}; // 1..3
+    QMenu* UMP_Listensuche;
+    std::array<QAction*, 5> Liste_aktualisieren{}; // 1..4
+    QAction* Listensuche_unvisible;
+    QMenu* UMP_Lieder_Namen;
+    std::array<QAction*, 3> LN_lesen{}; // 1..2
+
+    // The category and scheme entries of the popup menus. They are kept here until the window of
+    // the popup menus takes them into its menus.
+    QMenu* UMP_Kategorien;
+    std::array<QAction*, 21> KM_Kategorie{}; // 1..20
+    QMenu* UMP_Kategorie_Schemas;
+    std::array<QAction*, 10> KM_Schema{}; // 1..9
 
     // --- The database row ---
     QLabel* Datenbank_Label;
@@ -100,6 +126,21 @@ public:
     std::array<QRadioButton*, 3> sortieren{};        // 1 "Titel", 2 "Artist"
     QLineEdit* Schnellsuche;
 
+    // The hidden sorted work list; the playlist and DJ windows use it too.
+    forms::SortierListe Sortier_Liste;
+
+    // --- Window state of the list and the categories ---
+    std::uint8_t Sortiermodus = 2; // 1 title first, 2 artist first
+    // While false, a category box changed by the program does not rebuild the list.
+    bool Kategorie_Klick_aktiv = true;
+    std::uint8_t Schema_Klick_Modus = 1; // 1 apply, 2 store, 3 describe
+    // The left button went down on the list and no drag has begun since.
+    bool Liste_Maus_gedrueckt = false;
+    // The user's own category selection, kept while the automatic category change runs, and
+    // whether such a change is being made right now.
+    std::array<bool, 21> Auto_Kategorien{};
+    bool Kategorie_Wechsel_laeuft = false;
+
     QTimer* Timer; // the poll timer of the player
     QSystemTrayIcon* SysTray;
 
@@ -136,6 +177,7 @@ protected:
 private:
     void lade();
     void lege_Steuerelemente_an();
+    void lege_Menues_an();
     void ordne_an();
     void Groesse_geaendert();
     // The steps of closing; false: the close is cancelled.
@@ -163,10 +205,13 @@ public:
     virtual void Vergleichsergebnis_schliessen() {}
     virtual void Live_abgleich_schliessen() {}
     virtual void Traymenue_zeigen() {}
-    // The category controls and the song list (built by their own parts of the window).
-    virtual void Anz_Kat_Schemas_Click(int /*anzahl*/) {}
-    virtual void aktualisiere_Kategorie_List(bool /*Startkategorien*/) {}
-    virtual void Kategorie_Schema_Click(int /*schema*/) {}
+    // Playing the selected song and adding it to the playlist.
+    virtual void Lied_starten_Click() {}
+    virtual void add_to_Playlist_Click() {}
+    // The song popup menu, at the mouse position.
+    virtual void zeige_Lieder_Popup() {}
+    // A drag of the selected song from the list to the playlist or the album manager.
+    virtual void Liste_ziehen() {}
     // The datenbank chooser, for the open command.
     virtual QString Datenbank_waehlen(QWidget* /*hauptfenster*/) { return {}; }
 };

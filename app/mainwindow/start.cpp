@@ -13,6 +13,8 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/datenbank_wechsel.h"
+#include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/clock.h"
@@ -148,9 +150,9 @@ std::int32_t lese_Kommandozeile_KS() {
     return rt::CLng(rt::Val(QStringView(text).mid(p + 2)));
 }
 
-void pruefe_Kommandozeile_KS() {
+void pruefe_Kommandozeile_KS(Soravel& fenster) {
     const std::int32_t schema = lese_Kommandozeile_KS();
-    if (schema >= 1 && schema <= Datenbank::Schemas_Anzahl) Hauptfenster_hooks().Kategorie_Schema_Click(schema);
+    if (schema >= 1 && schema <= Datenbank::Schemas_Anzahl) Kategorien::Kategorie_Schema_Click(fenster, schema);
 }
 
 void pruefe_Kommandozeile_RA(Soravel& fenster) {
@@ -165,6 +167,8 @@ void uebernehme_Einstellungen(Soravel& fenster) {
     fenster.auto_Kat_Wechsel->setChecked(ES::Einstellung_automatisch_Kategorie_Wechseln_Status);
     fenster.auto_Kat_Wechsel->setEnabled(fenster.Autoplay->isChecked());
     fenster.WinAmp_Show->setVisible(ES::Einstellung_WinAmp_Fernsteuerung);
+    Kategorien::zeige_Einstellungen(fenster);
+    Listenbedienung::zeige_Einstellungen(fenster);
 }
 
 void setze_Fensterposition(Soravel& fenster) {
@@ -276,7 +280,7 @@ int Main(const QStringList& argumente) {
     if (splash.lade_erste_Datenbank()) {
         melde_bereit();
         // 14.
-        pruefe_Kommandozeile_KS();
+        pruefe_Kommandozeile_KS(fenster);
         if (!fenster.beendet()) ende_Code = QApplication::exec();
     }
 

@@ -18,7 +18,7 @@ int Main(const QStringList& argumente);
 // The number after "KS" in the command line; 0 without one.
 std::int32_t lese_Kommandozeile_KS();
 // With "KS" and a scheme of the database, that scheme is chosen.
-void pruefe_Kommandozeile_KS();
+void pruefe_Kommandozeile_KS(Soravel& fenster);
 // With "RA" in the command line, autoplay is switched on.
 void pruefe_Kommandozeile_RA(Soravel& fenster);
 // Shows the settings in the main window's controls.

@@ -119,16 +119,17 @@ TEST_F(SoravelTest, ClosingSavesTheDatabaseTheFilterAndTheSettings) {
     Soravel f;
     f.show();
     f.move(300, 200);
-    for (int k : {1, 3}) f.zeige_Kategorie[k]->setChecked(true);
+    // Ticking a category clears "Alle".
+    for (int k : {1, 2, 3}) f.zeige_Kategorie[k]->setChecked(true);
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(f.beendet());
     EXPECT_TRUE(boxen.shown.isEmpty());
     EXPECT_TRUE(QFile::exists(ordner.datei(QStringLiteral("MP3_Info.MDB"))));
-    EXPECT_EQ(ES::Einstellung_Kategorien, 5);
+    EXPECT_EQ(ES::Einstellung_Kategorien, 6);
     EXPECT_EQ(ES::Einstellung_PositionX, 300 * 15);
     QString text;
     ES::lese_Einstellung(QStringLiteral("Kategorien"), text);
-    EXPECT_EQ(text, QStringLiteral("5"));
+    EXPECT_EQ(text, QStringLiteral("6"));
 }
 
 TEST_F(SoravelTest, AMinimisedWindowKeepsItsRememberedPlace) {

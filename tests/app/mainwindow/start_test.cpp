@@ -5,11 +5,13 @@
 #include "app/core/einstellungen.h"
 #include "app/core/kommandozeile.h"
 #include "app/core/splash.h"
+#include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -84,12 +86,6 @@ protected:
     Datenbank_Dienste dienste;
 };
 
-class Schema_Protokoll final : public Hauptfenster_Hooks {
-public:
-    void Kategorie_Schema_Click(int schema) override { gewaehlt.append(schema); }
-    QList<int> gewaehlt;
-};
-
 } // namespace
 
 TEST_F(StartTest, ASecondInstanceIsTurnedAway) {
@@ -146,24 +142,33 @@ TEST_F(StartTest, TheRecentDatabaseOpensAndTheProgramEndsWithTheWindow) {
 }
 
 TEST_F(StartTest, TheSchemeSwitchChoosesOnlySchemesTheDatabaseOffers) {
-    Schema_Protokoll protokoll;
-    setze_Hauptfenster_Hooks(&protokoll);
+    ES::lese_Einstellungen();
+    Soravel f;
+    // Scheme s ticks category s + 1 alone.
+    Datenbank::Anzahl_Kategorien = 10;
+    for (int k = 1; k <= 10; ++k) Datenbank::Kategorie_Name[static_cast<std::size_t>(k)] = QString::number(k);
+    for (int s = 1; s <= 9; ++s) {
+        Datenbank::Schema_Anzahl[static_cast<std::size_t>(s)] = 1;
+        Datenbank::Schema_Kategorie[1][static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(s + 1);
+    }
     struct Fall {
         const char* zeile;
         int schemas;
-        QList<int> gewaehlt;
+        int Box; // the one ticked box afterwards
     };
-    const Fall faelle[] = {{"KS3", 2, {}}, {"KS3", 3, {3}}, {"mks 2", 9, {2}}, {"KS", 9, {}},
-                           {"KSx", 9, {}}, {"KS0", 9, {}},  {"", 9, {}}};
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        Kommandozeile::Text = QString::fromLatin1(f.zeile);
-        Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(f.schemas);
-        protokoll.gewaehlt.clear();
-        Start::pruefe_Kommandozeile_KS();
-        EXPECT_EQ(protokoll.gewaehlt, f.gewaehlt);
+    const Fall faelle[] = {{"KS3", 2, 1}, {"KS3", 3, 4}, {"mks 2", 9, 3}, {"KS", 9, 1},
+                           {"KSx", 9, 1}, {"KS0", 9, 1}, {"", 9, 1}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        Kommandozeile::Text = QString::fromLatin1(fall.zeile);
+        Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(fall.schemas);
+        Liederliste::aktualisiere_Kategorie_List(f, false); // "Alle" alone
+        Start::pruefe_Kommandozeile_KS(f);
+        QList<int> angehakt;
+        for (int k = 1; k <= 10; ++k)
+            if (f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked()) angehakt << k;
+        EXPECT_EQ(angehakt, QList<int>{fall.Box});
     }
-    setze_Hauptfenster_Hooks(nullptr);
 }
 
 TEST_F(StartTest, TheWindowGoesToItsRememberedPlaceWhenItFitsOnTheScreen) {

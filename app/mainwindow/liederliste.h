@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class Soravel;
+
+// The main window's list: the songs that pass the category filter and the quick search, or the
+// albums; the hidden number list beside it, the totals, the titles of an album; the category
+// boxes, the category combo box and the category entries of the popup menu filled from the
+// category table.
+namespace Liederliste {
+
+// Rebuilds the list for the current tab: 0 songs, 1 albums.
+void aktualisiere_Liste(Soravel& f);
+void zeige_Liederliste(Soravel& f);
+// Builds the rows and the totals from the song numbers standing in Nr_Liste.
+void erstelle_Liste_von_Nr_Liste(Soravel& f);
+void zeige_Albenliste(Soravel& f);
+void zeige_Albumtitel(Soravel& f, std::int32_t album);
+// Refills the category controls from the category table; then the start categories
+// (Startkategorien) or a rebuild of the list.
+void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien);
+void setzte_Startkategorien(Soravel& f);
+
+// The song number in row zeile (from 0) of Nr_Liste; 0 outside it.
+std::int32_t Lied_Nr(const Soravel& f, int zeile);
+// The album of the selected row on the album tab; 0 otherwise.
+std::int32_t Album_Nr(const Soravel& f);
+// The song of the selected title of that album; 0 when none or not in the database.
+std::int32_t Album_Lied_Nr(const Soravel& f);
+// "Titel (Artist)" of song nr.
+QString zeige_Artist_Titel(std::int32_t nr);
+
+} // namespace Liederliste

@@ -1,0 +1,56 @@
+#include "platform/forms/sortierliste.h"
+
+#include <QCollator>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList sortiert(const QStringList& eingabe) {
+    forms::SortierListe l;
+    for (const QString& s : eingabe) l.addItem(s);
+    QStringList aus;
+    for (int i = 0; i < l.count(); ++i) aus << l.item(i);
+    return aus;
+}
+
+} // namespace
+
+TEST(SortierListe, GermanOrderIgnoringCaseWithPunctuationCounted) {
+    EXPECT_EQ(sortiert({"zebra", "Äpfel", "apfel", "Bär", "ABC", "Ofen", "öl"}),
+              (QStringList{"ABC", "apfel", "Äpfel", "Bär", "Ofen", "öl", "zebra"}));
+    // Punctuation takes part in the order: skipped, the hyphen would put "a-c" after "ab".
+    EXPECT_EQ(sortiert({"ab", "a-c"}), (QStringList{"a-c", "ab"}));
+}
+
+TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
+    forms::SortierListe l;
+    l.addItem(QStringLiteral("Abc"));
+    l.addItem(QStringLiteral("abc"));
+    l.addItem(QStringLiteral("ABC"));
+    EXPECT_EQ(l.item(0), QStringLiteral("Abc"));
+    EXPECT_EQ(l.item(2), QStringLiteral("ABC"));
+    l.addItem(QStringLiteral("a"));
+    EXPECT_EQ(l.item(0), QStringLiteral("a")) << "a later entry is sorted in";
+    l.clear();
+    EXPECT_EQ(l.count(), 0);
+    l.addItem(QStringLiteral("x"));
+    EXPECT_EQ(l.item(0), QStringLiteral("x"));
+}
+
+TEST(SortierListe, EveryPairOfPlainCharactersIsOrderedAsTheFullComparisonOrdersIt) {
+    // Each pair both ways, with a later letter that would decide the other way if the first
+    // characters weighed the same.
+    const QString zeichen = QString::fromUtf8(" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$09aAäÄoöÖuÜzZß");
+    QCollator voll(QLocale(QLocale::German, QLocale::Germany));
+    voll.setCaseSensitivity(Qt::CaseInsensitive);
+    for (QChar a : zeichen) {
+        for (QChar b : zeichen) {
+            const QString x = QString(a) + QStringLiteral("z");
+            const QString y = QString(b) + QStringLiteral("a");
+            const QStringList erwartet = voll.compare(x, y) <= 0 ? QStringList{x, y} : QStringList{y, x};
+            EXPECT_EQ(sortiert({x, y}), erwartet) << x.toStdString() << " " << y.toStdString();
+        }
+    }
+}
