@@ -193,7 +193,12 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
 }
 
 void setzte_Startkategorien(Soravel& f) {
-    if (!ES::Einstellung_Kategorien_merken) return;
+    // Without remembered categories the boxes stay on "Alle", and the list is built all the same:
+    // a database must not open to an empty list.
+    if (!ES::Einstellung_Kategorien_merken) {
+        aktualisiere_Liste(f);
+        return;
+    }
     f.Kategorie_Klick_aktiv = false;
     const std::vector<int> boxen = Listenaufbau::Startkategorien(ES::Einstellung_Kategorien);
     // In ascending order, as the boxes' own rule clears "Alle" for every later box.

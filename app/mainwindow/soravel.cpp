@@ -417,7 +417,7 @@ void Soravel::ordne_an() {
     for (int i = 1; i <= 6; ++i) setze_Twips(Label[i], 120, 240 + (i - 1) * 330, Lb, Label_Hoehe);
     QWidget* Werte[] = {Titel, Artist, Anzahl, Lied_Größe, Lied_Zeit};
     for (int i = 0; i < 5; ++i) setze_Twips(Werte[i], 120 + Lb, 240 + i * 330, spalte - Lb - 240, Label_Hoehe);
-    setze_Twips(Lied_Kategorie, 120 + Lb, 240 + 5 * 330, spalte - Lb - 1380, Label_Hoehe);
+    setze_Twips(Lied_Kategorie, 120 + Lb, 240 + 5 * 330, spalte - Lb - 240, Label_Hoehe);
     setze_Twips(Reset_Anzahl, spalte - 1200, 240 + 2 * 330, 1080, Label_Hoehe);
     setze_Twips(Frame2, rechts, 2460, spalte, 660);
     setze_Twips(Label[8], 120, 240, Lb, Label_Hoehe);

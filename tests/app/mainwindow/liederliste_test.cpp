@@ -307,6 +307,15 @@ TEST_F(Liste_Test, StartCategoriesFollowTheRememberedMask) {
     }
 }
 
+TEST_F(Liste_Test, WithoutRememberedCategoriesTheStartListsEverySong) {
+    ES::Einstellung_Kategorien_merken = false;
+    f.Nr_Liste->clear();
+    f.Liste->clear();
+    Liederliste::aktualisiere_Kategorie_List(f, true);
+    EXPECT_EQ(Angehakt(), QList<int>{1});
+    EXPECT_EQ(f.Liste->count(), Datenbank::Anzahl_Lieder);
+}
+
 TEST_F(Liste_Test, TheAlbumTabWithoutAnAlbumFileSaysSoAndGoesBack) {
     f.Datenbank_Modus->setCurrentIndex(1);
     ASSERT_EQ(boxen.shown.size(), 1);
