@@ -515,7 +515,10 @@ void Soravel::closeEvent(QCloseEvent* event) {
 bool Soravel::frage_beim_Schliessen(bool erzwungen) {
     using namespace forms;
     // 1. Save the database.
-    if (Datenbank::Datenbank_speichern && !Datenbank::speichere_Datenbank(!erzwungen)) {
+    // Before the first database is open (the chooser of the start may still wait) there is nothing
+    // to save and nothing to ask.
+    if (Datenbank::Datenbank_speichern && !Datenbank::DB_Verzeichnis.isEmpty() &&
+        !Datenbank::speichere_Datenbank(!erzwungen)) {
         const QString Meldung = QStringLiteral(
             "Wollen sie das Prorgamm wirklich beenden, ohne das die alten Informationen gespeichert wurden?");
         if (MsgBox(Meldung, vbYesNo | vbQuestion, QStringLiteral("Programm beenden")) != vbYes) {

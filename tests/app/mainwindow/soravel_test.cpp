@@ -210,3 +210,13 @@ TEST_F(SoravelTest, WithoutASystemTrayMinimisingKeepsTheWindowInTheTaskbar) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.isMinimized());
 }
+
+TEST_F(SoravelTest, BeforeTheFirstDatabaseAForcedCloseAsksNothing) {
+    Datenbank::DB_Verzeichnis.clear();
+    Datenbank::Datenbank_speichern = true;
+    Soravel f;
+    f.show();
+    f.erzwungen_schliessen();
+    EXPECT_TRUE(f.beendet());
+    EXPECT_TRUE(boxen.shown.isEmpty());
+}
