@@ -183,6 +183,8 @@ void Soravel::lege_Steuerelemente_an() {
     WinAmp_Vol->setRange(0, 100);
     WinAmp_Zeit = im_Rahmen(new QLabel(QStringLiteral("00:00")), "WinAmp_Zeit");
     WinAmp_Zeit->setAlignment(Qt::AlignCenter);
+    // The panel covers the song buttons it slides over.
+    WinAmp_Frame->setAutoFillBackground(true);
     WinAmp_Frame->hide();
 
     Frame1 = neu(new QGroupBox(QStringLiteral("Lied:")), "Frame1");
