@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/zufallswahl.h"
+#include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/kategorien.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
@@ -24,9 +25,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/mainwindow/ereignisfilter.h"
-
-#include <cmath>
+#include <algorithm>
 
 namespace Autoplay {
 

@@ -67,6 +67,18 @@ TEST_F(Autoplay_Test, AStopStartsTheNextSongAPauseDoesNot) {
     EXPECT_EQ(Datenbank::Lieder[3].Anzahl, 1);
 }
 
+TEST_F(Autoplay_Test, ATickInsideARunningTickOnlyPollsThePlayer) {
+    f.Autoplay->setChecked(true);
+    f.Tick_laeuft = true;
+    f.Timer_Timer();
+    EXPECT_TRUE(gestartet().isEmpty());
+    EXPECT_TRUE(f.Autoplay_wartet);
+    f.Tick_laeuft = false;
+    f.Timer_Timer();
+    EXPECT_EQ(gestartet(), QList<int>({1}));
+    EXPECT_TRUE(WA::WinAmp_vorhanden_Flag);
+}
+
 TEST_F(Autoplay_Test, FourTicksWithoutAPlayerSwitchAutoplayOff) {
     spiele(1);
     f.Autoplay->setChecked(true);
