@@ -115,12 +115,6 @@ QWidget* Steuerelement(Soravel& f, std::int32_t n) {
     }
 }
 
-std::int32_t Nummer(Soravel& f, const QWidget* w) {
-    for (std::int32_t n = 1; n <= Nr_Liste2; ++n)
-        if (w && Steuerelement(f, n) == w) return n;
-    return 0;
-}
-
 void Mousemove_Effekt(Soravel& f, std::int32_t n) {
     if (n == f.Markiertes_Objekt) return;
     if (f.Markiertes_Objekt > 0) {

@@ -19,8 +19,6 @@ void verstecke_Albumtitel_Liste(Soravel& f, bool animiert);
 
 // The control with number n; nullptr for numbers without one.
 QWidget* Steuerelement(Soravel& f, std::int32_t n);
-// The number of a control; 0 when it takes no part in the marking.
-std::int32_t Nummer(Soravel& f, const QWidget* w);
 
 void verbinde(Soravel& f);
 
