@@ -145,33 +145,37 @@ void starte_Lied(std::int32_t nr) {
     if (hooks().ausgewaehltes_Lied() == nr) hooks().zeige_Anzahl(lied.Anzahl);
 }
 
-void starte_Album(std::int32_t album) {
-    if (album <= 0) return;
-    const QString titel = QStringLiteral("Album starten");
+bool schreibe_Playlist(const std::vector<std::int32_t>& lieder, const QString& titel) {
     const QString pfad = Playlist_Datei();
-
     QByteArray inhalt;
-    int anzahl = 0;
-    const int titelzahl = std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
-    for (int t = 1; t <= titelzahl; ++t) {
-        const Albendaten::Album_Titel& eintrag = Albendaten::Alben_Titel(0, album, t);
-        if (!eintrag.verknuepft) continue;
-        inhalt += Lied_Pfad(eintrag.Lied_Nr).toUtf8() + "\r\n";
-        ++anzahl;
-    }
+    for (const std::int32_t nr : lieder) inhalt += Lied_Pfad(nr).toUtf8() + "\r\n";
     QSaveFile datei(pfad);
     if (!QDir().mkpath(QFileInfo(pfad).path()) || !datei.open(QIODevice::WriteOnly) ||
         datei.write(inhalt) != inhalt.size() || !datei.commit()) {
         forms::MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Playlist aufgetreten!"),
                       forms::vbInformation, titel);
-        return;
+        return false;
     }
-    if (anzahl == 0) {
+    return true;
+}
+
+void starte_Album(std::int32_t album) {
+    if (album <= 0) return;
+    const QString titel = QStringLiteral("Album starten");
+
+    std::vector<std::int32_t> lieder;
+    const int titelzahl = std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
+    for (int t = 1; t <= titelzahl; ++t) {
+        const Albendaten::Album_Titel& eintrag = Albendaten::Alben_Titel(0, album, t);
+        if (eintrag.verknuepft) lieder.push_back(eintrag.Lied_Nr);
+    }
+    if (!schreibe_Playlist(lieder, titel)) return;
+    if (lieder.empty()) {
         forms::MsgBox(QStringLiteral("In der Datenbank sind keine Lieder dieses Albums vorhanden!"),
                       forms::vbInformation, titel);
         return;
     }
-    WinAmp_Steuerung::starte_Playlist_Datei(pfad);
+    WinAmp_Steuerung::starte_Playlist_Datei(Playlist_Datei());
 }
 
 void reset() {

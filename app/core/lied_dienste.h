@@ -58,6 +58,9 @@ QString Zeit_Text(std::int32_t sekunden);
 
 // The fixed playlist that the album start and the random playlist hand to the player.
 QString Playlist_Datei();
+// Writes the songs' files into the fixed playlist, replacing it. False after the message (with
+// the caption titel) when it cannot be written.
+bool schreibe_Playlist(const std::vector<std::int32_t>& lieder, const QString& titel);
 
 // Plays song nr: raises its play count, takes the count back from the previous song when that
 // played for less than "Anzahl-Zeit" seconds, and records the song in the history. Nothing

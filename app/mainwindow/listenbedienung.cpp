@@ -7,6 +7,7 @@
 #include "app/core/werkzeuge.h"
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/soravel.h"
@@ -83,14 +84,13 @@ void Liste_Click(Soravel& f) {
     }
 }
 
-void Liste_DblClick(Soravel& /*f*/) {
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
+void Liste_DblClick(Soravel& f) {
     switch (ES::Einstellung_Liste_Doppelklick) {
-    case 1: h.Lied_starten_Click(); break;
-    case 2: h.add_to_Playlist_Click(); break;
+    case 1: Lied_Start::Lied_starten_Click(f); break;
+    case 2: Lied_Start::add_to_Playlist_Click(f); break;
     case 3:
-        h.add_to_Playlist_Click();
-        h.Lied_starten_Click();
+        Lied_Start::add_to_Playlist_Click(f);
+        Lied_Start::Lied_starten_Click(f);
         break;
     default: break;
     }
@@ -226,7 +226,7 @@ void verbinde(Soravel& f) {
         case Qt::Key_Escape: p->Schnellsuche->clear(); return true;
         default:
             if (ist_Enter(k)) {
-                Hauptfenster_hooks().Lied_starten_Click();
+                Lied_Start::Lied_starten_Click(*p);
                 return true;
             }
             return false;

@@ -6,8 +6,12 @@
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/windows_tools.h"
+#include "app/mainwindow/autoplay.h"
+#include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/listenbedienung.h"
+#include "app/mainwindow/markierung.h"
 #include "platform/forms/msgbox.h"
 
 #include <QAction>
@@ -82,6 +86,13 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     lade();
     Kategorien::verbinde(*this);
     Listenbedienung::verbinde(*this);
+    Fernsteuerung_Panel::lege_Menues_an(*this);
+    Lied_Start::lege_Menues_an(*this);
+    Autoplay::lege_Menues_an(*this);
+    Fernsteuerung_Panel::verbinde(*this);
+    Lied_Start::verbinde(*this);
+    Autoplay::verbinde(*this);
+    Markierung::verbinde(*this);
 }
 
 Soravel::~Soravel() { entlade(); }
@@ -172,6 +183,8 @@ void Soravel::lege_Steuerelemente_an() {
     WinAmp_Vol->setRange(0, 100);
     WinAmp_Zeit = im_Rahmen(new QLabel(QStringLiteral("00:00")), "WinAmp_Zeit");
     WinAmp_Zeit->setAlignment(Qt::AlignCenter);
+    // The panel covers the song buttons it slides over.
+    WinAmp_Frame->setAutoFillBackground(true);
     WinAmp_Frame->hide();
 
     Frame1 = neu(new QGroupBox(QStringLiteral("Lied:")), "Frame1");
@@ -444,11 +457,7 @@ bool Soravel::Tray_verfuegbar() const { return QSystemTrayIcon::isSystemTrayAvai
 
 // --- The poll timer -------------------------------------------------------------------------
 
-void Soravel::Timer_Timer() {
-    WA::WinAmp_hWnd = WA::suche_Fenster(QStringLiteral("Soravel"));
-    WA::WinAmp_vorhanden_Flag = WA::WinAmp_hWnd != 0;
-    if (WA::WinAmp_vorhanden_Flag) WA::WinAmp_Zustand = WA::Winamp_Status(WA::WinAmp_hWnd);
-}
+void Soravel::Timer_Timer() { Fernsteuerung_Panel::Timer_Timer(*this); }
 
 // --- Resizing -------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/sortierliste.h"
+#include "platform/runtime/datetime.h"
 
 #include <QMainWindow>
 
@@ -56,6 +57,32 @@ public:
     QAction* Listensuche_unvisible;
     QMenu* UMP_Lieder_Namen;
     std::array<QAction*, 3> LN_lesen{}; // 1..2
+    // The player's options.
+    QMenu* UMP_WinAmp;
+    QAction* WinAmp_Verzeichnis_wählen;
+    QAction* Menü_WinAmp_Fernsteuerung;
+    QAction* Menü_WinAmp_Fernsteuerung_animiert;
+    QAction* WinAmp_FS_Lautstärke;
+    QAction* Menü_WinAmp_verstecken;
+    QMenu* UMP_WinAmp_beenden;
+    std::array<QAction*, 5> Menü_WinAmp_Beenden{}; // 1..4
+    QAction* Winamp_Mini_verstecken;
+    QAction* Zeit_Anzahl;
+    // Random play and the automatic category change.
+    QAction* Random_Prozent;
+    QAction* Kat_wechsel_bestätigen;
+    QAction* automatische_Kategorie_Farbe;
+    // Playing, the playlist and the DJ mode.
+    QMenu* OMP_Abspielen;
+    QAction* Menü_add_to_Playlist;
+    QAction* Lieder_add_to_Playlist;
+    QAction* zeige_Playlist;
+    QAction* zentriere_Playlist;
+    QAction* Menü_starte_Album;
+    QAction* zeige_Zeit_null;
+    QAction* zeige_Random_Liste;
+    QAction* starte_DJ_Modus;
+    QAction* starte_DJ_Modus_alt;
 
     // The category and scheme entries of the popup menus. They are kept here until the window of
     // the popup menus takes them into its menus.
@@ -141,6 +168,24 @@ public:
     std::array<bool, 21> Auto_Kategorien{};
     bool Kategorie_Wechsel_laeuft = false;
 
+    // --- Window state of the player panel: held buttons and the pressed position slider ---
+    bool zurueck_gedrueckt = false;
+    bool vor_gedrueckt = false;
+    bool Position_gedrueckt = false;
+    rt::DateTime zurueck_Zeitpunkt;
+    rt::DateTime vor_Zeitpunkt;
+    rt::DateTime Position_Zeitpunkt;
+    // A tick is running: a player start inside it only polls the player again.
+    bool Tick_laeuft = false;
+
+    // --- Window state of autoplay ---
+    std::int32_t Lieder_seit_Wechsel = 0;
+    bool Autoplay_wartet = false;
+    std::uint8_t Autoplay_Fehlversuche = 0;
+
+    // --- The control under the mouse pointer (0: none) ---
+    std::int32_t Markiertes_Objekt = 0;
+
     QTimer* Timer; // the poll timer of the player
     QSystemTrayIcon* SysTray;
 
@@ -205,9 +250,19 @@ public:
     virtual void Vergleichsergebnis_schliessen() {}
     virtual void Live_abgleich_schliessen() {}
     virtual void Traymenue_zeigen() {}
-    // Playing the selected song and adding it to the playlist.
-    virtual void Lied_starten_Click() {}
-    virtual void add_to_Playlist_Click() {}
+    // The playlist window: adds a song (asking first about one already listed when nachfragen
+    // is set), starts a new playlist, takes a place (twips).
+    virtual void Playlist_add_Lied(std::int32_t /*nr*/, bool /*nachfragen*/) {}
+    virtual void Playlist_Neu() {}
+    virtual void Playlist_platzieren(std::int32_t /*links*/, std::int32_t /*oben*/, std::int32_t /*breite*/,
+                                     std::int32_t /*hoehe*/) {}
+    // The album chooser, owned by the window: the chosen album, 0 for none.
+    virtual std::int32_t Album_waehlen(QWidget* /*besitzer*/) { return 0; }
+    // The DJ console; the older DJ frame: whether it is there, and showing it with its players
+    // and windows (false when a player could not be started).
+    virtual void zeige_DJModus() {}
+    virtual bool DJ_Modus_vorhanden() { return false; }
+    virtual bool DJ_Modus_alt_starten() { return false; }
     // The song popup menu, at the mouse position.
     virtual void zeige_Lieder_Popup() {}
     // A drag of the selected song from the list to the playlist or the album manager.

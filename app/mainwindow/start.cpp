@@ -12,8 +12,11 @@
 #include "app/core/splash.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/windows_tools.h"
+#include "app/mainwindow/autoplay.h"
 #include "app/mainwindow/datenbank_wechsel.h"
+#include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
@@ -43,8 +46,6 @@ namespace ES = Einstellungen;
 using Windows_Tools::Pixel_zu_Twips_X;
 using Windows_Tools::Pixel_zu_Twips_Y;
 
-namespace {
-
 QSize Bildschirm_Twips() {
     const QScreen* s = QApplication::primaryScreen();
     const QSize px = s ? s->geometry().size() : QSize(1024, 768);
@@ -54,6 +55,8 @@ QSize Bildschirm_Twips() {
 QSize Fenster_Twips(const Soravel& f) {
     return {Pixel_zu_Twips_X(f.frameGeometry().width()), Pixel_zu_Twips_Y(f.frameGeometry().height())};
 }
+
+namespace {
 
 // The remembered position lies on the screen with the whole window.
 bool Position_passt(const Soravel& f) {
@@ -72,6 +75,7 @@ void an_gemerkte_Position(Soravel& f) {
 class Anbindung final : public Splash_Hooks,
                         public ES::Hooks,
                         public WinAmp_Steuerung::Hooks,
+                        public Lied_Dienste::Hooks,
                         public Hauptfenster_Hooks {
 public:
     Soravel* fenster = nullptr;
@@ -99,10 +103,22 @@ public:
         ES::Einstellung_PositionX = (b.width() - w.width()) / 2;
         ES::Einstellung_PositionY = (b.height() - w.height()) / 2;
     }
+    void zentriere_Playlist_Click() override {
+        if (fenster) Lied_Start::zentriere_Playlist_Click(*fenster);
+    }
 
     // The player start.
     void Timer_Timer() override {
         if (fenster) fenster->Timer_Timer();
+    }
+    void WinAmp_Vol_Change() override {
+        if (fenster) Fernsteuerung_Panel::WinAmp_Vol_Change(*fenster);
+    }
+
+    // The song services.
+    std::int32_t ausgewaehltes_Lied() override { return fenster ? Lied_Start::gewaehltes_Lied(*fenster) : 0; }
+    void zeige_Anzahl(std::int32_t anzahl) override {
+        if (fenster) fenster->Anzahl->setText(QString::number(anzahl));
     }
     void Schnellsuche_fokussieren() override {
         if (!fenster || !fenster->isEnabled() || fenster->isMinimized() || fenster->isMaximized() ||
@@ -169,6 +185,8 @@ void uebernehme_Einstellungen(Soravel& fenster) {
     fenster.WinAmp_Show->setVisible(ES::Einstellung_WinAmp_Fernsteuerung);
     Kategorien::zeige_Einstellungen(fenster);
     Listenbedienung::zeige_Einstellungen(fenster);
+    Fernsteuerung_Panel::zeige_Einstellungen(fenster);
+    Autoplay::zeige_Einstellungen(fenster);
 }
 
 void setze_Fensterposition(Soravel& fenster) {
@@ -246,6 +264,7 @@ int Main(const QStringList& argumente) {
     anbindung.fenster = &fenster;
     ES::setze_Hooks(&anbindung);
     WinAmp_Steuerung::setze_Hooks(&anbindung);
+    Lied_Dienste::setze_Hooks(&anbindung);
     setze_Hauptfenster_Hooks(&anbindung);
     Datenbank_Wechsel::verbinde(fenster);
     QObject::connect(fenster.SysTray, &QSystemTrayIcon::activated, &fenster,
@@ -285,6 +304,7 @@ int Main(const QStringList& argumente) {
     }
 
     setze_Hauptfenster_Hooks(nullptr);
+    Lied_Dienste::setze_Hooks(nullptr);
     WinAmp_Steuerung::setze_Hooks(nullptr);
     ES::setze_Hooks(nullptr);
     return ende_Code;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ namespace Start {
 // Runs the program with the command-line arguments (without the program's path) and answers
 // its exit code. When no database could be loaded, it returns without running the event loop.
 int Main(const QStringList& argumente);
+
+// The screen and the main window's frame, in twips.
+QSize Bildschirm_Twips();
+QSize Fenster_Twips(const Soravel& f);
 
 // The number after "KS" in the command line; 0 without one.
 std::int32_t lese_Kommandozeile_KS();

@@ -8,12 +8,14 @@
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
+#include "platform/player/fakeplayer.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
 #include <QPushButton>
@@ -200,4 +202,37 @@ TEST_F(StartTest, TheWindowGoesToItsRememberedPlaceWhenItFitsOnTheScreen) {
         EXPECT_EQ(an_Position, c.an_Position) << f.x() << "," << f.y();
         EXPECT_EQ(f.isMinimized(), c.minimiert);
     }
+}
+
+TEST_F(StartTest, AStartedSongShowsItsNewCountInTheWindow) {
+    const QString db = daten.pfad() + QStringLiteral("db/");
+    QDir().mkpath(db);
+    Datenbank::DB_Verzeichnis = db;
+    Datenbank::setze_Standard_Kategorien(true);
+    Datenbank::Anzahl_Lieder = 1;
+    Datenbank::Lieder[1].Artist = QStringLiteral("Abba");
+    Datenbank::Lieder[1].Titel = QStringLiteral("Waterloo");
+    Datenbank::Lieder[1].Kategorie = 2;
+    Datenbank::Lieder[1].Anzahl = 4;
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    Datenbank::reset();
+    testhilfen::schreibe_Bytes(db + QStringLiteral("00000001.MP3"), "ID3");
+    testhilfen::schreibe_Bytes(daten.pfad() + QStringLiteral("mpv"), "");
+    ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Anzahl"), QStringLiteral("1"));
+    ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Nr. 1"), db);
+    ES::schreibe_Einstellung(QStringLiteral("WinAmp"), daten.pfad());
+    player::FakePlayer fake;
+    QString anzahl;
+    sobald(QStringLiteral("Soravel"), [&](QWidget* w) {
+        QTimer::singleShot(50, [w, &anzahl] {
+            auto* f = static_cast<Soravel*>(w);
+            f->Liste->setCurrentRow(0);
+            f->Lied_starten->click();
+            anzahl = f->Anzahl->text();
+            w->close();
+        });
+    });
+    EXPECT_EQ(Start::Main({}), 0);
+    EXPECT_EQ(fake.launches, 1);
+    EXPECT_EQ(anzahl, QStringLiteral("5"));
 }

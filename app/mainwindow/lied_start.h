@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+class Soravel;
+
+// The main window's bridges to the player and to other windows: playing the selected song or an
+// album, handing songs to the playlist window and centring it, the list of songs without playing
+// time, and the two entries into the DJ mode.
+namespace Lied_Start {
+
+// The song the buttons act on: the selected row of the song list, or the selected title of the
+// selected album; 0 for none.
+std::int32_t gewaehltes_Lied(const Soravel& f);
+
+// Plays the selected song of the list, or the selected title of the album; nothing without one.
+void Lied_starten_Click(Soravel& f);
+void add_to_Playlist_Click(Soravel& f);
+void Lieder_add_to_Playlist_Click(Soravel& f);
+void zentriere_Playlist_Click(Soravel& f);
+void Menue_starte_Album_Click(Soravel& f);
+void zeige_Zeit_null_Click(Soravel& f);
+void starte_DJ_Modus_Click(Soravel& f);
+void starte_DJ_Modus_alt_Click(Soravel& f);
+
+void lege_Menues_an(Soravel& f);
+void verbinde(Soravel& f);
+
+} // namespace Lied_Start
