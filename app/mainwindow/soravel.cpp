@@ -354,12 +354,13 @@ void Soravel::ordne_an() {
     setze_Twips(Zufallslied_starten, 2220, 0, 1545, Zeile);
     setze_Twips(Zufalls_Playlist, 3795, 0, 1545, Zeile);
     setze_Twips(add_to_Playlist, 2220, 0, 2070, Zeile);
-    setze_Twips(WinAmp_Show, 4320, 0, 1020, Zeile);
+    // The panel is a whole number of pixels per button wide (5 × 41 px), so its five buttons fit.
+    setze_Twips(WinAmp_Show, 4320, 0, 975, Zeile);
     setze_Twips(Autoplay, 120, 0, 1500, Zeile);
     setze_Twips(Autoplay_Random, 1680, 0, 1200, Zeile);
     setze_Twips(auto_Kat_Wechsel, 120, 0, 3420, Zeile);
     setze_Twips(auto_Kat_Wechsel_Setup, 3600, 0, 330, Zeile);
-    setze_Twips(WinAmp_Frame, 2220, 0, 3120, Zeile * 3);
+    setze_Twips(WinAmp_Frame, 2220, 0, 3075, Zeile * 3);
 
     // The list starts directly under the tab strip.
     Liste->move(Liste->x(), Datenbank_Modus->y() + Datenbank_Modus->height());

@@ -220,3 +220,8 @@ TEST_F(SoravelTest, BeforeTheFirstDatabaseAForcedCloseAsksNothing) {
     EXPECT_TRUE(f.beendet());
     EXPECT_TRUE(boxen.shown.isEmpty());
 }
+
+TEST_F(SoravelTest, ThePlayerButtonsFitIntoThePanel) {
+    Soravel f;
+    EXPECT_LE(f.WinAmp_vor->geometry().right(), f.WinAmp_Frame->width() - 1);
+}
