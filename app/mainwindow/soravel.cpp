@@ -9,7 +9,9 @@
 #include "app/mainwindow/autoplay.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/lied_dateioperationen.h"
 #include "app/mainwindow/lied_start.h"
+#include "app/mainwindow/liedfelder_bearbeiten.h"
 #include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/markierung.h"
 #include "platform/forms/msgbox.h"
@@ -93,6 +95,8 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     Lied_Start::verbinde(*this);
     Autoplay::verbinde(*this);
     Markierung::verbinde(*this);
+    Liedfelder_Bearbeiten::verbinde(*this);
+    Lied_Dateioperationen::verbinde(*this);
 }
 
 Soravel::~Soravel() { entlade(); }
