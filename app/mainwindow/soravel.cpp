@@ -9,6 +9,7 @@
 #include "app/mainwindow/autoplay.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/doppelte_anzeigen.h"
 #include "app/mainwindow/lied_dateioperationen.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liedfelder_bearbeiten.h"
@@ -97,6 +98,7 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     Markierung::verbinde(*this);
     Liedfelder_Bearbeiten::verbinde(*this);
     Lied_Dateioperationen::verbinde(*this);
+    Doppelte_Anzeigen::verbinde(*this);
 }
 
 Soravel::~Soravel() { entlade(); }
