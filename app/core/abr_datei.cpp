@@ -8,9 +8,9 @@
 namespace ABR_Datei {
 
 void schreibe_ABR_Datei(std::int32_t alt, std::int32_t neu) {
-    const QString ABR = QStringLiteral("ABR");
+    Dateiformat::Datendatei ABR(QStringLiteral("ABR"));
     const QString& ordner = Datenbank::DB_Verzeichnis;
-    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(ordner, ABR);
+    const Dateiformat::Fundort fundort = ABR.finde(ordner);
     if (fundort.pfad.isEmpty() || fundort.im_Zwilling) return;
 
     rt::LineReader quelle;
@@ -40,7 +40,8 @@ void schreibe_ABR_Datei(std::int32_t alt, std::int32_t neu) {
     }
     quelle.close();
     // The file was read to its end: a twin beside it is older and stale.
-    Dateiformat::speichere_mit_Zwilling(ordner, ABR, ziel, true);
+    ABR.gelesen(fundort, ordner);
+    ABR.speichere(ordner, ziel);
 }
 
 } // namespace ABR_Datei

@@ -22,12 +22,9 @@ using namespace forms;
 
 namespace {
 
-const QString ALB = QStringLiteral("ALB");
+Dateiformat::Datendatei Albendatei(QStringLiteral("ALB"));
 constexpr auto Int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr auto Int32_max = std::numeric_limits<std::int32_t>::max();
-
-// The folder whose album file set 0 holds completely: a twin found there is stale.
-QString Ordner_gelesen;
 
 Album Ersatz_Album;
 Album_Titel Ersatz_Titel;
@@ -103,12 +100,11 @@ bool schreibe_Alben_Datei() {
         }
     }
     const QString& ordner = Datenbank::DB_Verzeichnis;
-    if (!Dateiformat::speichere_mit_Zwilling(ordner, ALB, datei, Ordner_gelesen == ordner)) {
+    if (!Albendatei.speichere(ordner, datei)) {
         MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Alben-Verzwaltung aufgetreten!"), vbInformation,
                QStringLiteral("Alben-Verwaltung schreiben"));
         return false;
     }
-    Ordner_gelesen = ordner;
     return true;
 }
 
@@ -117,8 +113,9 @@ bool lese_Alben_Datei(const QString& pfad) {
     const int nr = eigene ? 0 : 1;
     Dateiformat::Fundort fundort;
     if (eigene) {
-        fundort = Dateiformat::finde_Datendatei(Datenbank::DB_Verzeichnis, ALB);
-        if (fundort.pfad.isEmpty()) fundort.pfad = Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(ALB);
+        fundort = Albendatei.finde(Datenbank::DB_Verzeichnis);
+        if (fundort.pfad.isEmpty())
+            fundort.pfad = Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(Albendatei.endung());
     } else {
         fundort.pfad = pfad;
     }
@@ -141,7 +138,7 @@ bool lese_Alben_Datei(const QString& pfad) {
     // The flags speak of the open database's own albums; an import leaves them alone.
     if (eigene) {
         if (kopf == Kopfpruefung::Kopf::nach_Frage) Alben_geändert = true;
-        if (!fundort.im_Zwilling) Ordner_gelesen = Datenbank::DB_Verzeichnis;
+        Albendatei.gelesen(fundort, Datenbank::DB_Verzeichnis);
         Alben_geladen = true;
     }
     return true;
@@ -189,8 +186,10 @@ void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel) {
 
 void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
     if (!Alben_geladen) {
-        if (Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(ALB)).isEmpty() &&
-            Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Zwillingsname(ALB)).isEmpty())
+        if (Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(Albendatei.endung()))
+                .isEmpty() &&
+            Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Zwillingsname(Albendatei.endung()))
+                .isEmpty())
             return;
         if (!lese_Alben_Datei(QString())) return;
     }
@@ -212,7 +211,7 @@ void reset() {
     for (Satz& s : Saetze) s.leeren();
     Alben_geladen = false;
     Alben_geändert = false;
-    Ordner_gelesen.clear();
+    Albendatei.vergiss();
 }
 
 } // namespace Albendaten

@@ -19,12 +19,9 @@ using namespace forms;
 
 namespace {
 
-const QString BKV = QStringLiteral("BKV");
+Dateiformat::Datendatei Verzeichnisdatei(QStringLiteral("BKV"));
 const QString Kennung = QStringLiteral("Backup-Verzeichnis");
 constexpr char16_t CR = u'\r';
-
-// The folder whose backup directory the table holds completely: a twin found there is stale.
-QString Ordner_gelesen;
 
 } // namespace
 
@@ -42,20 +39,19 @@ bool schreibe_Backup_Verzeichnis() {
         Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, i));
     }
     const QString& ordner = Datenbank::DB_Verzeichnis;
-    const bool geschrieben = Dateiformat::speichere_mit_Zwilling(ordner, BKV, datei, Ordner_gelesen == ordner);
+    const bool geschrieben = Verzeichnisdatei.speichere(ordner, datei);
     Fortschritt().anzeigen(100);
     if (!geschrieben) {
         MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben des Backup-Verzeichnisses aufgetreten!"), vbInformation,
                QStringLiteral("Backup-Verzeichnis speichern"));
         return false;
     }
-    Ordner_gelesen = ordner;
     return true;
 }
 
 bool lese_Backup_Verzeichnis() {
     const QString Caption = QStringLiteral("Backup-Verzeichnis lesen");
-    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(Datenbank::DB_Verzeichnis, BKV);
+    const Dateiformat::Fundort fundort = Verzeichnisdatei.finde(Datenbank::DB_Verzeichnis);
     if (fundort.pfad.isEmpty()) {
         MsgBox(QStringLiteral("Für diese Datenbank existiert noch kein Backup-Verzeichnis!"), vbInformation, Caption);
         return false;
@@ -98,14 +94,14 @@ bool lese_Backup_Verzeichnis() {
     datei.close();
     Backup_Verzeichnis_Anzahl = anzahl;
     std::swap(Backup_Verzeichnis, eintraege);
-    if (!fundort.im_Zwilling) Ordner_gelesen = Datenbank::DB_Verzeichnis;
+    Verzeichnisdatei.gelesen(fundort, Datenbank::DB_Verzeichnis);
     return true;
 }
 
 void reset() {
     Backup_Verzeichnis_Anzahl = 0;
     Backup_Verzeichnis.assign(Max_Eintraege + 1, Eintrag{});
-    Ordner_gelesen.clear();
+    Verzeichnisdatei.vergiss();
 }
 
 } // namespace Backup

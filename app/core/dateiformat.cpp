@@ -137,4 +137,15 @@ bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const 
     return true;
 }
 
+void Datendatei::gelesen(const Fundort& fundort, const QString& ordner) {
+    // A twin read where it lies was not put back: the folder still holds it as the only copy.
+    Ordner_gelesen = fundort.im_Zwilling ? QString() : ordner;
+}
+
+bool Datendatei::speichere(const QString& ordner, const rt::LineWriter& inhalt) {
+    if (!speichere_mit_Zwilling(ordner, endung_, inhalt, Ordner_gelesen == ordner)) return false;
+    Ordner_gelesen = ordner;
+    return true;
+}
+
 } // namespace Dateiformat

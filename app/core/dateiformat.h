@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 // The value kinds of the data files, their header lines and the safe rewrite of a data file.
 namespace Dateiformat {
@@ -63,6 +64,25 @@ struct Fundort {
     bool im_Zwilling = false;
 };
 Fundort finde_Datendatei(const QString& ordner, const QString& endung);
+
+// One data file "MP3_Info.<endung>" of the database folders: it is found (its twin put back in
+// place) and written by the twin rule, and it remembers the folder whose file was read or written
+// completely, because a twin found there at the next write is left over and stale.
+class Datendatei {
+public:
+    explicit Datendatei(QString endung) : endung_(std::move(endung)) {}
+    const QString& endung() const { return endung_; }
+    Fundort finde(const QString& ordner) const { return finde_Datendatei(ordner, endung_); }
+    // The file found at fundort was read to its end.
+    void gelesen(const Fundort& fundort, const QString& ordner);
+    // Writes the file by the twin rule; false when it could not be written.
+    bool speichere(const QString& ordner, const rt::LineWriter& inhalt);
+    void vergiss() { Ordner_gelesen.clear(); }
+
+private:
+    QString endung_;
+    QString Ordner_gelesen;
+};
 
 QString Dateiname(const QString& endung);
 QString Zwillingsname(const QString& endung);

@@ -27,7 +27,7 @@ using Dateiformat::Programmversion;
 
 namespace {
 
-const QString MDB = QStringLiteral("MDB");
+Dateiformat::Datendatei Datenbankdatei(QStringLiteral("MDB"));
 constexpr char16_t CR = u'\r';
 
 Hooks standard_Hooks;
@@ -36,24 +36,22 @@ Hooks* aktuelle_Hooks = &standard_Hooks;
 // The tables hold a database (read from a file or newly created), so a failed open of another
 // one must not stop them from being saved.
 bool Tabellen_belegt = false;
-// The folder whose "MP3_Info.MDB" was read completely: a backup twin found there at the next
-// save is left over from an interrupted save and stale.
-QString Ordner_gelesen;
-
-QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 void melde_falsche_Kategorie(const Lied& lied, const QString& Name_Kategorie_1) {
-    const QString Meldung = QStringLiteral("Das Lied ") + in_Anfuehrungszeichen(lied.Titel) + CR +
-                            QStringLiteral("von ") + in_Anfuehrungszeichen(lied.Artist) + CR +
+    const QString Meldung = QStringLiteral("Das Lied ") + Werkzeuge::in_Anfuehrungszeichen(lied.Titel) + CR +
+                            QStringLiteral("von ") + Werkzeuge::in_Anfuehrungszeichen(lied.Artist) + CR +
                             QStringLiteral("hat einen Fehler bei der eingestellten Kategorie!") + CR + CR +
-                            QStringLiteral("Die Kategorie wurde auf ") + in_Anfuehrungszeichen(Name_Kategorie_1) +
-                            QStringLiteral(" gesetzt.") + CR + CR + QStringLiteral("Bitte überprüfen!");
+                            QStringLiteral("Die Kategorie wurde auf ") +
+                            Werkzeuge::in_Anfuehrungszeichen(Name_Kategorie_1) + QStringLiteral(" gesetzt.") + CR + CR +
+                            QStringLiteral("Bitte überprüfen!");
     MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
 }
 
+} // namespace
+
 // Lines 3 to 9 of the file, into t. False when the file ends early, holds something else than
 // a number where one belongs, or exceeds a bound of the tables.
-bool lese_Tabellen(rt::LineReader& datei, Tabellen& t) {
+bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
     t.Anzahl_Kategorien = static_cast<std::uint8_t>(datei.readInteger(0, Max_Kategorien));
     for (int i = 1; i <= t.Anzahl_Kategorien; ++i) t.Kategorie_Name[i] = datei.readLine();
     t.Schemas_Anzahl = static_cast<std::uint8_t>(datei.readInteger(0, Max_Schemas));
@@ -80,6 +78,7 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t) {
         lied.Titel = datei.readLine();
         lied.Dauer = Dateiformat::lese_Zeit(datei);
         if (datei.failed()) return false;
+        if (!laden) continue;
         if (lied.Kategorie == 0 || lied.Kategorie > t.Anzahl_Kategorien) {
             lied.Kategorie = 1;
             melde_falsche_Kategorie(lied, t.Kategorie_Name[1]);
@@ -87,11 +86,9 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t) {
         Fortschritt().anzeigen(Werkzeuge::Prozent(t.Anzahl_Lieder, i));
     }
     // An empty song table gets no final report.
-    if (t.Anzahl_Lieder > 0) Fortschritt().anzeigen(100);
+    if (laden && t.Anzahl_Lieder > 0) Fortschritt().anzeigen(100);
     return true;
 }
-
-} // namespace
 
 void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
 Hooks& hooks() { return *aktuelle_Hooks; }
@@ -148,7 +145,7 @@ bool oeffne_Datenbank() {
 
     if (!hooks().pruefe_Zugriffsdatei()) return false;
 
-    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(DB_Verzeichnis, MDB);
+    const Dateiformat::Fundort fundort = Datenbankdatei.finde(DB_Verzeichnis);
     if (fundort.pfad.isEmpty()) {
         const QString Meldung = QStringLiteral("In folgendem Verzeichnis existiert noch keine Datenbank:") + CR + CR +
                                 DB_Verzeichnis + CR + CR + QStringLiteral("Soll dort eine erstellt werden?");
@@ -165,17 +162,17 @@ bool oeffne_Datenbank() {
         MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
     }
     const QString& pfad = fundort.pfad;
-    const bool aus_Datei_gelesen = !fundort.im_Zwilling;
 
     rt::LineReader datei;
     if (!pruefe_Dateiversion(pfad, datei)) return fehlgeschlagen();
 
     Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank laden..."));
     Tabellen t;
-    if (!lese_Tabellen(datei, t)) {
+    if (!lese_Tabellen(datei, t, true)) {
         datei.close();
         Fortschritt().anzeigen(100);
-        const QString Meldung = QStringLiteral("Die Datenbank-Datei ") + in_Anfuehrungszeichen(datei.path()) +
+        const QString Meldung = QStringLiteral("Die Datenbank-Datei ") +
+                                Werkzeuge::in_Anfuehrungszeichen(datei.path()) +
                                 QStringLiteral(" ist beschädigt oder unvollständig und konnte nicht gelesen werden!") +
                                 CR + CR + QStringLiteral("Die Datenbank wurde nicht geöffnet.");
         MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
@@ -183,7 +180,7 @@ bool oeffne_Datenbank() {
     }
     datei.close();
     std::swap(Inhalt, t);
-    Ordner_gelesen = aus_Datei_gelesen ? DB_Verzeichnis : QString();
+    Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
     Tabellen_belegt = true;
 
     hooks().schreibe_Zugriffsdatei();
@@ -241,7 +238,7 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         if (Fortschritt_zeigen) Fortschritt().anzeigen(Werkzeuge::Prozent(lieder, i));
     }
 
-    if (!Dateiformat::speichere_mit_Zwilling(DB_Verzeichnis, MDB, datei, Ordner_gelesen == DB_Verzeichnis)) {
+    if (!Datenbankdatei.speichere(DB_Verzeichnis, datei)) {
         const QString Meldung =
             QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Informations-Datei aufgetreten!") + CR + CR +
             QStringLiteral("Eventuell ist der Datenträger schreibgeschützt?");
@@ -249,8 +246,6 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         MsgBox(Meldung, vbInformation, Programmtitel());
         return false;
     }
-    // The file on disk is now the tables' own: a twin left there later is stale.
-    Ordner_gelesen = DB_Verzeichnis;
     QFile::remove(DB_Verzeichnis + Dateiformat::Dateiname(QStringLiteral("DBG")));
 
     bool antwort = true;
@@ -294,7 +289,7 @@ void reset() {
     nur_Temp_konvertiert = false;
     Konvert_Wert.clear();
     Tabellen_belegt = false;
-    Ordner_gelesen.clear();
+    Datenbankdatei.vergiss();
 }
 
 } // namespace Datenbank

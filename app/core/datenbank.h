@@ -102,6 +102,12 @@ void setze_Standard_Kategorien(bool mit_Kategorien);
 // Reads artist, title, size and playing time of every song from its file again.
 void Lieder_neu_einlesen();
 
+// Lines 3 to the end of the song database file, into t; the reader stands after line 2. False
+// when the file ends early, holds something else than a number where one belongs, or exceeds a
+// bound of the tables. Loading (laden) also repairs wrong categories with a message each and
+// shows the progress; without it the file is only read.
+bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden);
+
 // Opens the song database file, checks its header and converts old versions. Leaves the file
 // open after line 2 when it answers true.
 bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei);

@@ -20,7 +20,7 @@ using namespace forms;
 
 namespace {
 
-const QString LIL = QStringLiteral("LIL");
+Dateiformat::Datendatei Listendatei(QStringLiteral("LIL"));
 
 const Kopfpruefung::Listenart Listenkopf{
     QStringLiteral("Datenbank Ignorieren-Liste"),
@@ -30,9 +30,6 @@ const Kopfpruefung::Listenart Listenkopf{
     QStringLiteral("Es ist ein Fehler beim öffnen der Ignorieren-Liste aufgetreten!"),
     10,
 };
-
-// The folder whose list the table holds completely: a twin found there is stale.
-QString Ordner_gelesen;
 
 bool lese(const Dateiformat::Fundort& fundort) {
     rt::LineReader datei;
@@ -51,7 +48,7 @@ bool lese(const Dateiformat::Fundort& fundort) {
     }
     Ignorieren_Anzahl = anzahl;
     std::swap(Ignorieren_Liste, liste);
-    if (!fundort.im_Zwilling) Ordner_gelesen = Datenbank::DB_Verzeichnis;
+    Listendatei.gelesen(fundort, Datenbank::DB_Verzeichnis);
     return true;
 }
 
@@ -64,7 +61,7 @@ bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei) 
 }
 
 bool lese_Ignorieren_Liste() {
-    const Dateiformat::Fundort fundort = Dateiformat::finde_Datendatei(Datenbank::DB_Verzeichnis, LIL);
+    const Dateiformat::Fundort fundort = Listendatei.finde(Datenbank::DB_Verzeichnis);
     if (!fundort.pfad.isEmpty()) {
         if (!lese(fundort)) return false;
         Ignorieren_geladen = true;
@@ -87,12 +84,11 @@ bool schreibe_Ignorieren_Liste() {
         datei.printLine(Ignorieren_Liste[i].Titel);
     }
     const QString& ordner = Datenbank::DB_Verzeichnis;
-    if (!Dateiformat::speichere_mit_Zwilling(ordner, LIL, datei, Ordner_gelesen == ordner)) {
+    if (!Listendatei.speichere(ordner, datei)) {
         MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Ignorieren-Liste aufgetreten!"), vbInformation,
                QStringLiteral("Ignorieren-Liste schreiben"));
         return false;
     }
-    Ordner_gelesen = ordner;
     return true;
 }
 
@@ -111,7 +107,7 @@ void reset() {
     Ignorieren_Liste.assign(Max_Eintraege + 1, Eintrag{});
     Ignorieren_geladen = false;
     Ignorieren_geändert = false;
-    Ordner_gelesen.clear();
+    Listendatei.vergiss();
 }
 
 } // namespace Ignorieren

@@ -106,4 +106,6 @@ QString ersetze_Text(QString text, const QString& suche, const QString& ersatz) 
 
 QString Ampersand_verdoppeln(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
+QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
 } // namespace Werkzeuge

@@ -69,7 +69,7 @@ bool starte_WinAmp(const QString& argument) {
 }
 
 bool starte_WinAmp_mit_Datei(const QString& pfad) {
-    if (Werkzeuge::Datei_existiert(pfad)) return starte_WinAmp(QLatin1Char('"') + pfad + QLatin1Char('"'));
+    if (Werkzeuge::Datei_existiert(pfad)) return starte_WinAmp(Werkzeuge::in_Anfuehrungszeichen(pfad));
     Meldung = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" wurde nicht gefunden.") + CR + CR +
               QStringLiteral("WinAmp wird nicht gestartet.");
     forms::MsgBox(Meldung, forms::vbInformation, QStringLiteral("Fehler"));

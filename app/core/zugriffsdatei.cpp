@@ -55,8 +55,6 @@ Ergebnis lese(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, Q
     return Ergebnis::gelesen;
 }
 
-QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
 } // namespace
 
 void schreibe_Zugriffsdatei() {
@@ -93,8 +91,9 @@ bool pruefe_Zugriffsdatei() {
     case Ergebnis::Lesefehler: {
         // A lock file cut short (a crash while it was written, a full disk) says nothing about
         // who has the database open; it must not lock the user out of his data for good.
-        const QString Meldung = QStringLiteral("Die Zugriffsdatei der Datenbank ") + in_Anfuehrungszeichen(ordner) +
-                                QStringLiteral(" ist beschädigt.") + CR + CR +
+        const QString Meldung = QStringLiteral("Die Zugriffsdatei der Datenbank ") +
+                                Werkzeuge::in_Anfuehrungszeichen(ordner) + QStringLiteral(" ist beschädigt.") + CR +
+                                CR +
                                 QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn sie von keinem "
                                                "anderen Rechner geöffnet ist, anonsten führt das zu Datenverlust!") +
                                 CR + CR + QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
@@ -102,12 +101,12 @@ bool pruefe_Zugriffsdatei() {
     }
     case Ergebnis::gelesen: break;
     }
-    const QString Meldung = QStringLiteral("Die Datenbank ") + in_Anfuehrungszeichen(ordner) +
+    const QString Meldung = QStringLiteral("Die Datenbank ") + Werkzeuge::in_Anfuehrungszeichen(ordner) +
                             QStringLiteral(" ist bereits geöffnet!") + CR + CR + QStringLiteral("Geöffnet am ") +
                             zeitpunkt.format(rt::DateFormat::MediumDate) + QStringLiteral(" um ") +
                             zeitpunkt.format(rt::DateFormat::ShortTime) + QStringLiteral(" Uhr von ") +
-                            in_Anfuehrungszeichen(benutzer) + QStringLiteral(" auf dem Computer ") +
-                            in_Anfuehrungszeichen(computer) + QStringLiteral(".") + CR + CR +
+                            Werkzeuge::in_Anfuehrungszeichen(benutzer) + QStringLiteral(" auf dem Computer ") +
+                            Werkzeuge::in_Anfuehrungszeichen(computer) + QStringLiteral(".") + CR + CR +
                             QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn der Rechner ") +
                             QStringLiteral("vorher abgestürzt ist, anonsten führt das zu Datenverlust!") + CR + CR +
                             QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");

@@ -3,6 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
+#include "app/core/datenbank_oeffnen.h"
 #include "app/core/einstellungen.h"
 #include "app/core/ignorieren.h"
 #include "app/core/verzeichniswahl.h"
@@ -57,9 +58,7 @@ void schliesse_Abgleichsfenster() {
 
 } // namespace
 
-void öffne_Datenbank_Click(Soravel& fenster) {
-    öffne_Datenbank_Dialog(fenster, Hauptfenster_hooks().Datenbank_waehlen(&fenster));
-}
+void öffne_Datenbank_Click(Soravel& fenster) { öffne_Datenbank_Dialog(fenster, Datenbank_öffnen::Dialog(&fenster)); }
 
 void öffne_Datenbank_Dialog(Soravel& fenster, const QString& pfad) {
     if (!speichere_vorher(QStringLiteral("Wollen sie wirklich eine neue Datenbank öffnen, ohne das die alten "

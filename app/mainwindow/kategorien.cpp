@@ -52,14 +52,6 @@ void Fokus_zur_Suche(Soravel& f) {
     if (!f.isMinimized() && !f.isMaximized()) f.Schnellsuche->setFocus();
 }
 
-// The song whose category the combo box shows: the selected row on the song tab, the selected
-// title of the selected album on the album tab.
-std::int32_t gewaehltes_Lied(const Soravel& f) {
-    if (f.Datenbank_Modus->currentIndex() == 1) return Liederliste::Album_Nr(f) > 0 ? Liederliste::Album_Lied_Nr(f) : 0;
-    const int zeile = f.Liste->currentRow();
-    return zeile >= 0 ? Liederliste::Lied_Nr(f, zeile) : 0;
-}
-
 } // namespace
 
 QColor Farbe(std::int32_t wert) { return {wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF}; }
@@ -246,7 +238,7 @@ void Kategorie_Farbe_Click(Soravel& f) {
 }
 
 void Lied_Kategorie_Click(Soravel& f) {
-    const std::int32_t nr = gewaehltes_Lied(f);
+    const std::int32_t nr = Liederliste::gewaehltes_Lied(f);
     const int neu = f.Lied_Kategorie->currentIndex() + 1;
     if (nr < 1 || nr > Datenbank::Max_Lieder || neu < 1 || neu > Anzahl_Kategorien()) return;
     Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];

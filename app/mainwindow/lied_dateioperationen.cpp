@@ -31,8 +31,6 @@ Datenbank::Lied& Lied(std::int32_t n) { return Datenbank::Lieder[static_cast<std
 
 bool gueltig(std::int32_t n) { return n >= 1 && n <= Datenbank::Anzahl_Lieder; }
 
-QString in_Anfuehrung(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
 QString Pfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
 
 QString Kategorie_Name(std::int32_t n) {
@@ -43,7 +41,7 @@ QString Kategorie_Name(std::int32_t n) {
 // The song of the menu items: the selected row of the list on either tab. On the album tab the
 // row is an album, so its selected title's song is meant.
 std::int32_t Menue_Lied(const Soravel& f) {
-    const std::int32_t n = Lied_Start::gewaehltes_Lied(f);
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     return gueltig(n) ? n : 0;
 }
 
@@ -84,8 +82,9 @@ void Lied_kopieren_Click(Soravel& f) {
 void Lied_loeschen_Click(Soravel& f) {
     const std::int32_t n = Menue_Lied(f);
     if (n != 0 &&
-        forms::MsgBox(QStringLiteral("Wollen sie das Lied ") + in_Anfuehrung(Lied(n).Titel) + QStringLiteral(" von ") +
-                          in_Anfuehrung(Lied(n).Artist) + QStringLiteral(" wirklich löschen?"),
+        forms::MsgBox(QStringLiteral("Wollen sie das Lied ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Titel) +
+                          QStringLiteral(" von ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist) +
+                          QStringLiteral(" wirklich löschen?"),
                       forms::vbYesNo | forms::vbQuestion, QStringLiteral("Lied löschen")) == forms::vbYes) {
         Lied_loeschen::schliesse_Lücke(n);
         if (f.Liste->count() > 0) f.Liste->setCurrentRow(0);
@@ -149,8 +148,8 @@ void Menue_Lied_tauschen_Click(Soravel& f) {
     const std::int32_t n = Menue_Lied(f);
     if (n == 0) return;
     const QString titel = QStringLiteral("Lied austauschen");
-    if (forms::MsgBox(QStringLiteral("Wollen sie das Lied ") + in_Anfuehrung(Lied(n).Titel) + QStringLiteral(" von ") +
-                          in_Anfuehrung(Lied(n).Artist) +
+    if (forms::MsgBox(QStringLiteral("Wollen sie das Lied ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Titel) +
+                          QStringLiteral(" von ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist) +
                           QStringLiteral(" wirklich austauschen?\r\rDies ist nur sinnvoll, wenn die MP3-Datei defekt "
                                          "ist, oder durch eine andere Version ausgetauscht werden soll!"),
                       forms::vbYesNo | forms::vbQuestion, titel) != forms::vbYes)

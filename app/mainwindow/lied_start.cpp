@@ -30,17 +30,6 @@ namespace Lied_Start {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-std::int32_t gewaehltes_Lied(const Soravel& f) {
-    switch (f.Datenbank_Modus->currentIndex()) {
-    case 0: {
-        const int zeile = f.Liste->currentRow();
-        return f.Liste->count() > 0 && zeile >= 0 ? Liederliste::Lied_Nr(f, zeile) : 0;
-    }
-    case 1: return Liederliste::Album_Nr(f) >= 1 ? Liederliste::Album_Lied_Nr(f) : 0;
-    default: return 0;
-    }
-}
-
 namespace {
 
 void Playlist_zeigen() {
@@ -58,12 +47,12 @@ QAction* Eintrag(QMenu* m, const QString& text, const QString& name) {
 } // namespace
 
 void Lied_starten_Click(Soravel& f) {
-    const std::int32_t n = gewaehltes_Lied(f);
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     if (n >= 1) Lied_Dienste::starte_Lied(n);
 }
 
 void add_to_Playlist_Click(Soravel& f) {
-    const std::int32_t n = gewaehltes_Lied(f);
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     if (n <= 0) return;
     Playlist_zeigen();
     Hauptfenster_hooks().Playlist_add_Lied(n, true);

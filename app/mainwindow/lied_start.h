@@ -9,10 +9,6 @@ class Soravel;
 // time, and the two entries into the DJ mode.
 namespace Lied_Start {
 
-// The song the buttons act on: the selected row of the song list, or the selected title of the
-// selected album; 0 for none.
-std::int32_t gewaehltes_Lied(const Soravel& f);
-
 // Plays the selected song of the list, or the selected title of the album; nothing without one.
 void Lied_starten_Click(Soravel& f);
 void add_to_Playlist_Click(Soravel& f);

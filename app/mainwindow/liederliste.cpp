@@ -226,6 +226,17 @@ std::int32_t Album_Lied_Nr(const Soravel& f) {
     return t.verknuepft ? t.Lied_Nr : 0;
 }
 
+std::int32_t gewaehltes_Lied(const Soravel& f) {
+    switch (f.Datenbank_Modus->currentIndex()) {
+    case 0: {
+        const int zeile = f.Liste->currentRow();
+        return f.Liste->count() > 0 && zeile >= 0 ? Lied_Nr(f, zeile) : 0;
+    }
+    case 1: return Album_Nr(f) >= 1 ? Album_Lied_Nr(f) : 0;
+    default: return 0;
+    }
+}
+
 QString zeige_Artist_Titel(std::int32_t nr) {
     if (nr < 1 || nr > Datenbank::Max_Lieder) return {};
     return Listenaufbau::Artist_Titel(Datenbank::Lieder[static_cast<std::size_t>(nr)]);

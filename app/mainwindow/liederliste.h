@@ -30,6 +30,9 @@ std::int32_t Lied_Nr(const Soravel& f, int zeile);
 std::int32_t Album_Nr(const Soravel& f);
 // The song of the selected title of that album; 0 when none or not in the database.
 std::int32_t Album_Lied_Nr(const Soravel& f);
+// The selected song: the selected row on the song tab, the selected album title's song on the
+// album tab; 0 for none.
+std::int32_t gewaehltes_Lied(const Soravel& f);
 // "Titel (Artist)" of song nr.
 QString zeige_Artist_Titel(std::int32_t nr);
 

@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
 #include "app/core/liederfelder.h"
+#include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
@@ -37,13 +38,11 @@ constexpr int Max_Textlaenge = 30;
 
 Datenbank::Lied& Lied(std::int32_t n) { return Datenbank::Lieder[static_cast<std::size_t>(n)]; }
 
-QString in_Anfuehrung(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
 bool gueltig(std::int32_t n) { return n >= 1 && n <= Datenbank::Anzahl_Lieder; }
 
 // The song the single-song edits act on; 0 for none.
 std::int32_t gewaehltes_Lied(const Soravel& f) {
-    const std::int32_t n = Lied_Start::gewaehltes_Lied(f);
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     return gueltig(n) ? n : 0;
 }
 
@@ -99,7 +98,8 @@ std::vector<std::int32_t> gelistete_Lieder(const Soravel& f) {
 void Anzahl_DblClick(Soravel& f) {
     const std::int32_t n = gewaehltes_Lied(f);
     if (n == 0) return;
-    const QString wen = in_Anfuehrung(Lied(n).Titel) + QStringLiteral(" von ") + in_Anfuehrung(Lied(n).Artist);
+    const QString wen = Werkzeuge::in_Anfuehrungszeichen(Lied(n).Titel) + QStringLiteral(" von ") +
+                        Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist);
     if (!ja(QStringLiteral("Wollen sie wirklich die Anzahl des Liedes ") + wen + QStringLiteral(" ändern?"),
             QStringLiteral("Anzahl ändern")))
         return;
@@ -114,7 +114,8 @@ void Anzahl_DblClick(Soravel& f) {
 void Text_DblClick(Soravel& f, bool Artist) {
     const std::int32_t n = gewaehltes_Lied(f);
     if (n == 0) return;
-    const QString wen = in_Anfuehrung(Lied(n).Titel) + QStringLiteral(" von ") + in_Anfuehrung(Lied(n).Artist);
+    const QString wen = Werkzeuge::in_Anfuehrungszeichen(Lied(n).Titel) + QStringLiteral(" von ") +
+                        Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist);
     const QString feld = Artist ? QStringLiteral("Artist") : QStringLiteral("Titel");
     // The record's text, not the label's: a label doubles every "&" for display.
     QString antwort = forms::InputBox(

@@ -267,8 +267,6 @@ public:
     virtual void zeige_Lieder_Popup() {}
     // A drag of the selected song from the list to the playlist or the album manager.
     virtual void Liste_ziehen() {}
-    // The datenbank chooser, for the open command.
-    virtual QString Datenbank_waehlen(QWidget* /*hauptfenster*/) { return {}; }
 };
 void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks);
 Hauptfenster_Hooks& Hauptfenster_hooks();

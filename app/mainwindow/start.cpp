@@ -3,7 +3,6 @@
 #include "app/core/alben.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_oeffnen.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fensterflags.h"
 #include "app/core/ignorieren.h"
@@ -17,6 +16,7 @@
 #include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
 #include "app/mainwindow/lied_start.h"
+#include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
@@ -116,7 +116,7 @@ public:
     }
 
     // The song services.
-    std::int32_t ausgewaehltes_Lied() override { return fenster ? Lied_Start::gewaehltes_Lied(*fenster) : 0; }
+    std::int32_t ausgewaehltes_Lied() override { return fenster ? Liederliste::gewaehltes_Lied(*fenster) : 0; }
     void zeige_Anzahl(std::int32_t anzahl) override {
         if (fenster) fenster->Anzahl->setText(QString::number(anzahl));
     }
@@ -131,7 +131,6 @@ public:
     void Splash_entladen() override {
         if (splash) splash->close();
     }
-    QString Datenbank_waehlen(QWidget* hauptfenster) override { return Datenbank_öffnen::Dialog(hauptfenster); }
 
     Splash* splash = nullptr;
 };
