@@ -5,6 +5,7 @@
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenaufbau.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/inputbox.h"
@@ -67,7 +68,7 @@ void setze_Textfarbe(Soravel& f, int k, const QColor& farbe) {
 
 void zeige_Kategorie_Click(Soravel& f, int Index) {
     if (Index < 1 || Index > Anzahl_Kategorien()) return;
-    f.KM_Kategorie[static_cast<std::size_t>(Index)]->setChecked(Box(f, Index)->isChecked());
+    f.Kontextmenü_Fenster->KM_Kategorie[static_cast<std::size_t>(Index)]->setChecked(Box(f, Index)->isChecked());
     if (!f.Kategorie_Wechsel_laeuft && automatischer_Wechsel_an(f)) {
         // A click of the user ends the automatic change: the user's own selection comes back,
         // with this click applied to it.
@@ -201,11 +202,11 @@ void aendere_Schema_Kurzbeschreibung(Soravel& f, int s) {
 void aktualisiere_Schema_Menue(Soravel& f) {
     const int n = std::min<int>(Datenbank::Schemas_Anzahl, Datenbank::Max_Schemas);
     for (int s = 1; s <= Datenbank::Max_Schemas; ++s) {
-        QAction* eintrag = f.KM_Schema[static_cast<std::size_t>(s)];
+        QAction* eintrag = f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)];
         eintrag->setVisible(s <= std::max(n, 1));
         if (s <= n) eintrag->setText(Datenbank::Schema_Name[static_cast<std::size_t>(s)]);
     }
-    if (n == 0) f.KM_Schema[1]->setText(QStringLiteral("---"));
+    if (n == 0) f.Kontextmenü_Fenster->KM_Schema[1]->setText(QStringLiteral("---"));
 }
 
 void Katrechts_Click(Soravel& f, int Index) {
@@ -299,7 +300,7 @@ void verbinde(Soravel& f) {
             }
             return false;
         });
-        QObject::connect(f.KM_Schema[static_cast<std::size_t>(s)], &QAction::triggered, p, [p, s] {
+        QObject::connect(f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)], &QAction::triggered, p, [p, s] {
             // The entry "---" stands for no scheme.
             if (s <= Datenbank::Schemas_Anzahl) Kategorie_Schema_Click(*p, s);
         });

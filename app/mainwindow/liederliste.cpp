@@ -5,6 +5,7 @@
 #include "app/core/einstellungen.h"
 #include "app/mainwindow/kategorien.h"
 #include "app/mainwindow/listenaufbau.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/soravel.h"
 
 #include <QAction>
@@ -167,7 +168,7 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
         f.Lied_Kategorie->clear();
         for (int k = 1; k <= Datenbank::Max_Kategorien; ++k) {
             QCheckBox* box = f.zeige_Kategorie[static_cast<std::size_t>(k)];
-            QAction* eintrag = f.KM_Kategorie[static_cast<std::size_t>(k)];
+            QAction* eintrag = f.Kontextmenü_Fenster->KM_Kategorie[static_cast<std::size_t>(k)];
             if (k > Anzahl_Kategorien()) {
                 box->setVisible(false);
                 eintrag->setVisible(k == 1);
@@ -182,7 +183,7 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
             eintrag->setChecked(false);
         }
     }
-    f.KM_Kategorie[1]->setChecked(true);
+    f.Kontextmenü_Fenster->KM_Kategorie[1]->setChecked(true);
     f.zeige_Kategorie[1]->setChecked(true);
     f.Kategorie_Klick_aktiv = true;
     if (Startkategorien) {

@@ -276,6 +276,10 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
     Suche_fokussieren(f);
 }
 
+void ASCII_Datei_Click(Soravel& f) {
+    if (f.Liste->count() > 0) Hauptfenster_hooks().zeige_Datei_Ausgabe();
+}
+
 QMenu* Liedermenue(Soravel& f) {
     if (QMenu* m = f.menuBar()->findChild<QMenu*>(QStringLiteral("OMP_Lieder"))) return m;
     QMenu* m = f.menuBar()->addMenu(QStringLiteral("&Lieder"));
@@ -292,6 +296,7 @@ QMenu* Liedermenue(Soravel& f) {
     Eintrag(alle, QStringLiteral("&Durchschnitts-Anzahl"), QStringLiteral("Durchschnitts_Anzahl"));
     Eintrag(alle, QStringLiteral("An&zahl ändern"), QStringLiteral("alle_Anzahl_ändern"));
     Eintrag(alle, QStringLiteral("zum aktuellen &Album hinzufügen"), QStringLiteral("Lieder_add_to_Album"));
+    Eintrag(alle, QStringLiteral("Liedernamen in &Datei ausgeben"), QStringLiteral("ASCII_Datei"));
     Eintrag(m, QStringLiteral("alle Namen/Größen/Zeiten &neu einlesen"), QStringLiteral("Lieder_Namen_einlesen"));
     return m;
 }
@@ -317,6 +322,7 @@ void verbinde(Soravel& f) {
     an("alle_Anzahl_ändern", alle_Anzahl_aendern_Click);
     an("Lieder_add_to_Album", Lieder_add_to_Album_Click);
     an("Lieder_Namen_einlesen", Lieder_Namen_einlesen_Click);
+    an("ASCII_Datei", ASCII_Datei_Click);
     QObject::connect(f.Reset_Anzahl, &QPushButton::clicked, p, [p] { Reset_Anzahl_Click(*p); });
     const auto doppelklick = [p](QLabel* label, void (*tue)(Soravel&)) {
         new Ereignisfilter(label, [p, tue](QEvent* e) {

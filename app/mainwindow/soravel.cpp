@@ -10,6 +10,7 @@
 #include "app/mainwindow/doppelte_anzeigen.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/lied_dateioperationen.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liedfelder_bearbeiten.h"
@@ -294,22 +295,6 @@ void Soravel::lege_Menues_an() {
         benannt(OMP_Optionen->addMenu(QStringLiteral("&Lieder-Namen")), QStringLiteral("UMP_Lieder_Namen"));
     LN_lesen[1] = Eintrag(UMP_Lieder_Namen, QStringLiteral("bei jedem &Start neu einlesen"), Feldname("LN_lesen", 1));
     LN_lesen[2] = Eintrag(UMP_Lieder_Namen, QStringLiteral("beim Start von &Datei lesen"), Feldname("LN_lesen", 2));
-
-    // The entries of the popup menus for the categories and the schemes. What a category entry
-    // does when it is chosen comes with the window of the popup menus.
-    UMP_Kategorien = benannt(new QMenu(QStringLiteral("&Kategorien..."), this), QStringLiteral("UMP_Kategorien"));
-    for (int k = 1; k <= 20; ++k) {
-        KM_Kategorie[static_cast<std::size_t>(k)] =
-            Eintrag(UMP_Kategorien, k == 1 ? QStringLiteral("Alle") : QString(), Feldname("KM_Kategorie", k));
-        KM_Kategorie[static_cast<std::size_t>(k)]->setVisible(k == 1);
-    }
-    UMP_Kategorie_Schemas =
-        benannt(new QMenu(QStringLiteral("Schemas..."), this), QStringLiteral("UMP_Kategorie_Schemas"));
-    for (int s = 1; s <= 9; ++s) {
-        KM_Schema[static_cast<std::size_t>(s)] =
-            benannt(UMP_Kategorie_Schemas->addAction(QStringLiteral("---")), Feldname("KM_Schema", s));
-        KM_Schema[static_cast<std::size_t>(s)]->setVisible(s == 1);
-    }
 }
 
 void Soravel::lade() {
@@ -317,7 +302,8 @@ void Soravel::lade() {
     const QRect bildschirm = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     setze_Twips(this, Pixel_zu_Twips_X(bildschirm.width()), Pixel_zu_Twips_Y(bildschirm.height()), Design_Breite,
                 Design_Hoehe + Pixel_zu_Twips_Y(menuBar()->sizeHint().height()));
-    // 2. The companion windows are loaded on first use.
+    // 2. The window of the popup menus; the other companion windows are loaded on first use.
+    Kontextmenü_Fenster = std::make_unique<Kontextmenüs>(*this);
     // 3. The caption labels take the height of the category combo box.
     Label_Hoehe = Pixel_zu_Twips_Y(Lied_Kategorie->sizeHint().height());
     setzte_Label_Höhe();

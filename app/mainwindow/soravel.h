@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class Kontextmenüs;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -84,12 +86,8 @@ public:
     QAction* starte_DJ_Modus;
     QAction* starte_DJ_Modus_alt;
 
-    // The category and scheme entries of the popup menus. They are kept here until the window of
-    // the popup menus takes them into its menus.
-    QMenu* UMP_Kategorien;
-    std::array<QAction*, 21> KM_Kategorie{}; // 1..20
-    QMenu* UMP_Kategorie_Schemas;
-    std::array<QAction*, 10> KM_Schema{}; // 1..9
+    // The window of the popup menus, loaded and unloaded with this window.
+    std::unique_ptr<Kontextmenüs> Kontextmenü_Fenster;
 
     // --- The database row ---
     QLabel* Datenbank_Label;
@@ -267,6 +265,8 @@ public:
     virtual void zeige_Lieder_Popup() {}
     // A drag of the selected song from the list to the playlist or the album manager.
     virtual void Liste_ziehen() {}
+    // The text export of the listed songs, shown without waiting with the focus in its first field.
+    virtual void zeige_Datei_Ausgabe() {}
 };
 void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks);
 Hauptfenster_Hooks& Hauptfenster_hooks();

@@ -5,6 +5,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/inputbox.h"
@@ -207,12 +208,12 @@ TEST_F(Liste_Test, TheRightClickTicksOnlyThisOneOrAllButIt) {
 }
 
 TEST_F(Liste_Test, SchemeButtonsAndTheirPopupEntries) {
-    EXPECT_TRUE(f.KM_Schema[1]->isVisible());
-    EXPECT_EQ(f.KM_Schema[1]->text(), QStringLiteral("---"));
+    EXPECT_TRUE(f.Kontextmenü_Fenster->KM_Schema[1]->isVisible());
+    EXPECT_EQ(f.Kontextmenü_Fenster->KM_Schema[1]->text(), QStringLiteral("---"));
     for (int s = 1; s <= 9; ++s) {
         EXPECT_TRUE(f.Kategorie_Schema[static_cast<std::size_t>(s)]->isHidden());
         if (s > 1) {
-            EXPECT_FALSE(f.KM_Schema[static_cast<std::size_t>(s)]->isVisible());
+            EXPECT_FALSE(f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)]->isVisible());
         }
     }
 
@@ -225,7 +226,7 @@ TEST_F(Liste_Test, SchemeButtonsAndTheirPopupEntries) {
     EXPECT_EQ(f.Kategorie_Schema[3]->geometry().right() + 1, f.Frame3->width() - 1);
     EXPECT_EQ(f.Kategorie_Schema[2]->geometry().right() + 1, f.Kategorie_Schema[3]->x());
     EXPECT_EQ(f.Kategorie_Schema[2]->toolTip(), QStringLiteral("Zwei"));
-    EXPECT_EQ(f.KM_Schema[2]->text(), QStringLiteral("Zwei"));
+    EXPECT_EQ(f.Kontextmenü_Fenster->KM_Schema[2]->text(), QStringLiteral("Zwei"));
 
     // Storing while only "Alle" is ticked stores category 1 alone.
     f.Kat_Schema_zuweisen->trigger();
@@ -264,7 +265,7 @@ TEST_F(Liste_Test, TheRightButtonOnASchemeStoresItAndAsksForItsDescription) {
     eingaben.answer(QStringLiteral("Neu"));
     Kategorien::aendere_Schema_Kurzbeschreibung(f, 2);
     EXPECT_EQ(Datenbank::Schema_Name[2], QStringLiteral("Neu"));
-    EXPECT_EQ(f.KM_Schema[2]->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(f.Kontextmenü_Fenster->KM_Schema[2]->text(), QStringLiteral("Neu"));
 }
 
 TEST_F(Liste_Test, TheComboAsksBeforeAChangeAndNoRestoresIt) {
