@@ -339,18 +339,6 @@ void zeige_Random_Liste_Click(Soravel& f) {
     Liederliste::erstelle_Liste_von_Nr_Liste(f);
 }
 
-void lege_Menues_an(Soravel& f) {
-    f.Random_Prozent = f.OMP_Optionen->addAction(QStringLiteral("&Random-Einstellungen"));
-    f.Random_Prozent->setObjectName(QStringLiteral("Random_Prozent"));
-    f.Kat_wechsel_bestätigen = f.OMP_Optionen->addAction(QStringLiteral("Kategorie w&echsel bestätigen"));
-    f.Kat_wechsel_bestätigen->setObjectName(QStringLiteral("Kat_wechsel_bestätigen"));
-    f.Kat_wechsel_bestätigen->setCheckable(true);
-    f.automatische_Kategorie_Farbe = f.OMP_Optionen->addAction(QStringLiteral("&automatische Kategorien..."));
-    f.automatische_Kategorie_Farbe->setObjectName(QStringLiteral("automatische_Kategorie_Farbe"));
-    f.zeige_Random_Liste = f.OMP_Abspielen->addAction(QStringLiteral("&Heute gespielten..."));
-    f.zeige_Random_Liste->setObjectName(QStringLiteral("zeige_Random_Liste"));
-}
-
 void zeige_Einstellungen(Soravel& f) {
     f.Kat_wechsel_bestätigen->setChecked(ES::Einstellung_Kategorie_wechsel_bestaetigen);
 }

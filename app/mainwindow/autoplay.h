@@ -34,7 +34,6 @@ void Kat_wechsel_bestaetigen_Click(Soravel& f);
 void automatische_Kategorie_Farbe_Click(Soravel& f);
 void zeige_Random_Liste_Click(Soravel& f);
 
-void lege_Menues_an(Soravel& f);
 void zeige_Einstellungen(Soravel& f);
 void verbinde(Soravel& f);
 

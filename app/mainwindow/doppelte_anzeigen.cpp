@@ -4,6 +4,7 @@
 #include "app/core/datum_eingeben.h"
 #include "app/core/doppelte_suche.h"
 #include "app/core/fortschritt.h"
+#include "app/mainwindow/hauptmenue.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/liedfelder_bearbeiten.h"
 #include "app/mainwindow/soravel.h"
@@ -26,11 +27,6 @@ void leere_Listen(Soravel& f) {
     f.Nr_Liste->clear();
 }
 
-void zeige_Nummern(Soravel& f, const std::vector<std::int32_t>& lieder) {
-    for (const std::int32_t n : lieder) f.Nr_Liste->addItem(QString::number(n));
-    Liederliste::erstelle_Liste_von_Nr_Liste(f);
-}
-
 } // namespace
 
 void suche_doppelte(Soravel& f, int art, const QString& text) {
@@ -41,7 +37,7 @@ void suche_doppelte(Soravel& f, int art, const QString& text) {
     Fortschritt().setze_Beschreibung(QStringLiteral("doppelte ") + text + QStringLiteral("suchen..."));
     const std::vector<std::int32_t> lieder = Doppelte_Suche::suche_doppelte(art, daten);
     Fortschritt().anzeigen(100);
-    zeige_Nummern(f, lieder);
+    Liederliste::zeige_Lieder(f, lieder);
 }
 
 void zeige_Lieder_ab(Soravel& f, rt::DateTime ab) {
@@ -63,29 +59,21 @@ void zeige_Lieder_ab(Soravel& f, rt::DateTime ab) {
     };
     const std::vector<std::int32_t> lieder = Doppelte_Suche::Lieder_ab_Datum(ab, heute, gewaehlt);
     Fortschritt().anzeigen(100);
-    zeige_Nummern(f, lieder);
+    Liederliste::zeige_Lieder(f, lieder);
 }
 
 void Lieder_ab_Datum_Click(Soravel& f) { zeige_Lieder_ab(f, Datum_eingeben::Datum(rt::Now())); }
 
 void verbinde(Soravel& f) {
-    Soravel* p = &f;
-    QMenu* m = Liedfelder_Bearbeiten::Liedermenue(f);
-    m->addSeparator();
-    const auto eintrag = [m, p](const QString& text, const QString& name, auto tue) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(name);
-        QObject::connect(a, &QAction::triggered, p, [p, tue] { tue(*p); });
-    };
-    eintrag(QStringLiteral("doppelte (Artist &und Titel) anzeigen"), QStringLiteral("doppelte_Namen_anzeigen"),
-            [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Artist_und_Titel, QString()); });
-    eintrag(QStringLiteral("doppelte &Artisten anzeigen"), QStringLiteral("doppelte_Artisten"),
-            [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Artisten, QStringLiteral("Artisten ")); });
-    eintrag(QStringLiteral("doppelte &Titel anzeigen"), QStringLiteral("doppelte_Titel"),
-            [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Titel, QStringLiteral("Titel ")); });
-    eintrag(QStringLiteral("&doppelte (Datum und Größe) anzeigen"), QStringLiteral("doppelte_anzeigen"),
-            [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Datum_und_Groesse, QString()); });
-    eintrag(QStringLiteral("ab &Datum..."), QStringLiteral("Lieder_ab_Datum"), Lieder_ab_Datum_Click);
+    Hauptmenue::verbinde(f, "doppelte_Namen_anzeigen",
+                         [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Artist_und_Titel, QString()); });
+    Hauptmenue::verbinde(f, "doppelte_Artisten",
+                         [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Artisten, QStringLiteral("Artisten ")); });
+    Hauptmenue::verbinde(f, "doppelte_Titel",
+                         [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Titel, QStringLiteral("Titel ")); });
+    Hauptmenue::verbinde(f, "doppelte_anzeigen",
+                         [](Soravel& s) { suche_doppelte(s, Doppelte_Suche::Datum_und_Groesse, QString()); });
+    Hauptmenue::verbinde(f, "Lieder_ab_Datum", Lieder_ab_Datum_Click);
 }
 
 } // namespace Doppelte_Anzeigen

@@ -59,13 +59,6 @@ QRect offen(const Soravel& f) {
     return QRect(f.Lied_starten->geometry().topLeft(), f.WinAmp_Show->geometry().bottomRight());
 }
 
-QAction* Schalter(QMenu* menue, const QString& text, const char* name) {
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QString::fromUtf8(name));
-    a->setCheckable(true);
-    return a;
-}
-
 } // namespace
 
 void Timer_Timer(Soravel& f) {
@@ -253,32 +246,6 @@ void verstecke_Fernsteuerung(Soravel& f, bool animiert) {
         }
     }
     f.WinAmp_Frame->hide();
-}
-
-void lege_Menues_an(Soravel& f) {
-    f.UMP_WinAmp = f.OMP_Optionen->addMenu(QStringLiteral("&Winamp..."));
-    f.UMP_WinAmp->setObjectName(QStringLiteral("UMP_WinAmp"));
-    QMenu* m = f.UMP_WinAmp;
-    f.WinAmp_Verzeichnis_wählen = m->addAction(QStringLiteral("&Verzeichnis..."));
-    f.WinAmp_Verzeichnis_wählen->setObjectName(QStringLiteral("WinAmp_Verzeichnis_wählen"));
-    f.Menü_WinAmp_Fernsteuerung = Schalter(m, QStringLiteral("&Fernsteuerung"), "Menü_WinAmp_Fernsteuerung");
-    f.Menü_WinAmp_Fernsteuerung_animiert =
-        Schalter(m, QStringLiteral("Fernsteuerung &animiert auf und zu"), "Menü_WinAmp_Fernsteuerung_animiert");
-    f.WinAmp_FS_Lautstärke =
-        Schalter(m, QStringLiteral("Fernsteuerung-&Lautstärke bei WinAmp-Start setzen"), "WinAmp_FS_Lautstärke");
-    f.Menü_WinAmp_verstecken = Schalter(m, QStringLiteral("verstec&ken"), "Menü_WinAmp_verstecken");
-    f.UMP_WinAmp_beenden = m->addMenu(QStringLiteral("Be&enden..."));
-    f.UMP_WinAmp_beenden->setObjectName(QStringLiteral("UMP_WinAmp_beenden"));
-    const char* beenden[] = {"&Nie", "&Immer", "Nur wenn ge&stoppt", "Nur wenn &Pause oder gestoppt"};
-    for (int i = 1; i <= 4; ++i)
-        f.Menü_WinAmp_Beenden[static_cast<std::size_t>(i)] =
-            Schalter(f.UMP_WinAmp_beenden, QString::fromUtf8(beenden[i - 1]),
-                     QStringLiteral("Menü_WinAmp_Beenden(%1)").arg(i).toUtf8().constData());
-    // The window has no menu of its minimising options yet: the player's entry for it stands here.
-    f.Winamp_Mini_verstecken =
-        Schalter(m, QStringLiteral("WinAmp &verstecken wenn minimiert"), "Winamp_Mini_verstecken");
-    f.Zeit_Anzahl = f.OMP_Optionen->addAction(QStringLiteral("&Zeit zum erhöhen der Anzahl"));
-    f.Zeit_Anzahl->setObjectName(QStringLiteral("Zeit_Anzahl"));
 }
 
 void zeige_Einstellungen(Soravel& f) {

@@ -40,7 +40,6 @@ void Zeit_Anzahl_Click(Soravel& f);
 void zeige_Fernsteuerung(Soravel& f, bool animiert);
 void verstecke_Fernsteuerung(Soravel& f, bool animiert);
 
-void lege_Menues_an(Soravel& f);
 // Shows the player settings as check marks.
 void zeige_Einstellungen(Soravel& f);
 void verbinde(Soravel& f);

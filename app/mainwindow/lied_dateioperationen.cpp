@@ -8,6 +8,7 @@
 #include "app/core/lied_loeschen.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
+#include "app/mainwindow/hauptmenue.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/liedfelder_bearbeiten.h"
@@ -43,12 +44,6 @@ QString Kategorie_Name(std::int32_t n) {
 std::int32_t Menue_Lied(const Soravel& f) {
     const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     return gueltig(n) ? n : 0;
-}
-
-QAction* Eintrag(QMenu* m, const QString& text, const QString& name) {
-    QAction* a = m->addAction(text);
-    a->setObjectName(name);
-    return a;
 }
 
 } // namespace
@@ -170,27 +165,13 @@ void verbinde(Soravel& f) {
     Lied_loeschen::Lied_kopieren = [p] { Lied_kopieren_Click(*p); };
     QObject::connect(f.Lied_kopieren, &QPushButton::clicked, p, [p] { Lied_kopieren_Click(*p); });
     QObject::connect(f.Lied_löschen, &QPushButton::clicked, p, [p] { Lied_loeschen_Click(*p); });
-    QMenu* m = Liedfelder_Bearbeiten::Liedermenue(f);
-    QAction* vor = m->actions().isEmpty() ? nullptr : m->actions().constFirst();
-    const auto eintrag = [&](const QString& text, const QString& name, void (*tue)(Soravel&)) {
-        QAction* a = new QAction(text, m);
-        a->setObjectName(name);
-        m->insertAction(vor, a);
-        QObject::connect(a, &QAction::triggered, p, [p, tue] { tue(*p); });
-    };
-    eintrag(QStringLiteral("aktuelles &kopieren..."), QStringLiteral("Menü_Lied_kopieren"), Lied_kopieren_Click);
-    eintrag(QStringLiteral("aktuelles &löschen"), QStringLiteral("Menü_Lied_löschen"), Lied_loeschen_Click);
-    eintrag(QStringLiteral("aktuelle &Anzahl zurücksetzen"), QStringLiteral("Menü_Lied_Anzahl"),
-            Liedfelder_Bearbeiten::Reset_Anzahl_Click);
-    eintrag(QStringLiteral("aktuelles &Info"), QStringLiteral("Menü_Lied_Info"), Menue_Lied_Info_Click);
-    eintrag(QStringLiteral("aktuelle &Kategorie..."), QStringLiteral("Menü_Lied_Kategorie"),
-            Menue_Lied_Kategorie_Click);
-    eintrag(QStringLiteral("aktuelles aus&tauschen..."), QStringLiteral("Menü_Lied_tauschen"),
-            Menue_Lied_tauschen_Click);
-    if (QMenu* alle = m->findChild<QMenu*>(QStringLiteral("UMP_alle_Lieder"))) {
-        QAction* a = Eintrag(alle, QStringLiteral("&kopieren..."), QStringLiteral("Lieder_kopieren"));
-        QObject::connect(a, &QAction::triggered, p, [p] { Lieder_kopieren_Click(*p); });
-    }
+    Hauptmenue::verbinde(f, "Menü_Lied_kopieren", Lied_kopieren_Click);
+    Hauptmenue::verbinde(f, "Menü_Lied_löschen", Lied_loeschen_Click);
+    Hauptmenue::verbinde(f, "Menü_Lied_Anzahl", Liedfelder_Bearbeiten::Reset_Anzahl_Click);
+    Hauptmenue::verbinde(f, "Menü_Lied_Info", Menue_Lied_Info_Click);
+    Hauptmenue::verbinde(f, "Menü_Lied_Kategorie", Menue_Lied_Kategorie_Click);
+    Hauptmenue::verbinde(f, "Menü_Lied_tauschen", Menue_Lied_tauschen_Click);
+    Hauptmenue::verbinde(f, "Lieder_kopieren", Lieder_kopieren_Click);
 }
 
 } // namespace Lied_Dateioperationen

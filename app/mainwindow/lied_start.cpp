@@ -38,12 +38,6 @@ void Playlist_zeigen() {
 
 std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
 
-QAction* Eintrag(QMenu* m, const QString& text, const QString& name) {
-    QAction* a = m->addAction(text);
-    a->setObjectName(name);
-    return a;
-}
-
 } // namespace
 
 void Lied_starten_Click(Soravel& f) {
@@ -90,13 +84,11 @@ void Menue_starte_Album_Click(Soravel& f) {
 }
 
 void zeige_Zeit_null_Click(Soravel& f) {
-    f.Liste->clear();
-    f.Sortier_Liste.clear();
-    f.Nr_Liste->clear();
     const rt::DateTime null = rt::DateTime::TimeSerial(0, 0, 0);
+    std::vector<std::int32_t> lieder;
     for (std::int32_t i = 1; i <= Datenbank::Anzahl_Lieder; ++i)
-        if (Datenbank::Lieder[static_cast<std::size_t>(i)].Dauer == null) f.Nr_Liste->addItem(QString::number(i));
-    Liederliste::erstelle_Liste_von_Nr_Liste(f);
+        if (Datenbank::Lieder[static_cast<std::size_t>(i)].Dauer == null) lieder.push_back(i);
+    Liederliste::zeige_Lieder(f, lieder);
 }
 
 void starte_DJ_Modus_Click(Soravel& /*f*/) { Hauptfenster_hooks().zeige_DJModus(); }
@@ -111,25 +103,6 @@ void starte_DJ_Modus_alt_Click(Soravel& f) {
     Windows_Tools::sende_Nachricht(WA::WinAmp_hWnd);
     if (!h.DJ_Modus_alt_starten()) return;
     f.setEnabled(false);
-}
-
-void lege_Menues_an(Soravel& f) {
-    f.OMP_Abspielen = f.menuBar()->addMenu(QStringLiteral("&Abspielen"));
-    f.OMP_Abspielen->setObjectName(QStringLiteral("OMP_Abspielen"));
-    QMenu* m = f.OMP_Abspielen;
-    f.Menü_add_to_Playlist =
-        Eintrag(m, QStringLiteral("zur &Playlist hinzufügen"), QStringLiteral("Menü_add_to_Playlist"));
-    f.Lieder_add_to_Playlist =
-        Eintrag(m, QStringLiteral("alle zur &Playlist hinzufügen"), QStringLiteral("Lieder_add_to_Playlist"));
-    f.zeige_Playlist = Eintrag(m, QStringLiteral("eigene WinAmp &Playlist..."), QStringLiteral("zeige_Playlist"));
-    f.zentriere_Playlist = Eintrag(m, QStringLiteral("Playliste &zentrieren"), QStringLiteral("zentriere_Playlist"));
-    f.Menü_starte_Album = Eintrag(m, QStringLiteral("Album &spielen..."), QStringLiteral("Menü_starte_Album"));
-    m->addSeparator();
-    f.zeige_Zeit_null = Eintrag(m, QStringLiteral("zeige mit &Zeit 00:00"), QStringLiteral("zeige_Zeit_null"));
-    m->addSeparator();
-    f.starte_DJ_Modus = Eintrag(m, QStringLiteral("&DJ-Modus"), QStringLiteral("starte_DJ_Modus"));
-    f.starte_DJ_Modus_alt = Eintrag(m, QStringLiteral("DJ-Modus (Alt)"), QStringLiteral("starte_DJ_Modus_alt"));
-    m->addSeparator();
 }
 
 void verbinde(Soravel& f) {

@@ -19,7 +19,6 @@ void zeige_Zeit_null_Click(Soravel& f);
 void starte_DJ_Modus_Click(Soravel& f);
 void starte_DJ_Modus_alt_Click(Soravel& f);
 
-void lege_Menues_an(Soravel& f);
 void verbinde(Soravel& f);
 
 } // namespace Lied_Start

@@ -4,8 +4,8 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/mainwindow/kategorien.h"
-#include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/kontextmenues.h"
+#include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/soravel.h"
 
 #include <QAction>
@@ -92,6 +92,14 @@ void zeige_Liederliste(Soravel& f) {
     f.Lied_Kategorie->setEnabled(false);
     const QColor neutral = f.Label[1]->palette().color(QPalette::WindowText);
     for (int k = 1; k <= Anzahl_Kategorien(); ++k) Kategorien::setze_Textfarbe(f, k, neutral);
+}
+
+void zeige_Lieder(Soravel& f, const std::vector<std::int32_t>& lieder) {
+    f.Liste->clear();
+    f.Sortier_Liste.clear();
+    f.Nr_Liste->clear();
+    for (const std::int32_t n : lieder) f.Nr_Liste->addItem(QString::number(n));
+    erstelle_Liste_von_Nr_Liste(f);
 }
 
 void erstelle_Liste_von_Nr_Liste(Soravel& f) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Soravel;
 
@@ -17,6 +18,8 @@ void aktualisiere_Liste(Soravel& f);
 void zeige_Liederliste(Soravel& f);
 // Builds the rows and the totals from the song numbers standing in Nr_Liste.
 void erstelle_Liste_von_Nr_Liste(Soravel& f);
+// Shows exactly these songs, in this order.
+void zeige_Lieder(Soravel& f, const std::vector<std::int32_t>& lieder);
 void zeige_Albenliste(Soravel& f);
 void zeige_Albumtitel(Soravel& f, std::int32_t album);
 // Refills the category controls from the category table; then the start categories

@@ -10,6 +10,7 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
+#include "app/mainwindow/hauptmenue.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenbedienung.h"
@@ -74,12 +75,6 @@ std::uint8_t waehle_Kategorie(Soravel& f, const QString& titel, const QString& a
     std::uint8_t kategorie = 0;
     wahl.wählen(titel, artist, pfad, kategorie);
     return kategorie;
-}
-
-QAction* Eintrag(QMenu* m, const QString& text, const QString& name) {
-    QAction* a = m->addAction(text);
-    a->setObjectName(name);
-    return a;
 }
 
 } // namespace
@@ -280,38 +275,9 @@ void ASCII_Datei_Click(Soravel& f) {
     if (f.Liste->count() > 0) Hauptfenster_hooks().zeige_Datei_Ausgabe();
 }
 
-QMenu* Liedermenue(Soravel& f) {
-    if (QMenu* m = f.menuBar()->findChild<QMenu*>(QStringLiteral("OMP_Lieder"))) return m;
-    QMenu* m = f.menuBar()->addMenu(QStringLiteral("&Lieder"));
-    m->setObjectName(QStringLiteral("OMP_Lieder"));
-    Eintrag(m, QStringLiteral("Name/Größe/Zeit &neu einlesen"), QStringLiteral("aktuellen_Namen_einlesen"));
-    Eintrag(m, QStringLiteral("aktueller Artist und Titel in Zwischenablage"),
-            QStringLiteral("Artist_Titel_Clipboard"));
-    QMenu* alle = m->addMenu(QStringLiteral("alle in der &Liste..."));
-    alle->setObjectName(QStringLiteral("UMP_alle_Lieder"));
-    Eintrag(alle, QStringLiteral("&löschen"), QStringLiteral("alle_Lieder_löschen"));
-    Eintrag(alle, QStringLiteral("Namen/Größen/Zeiten &neu einlesen"), QStringLiteral("Liste_einlesen"));
-    Eintrag(alle, QStringLiteral("Kategorie &ändern"), QStringLiteral("Lieder_Kategorie_ändern"));
-    Eintrag(alle, QStringLiteral("&Anzahl Reset"), QStringLiteral("Lieder_Anzahl"));
-    Eintrag(alle, QStringLiteral("&Durchschnitts-Anzahl"), QStringLiteral("Durchschnitts_Anzahl"));
-    Eintrag(alle, QStringLiteral("An&zahl ändern"), QStringLiteral("alle_Anzahl_ändern"));
-    Eintrag(alle, QStringLiteral("zum aktuellen &Album hinzufügen"), QStringLiteral("Lieder_add_to_Album"));
-    Eintrag(alle, QStringLiteral("Liedernamen in &Datei ausgeben"), QStringLiteral("ASCII_Datei"));
-    Eintrag(m, QStringLiteral("alle Namen/Größen/Zeiten &neu einlesen"), QStringLiteral("Lieder_Namen_einlesen"));
-    return m;
-}
-
 void verbinde(Soravel& f) {
     Soravel* p = &f;
-    QMenu* m = Liedermenue(f);
-    const auto an = [m, p](const char* name, void (*tue)(Soravel&)) {
-        QAction* a = m->findChild<QAction*>(QString::fromUtf8(name));
-        if (a == nullptr) {
-            for (QMenu* unter : m->findChildren<QMenu*>())
-                if ((a = unter->findChild<QAction*>(QString::fromUtf8(name))) != nullptr) break;
-        }
-        if (a != nullptr) QObject::connect(a, &QAction::triggered, p, [p, tue] { tue(*p); });
-    };
+    const auto an = [&f](const char* name, void (*tue)(Soravel&)) { Hauptmenue::verbinde(f, name, tue); };
     an("aktuellen_Namen_einlesen", aktuellen_Namen_einlesen_Click);
     an("Artist_Titel_Clipboard", Artist_Titel_Clipboard_Click);
     an("alle_Lieder_löschen", alle_Lieder_loeschen_Click);

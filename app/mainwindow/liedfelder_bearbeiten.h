@@ -33,8 +33,6 @@ void Lieder_Namen_einlesen_Click(Soravel& f);
 // Opens the text export of the listed songs; nothing on an empty list.
 void ASCII_Datei_Click(Soravel& f);
 
-// The menu "&Lieder" with its submenu "alle in der &Liste...".
-QMenu* Liedermenue(Soravel& f);
 void verbinde(Soravel& f);
 
 } // namespace Liedfelder_Bearbeiten

@@ -85,6 +85,7 @@ QWidget* Steuerelement(Soravel& f, std::int32_t n) {
     case 15: return f.sortieren[1];
     case 16: return f.sortieren[2];
     case 17: return f.Reset_Anzahl;
+    case 18: return f.edit_Kategorien;
     case 48: return f.Anz_Label;
     case 49: return f.Liste_Anzahl;
     case 50: return f.Titel;

@@ -9,6 +9,7 @@
 #include "app/mainwindow/autoplay.h"
 #include "app/mainwindow/doppelte_anzeigen.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
+#include "app/mainwindow/hauptmenue.h"
 #include "app/mainwindow/kategorien.h"
 #include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/lied_dateioperationen.h"
@@ -16,6 +17,7 @@
 #include "app/mainwindow/liedfelder_bearbeiten.h"
 #include "app/mainwindow/listenbedienung.h"
 #include "app/mainwindow/markierung.h"
+#include "app/mainwindow/optionen.h"
 #include "platform/forms/msgbox.h"
 
 #include <QAction>
@@ -90,9 +92,6 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     lade();
     Kategorien::verbinde(*this);
     Listenbedienung::verbinde(*this);
-    Fernsteuerung_Panel::lege_Menues_an(*this);
-    Lied_Start::lege_Menues_an(*this);
-    Autoplay::lege_Menues_an(*this);
     Fernsteuerung_Panel::verbinde(*this);
     Lied_Start::verbinde(*this);
     Autoplay::verbinde(*this);
@@ -100,20 +99,13 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     Liedfelder_Bearbeiten::verbinde(*this);
     Lied_Dateioperationen::verbinde(*this);
     Doppelte_Anzeigen::verbinde(*this);
+    Optionen::verbinde(*this);
 }
 
 Soravel::~Soravel() { entlade(); }
 
 void Soravel::lege_Steuerelemente_an() {
-    // The menus the window has so far; the later menus are added by their parts.
-    OMP_Datei = benannt(menuBar()->addMenu(QStringLiteral("&Datei")), QStringLiteral("OMP_Datei"));
-    Datenbank_neu =
-        benannt(OMP_Datei->addAction(QStringLiteral("Datenbank erstelle&n")), QStringLiteral("Datenbank_neu"));
-    öffne_Datenbank =
-        benannt(OMP_Datei->addAction(QStringLiteral("Datenbank ö&ffnen...")), QStringLiteral("öffne_Datenbank"));
-    Menü_schreibe_Datenbank = benannt(OMP_Datei->addAction(QStringLiteral("Datenbank &speichern")),
-                                      QStringLiteral("Menü_schreibe_Datenbank"));
-    lege_Menues_an();
+    Hauptmenue::lege_an(*this);
 
     auto* flaeche = benannt(new QWidget(this), QStringLiteral("Flaeche"));
     setCentralWidget(flaeche);
@@ -171,6 +163,8 @@ void Soravel::lege_Steuerelemente_an() {
     auto_Kat_Wechsel_Setup = neu(new QPushButton(QStringLiteral("...")), "auto_Kat_Wechsel_Setup");
     auto_Kat_Wechsel_Setup->setToolTip(
         QStringLiteral("Stellt die Anzahl der Lieder ein, nachdem die Kategorie gewechselt werden soll."));
+
+    edit_Kategorien = neu(new QPushButton(QStringLiteral("&Kategorien bearbeiten...")), "edit_Kategorien");
 
     WinAmp_Frame = neu(new QFrame, "WinAmp_Frame");
     const auto im_Rahmen = [this](auto* w, const char* name) {
@@ -245,58 +239,6 @@ void Soravel::lege_Steuerelemente_an() {
     SysTray->setIcon(windowIcon().isNull() ? QApplication::style()->standardIcon(QStyle::SP_MediaPlay) : windowIcon());
 }
 
-void Soravel::lege_Menues_an() {
-    const auto Eintrag = [](QMenu* menue, const QString& text, const QString& name) {
-        QAction* a = benannt(menue->addAction(text), name);
-        a->setCheckable(true);
-        return a;
-    };
-    OMP_Optionen = benannt(menuBar()->addMenu(QStringLiteral("&Optionen")), QStringLiteral("OMP_Optionen"));
-
-    UMP_Schemas = benannt(OMP_Optionen->addMenu(QStringLiteral("Kategorie-&Schemas")), QStringLiteral("UMP_Schemas"));
-    Anz_Kat_Schemas[0] = Eintrag(UMP_Schemas, QStringLiteral("&keine Schemas"), Feldname("Anz_Kat_Schemas", 0));
-    Anz_Kat_Schemas[1] = Eintrag(UMP_Schemas, QStringLiteral("&1 Schema"), Feldname("Anz_Kat_Schemas", 1));
-    for (int i = 2; i <= 9; ++i)
-        Anz_Kat_Schemas[static_cast<std::size_t>(i)] =
-            Eintrag(UMP_Schemas, QStringLiteral("&%1 Schemas").arg(i), Feldname("Anz_Kat_Schemas", i));
-    UMP_Schemas->addSeparator();
-    Kat_Schema_zuweisen = benannt(UMP_Schemas->addAction(QStringLiteral("Kategorie-Schema &zuweisen")),
-                                  QStringLiteral("Kat_Schema_zuweisen"));
-    Kat_Schema_Kurzbeschreibung = benannt(UMP_Schemas->addAction(QStringLiteral("Kategorie-Schema-&Kurzbeschreibung")),
-                                          QStringLiteral("Kat_Schema_Kurzbeschreibung"));
-
-    UMP_Katrechts =
-        benannt(OMP_Optionen->addMenu(QStringLiteral("Kategorie-&Rechtsklick")), QStringLiteral("UMP_Katrechts"));
-    Katrechts[1] = Eintrag(UMP_Katrechts, QStringLiteral("Nur diese Kategorie &wählen"), Feldname("Katrechts", 1));
-    Katrechts[2] = Eintrag(UMP_Katrechts, QStringLiteral("aktuellem &Lied zuweisen"), Feldname("Katrechts", 2));
-    Kategorien_merken =
-        Eintrag(OMP_Optionen, QStringLiteral("Kategorien beim beenden &merken"), QStringLiteral("Kategorien_merken"));
-    Kategorie_Farbe = benannt(OMP_Optionen->addAction(QStringLiteral("hervorgehobene &Kategorie...")),
-                              QStringLiteral("Kategorie_Farbe"));
-    OMP_Optionen->addSeparator();
-
-    UMP_Doppelklick =
-        benannt(OMP_Optionen->addMenu(QStringLiteral("&Doppelklick in der Liste")), QStringLiteral("UMP_Doppelklick"));
-    DblClk[1] = Eintrag(UMP_Doppelklick, QStringLiteral("Lied mit WinAmp &starten"), Feldname("DblClk", 1));
-    DblClk[2] = Eintrag(UMP_Doppelklick, QStringLiteral("Lied in &Playliste aufnehemen"), Feldname("DblClk", 2));
-    DblClk[3] = Eintrag(UMP_Doppelklick, QStringLiteral("&beides"), Feldname("DblClk", 3));
-    UMP_Listensuche =
-        benannt(OMP_Optionen->addMenu(QStringLiteral("&Schnellsuche")), QStringLiteral("UMP_Listensuche"));
-    Liste_aktualisieren[1] =
-        Eintrag(UMP_Listensuche, QStringLiteral("immer &aktualisieren"), Feldname("Liste_aktualisieren", 1));
-    for (int i = 2; i <= 4; ++i)
-        Liste_aktualisieren[static_cast<std::size_t>(i)] =
-            Eintrag(UMP_Listensuche, QStringLiteral("ab &%1 Buchstaben aktualisieren").arg(i),
-                    Feldname("Liste_aktualisieren", i));
-    UMP_Listensuche->addSeparator();
-    Listensuche_unvisible =
-        Eintrag(UMP_Listensuche, QStringLiteral("Beim suchen &ausblenden"), QStringLiteral("Listensuche_unvisible"));
-    UMP_Lieder_Namen =
-        benannt(OMP_Optionen->addMenu(QStringLiteral("&Lieder-Namen")), QStringLiteral("UMP_Lieder_Namen"));
-    LN_lesen[1] = Eintrag(UMP_Lieder_Namen, QStringLiteral("bei jedem &Start neu einlesen"), Feldname("LN_lesen", 1));
-    LN_lesen[2] = Eintrag(UMP_Lieder_Namen, QStringLiteral("beim Start von &Datei lesen"), Feldname("LN_lesen", 2));
-}
-
 void Soravel::lade() {
     // 1. Out of sight until the start-up sequence places the window.
     const QRect bildschirm = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
@@ -352,6 +294,7 @@ void Soravel::ordne_an() {
     setze_Twips(Autoplay_Random, 1680, 0, 1200, Zeile);
     setze_Twips(auto_Kat_Wechsel, 120, 0, 3420, Zeile);
     setze_Twips(auto_Kat_Wechsel_Setup, 3600, 0, 330, Zeile);
+    setze_Twips(edit_Kategorien, 120, 0, 2400, Zeile);
     setze_Twips(WinAmp_Frame, 2220, 0, 3075, Zeile * 3);
 
     // The list starts directly under the tab strip.
@@ -414,6 +357,8 @@ void Soravel::ordne_an() {
     Zeile_auf(Autoplay_Random, Oben(Autoplay), Hoehe(Anz_Label));
     Zeile_auf(auto_Kat_Wechsel, Oben(Autoplay) + Hoehe(Autoplay), Hoehe(Anz_Label));
     Zeile_auf(auto_Kat_Wechsel_Setup, Oben(auto_Kat_Wechsel), Hoehe(Anz_Label));
+    // Sixth row.
+    Zeile_auf(edit_Kategorien, Oben(auto_Kat_Wechsel) + Hoehe(auto_Kat_Wechsel) + px_Y() * 4, Hoehe(Anz_Label));
 
     // The column right of the list: song details, quick search, categories, sorting.
     const std::int32_t rechts = 5820;

@@ -37,43 +37,24 @@ public:
     explicit Soravel(QWidget* parent = nullptr);
     ~Soravel() override;
 
-    // --- Menus ---
+    // --- Menus (built by Hauptmenue; the parts of the window connect their handlers) ---
     QMenu* OMP_Datei;
     QAction* Datenbank_neu;
     QAction* öffne_Datenbank;
     QAction* Menü_schreibe_Datenbank;
-    // The options of the list and the categories, checked by their settings.
-    QMenu* OMP_Optionen;
-    QMenu* UMP_Schemas;
-    std::array<QAction*, 10> Anz_Kat_Schemas{}; // 0..9
-    QMenu* UMP_Katrechts;
-    std::array<QAction*, 3> Katrechts{}; // 1..2
-    QAction* Kategorien_merken;
-    QAction* Kat_Schema_zuweisen;
-    QAction* Kat_Schema_Kurzbeschreibung;
-    QAction* Kategorie_Farbe;
-    QMenu* UMP_Doppelklick;
-    std::array<QAction*, 4> DblClk{}; // 1..3
-    QMenu* UMP_Listensuche;
-    std::array<QAction*, 5> Liste_aktualisieren{}; // 1..4
-    QAction* Listensuche_unvisible;
-    QMenu* UMP_Lieder_Namen;
-    std::array<QAction*, 3> LN_lesen{}; // 1..2
-    // The player's options.
-    QMenu* UMP_WinAmp;
-    QAction* WinAmp_Verzeichnis_wählen;
-    QAction* Menü_WinAmp_Fernsteuerung;
-    QAction* Menü_WinAmp_Fernsteuerung_animiert;
-    QAction* WinAmp_FS_Lautstärke;
-    QAction* Menü_WinAmp_verstecken;
-    QMenu* UMP_WinAmp_beenden;
-    std::array<QAction*, 5> Menü_WinAmp_Beenden{}; // 1..4
-    QAction* Winamp_Mini_verstecken;
-    QAction* Zeit_Anzahl;
-    // Random play and the automatic category change.
-    QAction* Random_Prozent;
-    QAction* Kat_wechsel_bestätigen;
-    QAction* automatische_Kategorie_Farbe;
+    QMenu* OMP_Datenbank_vergleichen;
+    QAction* zeige_Ignorieren_Liste;
+    QAction* MP_Beenden;
+    QMenu* OMP_Bearbeiten;
+    QAction* zeige_Alben_Verwaltung;
+    QAction* Alben_Verwaltung_zentrieren;
+    QAction* zentrieren;
+    // The song menu; its items are found by their names.
+    QMenu* OMP_Lieder;
+    QMenu* UMP_alle_Lieder;
+    QAction* Statistik_anzeigen;
+    QMenu* UMP_Wartung;
+    QAction* zeige_Kategorie_Alle;
     // Playing, the playlist and the DJ mode.
     QMenu* OMP_Abspielen;
     QAction* Menü_add_to_Playlist;
@@ -85,6 +66,55 @@ public:
     QAction* zeige_Random_Liste;
     QAction* starte_DJ_Modus;
     QAction* starte_DJ_Modus_alt;
+    // The options, checked by their settings.
+    QMenu* OMP_Optionen;
+    QMenu* UMP_Listen_Einstellungen;
+    QMenu* UMP_Doppelklick;
+    std::array<QAction*, 4> DblClk{}; // 1..3
+    QMenu* UMP_Listensuche;
+    std::array<QAction*, 5> Liste_aktualisieren{}; // 1..4
+    QAction* Listensuche_unvisible;
+    QAction* Menü_Liste2_animiert;
+    QMenu* UMP_Kategorie_Optionen;
+    QMenu* UMP_Katrechts;
+    std::array<QAction*, 3> Katrechts{}; // 1..2
+    QMenu* UMP_Schemas;
+    std::array<QAction*, 10> Anz_Kat_Schemas{}; // 0..9
+    QAction* Kat_Schema_zuweisen;
+    QAction* Kat_Schema_Kurzbeschreibung;
+    QAction* Kategorien_merken;
+    QAction* Kat_wechsel_bestätigen;
+    QMenu* UMP_Allgemeines;
+    QMenu* UMP_Lieder_Namen;
+    std::array<QAction*, 3> LN_lesen{}; // 1..2
+    QMenu* UMP_Fenster_minimieren;
+    std::array<QAction*, 4> Fenster_minimieren{}; // 1 taskbar, 2 tray, 3 both
+    QAction* Winamp_Mini_verstecken;
+    QMenu* UMP_Farben;
+    QAction* Kategorie_Farbe;
+    QAction* automatische_Kategorie_Farbe;
+    QAction* markierte_Farbe;
+    QAction* markierte_Listen_Farbe;
+    QAction* Systray_always;
+    QAction* Mousemove_markierung;
+    QAction* Position_merken;
+    QAction* Random_Prozent;
+    QAction* Zeit_Anzahl;
+    QAction* Papierkorb_löschen;
+    QMenu* UMP_WinAmp;
+    QAction* WinAmp_Verzeichnis_wählen;
+    QAction* Menü_WinAmp_Fernsteuerung;
+    QAction* Menü_WinAmp_Fernsteuerung_animiert;
+    QAction* WinAmp_FS_Lautstärke;
+    QAction* Menü_WinAmp_verstecken;
+    QMenu* UMP_WinAmp_beenden;
+    std::array<QAction*, 5> Menü_WinAmp_Beenden{}; // 1..4
+    QAction* Backup_Warnung_ändern;
+    QAction* Menü_Display_Setup;
+    QAction* Uninstall;
+    QMenu* OMP_Hilfe;
+    QAction* zeige_Info;
+    QAction* zeige_Parameter;
 
     // The window of the popup menus, loaded and unloaded with this window.
     std::unique_ptr<Kontextmenüs> Kontextmenü_Fenster;
@@ -119,6 +149,7 @@ public:
     QCheckBox* Autoplay_Random;
     QCheckBox* auto_Kat_Wechsel;
     QPushButton* auto_Kat_Wechsel_Setup;
+    QPushButton* edit_Kategorien;
 
     // --- The player panel ---
     QFrame* WinAmp_Frame;
@@ -220,7 +251,6 @@ protected:
 private:
     void lade();
     void lege_Steuerelemente_an();
-    void lege_Menues_an();
     void ordne_an();
     void Groesse_geaendert();
     // The steps of closing; false: the close is cancelled.
@@ -267,6 +297,19 @@ public:
     virtual void Liste_ziehen() {}
     // The text export of the listed songs, shown without waiting with the focus in its first field.
     virtual void zeige_Datei_Ausgabe() {}
+    // The album manager: brought to the front when it is loaded; opened (loaded first) with its
+    // preparation; its window while it is loaded, nullptr otherwise.
+    virtual void Alben_Verwaltung_nach_vorne() {}
+    virtual void Alben_Verwaltung_oeffnen() {}
+    virtual QWidget* Alben_Verwaltung_Fenster() { return nullptr; }
+    // Windows the main window opens while it is disabled; each enables it again when it closes.
+    // False when there is no such window, so the main window stays usable.
+    virtual bool zeige_Statistik() { return false; }
+    virtual bool zeige_Kategorie_Editor() { return false; }
+    // The ignore list of the live reconciliation, owned by the main window.
+    virtual void zeige_Ignorieren_Liste(QWidget* /*besitzer*/) {}
+    // Edits the database's backup warning threshold.
+    virtual void Backup_Warnung_aendern() {}
 };
 void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks);
 Hauptfenster_Hooks& Hauptfenster_hooks();

@@ -18,6 +18,7 @@
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenbedienung.h"
+#include "app/mainwindow/optionen.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/clock.h"
@@ -186,6 +187,7 @@ void uebernehme_Einstellungen(Soravel& fenster) {
     Listenbedienung::zeige_Einstellungen(fenster);
     Fernsteuerung_Panel::zeige_Einstellungen(fenster);
     Autoplay::zeige_Einstellungen(fenster);
+    Optionen::zeige_Einstellungen(fenster);
 }
 
 void setze_Fensterposition(Soravel& fenster) {
