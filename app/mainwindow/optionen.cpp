@@ -16,9 +16,7 @@
 #include "platform/forms/msgbox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 
@@ -128,9 +126,7 @@ void Alben_Verwaltung_zentrieren(Soravel& f) {
     QWidget* fenster =
         Fensterflags::Alben_Verwaltung_geladen ? Hauptfenster_hooks().Alben_Verwaltung_Fenster() : nullptr;
     if (fenster == nullptr) return;
-    const QRect b = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
-    fenster->move((b.width() - fenster->frameGeometry().width()) / 2,
-                  (b.height() - fenster->frameGeometry().height()) / 2);
+    Soravel::zentriere(fenster);
 }
 
 void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, &Hauptfenster_Hooks::zeige_Statistik); }

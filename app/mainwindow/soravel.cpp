@@ -386,10 +386,13 @@ void Soravel::ordne_an() {
 
 // --- Placing --------------------------------------------------------------------------------
 
-void Soravel::zentrieren_Click() {
+void Soravel::zentriere(QWidget* fenster) {
     const QRect b = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
-    move((b.width() - frameGeometry().width()) / 2, (b.height() - frameGeometry().height()) / 2);
+    fenster->move((b.width() - fenster->frameGeometry().width()) / 2,
+                  (b.height() - fenster->frameGeometry().height()) / 2);
 }
+
+void Soravel::zentrieren_Click() { zentriere(this); }
 
 bool Soravel::Tray_verfuegbar() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 

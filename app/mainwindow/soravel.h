@@ -225,6 +225,8 @@ public:
 
     void setzte_Label_Höhe();
     void zentrieren_Click();
+    // Places a window in the middle of the screen.
+    static void zentriere(QWidget* fenster);
     // One tick of the poll timer: finds the program's player and its state.
     void Timer_Timer();
 
