@@ -8,6 +8,7 @@
 #include "app/core/zufallswahl.h"
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/soravel.h"
@@ -227,6 +228,7 @@ void wechsle_Kategorie_automatisch(Soravel& f) {
 }
 
 void Autoplay_Click(Soravel& f) {
+    f.Kontextmenü_Fenster->Random_Play->setChecked(f.Autoplay->isChecked());
     if (f.Autoplay->isChecked()) {
         f.auto_Kat_Wechsel->setEnabled(true);
         if (ES::Einstellung_automatisch_Kategorie_Wechseln_Status) {

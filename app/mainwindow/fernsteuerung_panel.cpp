@@ -8,6 +8,7 @@
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/autoplay.h"
 #include "app/mainwindow/ereignisfilter.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
@@ -175,6 +176,7 @@ void Winamp_Mini_verstecken_Click(Soravel& f) {
 void Menue_WinAmp_verstecken_Click(Soravel& f) {
     ES::Einstellung_WinAmp_verstecken = !ES::Einstellung_WinAmp_verstecken;
     f.Menü_WinAmp_verstecken->setChecked(ES::Einstellung_WinAmp_verstecken);
+    f.Kontextmenü_Fenster->WinAmp_verstecken->setChecked(ES::Einstellung_WinAmp_verstecken);
     if (!WA::WinAmp_vorhanden_Flag) return;
     if (ES::Einstellung_WinAmp_verstecken && !WA::WinAmp_versteckt) {
         verstecke_Spieler();
@@ -253,6 +255,7 @@ void zeige_Einstellungen(Soravel& f) {
     f.Menü_WinAmp_Fernsteuerung_animiert->setChecked(ES::Einstellung_WinAmp_Fernsteuerung_animiert);
     f.WinAmp_FS_Lautstärke->setChecked(ES::Einstellung_WinAmp_Fernsteuerung_Lautstaerke);
     f.Menü_WinAmp_verstecken->setChecked(ES::Einstellung_WinAmp_verstecken);
+    f.Kontextmenü_Fenster->WinAmp_verstecken->setChecked(ES::Einstellung_WinAmp_verstecken);
     f.Winamp_Mini_verstecken->setChecked(ES::Einstellung_WinAmp_verstecken_wenn_DB_minimiert);
     for (int i = 1; i <= 4; ++i)
         f.Menü_WinAmp_Beenden[static_cast<std::size_t>(i)]->setChecked(i == ES::Einstellung_WinAmp_beenden);

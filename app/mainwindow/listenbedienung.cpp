@@ -4,9 +4,11 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fensterflags.h"
+#include "app/core/kontextmenue.h"
 #include "app/core/werkzeuge.h"
 #include "app/mainwindow/ereignisfilter.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenaufbau.h"
@@ -199,7 +201,7 @@ void verbinde(Soravel& f) {
             p->Liste_Maus_gedrueckt = m->button() == Qt::LeftButton;
             if (m->button() != Qt::RightButton) return false;
             // The right button keeps the selected row, so that the menu acts on the selected song.
-            Hauptfenster_hooks().zeige_Lieder_Popup();
+            Kontextmenü::zeige_Kontextmenue(p->Kontextmenü_Fenster.get(), 2);
             return true;
         }
         case QEvent::MouseMove:

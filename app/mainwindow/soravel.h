@@ -265,7 +265,7 @@ private:
 };
 
 // What the main window needs of windows that come later (playlist, album manager, comparison
-// result, live reconciliation, popup menus, category choice, date dialog). The defaults do
+// result, live reconciliation, category choice, date dialog). The defaults do
 // nothing.
 class Hauptfenster_Hooks {
 public:
@@ -279,7 +279,6 @@ public:
     virtual void Splash_entladen() {}
     virtual void Vergleichsergebnis_schliessen() {}
     virtual void Live_abgleich_schliessen() {}
-    virtual void Traymenue_zeigen() {}
     // The playlist window: adds a song (asking first about one already listed when nachfragen
     // is set), starts a new playlist, takes a place (twips).
     virtual void Playlist_add_Lied(std::int32_t /*nr*/, bool /*nachfragen*/) {}
@@ -293,8 +292,6 @@ public:
     virtual void zeige_DJModus() {}
     virtual bool DJ_Modus_vorhanden() { return false; }
     virtual bool DJ_Modus_alt_starten() { return false; }
-    // The song popup menu, at the mouse position.
-    virtual void zeige_Lieder_Popup() {}
     // A drag of the selected song from the list to the playlist or the album manager.
     virtual void Liste_ziehen() {}
     // The text export of the listed songs, shown without waiting with the focus in its first field.

@@ -7,6 +7,7 @@
 #include "app/core/fensterflags.h"
 #include "app/core/ignorieren.h"
 #include "app/core/kommandozeile.h"
+#include "app/core/kontextmenue.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/splash.h"
 #include "app/core/winamp_steuerung.h"
@@ -15,6 +16,7 @@
 #include "app/mainwindow/datenbank_wechsel.h"
 #include "app/mainwindow/fernsteuerung_panel.h"
 #include "app/mainwindow/kategorien.h"
+#include "app/mainwindow/kontextmenues.h"
 #include "app/mainwindow/lied_start.h"
 #include "app/mainwindow/liederliste.h"
 #include "app/mainwindow/listenbedienung.h"
@@ -222,6 +224,15 @@ void zeige_Hauptfenster(Soravel& fenster) {
     if (ES::Einstellung_Playlist_Status) Hauptfenster_hooks().zeige_Playlistfenster();
 }
 
+void verbinde_SysTray(Soravel& fenster) {
+    QObject::connect(fenster.SysTray, &QSystemTrayIcon::activated, &fenster,
+                     [&fenster](QSystemTrayIcon::ActivationReason grund) {
+                         if (grund == QSystemTrayIcon::Trigger) zeige_Hauptfenster(fenster);
+                         if (grund == QSystemTrayIcon::Context)
+                             Kontextmenü::zeige_Kontextmenue(fenster.Kontextmenü_Fenster.get(), 1);
+                     });
+}
+
 int Main(const QStringList& argumente) {
     Kommandozeile::Text = argumente.join(QLatin1Char(' '));
 
@@ -268,11 +279,7 @@ int Main(const QStringList& argumente) {
     Lied_Dienste::setze_Hooks(&anbindung);
     setze_Hauptfenster_Hooks(&anbindung);
     Datenbank_Wechsel::verbinde(fenster);
-    QObject::connect(fenster.SysTray, &QSystemTrayIcon::activated, &fenster,
-                     [&fenster](QSystemTrayIcon::ActivationReason grund) {
-                         if (grund == QSystemTrayIcon::Trigger) zeige_Hauptfenster(fenster);
-                         if (grund == QSystemTrayIcon::Context) Hauptfenster_hooks().Traymenue_zeigen();
-                     });
+    verbinde_SysTray(fenster);
     // The session's end closes the window as a shutdown does.
     rt::TerminationWatch ende([&fenster] { fenster.erzwungen_schliessen(); });
 

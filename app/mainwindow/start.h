@@ -32,6 +32,8 @@ void uebernehme_Einstellungen(Soravel& fenster);
 void setze_Fensterposition(Soravel& fenster);
 // Brings the main window back from the system tray.
 void zeige_Hauptfenster(Soravel& fenster);
+// The tray icon: a click brings the main window back, the right button pops up the tray menu.
+void verbinde_SysTray(Soravel& fenster);
 
 // The lock that keeps a second instance from running: "soravel.lock" in the runtime folder.
 QString Sperrdatei();

@@ -10,6 +10,7 @@
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
+#include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAction>
@@ -387,6 +388,8 @@ TEST_F(Liste_Test, ARightPressKeepsTheSelectedRow) {
     const int zeile = f.Liste->currentRow();
     QListWidget* l = f.Liste;
     f.show();
+    // The right button pops up the song menu, which is left unchosen.
+    testhilfen::am_modalen_Dialog([](QWidget* menue) { QTest::keyClick(menue, Qt::Key_Escape); });
     QTest::mouseClick(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->item(0)).center());
     EXPECT_EQ(f.Liste->currentRow(), zeile);
 }
