@@ -24,7 +24,6 @@ template <class T> T* benannt(T* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }
-QString Feld(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(i); }
 
 // A number field as the settings store it: its leading number, rounded.
 std::int32_t Zahl(const QLineEdit* feld) { return rt::CLng(rt::Val(feld->text())); }
@@ -92,13 +91,13 @@ Display_Setup::Display_Setup(Soravel& hauptfenster) : Kindfenster(hauptfenster) 
     const char* const Taster_Namen[] = {"", "Multifunktion:", "links / oben:", "rechts / unten:"};
     e->addWidget(text("Status:"), 0, 4);
     for (int i = 1; i <= 3; ++i) {
-        Taster[i] = benannt(new QComboBox, Feld("Taster", i));
-        Hi_aktiv[i] = benannt(new QRadioButton(QStringLiteral("High-Aktiv")), Feld("Hi_aktiv", i));
-        Low_aktiv[i] = benannt(new QRadioButton(QStringLiteral("Low-Aktiv")), Feld("Low_aktiv", i));
+        Taster[i] = benannt(new QComboBox, Soravel::Feldname("Taster", i));
+        Hi_aktiv[i] = benannt(new QRadioButton(QStringLiteral("High-Aktiv")), Soravel::Feldname("Hi_aktiv", i));
+        Low_aktiv[i] = benannt(new QRadioButton(QStringLiteral("Low-Aktiv")), Soravel::Feldname("Low_aktiv", i));
         auto* paar = new QButtonGroup(this);
         paar->addButton(Hi_aktiv[i]);
         paar->addButton(Low_aktiv[i]);
-        auto* status = benannt(new QLabel, Feld("Taster_Status", i));
+        auto* status = benannt(new QLabel, Soravel::Feldname("Taster_Status", i));
         status->setToolTip(QStringLiteral("Zeigt den Status des Tasters an (*= gedrückt)"));
         e->addWidget(text(Taster_Namen[i]), i, 0);
         e->addWidget(Taster[i], i, 1);
@@ -116,7 +115,7 @@ Display_Setup::Display_Setup(Soravel& hauptfenster) : Kindfenster(hauptfenster) 
     t->addWidget(text("Anzahl Zeichen:"), 1, 0);
     t->addWidget(Display_Anzahl_Zeichen, 1, 1);
     for (int z = 1; z <= 4; ++z) {
-        Display_Zeilen_Adresse[z] = feld(Feld("Display_Zeilen_Adresse", z));
+        Display_Zeilen_Adresse[z] = feld(Soravel::Feldname("Display_Zeilen_Adresse", z));
         t->addWidget(new QLabel(QStringLiteral("Adresse Zeile %1:").arg(z)), 1 + z, 0);
         t->addWidget(Display_Zeilen_Adresse[z], 1 + z, 1);
     }
@@ -132,9 +131,9 @@ Display_Setup::Display_Setup(Soravel& hauptfenster) : Kindfenster(hauptfenster) 
     auto* init = new QGroupBox(QStringLiteral("Display-Initialisierung:"));
     auto* n = new QGridLayout(init);
     for (int i = 1; i <= 4; ++i) {
-        Display_Init_aktiv[i] = benannt(new QCheckBox(QString::number(i)), Feld("Display_Init_aktiv", i));
-        Display_Init_Wert[i] = feld(Feld("Display_Init_Wert", i));
-        Display_Init_Zeit[i] = feld(Feld("Display_Init_Zeit", i));
+        Display_Init_aktiv[i] = benannt(new QCheckBox(QString::number(i)), Soravel::Feldname("Display_Init_aktiv", i));
+        Display_Init_Wert[i] = feld(Soravel::Feldname("Display_Init_Wert", i));
+        Display_Init_Zeit[i] = feld(Soravel::Feldname("Display_Init_Zeit", i));
         n->addWidget(Display_Init_aktiv[i], i, 0);
         n->addWidget(text("Wert:"), i, 1);
         n->addWidget(Display_Init_Wert[i], i, 2);

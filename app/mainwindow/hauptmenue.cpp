@@ -10,8 +10,7 @@ namespace Hauptmenue {
 namespace {
 
 QString Name(const char* name, int index = -1) {
-    const QString n = QString::fromUtf8(name);
-    return index < 0 ? n : QStringLiteral("%1(%2)").arg(n).arg(index);
+    return index < 0 ? QString::fromUtf8(name) : Soravel::Feldname(name, index);
 }
 
 QMenu* Menue(QMenuBar* leiste, const QString& text, const char* name) {
@@ -223,11 +222,10 @@ void lege_an(Soravel& f) {
     Hilfe(f);
 }
 
-QAction* Eintrag(Soravel& f, const QString& name) { return f.menuBar()->findChild<QAction*>(name); }
-
 void verbinde(Soravel& f, const char* name, void (*tue)(Soravel&)) {
     Soravel* p = &f;
-    if (QAction* a = Eintrag(f, QString::fromUtf8(name)))
+    // Items of submenus are found too: each menu is a child of the one above it.
+    if (auto* a = f.menuBar()->findChild<QAction*>(QString::fromUtf8(name)))
         QObject::connect(a, &QAction::triggered, p, [p, tue] { tue(*p); });
 }
 

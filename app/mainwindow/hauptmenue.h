@@ -1,7 +1,5 @@
 #pragma once
 
-class QAction;
-class QString;
 class Soravel;
 
 // The main window's menu bar: every menu and item in its order, with its caption and its name.
@@ -9,8 +7,6 @@ class Soravel;
 namespace Hauptmenue {
 
 void lege_an(Soravel& f);
-// The item of the menu bar with this name, at any depth; nullptr when there is none.
-QAction* Eintrag(Soravel& f, const QString& name);
 // Connects the item with this name to an operation of the window.
 void verbinde(Soravel& f, const char* name, void (*tue)(Soravel&));
 

@@ -21,10 +21,6 @@ namespace {
 Kontextmenü_Hooks standard_Hooks;
 Kontextmenü_Hooks* aktuelle_Hooks = &standard_Hooks;
 
-QString Feldname(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
-
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
 // with neither).
 struct Zeile {
@@ -91,7 +87,7 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
     UMP_Kategorien->setObjectName(QStringLiteral("UMP_Kategorien"));
     for (int k = 1; k <= 20; ++k) {
         QAction* a = UMP_Kategorien->addAction(k == 1 ? QStringLiteral("Alle") : QString());
-        a->setObjectName(Feldname("KM_Kategorie", k));
+        a->setObjectName(Soravel::Feldname("KM_Kategorie", k));
         a->setCheckable(true);
         a->setVisible(k == 1);
         connect(a, &QAction::triggered, this, [p, k] { umschalten(p->zeige_Kategorie[static_cast<std::size_t>(k)]); });
@@ -102,7 +98,7 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
     UMP_Kategorie_Schemas->setObjectName(QStringLiteral("UMP_Kategorie_Schemas"));
     for (int s = 1; s <= 9; ++s) {
         QAction* a = UMP_Kategorie_Schemas->addAction(QStringLiteral("---"));
-        a->setObjectName(Feldname("KM_Schema", s));
+        a->setObjectName(Soravel::Feldname("KM_Schema", s));
         a->setVisible(s == 1);
         KM_Schema[static_cast<std::size_t>(s)] = a;
     }

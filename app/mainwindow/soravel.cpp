@@ -60,10 +60,6 @@ template <class T> T* benannt(T* w, const QString& name) {
     return w;
 }
 
-QString Feldname(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
-
 // One pixel in twips, horizontally and vertically.
 std::int32_t px_X() { return Pixel_zu_Twips_X(1); }
 std::int32_t px_Y() { return Pixel_zu_Twips_Y(1); }
@@ -385,6 +381,10 @@ void Soravel::ordne_an() {
 }
 
 // --- Placing --------------------------------------------------------------------------------
+
+QString Soravel::Feldname(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
 
 void Soravel::zentriere(QWidget* fenster) {
     const QRect b = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();

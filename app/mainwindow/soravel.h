@@ -225,6 +225,8 @@ public:
 
     void setzte_Label_Höhe();
     void zentrieren_Click();
+    // The object name of element index of a control array: "name(index)".
+    static QString Feldname(const char* name, int index);
     // Places a window in the middle of the screen.
     static void zentriere(QWidget* fenster);
     // One tick of the poll timer: finds the program's player and its state.
