@@ -21,7 +21,7 @@ namespace {
 
 Dateiformat::Datendatei Verzeichnisdatei(QStringLiteral("BKV"));
 const QString Kennung = QStringLiteral("Backup-Verzeichnis");
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 } // namespace
 

@@ -28,7 +28,7 @@ using Dateiformat::Programmversion;
 namespace {
 
 Dateiformat::Datendatei Datenbankdatei(QStringLiteral("MDB"));
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 Hooks standard_Hooks;
 Hooks* aktuelle_Hooks = &standard_Hooks;

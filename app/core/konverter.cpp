@@ -21,7 +21,7 @@ using Datenbank::nur_Temp_konvertiert;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 constexpr auto Int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr auto Int32_max = std::numeric_limits<std::int32_t>::max();
 

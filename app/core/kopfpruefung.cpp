@@ -8,7 +8,7 @@ namespace Kopfpruefung {
 using namespace forms;
 
 namespace {
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 // The revision of a version line "V 1.0x nn" of the given minor version, or -1.
 int Revision(const QString& version, int neben) {

@@ -23,7 +23,7 @@ using namespace forms;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 QString Pfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
 

@@ -17,7 +17,7 @@ bool WinAmp_versteckt = false;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 const QString Eigene_Klasse = QStringLiteral("Soravel");
 const QString Klasse_eigenstaendig = QStringLiteral("Winamp v1.x");
 

@@ -14,7 +14,7 @@ using namespace forms;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 const QString DBG = QStringLiteral("DBG");
 const QString Kennung = QStringLiteral("Datenbank-Zugriffsdatei");
 

@@ -31,7 +31,7 @@ namespace ES = Einstellungen;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 QString mit_Schraegstrich(const QString& pfad) {
     return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');

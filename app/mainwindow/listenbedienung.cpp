@@ -34,7 +34,7 @@ using namespace forms;
 
 namespace {
 
-constexpr char16_t CR = u'\r';
+using forms::CR;
 
 void leere_Liedinfo(Soravel& f, const QString& titel) {
     f.Titel->setText(titel);

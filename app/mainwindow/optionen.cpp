@@ -23,11 +23,10 @@
 namespace Optionen {
 
 namespace ES = Einstellungen;
+using forms::CR;
 using forms::MsgBox;
 
 namespace {
-
-const QString CR = QStringLiteral("\r");
 
 void Umschalten(QAction* eintrag, bool& einstellung) {
     einstellung = !einstellung;

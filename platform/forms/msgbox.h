@@ -32,6 +32,9 @@ inline int defaultButtonOf(int style) { return ((style & 0xF00) >> 8) + 1; }
 QList<int> answersOf(int buttons);
 int defaultAnswerOf(int style);
 
+// The line separator of message texts.
+inline constexpr char16_t CR = u'\r';
+
 // Message text as the callers build it: lines separated by a lone CR, paragraphs by two.
 // Only the display turns the CRs into line feeds.
 class MessageBoxService {
