@@ -56,7 +56,14 @@ bool lese_Alben(rt::LineReader& datei, std::int32_t& anzahl, Satz& satz) {
             titel.Titel = datei.readLine();
         }
     }
-    return !datei.failed();
+    // Lines after the last album: the count does not say where the albums end.
+    return !datei.failed() && datei.onlyBlankLinesLeft();
+}
+
+bool Alben_lesbar(rt::LineReader& datei) {
+    std::int32_t anzahl = 0;
+    Satz satz;
+    return lese_Alben(datei, anzahl, satz);
 }
 
 } // namespace
@@ -113,7 +120,9 @@ bool lese_Alben_Datei(const QString& pfad) {
     const int nr = eigene ? 0 : 1;
     Dateiformat::Fundort fundort;
     if (eigene) {
-        fundort = Albendatei.finde(Datenbank::DB_Verzeichnis);
+        fundort = Albendatei.finde_lesbar(Datenbank::DB_Verzeichnis, Albenkopf.Kennung, Alben_lesbar,
+                                          QStringLiteral("Alben-Verwaltung lesen"));
+        if (fundort.abgelehnt) return false;
         if (fundort.pfad.isEmpty())
             fundort.pfad = Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(Albendatei.endung());
     } else {
@@ -204,6 +213,12 @@ void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
             }
         }
     }
+}
+
+void neue_Datenbank() {
+    reset();
+    Alben_geladen = true;
+    Albendatei.angelegt(Datenbank::DB_Verzeichnis);
 }
 
 void reset() {

@@ -59,7 +59,8 @@ inline Album_Titel& Alben_Titel(int satz, int album, int titel) {
     return Saetze.at(satz == 1 ? 1 : 0).titel(album, titel);
 }
 
-// Writes set 0 to "MP3_Info.ALB" of the database folder; false after a message.
+// Writes set 0 to "MP3_Info.ALB" of the database folder; false after a message. The albums are
+// written only into the folder they were read from or made for.
 bool schreibe_Alben_Datei();
 // An empty path reads "MP3_Info.ALB" of the database folder into set 0, any other path that
 // file into set 1. False after a message; the set is then unchanged.
@@ -75,6 +76,8 @@ void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel);
 // Songs were renumbered or removed (neu = 0): the titles linked to song alt follow it.
 void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);
 
+// A new database in DB_Verzeichnis: no albums, read as it were, to be written there.
+void neue_Datenbank();
 void reset();
 
 } // namespace Albendaten

@@ -23,6 +23,28 @@ Dateiformat::Datendatei Verzeichnisdatei(QStringLiteral("BKV"));
 const QString Kennung = QStringLiteral("Backup-Verzeichnis");
 using forms::CR;
 
+// The count and the entries after the header, with the progress when it is shown; false unless
+// the entries end with the file.
+bool lese_Eintraege(rt::LineReader& datei, std::int32_t& anzahl, std::vector<Eintrag>& eintraege, bool zeigen) {
+    anzahl = static_cast<std::int32_t>(
+        std::max<std::int64_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Eintraege), 0));
+    if (datei.failed()) return false;
+    if (zeigen && anzahl > 0) Fortschritt().setze_Beschreibung(QStringLiteral("Backup-Verzeichnis lesen..."));
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        eintraege[i].Artist = datei.readLine();
+        eintraege[i].Titel = datei.readLine();
+        if (datei.failed()) return false;
+        if (zeigen) Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, i));
+    }
+    return datei.onlyBlankLinesLeft();
+}
+
+bool Verzeichnis_lesbar(rt::LineReader& datei) {
+    std::int32_t anzahl = 0;
+    std::vector<Eintrag> eintraege(Max_Eintraege + 1);
+    return lese_Eintraege(datei, anzahl, eintraege, false);
+}
+
 } // namespace
 
 bool schreibe_Backup_Verzeichnis() {
@@ -51,7 +73,9 @@ bool schreibe_Backup_Verzeichnis() {
 
 bool lese_Backup_Verzeichnis() {
     const QString Caption = QStringLiteral("Backup-Verzeichnis lesen");
-    const Dateiformat::Fundort fundort = Verzeichnisdatei.finde(Datenbank::DB_Verzeichnis);
+    const Dateiformat::Fundort fundort =
+        Verzeichnisdatei.finde_lesbar(Datenbank::DB_Verzeichnis, Kennung, Verzeichnis_lesbar, Caption);
+    if (fundort.abgelehnt) return false;
     if (fundort.pfad.isEmpty()) {
         MsgBox(QStringLiteral("Für diese Datenbank existiert noch kein Backup-Verzeichnis!"), vbInformation, Caption);
         return false;
@@ -80,22 +104,19 @@ bool lese_Backup_Verzeichnis() {
     if (datei.failed()) return Lesefehler();
     if (kennung != Kennung) return Fehler(QStringLiteral("Die Backup-Verzeichnis-Datei hat einen Fehler!"));
 
-    const auto anzahl = static_cast<std::int32_t>(
-        std::max<std::int64_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Eintraege), 0));
-    if (datei.failed()) return Lesefehler();
+    std::int32_t anzahl = 0;
     std::vector<Eintrag> eintraege(Max_Eintraege + 1);
-    if (anzahl > 0) Fortschritt().setze_Beschreibung(QStringLiteral("Backup-Verzeichnis lesen..."));
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
-        eintraege[i].Artist = datei.readLine();
-        eintraege[i].Titel = datei.readLine();
-        if (datei.failed()) return Lesefehler();
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, i));
-    }
+    if (!lese_Eintraege(datei, anzahl, eintraege, true)) return Lesefehler();
     datei.close();
     Backup_Verzeichnis_Anzahl = anzahl;
     std::swap(Backup_Verzeichnis, eintraege);
     Verzeichnisdatei.gelesen(fundort, Datenbank::DB_Verzeichnis);
     return true;
+}
+
+void beginne_neu() {
+    reset();
+    Verzeichnisdatei.angelegt(Datenbank::DB_Verzeichnis);
 }
 
 void reset() {

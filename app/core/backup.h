@@ -20,9 +20,12 @@ extern std::int32_t Backup_Verzeichnis_Anzahl;
 // Entries 1..Max_Eintraege; index 0 is unused.
 extern std::vector<Eintrag> Backup_Verzeichnis;
 
-// False after a message; the table is then unchanged.
+// False after a message; the table is then unchanged. The directory is written only into the
+// folder it was read from or begun for.
 bool schreibe_Backup_Verzeichnis();
 bool lese_Backup_Verzeichnis();
+// An empty directory for the database of DB_Verzeichnis, to be written there.
+void beginne_neu();
 
 void reset();
 

@@ -1,11 +1,14 @@
 #include "app/core/dateiformat.h"
 
 #include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace Dateiformat {
 namespace {
@@ -63,7 +66,10 @@ void schreibe_Text(rt::LineWriter& datei, const QString& text) { datei.printLine
 QString lese_Text(rt::LineReader& datei) { return dekodiere_Text(datei.readField()); }
 
 void schreibe_Zahl(rt::LineWriter& datei, std::int16_t zahl) { datei.printDigits(zahl); }
-std::int16_t lese_Zahl(rt::LineReader& datei) { return rt::CInt(datei.readVal()); }
+std::int16_t lese_Zahl(rt::LineReader& datei) {
+    return static_cast<std::int16_t>(
+        datei.readInteger(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
 
 void schreibe_Bool(rt::LineWriter& datei, bool wert) {
     datei.printLine(wert ? QStringLiteral("T") : QStringLiteral("F"));
@@ -117,35 +123,103 @@ Fundort finde_Datendatei(const QString& ordner, const QString& endung) {
 }
 
 bool speichere_mit_Zwilling(const QString& ordner, const QString& endung, const rt::LineWriter& inhalt,
-                            bool Zwilling_veraltet) {
+                            Zwilling zwilling) {
     const QString ziel = ordner + Dateiname(endung);
-    const QString zwilling = ordner + Zwillingsname(endung);
+    const QString zwilling_pfad = ordner + Zwillingsname(endung);
+    // The new content is whole on the disk before anything of the old is touched.
+    rt::PendingFile neu(ziel);
+    if (!neu.write(inhalt.bytes())) return false;
+
     const QString vorhandenes_Ziel = Werkzeuge::vorhandene_Datei(ordner, Dateiname(endung));
     bool Zwilling_angelegt = false;
-    if (!vorhandenes_Ziel.isEmpty()) {
+    if (!vorhandenes_Ziel.isEmpty() && zwilling != Zwilling::geladen) {
         // Only the twin of this program's own spelling is looked at: a save must not search a
         // folder of thousands of songs, and a twin of another spelling is never touched.
-        if (Zwilling_veraltet && QFileInfo(zwilling).isFile()) QFile::remove(zwilling);
-        if (!rt::renameNoReplace(vorhandenes_Ziel, zwilling)) return false;
+        if (zwilling == Zwilling::veraltet && QFileInfo(zwilling_pfad).isFile()) QFile::remove(zwilling_pfad);
+        if (!rt::renameNoReplace(vorhandenes_Ziel, zwilling_pfad)) return false;
         Zwilling_angelegt = true;
     }
-    if (!inhalt.writeTo(ziel, true)) {
-        QFile::remove(ziel);
+    if (!neu.putInPlace()) {
+        if (Zwilling_angelegt) rt::renameNoReplace(zwilling_pfad, vorhandenes_Ziel);
         return false;
     }
-    if (Zwilling_angelegt) QFile::remove(zwilling);
+    // The damaged file of another spelling, which the new one did not replace.
+    if (zwilling == Zwilling::geladen && !vorhandenes_Ziel.isEmpty() && vorhandenes_Ziel != ziel)
+        QFile::remove(vorhandenes_Ziel);
+    // The new file is in place for good: the twin has served.
+    if (Zwilling_angelegt || zwilling == Zwilling::geladen) {
+        QFile::remove(zwilling_pfad);
+        rt::syncFolder(ordner);
+    }
     return true;
+}
+
+namespace {
+
+// Whether the file is whole as far as a reader can tell without asking anything. A file of
+// another version is not judged here: the header check of its reader asks about it.
+bool ist_lesbar(const QString& pfad, const QString& kennung, Pruefung pruefe) {
+    rt::LineReader datei;
+    if (!datei.open(pfad)) return false;
+    if (datei.readField() != Programmtitel()) return false;
+    const QString version = datei.readField();
+    if (!kennung.isEmpty() && datei.readLine() != kennung) return false;
+    if (datei.failed()) return false;
+    if (version != Programmversion) return true;
+    return pruefe(datei) && !datei.failed();
+}
+
+} // namespace
+
+Fundort Datendatei::finde_lesbar(const QString& ordner, const QString& kennung, Pruefung pruefe,
+                                 const QString& Titel) const {
+    Fundort f = finde(ordner);
+    if (f.pfad.isEmpty() || f.aus_Zwilling || f.im_Zwilling) return f;
+    // A twin beside the file: a save was interrupted after the new file was in place, and the
+    // file is whole; or an older program was interrupted while it wrote the file.
+    const QString zwilling = Werkzeuge::vorhandene_Datei(ordner, Zwillingsname(endung_));
+    if (zwilling.isEmpty() || ist_lesbar(f.pfad, kennung, pruefe) || !ist_lesbar(zwilling, kennung, pruefe)) return f;
+    using forms::CR;
+    const QString Meldung = QStringLiteral("Die Datei ") + Werkzeuge::in_Anfuehrungszeichen(f.pfad) +
+                            QStringLiteral(" ist beschädigt oder unvollständig und kann nicht gelesen werden.") + CR +
+                            CR + QStringLiteral("Daneben liegt die Sicherungskopie ") +
+                            Werkzeuge::in_Anfuehrungszeichen(zwilling) +
+                            QStringLiteral(" mit dem Stand vor dem letzten Speichern.") + CR + CR +
+                            QStringLiteral("Soll die Sicherungskopie gelesen werden?");
+    if (forms::MsgBox(Meldung, forms::vbYesNo | forms::vbQuestion, Titel) == forms::vbYes) {
+        f.pfad = zwilling;
+        f.statt_beschaedigt = true;
+    } else {
+        f.abgelehnt = true;
+    }
+    return f;
 }
 
 void Datendatei::gelesen(const Fundort& fundort, const QString& ordner) {
+    ordner_ = ordner;
     // A twin read where it lies was not put back: the folder still holds it as the only copy.
-    Ordner_gelesen = fundort.im_Zwilling ? QString() : ordner;
+    if (fundort.statt_beschaedigt) {
+        zwilling_ = Zwilling::geladen;
+    } else {
+        zwilling_ = fundort.im_Zwilling ? Zwilling::unbekannt : Zwilling::veraltet;
+    }
+}
+
+void Datendatei::angelegt(const QString& ordner) {
+    ordner_ = ordner;
+    zwilling_ = Zwilling::unbekannt;
 }
 
 bool Datendatei::speichere(const QString& ordner, const rt::LineWriter& inhalt) {
-    if (!speichere_mit_Zwilling(ordner, endung_, inhalt, Ordner_gelesen == ordner)) return false;
-    Ordner_gelesen = ordner;
+    if (!gehoert_zu(ordner)) return false;
+    if (!speichere_mit_Zwilling(ordner, endung_, inhalt, zwilling_)) return false;
+    zwilling_ = Zwilling::veraltet;
     return true;
+}
+
+void Datendatei::vergiss() {
+    ordner_.clear();
+    zwilling_ = Zwilling::unbekannt;
 }
 
 } // namespace Dateiformat

@@ -5,6 +5,7 @@
 #include "app/core/kopfpruefung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
 
 #include <QFile>
 
@@ -33,9 +34,23 @@ using forms::CR;
 Hooks standard_Hooks;
 Hooks* aktuelle_Hooks = &standard_Hooks;
 
-// The tables hold a database (read from a file or newly created), so a failed open of another
-// one must not stop them from being saved.
-bool Tabellen_belegt = false;
+// Set while an open runs: its questions let events run, and nothing may save the tables then.
+bool Oeffnen_laeuft = false;
+
+class Oeffnen {
+public:
+    Oeffnen() { Oeffnen_laeuft = true; }
+    ~Oeffnen() { Oeffnen_laeuft = false; }
+    Oeffnen(const Oeffnen&) = delete;
+    Oeffnen& operator=(const Oeffnen&) = delete;
+};
+
+// Whether the file after its two header lines is a whole song database, for the offer of the
+// twin beside a damaged file.
+bool Inhalt_lesbar(rt::LineReader& datei) {
+    Tabellen t;
+    return lese_Tabellen(datei, t, false);
+}
 
 void melde_falsche_Kategorie(const Lied& lied, const QString& Name_Kategorie_1) {
     const QString Meldung = QStringLiteral("Das Lied ") + Werkzeuge::in_Anfuehrungszeichen(lied.Titel) + CR +
@@ -87,7 +102,8 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
     }
     // An empty song table gets no final report.
     if (laden && t.Anzahl_Lieder > 0) Fortschritt().anzeigen(100);
-    return true;
+    // Lines after the last song: the count does not say where the songs end.
+    return datei.onlyBlankLinesLeft();
 }
 
 void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
@@ -134,18 +150,25 @@ bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
     }
 }
 
+bool oeffnen_laeuft() { return Oeffnen_laeuft; }
+
+bool Tabellen_geladen() { return !Datenbankdatei.Ordner().isEmpty(); }
+
 bool oeffne_Datenbank() {
+    const Oeffnen laeuft;
     const bool speichern_vorher = Datenbank_speichern;
-    // A failed open never lets an earlier database go unsaved, and never lets the tables be
-    // written over a database that was not loaded.
+    // A failed open never lets an earlier database go unsaved; the tables stay with the folder
+    // they belong to.
     const auto fehlgeschlagen = [&] {
-        Datenbank_speichern = Tabellen_belegt && speichern_vorher;
+        Datenbank_speichern = Tabellen_geladen() && speichern_vorher;
         return false;
     };
 
     if (!hooks().pruefe_Zugriffsdatei()) return false;
 
-    const Dateiformat::Fundort fundort = Datenbankdatei.finde(DB_Verzeichnis);
+    const Dateiformat::Fundort fundort =
+        Datenbankdatei.finde_lesbar(DB_Verzeichnis, QString(), Inhalt_lesbar, QStringLiteral("Datenbank laden"));
+    if (fundort.abgelehnt) return fehlgeschlagen();
     if (fundort.pfad.isEmpty()) {
         const QString Meldung = QStringLiteral("In folgendem Verzeichnis existiert noch keine Datenbank:") + CR + CR +
                                 DB_Verzeichnis + CR + CR + QStringLiteral("Soll dort eine erstellt werden?");
@@ -179,9 +202,11 @@ bool oeffne_Datenbank() {
         return fehlgeschlagen();
     }
     datei.close();
+    // The session ended while the open asked or read: its questions were answered for the user,
+    // so nothing of it is taken over.
+    if (forms::shuttingDown()) return fehlgeschlagen();
     std::swap(Inhalt, t);
     Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
-    Tabellen_belegt = true;
 
     hooks().schreibe_Zugriffsdatei();
     if (hooks().Lieder_Namen_lesen()) Lieder_neu_einlesen();
@@ -190,9 +215,9 @@ bool oeffne_Datenbank() {
 }
 
 bool speichere_Datenbank(bool Fortschritt_zeigen) {
-    // Without a database folder no database is open; nothing is written (least of all into the
-    // program's working folder).
-    if (DB_Verzeichnis.isEmpty()) return false;
+    // The tables go only into the folder they were read from or made for: not before they were
+    // loaded, and not while an open of another folder asks its questions.
+    if (Oeffnen_laeuft || !Datenbankdatei.gehoert_zu(DB_Verzeichnis)) return false;
     if (nur_Temp_konvertiert) {
         const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR +
                                 CR + QStringLiteral("Alle Änderungen gehen beim schließen verloren.");
@@ -256,8 +281,8 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
 }
 
 void setze_Standard_Kategorien(bool mit_Kategorien) {
-    // The tables now hold a database of their own, new as it is.
-    Tabellen_belegt = true;
+    // The tables now hold a database of their own, new as it is, made for the folder.
+    Datenbankdatei.angelegt(DB_Verzeichnis);
     if (mit_Kategorien) {
         static const char* const namen[] = {"Alle", "Freestyle", "Hip-Hop/Rap", "Metal/Punk", "Sonstiges", "Techno"};
         Anzahl_Kategorien = 6;
@@ -288,7 +313,6 @@ void reset() {
     Datenbank_speichern = false;
     nur_Temp_konvertiert = false;
     Konvert_Wert.clear();
-    Tabellen_belegt = false;
     Datenbankdatei.vergiss();
 }
 

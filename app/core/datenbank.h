@@ -93,19 +93,27 @@ void setze_Hooks(Hooks* hooks);
 Hooks& hooks();
 
 // Opens the database of DB_Verzeichnis. True when the tables hold a database afterwards, also
-// a new empty one. A failed open leaves the tables as they were.
+// a new empty one. A failed open leaves the tables as they were, and so does an open during which
+// the session ended: it answers its questions with No and takes nothing over.
 bool oeffne_Datenbank();
+// An open is running (and may be asking its questions): the tables must not be saved now.
+bool oeffnen_laeuft();
+// The tables hold a database: read completely from the folder or made new for it.
+bool Tabellen_geladen();
 // Writes the tables to "MP3_Info.MDB", then the album and ignore-list files when they changed.
+// The tables are written only into the folder they belong to, which must be DB_Verzeichnis, and
+// never while an open runs; otherwise nothing is written and the answer is false.
 bool speichere_Datenbank(bool Fortschritt_zeigen);
-// Empties the tables; with mit_Kategorien also sets the six default categories.
+// Empties the tables; with mit_Kategorien also sets the six default categories. The tables then
+// belong to DB_Verzeichnis as a new database.
 void setze_Standard_Kategorien(bool mit_Kategorien);
 // Reads artist, title, size and playing time of every song from its file again.
 void Lieder_neu_einlesen();
 
 // Lines 3 to the end of the song database file, into t; the reader stands after line 2. False
-// when the file ends early, holds something else than a number where one belongs, or exceeds a
-// bound of the tables. Loading (laden) also repairs wrong categories with a message each and
-// shows the progress; without it the file is only read.
+// when the file ends early or goes on after the last song, holds something else than a number
+// where one belongs, or exceeds a bound of the tables. Loading (laden) also repairs wrong categories with a message
+// each and shows the progress; without it the file is only read.
 bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden);
 
 // Opens the song database file, checks its header and converts old versions. Leaves the file

@@ -1,6 +1,7 @@
 #include "app/core/einstellungen.h"
 
 #include "app/core/datenbank.h"
+#include "platform/forms/msgbox.h"
 #include "platform/runtime/val.h"
 
 #include <variant>
@@ -280,6 +281,14 @@ void lese_Einstellungen() {
         for (int i = 1; i <= *l.anzahl; ++i) lese_Einstellung(Eintrag_Name(l, i), (*l.eintraege)[i]);
     }
     for (const Eintrag& e : Tabelle) lese(QString::fromUtf8(e.name), e.art);
+    // The registry leaves out keys it cannot hold; the next saving loses them for good, so the
+    // user is told now.
+    if (registry::keysDroppedOnRead())
+        forms::MsgBox(QStringLiteral("Die Einstellungsdatei \"") + registry::filePath() +
+                          QStringLiteral("\" enthält Schlüssel, die tiefer verschachtelt oder länger sind, als die "
+                                         "Registry erlaubt. Sie werden nicht gelesen und beim nächsten Speichern nicht "
+                                         "mehr geschrieben."),
+                      forms::vbInformation, QStringLiteral("Einstellungen lesen"));
 }
 
 void schreibe_Einstellungen() {

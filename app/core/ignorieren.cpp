@@ -31,17 +31,29 @@ const Kopfpruefung::Listenart Listenkopf{
     10,
 };
 
-bool lese(const Dateiformat::Fundort& fundort) {
-    rt::LineReader datei;
-    if (!pruefe_Ignorieren_Dateiversion(fundort.pfad, datei)) return false;
-    const auto anzahl = static_cast<std::int32_t>(
+// The count and the entries after the header; false unless the entries end with the file.
+bool lese_Eintraege(rt::LineReader& datei, std::int32_t& anzahl, std::vector<Eintrag>& liste) {
+    anzahl = static_cast<std::int32_t>(
         std::max<std::int64_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Eintraege), 0));
-    std::vector<Eintrag> liste(Max_Eintraege + 1);
     for (std::int32_t i = 1; i <= anzahl && !datei.failed(); ++i) {
         liste[i].Artist = datei.readLine();
         liste[i].Titel = datei.readLine();
     }
-    if (datei.failed()) {
+    return !datei.failed() && datei.onlyBlankLinesLeft();
+}
+
+bool Liste_lesbar(rt::LineReader& datei) {
+    std::int32_t anzahl = 0;
+    std::vector<Eintrag> liste(Max_Eintraege + 1);
+    return lese_Eintraege(datei, anzahl, liste);
+}
+
+bool lese(const Dateiformat::Fundort& fundort) {
+    rt::LineReader datei;
+    if (!pruefe_Ignorieren_Dateiversion(fundort.pfad, datei)) return false;
+    std::int32_t anzahl = 0;
+    std::vector<Eintrag> liste(Max_Eintraege + 1);
+    if (!lese_Eintraege(datei, anzahl, liste)) {
         MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Ignorieren-Liste aufgetreten!"), vbInformation,
                QStringLiteral("Ignorieren-Liste lesen"));
         return false;
@@ -61,13 +73,17 @@ bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei) 
 }
 
 bool lese_Ignorieren_Liste() {
-    const Dateiformat::Fundort fundort = Listendatei.finde(Datenbank::DB_Verzeichnis);
+    const Dateiformat::Fundort fundort = Listendatei.finde_lesbar(
+        Datenbank::DB_Verzeichnis, Listenkopf.Kennung, Liste_lesbar, QStringLiteral("Ignorieren-Liste lesen"));
+    if (fundort.abgelehnt) return false;
     if (!fundort.pfad.isEmpty()) {
         if (!lese(fundort)) return false;
         Ignorieren_geladen = true;
         return true;
     }
     Ignorieren_Anzahl = 0;
+    Ignorieren_Liste.assign(Max_Eintraege + 1, Eintrag{});
+    Listendatei.angelegt(Datenbank::DB_Verzeichnis);
     Ignorieren_geladen = schreibe_Ignorieren_Liste();
     return Ignorieren_geladen;
 }
@@ -100,6 +116,12 @@ std::int32_t ignoriere_Lied() {
         return 0;
     }
     return ++Ignorieren_Anzahl;
+}
+
+void neue_Datenbank() {
+    reset();
+    Ignorieren_geladen = true;
+    Listendatei.angelegt(Datenbank::DB_Verzeichnis);
 }
 
 void reset() {

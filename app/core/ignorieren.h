@@ -25,6 +25,7 @@ extern bool Ignorieren_geändert; // the save of the song database writes the li
 
 // Reads the list of the database folder; a database without one gets an empty list written.
 bool lese_Ignorieren_Liste();
+// Writes the list only into the folder it was read from or made for; false after a message.
 bool schreibe_Ignorieren_Liste();
 // Opens the list and checks its header; true leaves it open after line 3. A version the user
 // agreed to read sets Ignorieren_geändert.
@@ -33,6 +34,8 @@ bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei);
 // the entry and sets Ignorieren_geändert.
 std::int32_t ignoriere_Lied();
 
+// A new database in DB_Verzeichnis: an empty list, read as it were, to be written there.
+void neue_Datenbank();
 void reset();
 
 } // namespace Ignorieren

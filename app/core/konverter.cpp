@@ -84,58 +84,44 @@ void Zeiten_Inhalt(rt::LineReader& q, rt::LineWriter& z) {
 }
 
 bool konvertiere(QString& pfad, rt::LineReader& datei, void (*Inhalt)(rt::LineReader&, rt::LineWriter&)) {
-    const QString ordner = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
-    const QString Sicherung = ordner + QStringLiteral("konvert.bak");
-    QString quelle;
     datei.close();
-    if (nur_Temp_konvertiert) {
-        quelle = pfad;
-        pfad = Konvert_Wert;
-    } else {
-        const QString alt = Werkzeuge::vorhandene_Datei(ordner, QStringLiteral("konvert.bak"));
-        if (!alt.isEmpty()) QFile::remove(alt);
-        if (rt::renameNoReplace(pfad, Sicherung)) {
-            quelle = Sicherung;
-        } else {
-            if (!frage_Temp_Konvertierung()) return false;
-            Konvert_Wert = Temp_Verzeichnis() + QStringLiteral("Tempkonv.MDB");
-            quelle = pfad;
-            pfad = Konvert_Wert;
-            nur_Temp_konvertiert = true;
-        }
-    }
-
-    // The whole source is read before the target is written, so that a source and a target of
-    // the same name (a second step in the temporary folder) never meet half-written.
+    // The whole source is read and converted in memory; the converted file then replaces it in one
+    // step, so that a crash leaves the old or the new layout under the name, never neither. A
+    // second step in the temporary folder reads and writes the same file the same way.
     Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank konvertieren..."));
     rt::LineReader q;
     rt::LineWriter z;
-    bool gelungen = q.open(quelle);
+    bool gelungen = q.open(pfad);
     if (gelungen) {
         q.readLine();
         q.readLine();
         z.printLine(Dateiformat::Programmtitel());
         z.printLine(Dateiformat::Programmversion);
         Inhalt(q, z);
-        gelungen = !q.failed();
+        gelungen = !q.failed() && q.onlyBlankLinesLeft();
         q.close();
     }
-    gelungen = gelungen && z.writeTo(pfad, true);
+    if (gelungen && !nur_Temp_konvertiert && !z.writeTo(pfad)) {
+        // The folder cannot be written (a CD, a network path without write access).
+        Fortschritt().anzeigen(100);
+        if (!frage_Temp_Konvertierung()) return false;
+        Konvert_Wert = Temp_Verzeichnis() + QStringLiteral("Tempkonv.MDB");
+        nur_Temp_konvertiert = true;
+        pfad = Konvert_Wert;
+        gelungen = z.writeTo(pfad);
+    } else if (gelungen && nur_Temp_konvertiert) {
+        pfad = Konvert_Wert;
+        gelungen = z.writeTo(pfad);
+    }
     Fortschritt().anzeigen(100);
 
     if (!gelungen) {
         if (nur_Temp_konvertiert) {
             QFile::remove(Konvert_Wert);
             nur_Temp_konvertiert = false;
-        } else {
-            // The original goes back into its place; no half-converted file is left under its name.
-            QFile::remove(pfad);
-            rt::renameNoReplace(Sicherung, pfad);
         }
         return false;
     }
-    if (!nur_Temp_konvertiert) QFile::remove(Sicherung);
-
     if (!datei.open(pfad)) return false;
     datei.readLine();
     datei.readLine();

@@ -18,41 +18,34 @@ using forms::CR;
 const QString DBG = QStringLiteral("DBG");
 const QString Kennung = QStringLiteral("Datenbank-Zugriffsdatei");
 
-enum class Ergebnis { gelesen, abgelehnt, Lesefehler };
+// Why a lock file could not be read as this program's lock; an empty text when it was read.
+struct Grund {
+    QString text;
+    bool Lesefehler = false; // the file could not be read, or ended early
+};
 
-Ergebnis lese(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
-    const QString Caption = QStringLiteral("Zugriffsdatei lesen");
+Grund lese(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
+    const Grund Lesefehler{QStringLiteral("Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!"),
+                           true};
     rt::LineReader datei;
-    const auto Lesefehler = [&] {
-        MsgBox(QStringLiteral("Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!"), vbInformation,
-               Caption);
-        return Ergebnis::Lesefehler;
-    };
-    if (!datei.open(pfad)) return Lesefehler();
-    QString Meldung;
+    if (!datei.open(pfad)) return Lesefehler;
     const QString titel = datei.readLine();
-    if (datei.failed()) return Lesefehler();
-    if (titel != Dateiformat::Programmtitel()) {
-        Meldung = QStringLiteral("Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!");
-    } else {
-        datei.readLine(); // the version of the writer does not matter
-        const QString kennung = datei.readLine();
-        if (datei.failed()) return Lesefehler();
-        if (kennung != Kennung) Meldung = QStringLiteral("Die Zugriffsdatei hat einen Fehler!");
-    }
-    if (!Meldung.isEmpty()) {
-        MsgBox(Meldung + CR + CR + QStringLiteral("Kontaktieren sie den Autor!"), vbInformation, Caption);
-        return Ergebnis::abgelehnt;
-    }
+    if (datei.failed()) return Lesefehler;
+    if (titel != Dateiformat::Programmtitel())
+        return {QStringLiteral("Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!")};
+    datei.readLine(); // the version of the writer does not matter
+    const QString kennung = datei.readLine();
+    if (datei.failed()) return Lesefehler;
+    if (kennung != Kennung) return {QStringLiteral("Die Zugriffsdatei hat einen Fehler!")};
     const QString c = datei.readLine();
     const QString b = datei.readLine();
     const rt::DateTime datum = Dateiformat::lese_Datum(datei);
     const rt::DateTime zeit = Dateiformat::lese_Zeit(datei);
-    if (datei.failed()) return Lesefehler();
+    if (datei.failed()) return Lesefehler;
     computer = c;
     benutzer = b;
     zeitpunkt = datum + zeit;
-    return Ergebnis::gelesen;
+    return {};
 }
 
 } // namespace
@@ -67,13 +60,17 @@ void schreibe_Zugriffsdatei() {
     datei.printLine(Windows_Tools::Benutzername());
     Dateiformat::schreibe_Datum(datei, jetzt.datePart());
     Dateiformat::schreibe_Zeit(datei, jetzt.timePart());
-    if (!datei.writeTo(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG), false))
+    if (!datei.writeTo(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG)))
         MsgBox(QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Zugriffsdatei aufgetreten!"),
                vbInformation, QStringLiteral("Zugriffsdatei schreiben"));
 }
 
 bool lese_Zugriffsdatei(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
-    return lese(pfad, zeitpunkt, computer, benutzer) == Ergebnis::gelesen;
+    const Grund grund = lese(pfad, zeitpunkt, computer, benutzer);
+    if (grund.text.isEmpty()) return true;
+    MsgBox(grund.Lesefehler ? grund.text : grund.text + CR + CR + QStringLiteral("Kontaktieren sie den Autor!"),
+           vbInformation, QStringLiteral("Zugriffsdatei lesen"));
+    return false;
 }
 
 bool pruefe_Zugriffsdatei() {
@@ -86,20 +83,20 @@ bool pruefe_Zugriffsdatei() {
     rt::DateTime zeitpunkt;
     QString computer;
     QString benutzer;
-    switch (lese(pfad, zeitpunkt, computer, benutzer)) {
-    case Ergebnis::abgelehnt: return false;
-    case Ergebnis::Lesefehler: {
-        // A lock file cut short (a crash while it was written, a full disk) says nothing about
-        // who has the database open; it must not lock the user out of his data for good.
-        const QString Meldung = QStringLiteral("Die Zugriffsdatei der Datenbank ") +
-                                Werkzeuge::in_Anfuehrungszeichen(ordner) + QStringLiteral(" ist beschädigt.") + CR +
-                                CR +
+    const Grund grund = lese(pfad, zeitpunkt, computer, benutzer);
+    if (!grund.text.isEmpty()) {
+        // A lock file that is cut short, zero-filled or otherwise damaged (a crash while it was
+        // written, a full disk) says nothing about who has the database open; it must not lock
+        // the user out of his data for good. One question, No preselected.
+        const QString Meldung = grund.text + CR + CR + QStringLiteral("Die Zugriffsdatei ") +
+                                Werkzeuge::in_Anfuehrungszeichen(pfad) +
+                                QStringLiteral(" kann nicht gelesen werden, ob die Datenbank gerade von einem anderen "
+                                               "Rechner geöffnet ist, ist daher unbekannt.") +
+                                CR + CR +
                                 QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn sie von keinem "
                                                "anderen Rechner geöffnet ist, anonsten führt das zu Datenverlust!") +
                                 CR + CR + QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
         return MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Caption) == vbYes;
-    }
-    case Ergebnis::gelesen: break;
     }
     const QString Meldung = QStringLiteral("Die Datenbank ") + Werkzeuge::in_Anfuehrungszeichen(ordner) +
                             QStringLiteral(" ist bereits geöffnet!") + CR + CR + QStringLiteral("Geöffnet am ") +

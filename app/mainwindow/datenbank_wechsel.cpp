@@ -1,6 +1,7 @@
 #include "app/mainwindow/datenbank_wechsel.h"
 
 #include "app/core/alben.h"
+#include "app/core/backup.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/datenbank_oeffnen.h"
@@ -44,11 +45,19 @@ bool speichere_vorher(const QString& frage, const QString& Titel) {
     return MsgBox(frage, vbYesNo | vbQuestion, Titel) == vbYes;
 }
 
-// The albums and the ignore list belong to the folder they were read from: another database
-// starts without them, so that they are never written into its folder.
+// The albums, the ignore list and the backup directory belong to the folder they were read
+// from: another database starts without them and reads its own when it needs them.
 void vergiss_Alben_und_Ignorieren() {
     Albendaten::reset();
     Ignorieren::reset();
+    Backup::reset();
+}
+
+// The open database stays open after its save: its lock file, which every save removes, is
+// written again.
+void behalte_Sperre() {
+    if (Datenbank::Datenbank_speichern && Datenbank::Tabellen_geladen() && !Datenbank::DB_Verzeichnis.isEmpty())
+        Zugriffsdatei::schreibe_Zugriffsdatei();
 }
 
 void schliesse_Abgleichsfenster() {
@@ -65,7 +74,11 @@ void öffne_Datenbank_Dialog(Soravel& fenster, const QString& pfad) {
                                          "Informationen gespeichert wurden?"),
                           QStringLiteral("Datenbank öffnen")))
         return;
-    if (pfad.isEmpty()) return;
+    if (pfad.isEmpty()) {
+        // Cancelled: the database stays open, and the save removed its lock file.
+        behalte_Sperre();
+        return;
+    }
     schliesse_Abgleichsfenster();
 
     const QString alt = Datenbank::DB_Verzeichnis;
@@ -80,7 +93,7 @@ void öffne_Datenbank_Dialog(Soravel& fenster, const QString& pfad) {
     // save before the switch removed, is written again.
     Datenbank::DB_Verzeichnis = alt;
     Datenbank::Datenbank_speichern = speichern_vorher;
-    if (!alt.isEmpty() && speichern_vorher) Zugriffsdatei::schreibe_Zugriffsdatei();
+    behalte_Sperre();
 }
 
 void Datenbank_Click(Soravel& fenster, int index) {
@@ -125,17 +138,20 @@ bool Datenbank_erstellen(Soravel& fenster, bool Kategorien_fragen, bool Kategori
         return false;
     }
     schliesse_Abgleichsfenster();
-    Datenbank::DB_Verzeichnis = mit_Schraegstrich(ordner);
     bool uebernehmen = Kategorien_uebernehmen;
     if (Kategorien_fragen)
         uebernehmen =
             MsgBox(QStringLiteral("Wollen sie die Kategorien aus der aktuellen Datenbank in die neue übernehmen?"),
                    vbYesNo | vbQuestion, Titel) == vbYes;
+    // The folder changes only after the last question: until then the tables stay the old
+    // database's, in its folder.
+    Datenbank::DB_Verzeichnis = mit_Schraegstrich(ordner);
     Datenbank::setze_Standard_Kategorien(!uebernehmen);
-    // A new database has no albums and no ignore list yet: both count as read, and empty.
+    // A new database has no albums, no ignore list and no backup directory yet: the first two
+    // count as read, and empty.
     vergiss_Alben_und_Ignorieren();
-    Albendaten::Alben_geladen = true;
-    Ignorieren::Ignorieren_geladen = true;
+    Albendaten::neue_Datenbank();
+    Ignorieren::neue_Datenbank();
     Datenbank::Datenbank_speichern = true;
     Datenbank_geladen(fenster, false);
     return true;

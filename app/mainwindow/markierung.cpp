@@ -138,11 +138,12 @@ void markiere_Objekt(Soravel& f, std::int32_t n, bool an) {
         farbe = weiss(n) ? QColor(Qt::white) : f.Normale_Farbe;
     }
     if (QWidget* w = Steuerelement(f, n)) {
+        // Text marked in a colour gets the window's normal text colour back, never the background.
+        const QColor Textfarbe = f.Label[1]->palette().color(QPalette::WindowText);
         if (n == Nr_Zeit) {
-            setze_Textfarbe(w, an ? Kategorien::Farbe(ES::Einstellung_automatische_Kategorien_Farbe)
-                                  : f.Label[1]->palette().color(QPalette::WindowText));
+            setze_Textfarbe(w, an ? Kategorien::Farbe(ES::Einstellung_automatische_Kategorien_Farbe) : Textfarbe);
         } else if (n == Nr_Modus) {
-            setze_Textfarbe(w, farbe);
+            setze_Textfarbe(w, an ? farbe : Textfarbe);
         } else if (qobject_cast<QPushButton*>(w) || n == Nr_Vol_Label) {
             setze_fett(w, an);
         } else if (qobject_cast<QSlider*>(w)) {

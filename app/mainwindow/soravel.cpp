@@ -441,6 +441,12 @@ void Soravel::Groesse_geaendert() {
 // --- Closing --------------------------------------------------------------------------------
 
 void Soravel::erzwungen_schliessen() {
+    // An open that asks its questions is let finish first (they are answered with No once the
+    // session ends); the tables it may replace are saved only after it.
+    if (Datenbank::oeffnen_laeuft()) {
+        QTimer::singleShot(10, this, [this] { erzwungen_schliessen(); });
+        return;
+    }
     erzwungen_ = true;
     close();
 }
@@ -450,6 +456,12 @@ void Soravel::closeEvent(QCloseEvent* event) {
     erzwungen_ = false;
     if (beendet_) {
         event->accept();
+        return;
+    }
+    // While an open asks its questions, the window cannot close: the open decides first which
+    // tables there are to save.
+    if (Datenbank::oeffnen_laeuft()) {
+        event->ignore();
         return;
     }
     if (!frage_beim_Schliessen(erzwungen)) {
@@ -465,9 +477,9 @@ void Soravel::closeEvent(QCloseEvent* event) {
 bool Soravel::frage_beim_Schliessen(bool erzwungen) {
     using namespace forms;
     // 1. Save the database.
-    // Before the first database is open (the chooser of the start may still wait) there is nothing
-    // to save and nothing to ask.
-    if (Datenbank::Datenbank_speichern && !Datenbank::DB_Verzeichnis.isEmpty() &&
+    // Before the first database is loaded (the chooser of the start may still wait) there is
+    // nothing to save and nothing to ask.
+    if (Datenbank::Datenbank_speichern && Datenbank::Tabellen_geladen() &&
         !Datenbank::speichere_Datenbank(!erzwungen)) {
         const QString Meldung = QStringLiteral(
             "Wollen sie das Prorgamm wirklich beenden, ohne das die alten Informationen gespeichert wurden?");

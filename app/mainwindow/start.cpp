@@ -23,7 +23,9 @@
 #include "app/mainwindow/optionen.h"
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/instancelock.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/termination.h"
 #include "platform/runtime/val.h"
@@ -34,11 +36,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <ctime>
 #include <sys/stat.h>
@@ -239,9 +241,9 @@ int Main(const QStringList& argumente) {
     // 1. One instance only.
     // The program's folder in the runtime folder is private: the player's sockets live there too.
     ::mkdir(QFile::encodeName(QFileInfo(Sperrdatei()).absolutePath()).constData(), 0700);
-    QLockFile sperre(Sperrdatei());
-    sperre.setStaleLockTime(0);
-    if (!sperre.tryLock(0)) {
+    // A lock file that cannot be opened at all tells nothing: the program runs.
+    rt::InstanceLock sperre(Sperrdatei());
+    if (sperre.tryLock() == rt::InstanceLock::Result::HeldElsewhere) {
         forms::MsgBox(QStringLiteral("Dieses Programm läuft bereits!"), forms::vbInformation,
                       Dateiformat::Programmtitel());
         return 0;
@@ -280,8 +282,12 @@ int Main(const QStringList& argumente) {
     setze_Hauptfenster_Hooks(&anbindung);
     Datenbank_Wechsel::verbinde(fenster);
     verbinde_SysTray(fenster);
-    // The session's end closes the window as a shutdown does.
-    rt::TerminationWatch ende([&fenster] { fenster.erzwungen_schliessen(); });
+    // The session's end answers every open question with its safe choice and closes the window
+    // as a shutdown does, once the handler that asks has returned.
+    rt::TerminationWatch ende([&fenster] {
+        forms::beginShutdown();
+        QTimer::singleShot(0, &fenster, [&fenster] { fenster.erzwungen_schliessen(); });
+    });
 
     // 9.-10.
     ES::lese_Einstellungen();

@@ -19,7 +19,7 @@ QString CAnim::AviErrorText(std::uint32_t result) {
 
 bool CAnim::CheckAviFile(const QString& path) {
     media::AviVideo video;
-    const std::uint32_t result = media::readAviFile(path, 1, video);
+    const std::uint32_t result = media::readAviFile(path, kMaxFrames, kMaxDecodedBytes, video);
     if (result == media::AVI_OK) return true;
     forms::MsgBox(AviErrorText(result), forms::vbExclamation);
     return false;
@@ -69,11 +69,15 @@ bool CAnim::Adopt(const QByteArray& bytes) {
 
 bool CAnim::DecodeAvi(const QByteArray& bytes) {
     media::AviVideo video;
-    if (media::readAvi(bytes, kMaxFrames, video) != media::AVI_OK || video.frames.empty()) return false;
+    if (media::readAvi(bytes, kMaxFrames, kMaxDecodedBytes, video) != media::AVI_OK || video.frames.empty())
+        return false;
     std::vector<CDIB> frames(video.frames.size());
     for (size_t i = 0; i < video.frames.size(); ++i) {
         QByteArray packed = video.format;
         packed.append(video.frames[i]);
+        // Each decoded frame goes as soon as its picture is made, so that the two are not held
+        // in full side by side.
+        video.frames[i] = QByteArray();
         if (!frames[i].CreateFromPackedDib(packed)) return false;
     }
     m_frames = std::move(frames);
@@ -86,10 +90,13 @@ bool CAnim::DecodeAvi(const QByteArray& bytes) {
 
 bool CAnim::DecodeGif(const QByteArray& bytes) {
     GifFrames gif;
-    if (!::DecodeGif(bytes, kMaxFrames, gif)) return false;
+    if (!::DecodeGif(bytes, kMaxFrames, kMaxDecodedBytes, gif)) return false;
     std::vector<CDIB> frames(gif.frames.size());
-    for (size_t i = 0; i < gif.frames.size(); ++i)
-        if (!frames[i].CreateFromBitmap(gif.frames[i], 24, nullptr)) return false;
+    for (size_t i = 0; i < gif.frames.size(); ++i) {
+        const bool made = frames[i].CreateFromBitmap(gif.frames[i], 24, nullptr);
+        gif.frames[i] = QImage(); // as soon as its picture is made, as in DecodeAvi
+        if (!made) return false;
+    }
     m_frames = std::move(frames);
     // A GIF without any control block keeps the pace of one with.
     m_delay = gif.delay > 0 ? gif.delay : 66;

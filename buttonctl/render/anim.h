@@ -14,6 +14,10 @@
 class CAnim : public CMediaBlob {
 public:
     static constexpr int kMaxFrames = 100;
+    // The most the decoded frames of one animation may take, counted at four bytes per pixel.
+    // A file of a few bytes can announce frames of many megabytes each; one whose frames exceed
+    // this is refused as unusable before they are decoded.
+    static constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
     enum Kind : std::int16_t { KIND_AVI = 0, KIND_GIF = 1 };
 
     // By the extension, in any case: "avi" or "gif". An AVI is checked first (with a message).
@@ -30,7 +34,8 @@ public:
     const CDIB* GetFrameDib(int n) const;
     QImage GetFrameBitmap(int n) const;
 
-    // Opens the file as an AVI and shows why it cannot be used ("Invalid AVI file", ...).
+    // Reads the file as an AVI as a load would and shows why it cannot be used ("Invalid AVI
+    // file", "Insufficient memory", ...).
     static bool CheckAviFile(const QString& path);
     // The message for a result of the AVI reader.
     static QString AviErrorText(std::uint32_t result);

@@ -1,7 +1,8 @@
 #include "buttonctl/render/gifreader.h"
 
-#include <QPainter>
+#include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -155,9 +156,19 @@ bool decodeLzw(QByteArrayView data, int minCodeSize, int width, int height, bool
     return written > 0;
 }
 
+// An image of the file, read but not yet decoded.
+struct Image {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool interlaced = false;
+    Palette palette{};
+    int minCodeSize = 0;
+    QByteArray data;            // the compressed pixels
+    bool controlBefore = false; // whether a graphic control block came before it
+};
+
 } // namespace
 
-bool DecodeGif(QByteArrayView bytes, int maxFrames, GifFrames& out) {
+bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& out) {
     out = GifFrames{};
     Reader r(bytes);
     const QByteArrayView head = r.take(6);
@@ -173,9 +184,12 @@ bool DecodeGif(QByteArrayView bytes, int maxFrames, GifFrames& out) {
     if ((flags & 0x80) && !readTable(r, 1 << ((flags & 7) + 1), global)) return false;
     if (qint64(screenWidth) * screenHeight > kMaxPixels) return false;
 
-    GifFrames result;
-    QImage canvas;
-    while (static_cast<int>(result.frames.size()) < maxFrames) {
+    // The blocks are walked first and the pictures decoded afterwards: only then is it known how
+    // many frames the file makes, and a file of a few bytes must not make the decoder fill memory
+    // with copies of a large screen before it finds out that they are too many.
+    std::vector<Image> images;
+    bool control = false;
+    while (static_cast<int>(images.size()) < maxFrames) {
         const int block = r.byte();
         if (block == '!') {
             const int label = r.byte();
@@ -183,10 +197,9 @@ bool DecodeGif(QByteArrayView bytes, int maxFrames, GifFrames& out) {
             if (label == 0x01) {
                 ok = r.byte() == 12 && r.skip(12) && r.subBlocks(nullptr);
             } else if (label == 0xF9) {
-                QByteArray control;
-                ok = r.subBlocks(&control);
+                ok = r.subBlocks(nullptr);
                 // The button plays every GIF with a control block at one fixed pace.
-                result.delay = 66;
+                control = true;
             } else if (label == 0xFE) {
                 ok = r.subBlocks(nullptr);
             } else if (label == 0xFF) {
@@ -198,35 +211,47 @@ bool DecodeGif(QByteArrayView bytes, int maxFrames, GifFrames& out) {
             continue;
         }
         if (block != ',') break;
-        int left = 0, top = 0, width = 0, height = 0;
-        if (!r.word(left) || !r.word(top) || !r.word(width) || !r.word(height)) break;
+        Image image;
+        if (!r.word(image.left) || !r.word(image.top) || !r.word(image.width) || !r.word(image.height)) break;
         const int imageFlags = r.byte();
-        if (imageFlags < 0 || width == 0 || height == 0 || qint64(width) * height > kMaxPixels) break;
-        Palette local = global;
-        if ((imageFlags & 0x80) && !readTable(r, 1 << ((imageFlags & 7) + 1), local)) break;
-        const int minCodeSize = r.byte();
-        QByteArray data;
-        const bool complete = r.subBlocks(&data);
-        std::vector<std::uint8_t> indices;
-        if (!decodeLzw(data, minCodeSize, width, height, (imageFlags & 0x40) != 0, indices)) break;
-        QImage frame(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
-            const std::uint8_t* in = indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-            for (int x = 0; x < width; ++x) row[x] = local[in[x]];
-        }
-        if (canvas.isNull()) {
-            const bool screen = screenWidth > 0 && screenHeight > 0;
-            canvas = QImage(screen ? screenWidth : width, screen ? screenHeight : height, QImage::Format_RGB32);
-            canvas.fill(Qt::black);
-        }
-        {
-            QPainter p(&canvas);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(left, top, frame);
-        }
-        result.frames.push_back(canvas.copy());
+        if (imageFlags < 0 || image.width == 0 || image.height == 0 || qint64(image.width) * image.height > kMaxPixels)
+            break;
+        image.interlaced = (imageFlags & 0x40) != 0;
+        image.palette = global;
+        if ((imageFlags & 0x80) && !readTable(r, 1 << ((imageFlags & 7) + 1), image.palette)) break;
+        image.minCodeSize = r.byte();
+        image.controlBefore = control;
+        const bool complete = r.subBlocks(&image.data);
+        images.push_back(std::move(image));
         if (!complete) break;
+    }
+    if (images.empty()) return false;
+
+    const bool screen = screenWidth > 0 && screenHeight > 0;
+    const int width = screen ? screenWidth : images.front().width;
+    const int height = screen ? screenHeight : images.front().height;
+    if (qint64(width) * height * 4 * static_cast<qint64>(images.size()) > maxBytes) return false;
+
+    GifFrames result;
+    result.delay = control ? 66 : 0;
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    for (const Image& image : images) {
+        std::vector<std::uint8_t> indices;
+        if (!decodeLzw(image.data, image.minCodeSize, image.width, image.height, image.interlaced, indices)) {
+            // A damaged picture ends the file where it stands, with the pace known up to there.
+            result.delay = image.controlBefore ? 66 : 0;
+            break;
+        }
+        // Each frame shares the canvas until the next picture is drawn onto it, so that the frames
+        // never take more memory than was counted above.
+        const int visible = std::min(image.width, width - image.left);
+        for (int y = 0; visible > 0 && y < image.height && image.top + y < height; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(canvas.scanLine(image.top + y)) + image.left;
+            const std::uint8_t* in = indices.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width);
+            for (int x = 0; x < visible; ++x) row[x] = image.palette[in[x]];
+        }
+        result.frames.push_back(canvas);
     }
     if (result.frames.empty()) return false;
     out = std::move(result);

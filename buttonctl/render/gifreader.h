@@ -15,4 +15,6 @@ struct GifFrames {
 
 // Decodes up to maxFrames frames. False when the header is not a GIF's, the global colour table
 // is cut short or no frame could be decoded; a damaged frame after good ones ends the file.
-bool DecodeGif(QByteArrayView bytes, int maxFrames, GifFrames& out);
+// Also false, before any frame is decoded, when the frames of the file would take more than
+// maxBytes at four bytes per pixel.
+bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& out);

@@ -1,11 +1,15 @@
 #include "platform/forms/colordialog.h"
 
+#include "platform/forms/shutdown.h"
+
 namespace forms {
 
 std::optional<std::int32_t> ColorDialog(QWidget* owner, std::int32_t initial) {
     ColorDialogService* service = Installed<ColorDialogService>::get();
-    if (!service) return std::nullopt;
-    return service->chooseColor(owner, initial);
+    if (!service || shuttingDown()) return std::nullopt;
+    auto answer = service->chooseColor(owner, initial);
+    if (shuttingDown()) return std::nullopt;
+    return answer;
 }
 
 void setColorDialogService(ColorDialogService* service) { Installed<ColorDialogService>::set(service); }

@@ -1,5 +1,7 @@
 #include "platform/forms/dialogwait.h"
 
+#include "platform/forms/shutdown.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QSet>
@@ -24,6 +26,7 @@ bool DialogWait::waiting() const { return window_ && waitedFor().contains(window
 DialogWait::Outcome DialogWait::exec() {
     if (!window_) return Outcome::Cancelled;
     if (waiting()) return Outcome::AlreadyWaiting;
+    if (shuttingDown()) return Outcome::Shutdown;
     const QObject* window = window_.data();
     finished_ = false;
     // Unless the wait is ended by one of the ways below, the loop ended because the program
@@ -37,7 +40,12 @@ DialogWait::Outcome DialogWait::exec() {
     loop_ = &loop;
     // The window may take this wait with it when it is destroyed meanwhile.
     const QPointer<DialogWait> self(this);
-    loop.exec();
+    {
+        const ShutdownGuard ende([self] {
+            if (self) self->end(Outcome::Shutdown);
+        });
+        loop.exec();
+    }
     if (!self) {
         waitedFor().remove(window);
         return Outcome::Cancelled;

@@ -15,7 +15,8 @@ namespace forms {
 // runs, since the dialog procedure unloads the window itself; by the rule given, it either ends
 // the wait as cancelled or changes nothing. A close by the program (QWidget::close, also when
 // the program ends and closes all its windows) goes through and ends the wait as cancelled.
-// When the program ends, every wait ends.
+// When the program or the session ends (forms::beginShutdown), every wait ends, and a wait begun
+// afterwards returns at once.
 class DialogWait final : public QObject {
 public:
     enum class FrameClose {

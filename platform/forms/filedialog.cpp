@@ -1,13 +1,17 @@
 #include "platform/forms/filedialog.h"
 
+#include "platform/forms/shutdown.h"
+
 #include <QRegularExpression>
 
 namespace forms {
 
 std::optional<QString> FileDialog(const FileDialogRequest& request) {
     FileDialogService* service = Installed<FileDialogService>::get();
-    if (!service) return std::nullopt;
-    return service->chooseFile(request);
+    if (!service || shuttingDown()) return std::nullopt;
+    auto answer = service->chooseFile(request);
+    if (shuttingDown()) return std::nullopt;
+    return answer;
 }
 
 void setFileDialogService(FileDialogService* service) { Installed<FileDialogService>::set(service); }

@@ -1,11 +1,15 @@
 #include "platform/forms/folderdialog.h"
 
+#include "platform/forms/shutdown.h"
+
 namespace forms {
 
 std::optional<QString> FolderDialog(QWidget* owner, const QString& title) {
     FolderDialogService* service = Installed<FolderDialogService>::get();
-    if (!service) return std::nullopt;
-    return service->chooseFolder(owner, title);
+    if (!service || shuttingDown()) return std::nullopt;
+    auto answer = service->chooseFolder(owner, title);
+    if (shuttingDown()) return std::nullopt;
+    return answer;
 }
 
 void setFolderDialogService(FolderDialogService* service) { Installed<FolderDialogService>::set(service); }

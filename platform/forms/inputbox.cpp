@@ -1,5 +1,7 @@
 #include "platform/forms/inputbox.h"
 
+#include "platform/forms/shutdown.h"
+
 namespace forms {
 namespace {
 
@@ -8,8 +10,10 @@ InputBoxService* service = nullptr;
 } // namespace
 
 QString InputBox(const QString& prompt, const QString& title, const QString& preset) {
+    if (shuttingDown()) return {};
     if (!service) return preset;
-    return service->ask(prompt, title, preset);
+    QString answer = service->ask(prompt, title, preset);
+    return shuttingDown() ? QString() : answer;
 }
 
 void setInputBoxService(InputBoxService* s) { service = s; }

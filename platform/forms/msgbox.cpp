@@ -1,5 +1,7 @@
 #include "platform/forms/msgbox.h"
 
+#include "platform/forms/shutdown.h"
+
 namespace forms {
 namespace {
 
@@ -25,8 +27,11 @@ int defaultAnswerOf(int style) {
 }
 
 int MsgBox(const QString& text, int style, const QString& caption) {
+    // When the session ends nobody answers: the safe choice, also for a box that was on screen.
+    if (shuttingDown()) return safeAnswerOf(style);
     if (!service) return defaultAnswerOf(style);
-    return service->show(text, style, caption);
+    const int answer = service->show(text, style, caption);
+    return shuttingDown() ? safeAnswerOf(style) : answer;
 }
 
 void setMessageBoxService(MessageBoxService* s) { service = s; }

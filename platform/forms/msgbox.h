@@ -44,7 +44,8 @@ public:
 };
 
 // Shows a message box through the installed service. Without a service (a program without a
-// user interface) it answers the default button.
+// user interface) it answers the default button; once the session ends (forms::beginShutdown),
+// the safe choice.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& caption = {});
 
 // Installs the service; nullptr removes it. The caller keeps ownership.

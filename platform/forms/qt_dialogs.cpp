@@ -1,5 +1,7 @@
 #include "platform/forms/qt_dialogs.h"
 
+#include "platform/forms/shutdown.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -38,11 +40,17 @@ QString captionOr(const QString& caption) { return caption.isEmpty() ? QCoreAppl
 
 QWidget* ownerOr(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
 
+// Every dialog runs modally through here, so that the end of the session closes it.
+int execModal(QDialog& dialog) {
+    const ShutdownGuard ende([&dialog] { dialog.reject(); });
+    return dialog.exec();
+}
+
 // The toolkit's own file dialog: the same on every desktop, and German by the installed
 // translation.
 std::optional<QString> firstChosen(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
     return files.first();
@@ -73,17 +81,18 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
         // Escape answers Cancel where there is one; a lone OK button closes the box too.
         if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
     }
-    box.exec();
+    execModal(box);
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button) return answer;
     return answers.contains(vbCancel) ? vbCancel : defaultAnswer;
 }
 
 QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& preset) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(title), displayText(prompt),
-                                               QLineEdit::Normal, preset, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(captionOr(title));
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(preset);
+    return execModal(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QString> QtFolderDialogs::chooseFolder(QWidget* owner, const QString& title) {
@@ -116,7 +125,7 @@ std::optional<QString> QtFileDialogs::chooseFile(const FileDialogRequest& reques
 std::optional<std::int32_t> QtColorDialogs::chooseColor(QWidget* owner, std::int32_t initial) {
     QColorDialog dialog(colorOf(initial), ownerOr(owner));
     dialog.setObjectName(QStringLiteral("ColorDialog"));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
     return colorValue(dialog.selectedColor());
 }
 

@@ -100,7 +100,7 @@ int AviVideo::frameDelay() const {
     return static_cast<int>(std::min<std::uint64_t>(exact, 60000));
 }
 
-std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, AviVideo& out) {
+std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, qint64 maxBytes, AviVideo& out) {
     out = AviVideo{};
     const std::vector<Chunk> top = chunksOf(bytes);
     if (top.empty() || !isList(top[0], "AVI ")) return AVIERR_BADFORMAT;
@@ -186,8 +186,16 @@ std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, AviVideo& out) {
     }
     if (chunks.empty()) return AVIERR_BADFORMAT;
 
-    QByteArray picture(frameBytes, '\0');
+    // Every frame counts four bytes a pixel: enough for a row of any depth with its padding, and
+    // for whatever the caller makes of the frames. A file whose frames would take more is sound
+    // but too large to hold, so it gets the answer for memory that ran out rather than the one
+    // for a damaged file. The check comes before the first picture, because a few empty chunks
+    // would otherwise make the caller hold one full picture for each.
     const int limit = std::max(0, maxFrames);
+    const qint64 kept = std::min<qint64>(static_cast<qint64>(chunks.size()), limit);
+    if (kept * v.width * v.height * 4 > maxBytes) return AVIERR_MEMORY;
+
+    QByteArray picture(frameBytes, '\0');
     for (const QByteArrayView& data : chunks) {
         if (static_cast<int>(v.frames.size()) >= limit) break;
         if (rle) {
@@ -208,13 +216,13 @@ std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, AviVideo& out) {
     return AVI_OK;
 }
 
-std::uint32_t readAviFile(const QString& path, int maxFrames, AviVideo& out) {
+std::uint32_t readAviFile(const QString& path, int maxFrames, qint64 maxBytes, AviVideo& out) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return AVIERR_FILEOPEN;
     if (file.size() > 1024LL * 1024 * 1024) return AVIERR_MEMORY;
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size()) return AVIERR_FILEREAD;
-    return readAvi(bytes, maxFrames, out);
+    return readAvi(bytes, maxFrames, maxBytes, out);
 }
 
 } // namespace media

@@ -1,12 +1,14 @@
 #include "platform/registry/registry.h"
 
+#include "platform/runtime/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -77,6 +79,7 @@ struct Store {
     Node tree; // children: the roots by name
     int batches = 0;
     bool dirty = false;
+    bool dropped = false; // the last reading left out keys beyond the limits
 };
 
 Store& store() {
@@ -90,13 +93,21 @@ QString rootName(Root root) {
 
 QStringList splitPath(const QString& path) { return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts); }
 
+// Whether names below a root, in order, make a key the registry can hold.
+bool withinLimits(const QStringList& names) {
+    if (names.size() > kMaxKeyDepth) return false;
+    return std::all_of(names.begin(), names.end(), [](const QString& n) { return n.size() <= kMaxKeyNameLength; });
+}
+
 // --- Reading the file -------------------------------------------------------------------------
 
 class Parser {
 public:
     explicit Parser(const QByteArray& data) : d_(data) {}
 
-    void parseInto(Node& tree) {
+    // Keys beyond the registry's limits are left out with their values; dropped tells whether
+    // there were any.
+    void parseInto(Node& tree, bool& dropped) {
         Node* key = nullptr;
         while (pos_ < d_.size()) {
             skipBlanks();
@@ -105,7 +116,7 @@ public:
             if (c == '\r' || c == '\n') {
                 ++pos_;
             } else if (c == '[') {
-                key = keyLine(tree);
+                key = keyLine(tree, dropped);
             } else if ((c == '@' || c == '"') && key) {
                 valueLine(*key);
             } else {
@@ -131,12 +142,19 @@ private:
         return line;
     }
 
-    Node* keyLine(Node& tree) {
+    Node* keyLine(Node& tree, bool& dropped) {
         QByteArray line = restOfLine().trimmed();
         const qsizetype close = line.lastIndexOf(']');
         if (close < 1 || line.startsWith("[-")) return nullptr;
         const QStringList parts = splitPath(QString::fromUtf8(line.mid(1, close - 1)));
         if (parts.isEmpty()) return nullptr;
+        if (parts.front().size() > kMaxKeyNameLength || !withinLimits(parts.mid(1))) {
+            // The values of the key are still read, into a key of no tree, so that a text over
+            // several lines is not taken for lines of its own.
+            dropped = true;
+            outside_.values.clear();
+            return &outside_;
+        }
         Node* n = &tree;
         for (const QString& p : parts) n = &n->childOrNew(p);
         return n;
@@ -203,6 +221,7 @@ private:
 
     const QByteArray& d_;
     qsizetype pos_ = 0;
+    Node outside_;
 };
 
 // --- Writing the file -------------------------------------------------------------------------
@@ -217,8 +236,7 @@ QByteArray quote(const QString& text) {
     return out;
 }
 
-void writeNode(const Node& n, const QByteArray& path, QByteArray& out) {
-    out += '[' + path + "]\n";
+void writeValues(const Node& n, QByteArray& out) {
     // The unnamed value comes first, as the registry lists it.
     for (int pass = 0; pass < 2; ++pass) {
         for (const StoredValue& v : n.values) {
@@ -235,8 +253,30 @@ void writeNode(const Node& n, const QByteArray& path, QByteArray& out) {
             out += '\n';
         }
     }
-    out += '\n';
-    for (const auto& c : n.children) writeNode(*c, path + '\\' + c->name.toUtf8(), out);
+}
+
+// Every key with its full path, each before the keys below it. The walk keeps its own stack
+// rather than the call stack.
+void writeTree(const Node& root, QByteArray& out) {
+    struct Open {
+        const Node* node;
+        qsizetype pathLength; // of the parent's path
+    };
+    std::vector<Open> open;
+    for (auto c = root.children.rbegin(); c != root.children.rend(); ++c) open.push_back({c->get(), 0});
+    QByteArray path;
+    while (!open.empty()) {
+        const Open o = open.back();
+        open.pop_back();
+        path.truncate(o.pathLength);
+        if (!path.isEmpty()) path += '\\';
+        path += o.node->name.toUtf8();
+        out += '[' + path + "]\n";
+        writeValues(*o.node, out);
+        out += '\n';
+        for (auto c = o.node->children.rbegin(); c != o.node->children.rend(); ++c)
+            open.push_back({c->get(), path.size()});
+    }
 }
 
 // --- The store --------------------------------------------------------------------------------
@@ -251,16 +291,17 @@ void refresh() {
     s.tree.children.clear();
     s.loaded = true;
     s.stamp = now;
+    s.dropped = false;
     if (!now.exists) return;
     QFile f(s.path);
     if (!f.open(QIODevice::ReadOnly)) return;
     const QByteArray data = f.readAll();
-    Parser(data).parseInto(s.tree);
+    Parser(data).parseInto(s.tree, s.dropped);
 }
 
 QByteArray serializeTree() {
     QByteArray out = "REGEDIT4\n\n";
-    for (const auto& r : store().tree.children) writeNode(*r, r->name.toUtf8(), out);
+    writeTree(store().tree, out);
     return out;
 }
 
@@ -273,8 +314,7 @@ bool flush() {
     s.dirty = false;
     const QByteArray data = serializeTree();
     QDir().mkpath(QFileInfo(s.path).absolutePath());
-    QSaveFile f(s.path);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit();
+    const bool ok = rt::writeFileSafely(s.path, data);
     s.stamp = stampOf(s.path);
     if (!ok) s.loaded = false; // read the file again: the tree holds what could not be written
     return ok;
@@ -303,6 +343,7 @@ void useFile(const QString& path) {
     s.path = path.isEmpty() ? defaultFilePath() : path;
     s.loaded = false;
     s.dirty = false;
+    s.dropped = false;
     s.tree.children.clear();
 }
 
@@ -316,8 +357,11 @@ bool keyExists(Root root, const QString& path) { return find(root, path) != null
 bool createKey(Root root, const QString& path, bool* created) {
     refresh();
     bool neu = false;
+    if (created) *created = false;
+    const QStringList names = splitPath(path);
+    if (!withinLimits(names)) return false;
     Node* n = &store().tree.childOrNew(rootName(root), &neu);
-    for (const QString& p : splitPath(path)) n = &n->childOrNew(p, &neu);
+    for (const QString& p : names) n = &n->childOrNew(p, &neu);
     if (created) *created = neu;
     return !neu || flush();
 }
@@ -392,6 +436,11 @@ Batch::Batch() {
 Batch::~Batch() {
     Store& s = store();
     if (--s.batches == 0 && s.dirty) flush();
+}
+
+bool keysDroppedOnRead() {
+    refresh();
+    return store().dropped;
 }
 
 QByteArray serialize() {

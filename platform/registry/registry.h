@@ -12,11 +12,16 @@
 // case-insensitively and keep the case they were created with. The empty value name is the
 // key's unnamed (default) value.
 //
-// Every change rewrites the file atomically, unless a Batch is open; the file is read again
-// when another process changed it since it was last read.
+// Every change rewrites the file through the runtime's safe writer, unless a Batch is open; the
+// file is read again when another process changed it since it was last read.
 namespace registry {
 
 enum class Root { CurrentUser, ClassesRoot };
+
+// The registry's own limits: a key lies at most this many names below its root, and a name has
+// at most this many characters. Keys beyond them are neither created nor read from the file.
+inline constexpr int kMaxKeyDepth = 512;
+inline constexpr int kMaxKeyNameLength = 255;
 
 struct Value {
     enum class Type { String, Dword };
@@ -34,7 +39,8 @@ void useFile(const QString& path = {});
 QString filePath();
 
 bool keyExists(Root root, const QString& path);
-// Creates the key and every missing key above it. created tells whether the key is new.
+// Creates the key and every missing key above it. created tells whether the key is new. False,
+// with nothing created, for a key beyond the limits.
 bool createKey(Root root, const QString& path, bool* created = nullptr);
 // Removes the key with everything below it. False when it did not exist or the file could
 // not be written.
@@ -57,6 +63,10 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 };
+
+// Whether the file, when it was last read, held keys beyond the limits. They were left out with
+// their values and are gone from the file at its next rewrite.
+bool keysDroppedOnRead();
 
 // How the file reads: the text the tree would be written as.
 QByteArray serialize();

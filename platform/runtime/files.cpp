@@ -1,6 +1,7 @@
 #include "platform/runtime/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,39 @@
 #include <unistd.h>
 
 namespace rt {
+
+namespace {
+
+QByteArray folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return QFile::encodeName(path.left(slash));
+}
+
+bool syncFolderBytes(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a folder; their renames are then as durable as they get.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
 
 bool renameNoReplace(const QString& from, const QString& to) {
     const QByteArray a = QFile::encodeName(from);
@@ -46,6 +80,48 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
     }
     ::closedir(d);
     return found;
+}
+
+bool syncFolder(const QString& folder) {
+    return syncFolderBytes(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+}
+
+PendingFile::PendingFile(const QString& path) : path_(path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    temporary_ = path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".neu");
+}
+
+PendingFile::~PendingFile() {
+    if (written_ && !placed_) ::unlink(QFile::encodeName(temporary_).constData());
+}
+
+bool PendingFile::write(QByteArrayView bytes) {
+    const QByteArray name = QFile::encodeName(temporary_);
+    // The temporary name is this program's own: a leftover of a crash is written over.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    written_ = true;
+    struct stat old {};
+    bool ok = true;
+    if (::stat(QFile::encodeName(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM;
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+bool PendingFile::putInPlace() {
+    if (!written_ || placed_) return false;
+    const QByteArray from = QFile::encodeName(temporary_);
+    const QByteArray to = QFile::encodeName(path_);
+    if (::rename(from.constData(), to.constData()) != 0) return false;
+    placed_ = true;
+    return syncFolderBytes(folderOf(path_));
+}
+
+bool writeFileSafely(const QString& path, QByteArrayView bytes) {
+    PendingFile file(path);
+    return file.write(bytes) && file.putInPlace();
 }
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace rt {
@@ -10,5 +11,41 @@ bool renameNoReplace(const QString& from, const QString& to);
 // The name of the regular file in the folder whose name equals name regardless of case (an
 // exact match first); empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
+
+// Waits until the entries of the folder (new names, renames, removals) are on the disk.
+bool syncFolder(const QString& folder);
+
+// A new version of a file, written beside it under a temporary name and put in its place by one
+// rename, so that a crash at any moment leaves either the old or the new file whole under its
+// name. The temporary name is fixed per file (".<name>.neu" in the same folder): one left over by
+// a crash is written over by the next save and never taken for the file itself.
+class PendingFile {
+public:
+    explicit PendingFile(const QString& path);
+    // Removes the temporary file unless it was put in place.
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Writes the bytes to the temporary file and waits until they are on the disk. The file gets
+    // the permissions of the file it replaces, or those of a new file.
+    bool write(QByteArrayView bytes);
+    // Renames the written temporary file to the path, replacing a file of that name, and syncs
+    // the folder.
+    bool putInPlace();
+
+    const QString& path() const { return path_; }
+    const QString& temporaryPath() const { return temporary_; }
+
+private:
+    QString path_;
+    QString temporary_;
+    bool written_ = false;
+    bool placed_ = false;
+};
+
+// The one way a file of the user's is written: through a PendingFile. False when anything
+// failed; the old file is then untouched.
+bool writeFileSafely(const QString& path, QByteArrayView bytes);
 
 } // namespace rt

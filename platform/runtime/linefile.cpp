@@ -1,6 +1,7 @@
 #include "platform/runtime/linefile.h"
 
 #include "platform/runtime/cp1252.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <unistd.h>
 
 namespace rt {
 namespace {
@@ -130,11 +130,20 @@ QString LineReader::readField() {
 
 double LineReader::readVal() { return Val(nextField()); }
 
+bool LineReader::onlyBlankLinesLeft() const {
+    for (qsizetype i = pos_; i < data_.size(); ++i) {
+        const char c = data_[i];
+        if (c != '\r' && c != '\n' && c != ' ' && c != '\t') return false;
+    }
+    return true;
+}
+
 std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
     const std::string_view field = nextField();
     if (failed_) return 0;
     double value = 0;
-    if (!parseNumber(field, value)) {
+    // An empty field reads as 0 for Val, but a number the program wrote is never empty.
+    if (field.find_first_not_of(" \t") == std::string_view::npos || !parseNumber(field, value)) {
         failed_ = true;
         return 0;
     }
@@ -176,14 +185,6 @@ void LineWriter::printDigits(std::int64_t value) {
     append(buffer, p + 2 - buffer);
 }
 
-bool LineWriter::writeTo(const QString& path, bool sync) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (file.write(data_) != data_.size()) return false;
-    if (!file.flush()) return false;
-    if (sync && ::fsync(file.handle()) != 0) return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
+bool LineWriter::writeTo(const QString& path) const { return writeFileSafely(path, data_); }
 
 } // namespace rt

@@ -24,6 +24,8 @@ public:
 
     bool isOpen() const { return open_; }
     bool atEnd() const { return pos_ >= data_.size(); }
+    // Nothing but blank lines (and blanks) is left: the records of a file ended where it ends.
+    bool onlyBlankLinesLeft() const;
     bool failed() const { return failed_; }
     void fail() { failed_ = true; }
     const QString& path() const { return path_; }
@@ -35,7 +37,7 @@ public:
     // line end after the field is consumed.
     QString readField();
     // One input field taken as a number and rounded halves to even; a field that is not a
-    // number, or a value outside [min, max], fails the reader.
+    // number (an empty one included), or a value outside [min, max], fails the reader.
     std::int64_t readInteger(std::int64_t min, std::int64_t max);
     // One input field taken as Val takes a text (its leading number; 0 without one).
     double readVal();
@@ -65,9 +67,9 @@ public:
     const QByteArray& bytes() const { return data_; }
     void reserve(qsizetype size) { data_.reserve(size); }
 
-    // Creates or truncates the file and writes everything; with sync, waits until the data is
-    // on the disk. False on any error (a partly written file may remain).
-    bool writeTo(const QString& path, bool sync) const;
+    // Writes everything to the file through the safe writer (writeFileSafely): the old file
+    // stays whole until the new one is complete on the disk. False on any error.
+    bool writeTo(const QString& path) const;
 
 private:
     void append(const char* bytes, qsizetype size);

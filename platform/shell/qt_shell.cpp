@@ -1,5 +1,6 @@
 #include "platform/shell/qt_shell.h"
 
+#include "platform/forms/shutdown.h"
 #include "platform/shell/qt_progresswindow.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ namespace shell {
 namespace {
 
 Answer ask(QWidget* owner, const QString& objectName, const QString& caption, const QString& text) {
+    // When the session ends, an operation that would ask is cancelled.
+    if (forms::shuttingDown()) return Answer::Cancel;
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton,
                     owner ? owner : QApplication::activeWindow());
     box.setObjectName(objectName);
@@ -25,7 +28,11 @@ Answer ask(QWidget* owner, const QString& objectName, const QString& caption, co
     };
     box.setDefaultButton(buttons.first().first);
     box.setEscapeButton(buttons.last().first);
-    box.exec();
+    {
+        const forms::ShutdownGuard ende([&box] { box.reject(); });
+        box.exec();
+    }
+    if (forms::shuttingDown()) return Answer::Cancel;
     for (const auto& [button, answer] : buttons)
         if (box.clickedButton() == button) return answer;
     return Answer::Cancel;

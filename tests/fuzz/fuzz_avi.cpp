@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     media::AviVideo video;
-    media::readAvi(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), 100, video);
+    media::readAvi(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), 100,
+                   256LL * 1024 * 1024, video);
     return 0;
 }

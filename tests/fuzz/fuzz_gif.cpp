@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GifFrames frames;
-    DecodeGif(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), 100, frames);
+    DecodeGif(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), 100,
+              256LL * 1024 * 1024, frames);
     return 0;
 }

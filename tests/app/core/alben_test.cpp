@@ -182,7 +182,7 @@ TEST_F(AlbenTest, RenumberedAndRemovedSongsAreFollowedInTheAlbums) {
     EXPECT_TRUE(boxen.shown.isEmpty());
 }
 
-TEST_F(AlbenTest, AFailedWriteKeepsTheLastCompleteFileInTheTwin) {
+TEST_F(AlbenTest, AFailedWriteKeepsTheLastCompleteFile) {
     lege_Golden_an();
     ASSERT_TRUE(lese_Alben_Datei(QString()));
     neues_Album();
@@ -194,14 +194,30 @@ TEST_F(AlbenTest, AFailedWriteKeepsTheLastCompleteFileInTheTwin) {
     EXPECT_EQ(boxen.shown[0].text,
               QStringLiteral("Es ist ein Fehler beim schreiben der Alben-Verzwaltung aufgetreten!"));
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Alben-Verwaltung schreiben"));
-    EXPECT_EQ(lies_Bytes(ordner.datei(QStringLiteral("MP3_Bak.ALB"))),
-              lies_Bytes(Fixture(QStringLiteral("golden/MP3_Info.ALB"))));
-    EXPECT_FALSE(QFile::exists(alb()));
+    EXPECT_EQ(lies_Bytes(alb()), lies_Bytes(Fixture(QStringLiteral("golden/MP3_Info.ALB"))));
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("MP3_Bak.ALB"))));
 
-    // The next read takes the twin back into its place.
     reset();
     ASSERT_TRUE(lese_Alben_Datei(QString()));
     EXPECT_EQ(Anzahl_Alben[0], 2);
-    EXPECT_TRUE(QFile::exists(alb()));
     EXPECT_TRUE(schreibe_Alben_Datei());
+}
+
+TEST_F(AlbenTest, AlbumsAreWrittenOnlyIntoTheFolderTheyWereReadFromOrMadeFor) {
+    // Never read: nothing is written.
+    neues_Album();
+    EXPECT_FALSE(schreibe_Alben_Datei());
+    EXPECT_FALSE(QFile::exists(alb()));
+    // Read from one folder, never written into another.
+    lege_Golden_an();
+    ASSERT_TRUE(lese_Alben_Datei(QString()));
+    testhilfen::Temp_Ordner anderer;
+    Datenbank::DB_Verzeichnis = anderer.pfad();
+    EXPECT_FALSE(schreibe_Alben_Datei());
+    EXPECT_FALSE(QFile::exists(anderer.datei(QStringLiteral("MP3_Info.ALB"))));
+    // A new database gets its albums where it was made.
+    neue_Datenbank();
+    neues_Album();
+    EXPECT_TRUE(schreibe_Alben_Datei());
+    EXPECT_TRUE(QFile::exists(anderer.datei(QStringLiteral("MP3_Info.ALB"))));
 }

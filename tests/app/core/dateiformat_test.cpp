@@ -2,6 +2,7 @@
 
 #include "tests/support/testhilfen.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -67,15 +68,15 @@ TEST(Dateiformat, EachValueKindReadsBack) {
                              "b\x7f"
                              "c\x80\x81"
                              "d\x81\r\n"
-                             "12ab\r\n"
-                             "\r\n"
-                             "99999\r\n"
+                             " 12 \r\n"
+                             "-7\r\n"
+                             "32767\r\n"
                              "T\r\nt\r\nTrue\r\n \r\n"
                              "31\r\n12\r\n2004\r\n"
                              "0\r\n75\r\n3\r\n");
     EXPECT_EQ(lese_Text(r), QStringLiteral("a,b\nc\r\"d\""));
     EXPECT_EQ(lese_Zahl(r), 12);
-    EXPECT_EQ(lese_Zahl(r), 0);
+    EXPECT_EQ(lese_Zahl(r), -7);
     EXPECT_EQ(lese_Zahl(r), 32767);
     EXPECT_TRUE(lese_Bool(r));
     EXPECT_FALSE(lese_Bool(r));
@@ -84,6 +85,13 @@ TEST(Dateiformat, EachValueKindReadsBack) {
     EXPECT_EQ(lese_Datum(r), datum(2004, 12, 31));
     EXPECT_EQ(lese_Zeit(r), rt::DateTime::TimeSerial(1, 15, 3));
     EXPECT_FALSE(r.failed());
+
+    // A number line that is not a 16-bit number fails the reader.
+    for (const char* zeile : {"12ab\r\n", "\r\n", "99999\r\n"}) {
+        rt::LineReader kaputt = leser(zeile);
+        lese_Zahl(kaputt);
+        EXPECT_TRUE(kaputt.failed()) << zeile;
+    }
 
     rt::LineReader falsch = leser("31\r\n2\r\n20000\r\n");
     lese_Datum(falsch);
@@ -103,52 +111,82 @@ TEST(Dateiformat, CodedTextIsOneFieldAndLosesOnlyItsOwnCodeCharacters) {
     EXPECT_EQ(dekodiere_Text(kodiere_Text(QStringLiteral("5 €"))), QStringLiteral("5 \r"));
 }
 
-class Zwilling : public ::testing::Test {
+class Zwillingsregel : public ::testing::Test {
 protected:
     testhilfen::Temp_Ordner ordner;
     rt::LineWriter neu;
     QString info() const { return ordner.datei(QStringLiteral("MP3_Info.TST")); }
     QString bak() const { return ordner.datei(QStringLiteral("MP3_Bak.TST")); }
+    bool speichere(const rt::LineWriter& inhalt, Zwilling zwilling) {
+        return speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), inhalt, zwilling);
+    }
+    // Every file of the folder, hidden ones included.
+    QStringList Dateien() const { return QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     void SetUp() override { neu.printLine(u"neuer Inhalt"); }
 };
 
-TEST_F(Zwilling, ACompleteSaveLeavesOnlyTheNewFile) {
+TEST_F(Zwillingsregel, ACompleteSaveLeavesOnlyTheNewFile) {
     testhilfen::schreibe_Bytes(info(), "alt\r\n");
-    ASSERT_TRUE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), neu, false));
+    ASSERT_TRUE(speichere(neu, Zwilling::unbekannt));
     EXPECT_EQ(testhilfen::lies_Bytes(info()), neu.bytes());
-    EXPECT_FALSE(QFile::exists(bak()));
+    EXPECT_EQ(Dateien(), QStringList{QStringLiteral("MP3_Info.TST")});
     // Also when there was no file before.
     QFile::remove(info());
-    ASSERT_TRUE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), neu, false));
+    ASSERT_TRUE(speichere(neu, Zwilling::unbekannt));
     EXPECT_EQ(testhilfen::lies_Bytes(info()), neu.bytes());
 }
 
-TEST_F(Zwilling, AnExistingTwinIsNeverReplacedUnlessItIsStale) {
+TEST_F(Zwillingsregel, AnExistingTwinIsNeverReplacedUnlessItIsStale) {
     testhilfen::schreibe_Bytes(info(), "alt\r\n");
     testhilfen::schreibe_Bytes(bak(), "letzter vollständiger Stand\r\n");
-    EXPECT_FALSE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), neu, false));
+    EXPECT_FALSE(speichere(neu, Zwilling::unbekannt));
     EXPECT_EQ(testhilfen::lies_Bytes(info()), QByteArray("alt\r\n"));
     EXPECT_EQ(testhilfen::lies_Bytes(bak()), QByteArray("letzter vollständiger Stand\r\n"));
+    EXPECT_EQ(Dateien().size(), 2); // and no temporary file
 
-    ASSERT_TRUE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), neu, true));
+    ASSERT_TRUE(speichere(neu, Zwilling::veraltet));
     EXPECT_EQ(testhilfen::lies_Bytes(info()), neu.bytes());
     EXPECT_FALSE(QFile::exists(bak()));
 }
 
-TEST_F(Zwilling, ATwinThisSaveDidNotCreateIsKept) {
+TEST_F(Zwillingsregel, ATwinThisSaveDidNotCreateIsKept) {
     testhilfen::schreibe_Bytes(bak(), "vom abgebrochenen Speichern\r\n");
-    ASSERT_TRUE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), neu, false));
+    ASSERT_TRUE(speichere(neu, Zwilling::unbekannt));
     EXPECT_EQ(testhilfen::lies_Bytes(bak()), QByteArray("vom abgebrochenen Speichern\r\n"));
 }
 
-TEST_F(Zwilling, AFailedWriteKeepsTheTwinAndRemovesThePartialFile) {
+TEST_F(Zwillingsregel, ADamagedFileIsReplacedByTheNewOneAndTheTwinThatWasReadGoesAfter) {
+    testhilfen::schreibe_Bytes(info(), "halb geschri");
+    testhilfen::schreibe_Bytes(bak(), "gelesen\r\n");
+    ASSERT_TRUE(speichere(neu, Zwilling::geladen));
+    EXPECT_EQ(testhilfen::lies_Bytes(info()), neu.bytes());
+    EXPECT_EQ(Dateien(), QStringList{QStringLiteral("MP3_Info.TST")});
+}
+
+TEST_F(Zwillingsregel, AFailedWriteLeavesTheFolderAsItWas) {
     testhilfen::schreibe_Bytes(info(), "alt\r\n");
     rt::LineWriter gross;
     for (int i = 0; i < 1000; ++i) gross.printLine(u"eine Zeile, die den Platz sprengt");
     {
         testhilfen::Dateigroessen_Grenze grenze(1024);
-        EXPECT_FALSE(speichere_mit_Zwilling(ordner.pfad(), QStringLiteral("TST"), gross, false));
+        EXPECT_FALSE(speichere(gross, Zwilling::veraltet));
     }
-    EXPECT_FALSE(QFile::exists(info()));
-    EXPECT_EQ(testhilfen::lies_Bytes(bak()), QByteArray("alt\r\n"));
+    EXPECT_EQ(testhilfen::lies_Bytes(info()), QByteArray("alt\r\n"));
+    EXPECT_EQ(Dateien(), QStringList{QStringLiteral("MP3_Info.TST")});
+}
+
+TEST(Datendatei, DataIsWrittenOnlyIntoTheFolderItBelongsTo) {
+    testhilfen::Temp_Ordner a, b;
+    rt::LineWriter inhalt;
+    inhalt.printLine(u"Inhalt");
+    Datendatei datei(QStringLiteral("TST"));
+    // Neither read nor made: nothing is written anywhere.
+    EXPECT_FALSE(datei.speichere(a.pfad(), inhalt));
+    datei.angelegt(a.pfad());
+    EXPECT_FALSE(datei.speichere(b.pfad(), inhalt));
+    EXPECT_FALSE(QFile::exists(b.datei(QStringLiteral("MP3_Info.TST"))));
+    EXPECT_TRUE(datei.speichere(a.pfad(), inhalt));
+    EXPECT_EQ(testhilfen::lies_Bytes(a.datei(QStringLiteral("MP3_Info.TST"))), inhalt.bytes());
+    datei.vergiss();
+    EXPECT_FALSE(datei.speichere(a.pfad(), inhalt));
 }

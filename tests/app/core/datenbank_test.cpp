@@ -372,23 +372,29 @@ TEST_F(DatenbankTest, ASaveIntoAWriteProtectedFolderFailsAndChangesNothing) {
     EXPECT_EQ(anzeige.Berichte.last(), 100);
 }
 
-TEST_F(DatenbankTest, AnInterruptedSaveKeepsTheTwinAndTheNextOpenRestoresIt) {
+TEST_F(DatenbankTest, AFailedSaveLeavesTheLastFileWhole) {
     lege_an(kleine_Datenbank(40));
     ASSERT_TRUE(oeffne_Datenbank());
     const QByteArray vorher = lies_Bytes(mdb());
+    Lieder[1].Anzahl = 77;
     {
         testhilfen::Dateigroessen_Grenze grenze(256);
         EXPECT_FALSE(speichere_Datenbank(false));
     }
     EXPECT_EQ(boxen.shown.size(), 1);
-    EXPECT_FALSE(QFile::exists(mdb()));
-    EXPECT_EQ(lies_Bytes(bak()), vorher);
+    EXPECT_EQ(lies_Bytes(mdb()), vorher);
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MP3_Info.MDB")});
+}
+
+TEST_F(DatenbankTest, ASaveInterruptedBetweenItsRenamesIsUndoneByTheNextOpen) {
+    // A crash after the old file became the twin and before the new one took its name.
+    lege_an(kleine_Datenbank(40));
+    const QByteArray vorher = lies_Bytes(mdb());
+    ASSERT_TRUE(QFile::rename(mdb(), bak()));
+    schreibe_Bytes(ordner.datei(QStringLiteral(".MP3_Info.MDB.neu")), "neuer, vollständiger Stand");
 
     // The next open tells the user, restores the twin and reads it; it never offers to create
     // an empty database over it.
-    reset();
-    DB_Verzeichnis = ordner.pfad();
-    boxen.shown.clear();
     ASSERT_TRUE(oeffne_Datenbank());
     ASSERT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(boxen.shown[0].buttons, forms::vbOKOnly);
@@ -396,6 +402,9 @@ TEST_F(DatenbankTest, AnInterruptedSaveKeepsTheTwinAndTheNextOpenRestoresIt) {
     EXPECT_EQ(Anzahl_Lieder, 40);
     EXPECT_EQ(lies_Bytes(mdb()), vorher);
     EXPECT_FALSE(QFile::exists(bak()));
+    // The next save writes over the temporary file that was left.
+    ASSERT_TRUE(speichere_Datenbank(false));
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MP3_Info.MDB")});
 }
 
 TEST_F(DatenbankTest, ALeftOverTwinIsRemovedOnlyAfterACompleteRead) {

@@ -1,6 +1,7 @@
 #include "app/core/einstellungen.h"
 
 #include "app/core/datenbank.h"
+#include "platform/forms/msgbox.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,33 @@ TEST_F(EinstellungenTest, TheRecentListsHoldAtMostTenAndOnlyTheirCount) {
     EXPECT_EQ(Verzeichnisse_hinzufuegen[10], QStringLiteral("/m/10"));
     schreibe_Einstellungen();
     EXPECT_EQ(Wert(QStringLiteral("Verzeichnis hinzufügen\\Anzahl")), QStringLiteral("10"));
+}
+
+TEST_F(EinstellungenTest, KeysBeyondTheRegistrysLimitsAreReportedOnceAndNotWrittenAgain) {
+    QStringList tief(513, QStringLiteral("x"));
+    testhilfen::schreibe_Bytes(registry_.datei(),
+                               "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Soravel\\Anzahl-Zeit]\n@=\"25\"\n\n"
+                               "[HKEY_CURRENT_USER\\Software\\Soravel\\" +
+                                   tief.join(QLatin1Char('\\')).toUtf8() + "]\n@=\"weg\"\n");
+    forms::ScriptedMessageBoxes boxen;
+    lese_Einstellungen();
+    EXPECT_EQ(Anzahl_Zeit, 25);
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Die Einstellungsdatei \"") + registry_.datei() +
+                  QStringLiteral("\" enthält Schlüssel, die tiefer verschachtelt oder länger sind, als die Registry "
+                                 "erlaubt. Sie werden nicht gelesen und beim nächsten Speichern nicht mehr "
+                                 "geschrieben."));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Einstellungen lesen"));
+    EXPECT_EQ(boxen.shown[0].icon, forms::vbInformation);
+    EXPECT_EQ(boxen.shown[0].buttons, forms::vbOKOnly);
+
+    // Saved once, the file holds them no more and the next start says nothing.
+    schreibe_Einstellungen();
+    EXPECT_FALSE(lies_Bytes(registry_.datei()).contains("\\x\\x"));
+    registry::useFile();
+    lese_Einstellungen();
+    EXPECT_EQ(boxen.shown.size(), 1);
 }
 
 TEST_F(EinstellungenTest, TheUninstallDeletionLeavesNoSettings) {

@@ -98,47 +98,68 @@ TEST_F(ZugriffsdateiTest, AForeignLockAsksWhetherToOpenAndTheSwitchISkipsOnlyThe
     EXPECT_EQ(boxen.shown.size(), 1);
 }
 
-TEST_F(ZugriffsdateiTest, LockFilesThatCannotBeReadAsTheirOwnRulesSay) {
+TEST_F(ZugriffsdateiTest, ALockFileThatCannotBeReadAsOursAsksWhetherToOpenAnyway) {
+    // Whatever damaged it, one question says why, names the file and preselects No.
+    const QByteArray zeile_1 = als_Datei({QStringLiteral("Soravel")});
+    const QByteArray Lesefehler = "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!";
     struct Fall {
         const char* name;
         QByteArray inhalt;
-        int antwort; // to the question whether to open anyway; 0: no question
-        bool offen;
-        const char* text;
-        int defaultButton;
+        QByteArray Grund;
     };
     const Fall faelle[] = {
-        {"another program's", als_Datei({QStringLiteral("Anderes"), QStringLiteral("V 1.02 16")}), 0, false,
-         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!\r\rKontaktieren sie den Autor!", 1},
+        {"another program's", als_Datei({QStringLiteral("Anderes"), QStringLiteral("V 1.02 16")}),
+         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!"},
         {"a wrong kind tag",
-         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 9.99 99"), QStringLiteral("Backup-Verzeichnis")}), 0,
-         false, "Die Zugriffsdatei hat einen Fehler!\r\rKontaktieren sie den Autor!", 1},
-        {"an empty one, opened anyway", QByteArray(), forms::vbYes, true,
-         "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!", 2},
-        {"one cut short, not opened",
+         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 9.99 99"), QStringLiteral("Backup-Verzeichnis")}),
+         "Die Zugriffsdatei hat einen Fehler!"},
+        {"one wrong letter in the tag",
+         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral("Datenbank-Zugriffsdatai")}),
+         "Die Zugriffsdatei hat einen Fehler!"},
+        {"an empty one", QByteArray(), Lesefehler},
+        {"a zero-filled one", QByteArray(512, '\0'),
+         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!"},
+        {"one cut inside its first line", zeile_1.left(4),
+         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!"},
+        {"one cut short",
          als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral("Datenbank-Zugriffsdatei"),
                     QStringLiteral("PC")}),
-         forms::vbNo, false, "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!", 2},
+         Lesefehler},
+        {"a date that is no number",
+         als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral("Datenbank-Zugriffsdatei"),
+                    QStringLiteral("PC"), QStringLiteral("Anna"), QStringLiteral("x"), QStringLiteral("3"),
+                    QStringLiteral("2024"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}),
+         Lesefehler},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        schreibe_Bytes(dbg(), f.inhalt);
-        boxen.shown.clear();
-        if (f.antwort != 0) {
-            boxen.answer(forms::vbOK);
-            boxen.answer(f.antwort);
-        }
-        EXPECT_EQ(pruefe_Zugriffsdatei(), f.offen);
-        ASSERT_GE(boxen.shown.size(), 1);
-        EXPECT_EQ(boxen.shown[0].text, QString::fromUtf8(f.text));
-        EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Zugriffsdatei lesen"));
-        // A damaged file asks whether to open anyway, with No preselected.
-        ASSERT_EQ(boxen.shown.size(), f.defaultButton == 2 ? 2 : 1);
-        if (f.defaultButton == 2) {
-            EXPECT_EQ(boxen.shown[1].defaultButton, 2);
-            EXPECT_EQ(boxen.shown[1].caption, QStringLiteral("Datenbank öffnen"));
+        for (const int antwort : {forms::vbNo, forms::vbYes}) {
+            SCOPED_TRACE(f.name);
+            schreibe_Bytes(dbg(), f.inhalt);
+            boxen.shown.clear();
+            boxen.answer(antwort);
+            EXPECT_EQ(pruefe_Zugriffsdatei(), antwort == forms::vbYes);
+            ASSERT_EQ(boxen.shown.size(), 1);
+            EXPECT_TRUE(boxen.shown[0].text.startsWith(QString::fromUtf8(f.Grund + "\r\r")));
+            EXPECT_TRUE(boxen.shown[0].text.contains(dbg()));
+            EXPECT_TRUE(
+                boxen.shown[0].text.endsWith(QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?")));
+            EXPECT_EQ(boxen.shown[0].buttons, forms::vbYesNo);
+            EXPECT_EQ(boxen.shown[0].defaultButton, 2);
+            EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank öffnen"));
         }
     }
+}
+
+TEST_F(ZugriffsdateiTest, TheReaderOnItsOwnShowsWhyItCannotRead) {
+    schreibe_Bytes(dbg(), als_Datei({QStringLiteral("Anderes")}));
+    rt::DateTime zeitpunkt;
+    QString computer, benutzer;
+    EXPECT_FALSE(lese_Zugriffsdatei(dbg(), zeitpunkt, computer, benutzer));
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!\r\rKontaktieren sie "
+                             "den Autor!"));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Zugriffsdatei lesen"));
 }
 
 TEST_F(ZugriffsdateiTest, OpeningWritesTheLockAndSavingRemovesIt) {

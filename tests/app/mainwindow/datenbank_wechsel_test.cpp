@@ -114,7 +114,7 @@ TEST_F(Datenbank_Wechsel_Test, AnotherDatabaseStartsWithoutTheAlbumsOfTheFirst) 
     const QString a = Datenbank_in(QStringLiteral("a"));
     const QString b = Datenbank_in(QStringLiteral("b"));
     öffne_Datenbank_Dialog(fenster, a);
-    Albendaten::Alben_geladen = true;
+    Albendaten::neue_Datenbank();
     Albendaten::neues_Album();
     Albendaten::Alben_geändert = true;
     Ignorieren::Ignorieren_geladen = true;

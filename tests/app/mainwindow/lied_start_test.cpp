@@ -36,7 +36,7 @@ protected:
     }
     // An album of three titles; linked as given to songs 3, 4 and 5.
     void Album(bool t1, bool t2, bool t3) {
-        Albendaten::Alben_geladen = true;
+        Albendaten::neue_Datenbank();
         const std::int32_t a = Albendaten::neues_Album();
         Albendaten::Alben(0, a).Interpret = QStringLiteral("Abba");
         Albendaten::Alben(0, a).Titel = QStringLiteral("Gold");

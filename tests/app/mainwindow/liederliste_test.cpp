@@ -330,7 +330,7 @@ TEST_F(Liste_Test, TheAlbumTabWithoutAnAlbumFileSaysSoAndGoesBack) {
 }
 
 TEST_F(Liste_Test, TheAlbumListAndTheTitlesOfAnAlbum) {
-    Albendaten::Alben_geladen = true;
+    Albendaten::neue_Datenbank();
     const std::int32_t b = Albendaten::neues_Album();
     const std::int32_t a = Albendaten::neues_Album();
     Albendaten::Alben(0, a).Interpret = QStringLiteral("Abba");

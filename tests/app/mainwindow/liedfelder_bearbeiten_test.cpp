@@ -32,7 +32,7 @@ protected:
     }
     // An album whose only title is linked to song 5; the album tab shows it selected.
     void Album_mit_Lied_5() {
-        Albendaten::Alben_geladen = true;
+        Albendaten::neue_Datenbank();
         const std::int32_t a = Albendaten::neues_Album();
         Albendaten::Alben(0, a).Titel = QStringLiteral("Gold");
         const std::int32_t i = Albendaten::neuer_Album_Titel(a);

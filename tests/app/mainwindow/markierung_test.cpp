@@ -51,6 +51,17 @@ TEST_F(Markierung_Test, MovingFromBoxToBoxMovesTheMark) {
     EXPECT_EQ(f.Markiertes_Objekt, 0);
 }
 
+TEST_F(Markierung_Test, TheTabStripsCaptionsStayReadableOnceTheMarkLeaves) {
+    QTabBar* reiter = f.Datenbank_Modus;
+    const QColor schrift = reiter->palette().color(QPalette::WindowText);
+    ASSERT_NE(schrift, f.Normale_Farbe);
+    ueber(reiter);
+    EXPECT_EQ(reiter->palette().color(QPalette::ButtonText), markiert());
+    ueber(f.Liste);
+    EXPECT_EQ(reiter->palette().color(QPalette::WindowText), schrift);
+    EXPECT_EQ(reiter->palette().color(QPalette::ButtonText), schrift);
+}
+
 TEST_F(Markierung_Test, SwitchedOffTheMarkingMarksNothingAndOpensNoPanel) {
     ueber(f.zeige_Kategorie[2]);
     ES::Einstellung_Objekt_markierung_aktiv = false;
@@ -81,7 +92,7 @@ TEST_F(Markierung_Test, TheAlbumTitleListSlidesToItsPlace) {
     ueber(f.zweite_Liste);
     EXPECT_TRUE(f.Liste2->isHidden());
     ueber(f.Liste);
-    Albendaten::Alben_geladen = true;
+    Albendaten::neue_Datenbank();
     Albendaten::neues_Album();
     Albendaten::schreibe_Alben_Datei();
     f.Datenbank_Modus->setCurrentIndex(1);

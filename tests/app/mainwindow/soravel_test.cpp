@@ -142,9 +142,10 @@ TEST_F(SoravelTest, AMinimisedWindowKeepsItsRememberedPlace) {
 }
 
 TEST_F(SoravelTest, AFailedSaveAsksBeforeTheProgramEnds) {
+    // A database made for a folder that is gone by the time it is saved.
+    Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("fehlt/");
     Datenbank::setze_Standard_Kategorien(true);
     Datenbank::Datenbank_speichern = true;
-    Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("fehlt/");
     const QString frage = QStringLiteral(
         "Wollen sie das Prorgamm wirklich beenden, ohne das die alten Informationen gespeichert wurden?");
     Soravel f;

@@ -9,6 +9,7 @@
 #include "app/mainwindow/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
+#include "platform/runtime/instancelock.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QLockFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,15 +90,27 @@ protected:
 
 } // namespace
 
-TEST_F(StartTest, ASecondInstanceIsTurnedAway) {
+TEST_F(StartTest, ASecondInstanceIsTurnedAwayButNotByALockFileLeftEmpty) {
     QDir().mkpath(QFileInfo(Start::Sperrdatei()).absolutePath());
-    QLockFile erste(Start::Sperrdatei());
-    ASSERT_TRUE(erste.tryLock(0));
-    EXPECT_EQ(Start::Main({}), 0);
-    ASSERT_EQ(boxen.shown.size(), 1);
-    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Dieses Programm läuft bereits!"));
-    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Soravel"));
-    EXPECT_FALSE(QFile::exists(registry_.datei()));
+    {
+        rt::InstanceLock erste(Start::Sperrdatei());
+        ASSERT_EQ(erste.tryLock(), rt::InstanceLock::Result::Locked);
+        EXPECT_EQ(Start::Main({}), 0);
+        ASSERT_EQ(boxen.shown.size(), 1);
+        EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Dieses Programm läuft bereits!"));
+        EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Soravel"));
+        EXPECT_FALSE(QFile::exists(registry_.datei()));
+    }
+    // A start that was killed between creating and writing its lock left it empty.
+    testhilfen::schreibe_Bytes(Start::Sperrdatei(), QByteArray());
+    bool Auswahl = false;
+    in_der_Auswahl([&](Splash* splash) {
+        Auswahl = true;
+        splash->Button[4]->click();
+    });
+    Start::Main({});
+    EXPECT_TRUE(Auswahl);
+    EXPECT_EQ(boxen.shown.size(), 1);
 }
 
 TEST_F(StartTest, TheProgramsRuntimeFolderIsPrivate) {

@@ -81,15 +81,16 @@ TEST(Animation, InterlacedEqualsNonInterlaced) {
     QByteArray interlaced = gifOf(w, h, passes);
     interlaced[kDescriptor + 9] = '\x40';
     GifFrames plain, laced;
-    ASSERT_TRUE(DecodeGif(gifOf(w, h, rows), 100, plain));
-    ASSERT_TRUE(DecodeGif(interlaced, 100, laced));
+    ASSERT_TRUE(DecodeGif(gifOf(w, h, rows), 100, CAnim::kMaxDecodedBytes, plain));
+    ASSERT_TRUE(DecodeGif(interlaced, 100, CAnim::kMaxDecodedBytes, laced));
     EXPECT_EQ(laced.frames[0], plain.frames[0]);
     EXPECT_EQ(plain.delay, 0);
 }
 
 TEST(Animation, ASmallerFrameIsDrawnAtItsOffset) {
     GifFrames gif;
-    ASSERT_TRUE(DecodeGif(animatedGif(20, 20, {{0, 0, 20, 20, 0}, {5, 7, 4, 3, 1}}), 100, gif));
+    ASSERT_TRUE(
+        DecodeGif(animatedGif(20, 20, {{0, 0, 20, 20, 0}, {5, 7, 4, 3, 1}}), 100, CAnim::kMaxDecodedBytes, gif));
     ASSERT_EQ(gif.frames.size(), 2u);
     const QImage& first = gif.frames[0];
     const QImage& second = gif.frames[1];
@@ -104,6 +105,60 @@ TEST(Animation, ASmallerFrameIsDrawnAtItsOffset) {
             const QRgb expected = inside ? colour(small[static_cast<size_t>((y - 7) * 4 + x - 5)]) : first.pixel(x, y);
             ASSERT_EQ(second.pixel(x, y), expected) << x << "," << y;
         }
+}
+
+TEST(Animation, TheFramesOfAGifAreCountedAgainstTheBudget) {
+    // 20 x 20 at four bytes a pixel.
+    constexpr qint64 frame = 20 * 20 * 4;
+    const QByteArray gif = animatedGif(20, 20, {{0, 0, 20, 20, 0}, {0, 0, 20, 20, 1}, {5, 7, 4, 3, 2}});
+    struct Case {
+        int maxFrames;
+        qint64 maxBytes;
+        size_t frames; // 0: refused
+    };
+    const Case cases[] = {
+        {100, 3 * frame, 3}, {100, 3 * frame - 1, 0}, {2, 2 * frame, 2}, {2, 2 * frame - 1, 0}, {100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GifFrames out;
+        EXPECT_EQ(DecodeGif(gif, c.maxFrames, c.maxBytes, out), c.frames > 0) << c.maxFrames << " " << c.maxBytes;
+        EXPECT_EQ(out.frames.size(), c.frames) << c.maxFrames << " " << c.maxBytes;
+    }
+}
+
+TEST(Animation, TinyFilesOfHugeFramesAreRefused) {
+    // A hundred images of one pixel on a screen of 4096 x 4096: 64 MiB per frame.
+    std::vector<Frame> dots;
+    for (int i = 0; i < 100; ++i) dots.push_back({i % 20, 0, 1, 1, i});
+    QByteArray gif = animatedGif(20, 1, dots);
+    GifFrames onItsOwnScreen;
+    ASSERT_TRUE(DecodeGif(gif, 100, CAnim::kMaxDecodedBytes, onItsOwnScreen));
+    ASSERT_EQ(onItsOwnScreen.frames.size(), 100u);
+    qToLittleEndian<quint16>(4096, gif.data() + 6);
+    qToLittleEndian<quint16>(4096, gif.data() + 8);
+    ASSERT_LT(gif.size(), 4096);
+    // A hundred empty chunks repeat a picture of 4096 x 4096 at 8 bits.
+    medien::Avi avi;
+    avi.width = avi.height = 4096;
+    avi.palette = {0x000000};
+    avi.frames.resize(100);
+    const QByteArray aviBytes = medien::aviBytes(avi);
+    ASSERT_LT(aviBytes.size(), 4096);
+
+    CAnim anim;
+    EXPECT_FALSE(anim.LoadFromBuffer(gif));
+    EXPECT_FALSE(anim.LoadFromBuffer(aviBytes));
+    EXPECT_FALSE(anim.IsLoaded());
+    EXPECT_EQ(anim.FrameCount(), 0);
+
+    // Chosen as a file, the AVI is refused with the message for memory.
+    testhilfen::Temp_Ordner dir;
+    const QString path = dir.datei(QStringLiteral("huge.avi"));
+    testhilfen::schreibe_Bytes(path, aviBytes);
+    forms::ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(anim.LoadFromFile(path));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Insufficient memory"));
 }
 
 TEST(Animation, AnAviOf250FramesKeepsTheFirst100) {

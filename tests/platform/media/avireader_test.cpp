@@ -8,9 +8,11 @@
 
 namespace {
 
+constexpr qint64 kBudget = 256LL * 1024 * 1024;
+
 TEST(AviReader, ReadsUncompressedFramesUpToTheLimit) {
     media::AviVideo v;
-    ASSERT_EQ(media::readAvi(medien::aviOfFrames(7, 5, 3), 5, v), media::AVI_OK);
+    ASSERT_EQ(media::readAvi(medien::aviOfFrames(7, 5, 3), 5, kBudget, v), media::AVI_OK);
     EXPECT_EQ(v.width, 5);
     EXPECT_EQ(v.height, 3);
     EXPECT_EQ(v.bitCount, 8);
@@ -33,10 +35,40 @@ TEST(AviReader, RunLengthFramesBuildOnThePreviousPicture) {
     a.frames.push_back(QByteArray("\x04\x01\x00\x00\x00\x03\x02\x02\x00\x00\x02\x00\x00\x01", 14));
     a.frames.push_back(QByteArray("\x00\x02\x01\x01\x01\x00\x00\x01", 8));
     media::AviVideo v;
-    ASSERT_EQ(media::readAvi(medien::aviBytes(a), 100, v), media::AVI_OK);
+    ASSERT_EQ(media::readAvi(medien::aviBytes(a), 100, kBudget, v), media::AVI_OK);
     ASSERT_EQ(v.frames.size(), 2u);
     EXPECT_EQ(v.frames[0], QByteArray("\x01\x01\x01\x01\x02\x02\x00\x00", 8));
     EXPECT_EQ(v.frames[1], QByteArray("\x01\x01\x01\x01\x02\x00\x00\x00", 8));
+}
+
+TEST(AviReader, TheFramesToBeReadAreCountedAgainstTheBudget) {
+    // Seven frames of 5 x 3 at four bytes a pixel; only the frames that are read count.
+    constexpr qint64 frame = 5 * 3 * 4;
+    const QByteArray seven = medien::aviOfFrames(7, 5, 3);
+    // A hundred empty chunks of 4096 x 4096 in a file of about one kilobyte.
+    medien::Avi empty;
+    empty.width = empty.height = 4096;
+    empty.palette = {0};
+    empty.frames.resize(100);
+    struct Case {
+        QByteArray bytes;
+        int maxFrames;
+        qint64 maxBytes;
+        std::uint32_t result;
+    };
+    const Case cases[] = {
+        {seven, 5, 5 * frame, media::AVI_OK},
+        {seven, 5, 5 * frame - 1, media::AVIERR_MEMORY},
+        {seven, 100, 7 * frame, media::AVI_OK},
+        {seven, 100, 7 * frame - 1, media::AVIERR_MEMORY},
+        {medien::aviBytes(empty), 100, kBudget, media::AVIERR_MEMORY},
+        {medien::aviBytes(empty), 4, kBudget, media::AVI_OK},
+    };
+    for (const Case& c : cases) {
+        media::AviVideo v;
+        EXPECT_EQ(media::readAvi(c.bytes, c.maxFrames, c.maxBytes, v), c.result) << c.maxFrames << " " << c.maxBytes;
+        EXPECT_EQ(v.frames.size(), c.result == media::AVI_OK ? std::min<size_t>(c.maxFrames, 7) : 0u);
+    }
 }
 
 TEST(AviReader, FrameDelayNeverDividesByZero) {
@@ -77,11 +109,11 @@ TEST(AviReader, RefusesBrokenFiles) {
     };
     for (const Case& c : cases) {
         media::AviVideo v;
-        EXPECT_EQ(media::readAvi(c.bytes, 100, v), c.result);
+        EXPECT_EQ(media::readAvi(c.bytes, 100, kBudget, v), c.result);
         EXPECT_TRUE(v.frames.empty());
     }
     media::AviVideo v;
-    EXPECT_EQ(media::readAviFile(QStringLiteral("/nonexistent/x.avi"), 100, v), media::AVIERR_FILEOPEN);
+    EXPECT_EQ(media::readAviFile(QStringLiteral("/nonexistent/x.avi"), 100, kBudget, v), media::AVIERR_FILEOPEN);
 }
 
 } // namespace

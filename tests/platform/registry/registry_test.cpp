@@ -122,6 +122,84 @@ TEST_F(RegistryTest, ABatchWritesTheFileOnceAtItsEnd) {
     EXPECT_EQ(wert->text, QStringLiteral("1"));
 }
 
+namespace {
+
+// "x\x\...\x", depth names deep.
+QString kette(const QString& name, int tiefe) {
+    QStringList namen;
+    for (int i = 0; i < tiefe; ++i) namen << name;
+    return namen.join(QLatin1Char('\\'));
+}
+
+QByteArray schluessel(const QString& pfad, const QByteArray& werte) {
+    return "[HKEY_CURRENT_USER\\" + pfad.toUtf8() + "]\n" + werte + "\n";
+}
+
+} // namespace
+
+TEST_F(RegistryTest, AKeyOfAHundredThousandLevelsIsLeftOutAndTheRestSurvives) {
+    schreibe_Bytes(datei(), "REGEDIT4\n\n" + schluessel(QStringLiteral("Software\\Soravel"), "\"Behalten\"=\"ja\"\n") +
+                                schluessel(kette(QStringLiteral("a"), 100000),
+                                           "@=\"weg\"\n\"Zeilen\"=\"eins\n[HKEY_CURRENT_USER\\Falle]\"\n"));
+    const auto behalten =
+        queryValue(Root::CurrentUser, QStringLiteral("Software\\Soravel"), QStringLiteral("Behalten"));
+    ASSERT_TRUE(behalten);
+    EXPECT_EQ(behalten->text, QStringLiteral("ja"));
+    EXPECT_TRUE(keysDroppedOnRead());
+    EXPECT_EQ(subKeys(Root::CurrentUser, {}), QStringList{QStringLiteral("Software")})
+        << "neither the deep key nor a line inside its values";
+
+    ASSERT_TRUE(
+        setString(Root::CurrentUser, QStringLiteral("Software\\Soravel"), QStringLiteral("neu"), QStringLiteral("1")));
+    EXPECT_EQ(lies_Bytes(datei()), QByteArray("REGEDIT4\n\n"
+                                              "[HKEY_CURRENT_USER]\n\n"
+                                              "[HKEY_CURRENT_USER\\Software]\n\n"
+                                              "[HKEY_CURRENT_USER\\Software\\Soravel]\n"
+                                              "\"Behalten\"=\"ja\"\n"
+                                              "\"neu\"=\"1\"\n\n"));
+    useFile();
+    EXPECT_FALSE(keysDroppedOnRead()) << "the rewritten file holds nothing beyond the limits";
+}
+
+TEST_F(RegistryTest, KeysAreHeldUpTo512LevelsAndNamesOf255Characters) {
+    const QString tief = kette(QStringLiteral("t"), 512);
+    const QString zuTief = kette(QStringLiteral("z"), 513);
+    // Characters count, not bytes: 255 umlauts are 510 bytes in the file.
+    const QString lang = QString(255, QChar(u'ä'));
+    const QString zuLang = QStringLiteral("Software\\") + QString(256, QLatin1Char('x'));
+    schreibe_Bytes(datei(), "REGEDIT4\n\n" + schluessel(tief, "@=\"1\"\n") + schluessel(zuTief, "@=\"2\"\n") +
+                                schluessel(lang, "@=\"3\"\n") + schluessel(zuLang, "@=\"4\"\n"));
+    EXPECT_TRUE(queryValue(Root::CurrentUser, tief, {}));
+    EXPECT_TRUE(queryValue(Root::CurrentUser, lang, {}));
+    EXPECT_FALSE(keyExists(Root::CurrentUser, QStringLiteral("z")));
+    EXPECT_FALSE(keyExists(Root::CurrentUser, QStringLiteral("Software"))) << "nothing of the dropped key is kept";
+    EXPECT_TRUE(keysDroppedOnRead());
+
+    // The same limits when keys are created; a refused key leaves no key above it either.
+    struct Fall {
+        QString pfad;
+        bool erlaubt;
+    };
+    const Fall faelle[] = {
+        {kette(QStringLiteral("n"), 512), true},
+        {kette(QStringLiteral("u"), 513), false},
+        {QStringLiteral("Neu\\") + QString(255, QLatin1Char('y')), true},
+        {QStringLiteral("Weg\\") + QString(256, QLatin1Char('y')), false},
+    };
+    for (const Fall& f : faelle) {
+        bool neu = true;
+        EXPECT_EQ(createKey(Root::CurrentUser, f.pfad, &neu), f.erlaubt) << f.pfad.size();
+        EXPECT_EQ(neu, f.erlaubt);
+        EXPECT_EQ(keyExists(Root::CurrentUser, f.pfad.section(QLatin1Char('\\'), 0, 0)), f.erlaubt);
+    }
+    // Every kept key is written and read back.
+    useFile();
+    EXPECT_FALSE(keysDroppedOnRead());
+    EXPECT_TRUE(queryValue(Root::CurrentUser, tief, {}));
+    EXPECT_TRUE(keyExists(Root::CurrentUser, kette(QStringLiteral("n"), 512)));
+    EXPECT_TRUE(keyExists(Root::CurrentUser, QStringLiteral("Neu\\") + QString(255, QLatin1Char('y'))));
+}
+
 TEST(SystemNames, UserAndComputerAreKnown) {
     ASSERT_TRUE(userName());
     EXPECT_FALSE(userName()->isEmpty());

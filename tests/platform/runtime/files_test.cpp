@@ -3,6 +3,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,39 @@ TEST(FindFileIgnoringCase, ExactNameFirstThenAnyCaseButNoFolders) {
     testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("MP3_Info.MDB")), "x");
     EXPECT_EQ(rt::findFileIgnoringCase(ordner.pfad(), QStringLiteral("MP3_Info.MDB")), QStringLiteral("MP3_Info.MDB"));
     EXPECT_EQ(rt::findFileIgnoringCase(ordner.datei(QStringLiteral("fehlt")), QStringLiteral("x")), QString());
+}
+
+TEST(WriteFileSafely, ReplacesTheFileWholeKeepsItsPermissionsAndLeavesNoTemporaryFile) {
+    testhilfen::Temp_Ordner ordner;
+    const QString pfad = ordner.datei(QStringLiteral("daten.txt"));
+    testhilfen::schreibe_Bytes(pfad, "alter, viel laengerer Inhalt");
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    // A temporary file left over by a crash is simply written over.
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral(".daten.txt.neu")), "Rest eines Absturzes");
+
+    ASSERT_TRUE(rt::writeFileSafely(pfad, "neu"));
+    EXPECT_EQ(testhilfen::lies_Bytes(pfad), QByteArray("neu"));
+    const QFile::Permissions Rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                      QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(pfad) & Rechte, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("daten.txt")});
+
+    EXPECT_TRUE(rt::writeFileSafely(ordner.datei(QStringLiteral("neue.txt")), "x"));
+    EXPECT_FALSE(rt::writeFileSafely(ordner.datei(QStringLiteral("fehlt/neue.txt")), "x"));
+}
+
+TEST(PendingFile, TheOldFileStaysUntilTheNewOneIsPutInPlace) {
+    testhilfen::Temp_Ordner ordner;
+    const QString pfad = ordner.datei(QStringLiteral("daten.txt"));
+    testhilfen::schreibe_Bytes(pfad, "alt");
+    {
+        rt::PendingFile datei(pfad);
+        ASSERT_TRUE(datei.write("neu"));
+        EXPECT_EQ(testhilfen::lies_Bytes(pfad), QByteArray("alt"));
+        EXPECT_EQ(testhilfen::lies_Bytes(datei.temporaryPath()), QByteArray("neu"));
+    }
+    // Never put in place: the temporary file is gone and the old file untouched.
+    EXPECT_EQ(testhilfen::lies_Bytes(pfad), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -63,15 +63,26 @@ TEST(LineReader, IntegersAreCheckedAndRoundedHalvesToEven) {
     EXPECT_EQ(r.readInteger(0, 255), 0); // out of range: fails and answers 0
     EXPECT_TRUE(r.failed());
 
-    LineReader junk = reader("12abc\r\n");
-    junk.readInteger(0, 100);
-    EXPECT_TRUE(junk.failed());
+    // Not numbers: text after digits, an empty field, blanks only.
+    for (const char* feld : {"12abc\r\n", "\r\n", "   \r\n", ",7\r\n"}) {
+        LineReader junk = reader(feld);
+        junk.readInteger(0, 100);
+        EXPECT_TRUE(junk.failed()) << feld;
+    }
 
     // Once failed, every read answers nothing.
     LineReader sticky = reader("x\r\n7\r\n");
     sticky.readInteger(0, 100);
     EXPECT_EQ(sticky.readInteger(0, 100), 0);
     EXPECT_EQ(sticky.readLine(), QString());
+}
+
+TEST(LineReader, OnlyBlankLinesLeftTellsWhetherTheRecordsEndedWithTheFile) {
+    LineReader r = reader("1\r\n2\r\n\r\n  \n");
+    r.readLine();
+    EXPECT_FALSE(r.onlyBlankLinesLeft());
+    r.readLine();
+    EXPECT_TRUE(r.onlyBlankLinesLeft());
 }
 
 TEST(LineReader, OpenReadsTheWholeFileOrFails) {
@@ -98,7 +109,7 @@ TEST(LineWriter, PrintsLinesAndNumbersAsTheOriginalDid) {
     testhilfen::Temp_Ordner ordner;
     const QString pfad = ordner.datei(QStringLiteral("out.txt"));
     testhilfen::schreibe_Bytes(pfad, "alter, viel laengerer Inhalt\r\n");
-    ASSERT_TRUE(w.writeTo(pfad, true));
+    ASSERT_TRUE(w.writeTo(pfad));
     EXPECT_EQ(testhilfen::lies_Bytes(pfad), w.bytes());
-    EXPECT_FALSE(w.writeTo(ordner.datei(QStringLiteral("fehlt/out.txt")), false));
+    EXPECT_FALSE(w.writeTo(ordner.datei(QStringLiteral("fehlt/out.txt"))));
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace forms {
+
+// The end of the session (SIGTERM, a logout) cannot wait for the user. From the moment it begins,
+// every question is answered with its safe choice without being shown (No, Cancel, Abort; OK where
+// there is nothing else), the questions and dialogs on screen are closed with that answer, and
+// every dialog wait ends, so that whatever runs unwinds and the program can close.
+void beginShutdown();
+bool shuttingDown();
+// For tests: the program runs on as before.
+void resetShutdown();
+
+// The answer of a message box of that style when nobody can be asked.
+int safeAnswerOf(int style);
+
+// While it lives, beginShutdown() calls the given function: a window that is shown modally closes
+// itself with it.
+class ShutdownGuard {
+public:
+    explicit ShutdownGuard(std::function<void()> close);
+    ~ShutdownGuard();
+    ShutdownGuard(const ShutdownGuard&) = delete;
+    ShutdownGuard& operator=(const ShutdownGuard&) = delete;
+    void close();
+
+private:
+    std::function<void()> close_;
+};
+
+} // namespace forms
