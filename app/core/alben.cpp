@@ -137,8 +137,10 @@ bool lese_Alben_Datei(const QString& pfad) {
     Satz satz;
     if (!lese_Alben(datei, anzahl, satz)) {
         datei.close();
-        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Alben-Verwaltungsdatei aufgetreten!"), vbInformation,
-               QStringLiteral("Alben-Verwaltung lesen"));
+        MsgBox(
+            Dateiformat::mit_Datei(
+                QStringLiteral("Es ist ein Fehler beim lesen der Alben-Verwaltungsdatei aufgetreten!"), fundort.pfad),
+            vbInformation, QStringLiteral("Alben-Verwaltung lesen"));
         return false;
     }
     datei.close();

@@ -82,8 +82,9 @@ bool lese_Backup_Verzeichnis() {
     }
     const auto Lesefehler = [&] {
         Fortschritt().anzeigen(100);
-        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen des Backup-Verzeichnisses aufgetreten!"), vbInformation,
-               Caption);
+        MsgBox(Dateiformat::mit_Datei(
+                   QStringLiteral("Es ist ein Fehler beim lesen des Backup-Verzeichnisses aufgetreten!"), fundort.pfad),
+               vbInformation, Caption);
         return false;
     };
     const auto Fehler = [&](const QString& satz) {

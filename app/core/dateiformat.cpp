@@ -104,6 +104,10 @@ rt::DateTime lese_Zeit(rt::LineReader& datei) {
     return rt::DateTime::TimeSerial(stunde, minute, sekunde);
 }
 
+QString mit_Datei(const QString& Meldung, const QString& pfad) {
+    return Meldung + forms::CR + forms::CR + Werkzeuge::in_Anfuehrungszeichen(pfad);
+}
+
 QString Dateiname(const QString& endung) { return QStringLiteral("MP3_Info.") + endung; }
 QString Zwillingsname(const QString& endung) { return QStringLiteral("MP3_Bak.") + endung; }
 

@@ -111,6 +111,9 @@ private:
     Zwilling zwilling_ = Zwilling::unbekannt;
 };
 
+// A reader's message about a file it cannot read, with the file named in a paragraph of its own.
+QString mit_Datei(const QString& Meldung, const QString& pfad);
+
 QString Dateiname(const QString& endung);
 QString Zwillingsname(const QString& endung);
 

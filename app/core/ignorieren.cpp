@@ -54,8 +54,9 @@ bool lese(const Dateiformat::Fundort& fundort) {
     std::int32_t anzahl = 0;
     std::vector<Eintrag> liste(Max_Eintraege + 1);
     if (!lese_Eintraege(datei, anzahl, liste)) {
-        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Ignorieren-Liste aufgetreten!"), vbInformation,
-               QStringLiteral("Ignorieren-Liste lesen"));
+        MsgBox(Dateiformat::mit_Datei(QStringLiteral("Es ist ein Fehler beim lesen der Ignorieren-Liste aufgetreten!"),
+                                      fundort.pfad),
+               vbInformation, QStringLiteral("Ignorieren-Liste lesen"));
         return false;
     }
     Ignorieren_Anzahl = anzahl;

@@ -68,7 +68,7 @@ TEST_F(BackupTest, MissingOrForeignFilesAreReportedAndLeaveTheTable) {
         boxen.shown.clear();
         EXPECT_FALSE(lese_Backup_Verzeichnis());
         ASSERT_EQ(boxen.shown.size(), 1);
-        EXPECT_EQ(boxen.shown[0].text, QString::fromUtf8(f.text));
+        EXPECT_TRUE(boxen.shown[0].text.startsWith(QString::fromUtf8(f.text)));
         EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Backup-Verzeichnis lesen"));
         EXPECT_EQ(Backup_Verzeichnis_Anzahl, 1);
         EXPECT_EQ(Backup_Verzeichnis[1].Artist, QStringLiteral("A"));

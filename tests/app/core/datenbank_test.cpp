@@ -3,12 +3,15 @@
 #include "app/core/dateiformat.h"
 #include "app/core/fortschritt.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -29,7 +32,10 @@ public:
 
 class Protokoll_Hooks final : public Hooks {
 public:
-    bool pruefe_Zugriffsdatei() override { return Zugriff_erlaubt; }
+    bool pruefe_Zugriffsdatei() override {
+        if (waehrend_der_Pruefung) waehrend_der_Pruefung();
+        return Zugriff_erlaubt;
+    }
     void schreibe_Zugriffsdatei() override { ++Zugriffsdateien; }
     bool konvertiere_Datenbank_Schemas(QString&, rt::LineReader&) override {
         Aufrufe.append(QStringLiteral("Schemas"));
@@ -45,6 +51,7 @@ public:
     void lese_Lied_aus_Datei(std::int32_t nr, Lied& lied) override { lied.Titel = QStringLiteral("neu %1").arg(nr); }
 
     bool Zugriff_erlaubt = true;
+    std::function<void()> waehrend_der_Pruefung; // what runs while the lock question is asked
     int Zugriffsdateien = 0;
     QStringList Aufrufe;
     bool Alben_geaendert_Flag = false;
@@ -503,4 +510,89 @@ TEST_F(DatenbankTest, WithoutADatabaseFolderNothingIsSaved) {
     EXPECT_FALSE(speichere_Datenbank(false));
     EXPECT_TRUE(QDir(ordner.pfad()).isEmpty());
     QDir::setCurrent(vorher);
+}
+
+TEST_F(DatenbankTest, ADamagedFileBesideAWholeTwinOffersTheTwin) {
+    // What an interrupted save of an older program left: half a file beside the twin.
+    const QByteArray ganz = testhilfen::als_Datei(kleine_Datenbank(40));
+    const QByteArray halb = ganz.left(ganz.size() / 2);
+    schreibe_Bytes(bak(), ganz);
+    schreibe_Bytes(mdb(), halb);
+
+    boxen.answer(forms::vbNo);
+    EXPECT_FALSE(oeffne_Datenbank());
+    ASSERT_EQ(boxen.shown.size(), 1);
+    const auto& frage = boxen.shown[0];
+    EXPECT_TRUE(frage.text.contains(mdb()) && frage.text.contains(bak())) << frage.text.toStdString();
+    EXPECT_EQ(frage.buttons, forms::vbYesNo);
+    EXPECT_EQ(lies_Bytes(mdb()), halb);
+    EXPECT_EQ(lies_Bytes(bak()), ganz);
+    EXPECT_FALSE(Tabellen_geladen());
+
+    boxen.shown.clear();
+    boxen.answer(forms::vbYes);
+    ASSERT_TRUE(oeffne_Datenbank());
+    EXPECT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(Anzahl_Lieder, 40);
+    // Both stay until the next save replaces the damaged file; then the twin has served.
+    EXPECT_EQ(lies_Bytes(mdb()), halb);
+    Lieder[1].Anzahl = 5;
+    ASSERT_TRUE(speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(bak()));
+    reset();
+    DB_Verzeichnis = ordner.pfad();
+    ASSERT_TRUE(oeffne_Datenbank());
+    EXPECT_EQ(Lieder[1].Anzahl, 5);
+    EXPECT_EQ(Anzahl_Lieder, 40);
+}
+
+TEST_F(DatenbankTest, AWholeFileBesideATwinIsReadWithoutAQuestion) {
+    // A save that was interrupted after the new file took its name.
+    lege_an(kleine_Datenbank(3));
+    schreibe_Bytes(bak(), testhilfen::als_Datei(kleine_Datenbank(2)));
+    ASSERT_TRUE(oeffne_Datenbank());
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    EXPECT_EQ(Anzahl_Lieder, 3);
+    ASSERT_TRUE(speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(bak()));
+}
+
+TEST_F(DatenbankTest, TablesAreSavedOnlyIntoTheirOwnFolderAndNotWhileAnOpenRuns) {
+    // Nothing loaded: nothing is written.
+    EXPECT_FALSE(speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(mdb()));
+    lege_an(kleine_Datenbank(3));
+    ASSERT_TRUE(oeffne_Datenbank());
+    const QByteArray vorher = lies_Bytes(mdb());
+    // Another folder named while the tables are still this one's.
+    testhilfen::Temp_Ordner anderer;
+    DB_Verzeichnis = anderer.pfad();
+    EXPECT_FALSE(speichere_Datenbank(false));
+    EXPECT_FALSE(QFile::exists(anderer.datei(QStringLiteral("MP3_Info.MDB"))));
+    // A save asked for from inside an open (its questions let events run) writes nothing.
+    DB_Verzeichnis = ordner.pfad();
+    bool gespeichert = true, lief = false;
+    hooks_.waehrend_der_Pruefung = [&] {
+        lief = oeffnen_laeuft();
+        gespeichert = speichere_Datenbank(false);
+    };
+    ASSERT_TRUE(oeffne_Datenbank());
+    EXPECT_TRUE(lief);
+    EXPECT_FALSE(gespeichert);
+    EXPECT_FALSE(oeffnen_laeuft());
+    EXPECT_EQ(lies_Bytes(mdb()), vorher);
+}
+
+TEST_F(DatenbankTest, AnOpenDuringWhichTheSessionEndsTakesNothingOver) {
+    lege_an(kleine_Datenbank(3));
+    ASSERT_TRUE(oeffne_Datenbank());
+    testhilfen::Temp_Ordner anderer;
+    schreibe_Bytes(anderer.datei(QStringLiteral("MP3_Info.MDB")), testhilfen::als_Datei(kleine_Datenbank(7)));
+    DB_Verzeichnis = anderer.pfad();
+    hooks_.waehrend_der_Pruefung = [] { forms::beginShutdown(); };
+    EXPECT_FALSE(oeffne_Datenbank());
+    forms::resetShutdown();
+    EXPECT_EQ(Anzahl_Lieder, 3);
+    DB_Verzeichnis = ordner.pfad();
+    EXPECT_TRUE(speichere_Datenbank(false));
 }

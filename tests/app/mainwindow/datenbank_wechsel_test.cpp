@@ -34,6 +34,7 @@ protected:
         // As after the first load: a database is open and is saved before another one opens.
         Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("start/");
         QDir().mkpath(Datenbank::DB_Verzeichnis);
+        Datenbank::setze_Standard_Kategorien(true);
         Datenbank::Datenbank_speichern = true;
     }
     void TearDown() override {
@@ -51,7 +52,9 @@ protected:
         Datenbank::setze_Standard_Kategorien(true);
         Datenbank::Kategorie_Name[1] = kategorie;
         EXPECT_TRUE(Datenbank::speichere_Datenbank(false));
+        // The database that is open again, as it was.
         Datenbank::DB_Verzeichnis = alt;
+        Datenbank::setze_Standard_Kategorien(true);
         return pfad;
     }
     QStringList Liste() const {
@@ -213,4 +216,16 @@ TEST_F(Datenbank_Wechsel_Test, SavingOnRequest) {
     ASSERT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank speichern"));
     EXPECT_TRUE(QFile::exists(a + QStringLiteral("MP3_Info.DBG"))) << "the lock file is written again";
+}
+
+TEST_F(Datenbank_Wechsel_Test, ACancelledSwitchKeepsTheLockOfTheDatabaseThatStaysOpen) {
+    const QString a = Datenbank_in(QStringLiteral("a"));
+    öffne_Datenbank_Dialog(fenster, a);
+    ASSERT_TRUE(QFile::exists(a + QStringLiteral("MP3_Info.DBG")));
+    boxen.shown.clear();
+    // The chooser was cancelled: the database is saved, and stays open with its lock.
+    öffne_Datenbank_Dialog(fenster, QString());
+    EXPECT_TRUE(QFile::exists(a + QStringLiteral("MP3_Info.DBG")));
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    EXPECT_EQ(Datenbank::DB_Verzeichnis, a);
 }
