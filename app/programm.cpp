@@ -1,0 +1,37 @@
+#include "app/programm.h"
+
+#include "app/core/dateiformat.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+Programmumgebung::Programmumgebung() {
+    QApplication::setApplicationName(Dateiformat::Programmtitel());
+    // The standard dialogs speak German, as the program does.
+    if (qtTexte_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte_);
+    forms::setMessageBoxService(&msgBoxes_);
+    forms::setInputBoxService(&inputBoxes_);
+    forms::setFolderDialogService(&folderDialogs_);
+    forms::setFileDialogService(&fileDialogs_);
+    forms::setColorDialogService(&colorDialogs_);
+    shell::setFileOperationDialogs(&fileOperationDialogs_);
+    shell::setDocumentOpener(&documentOpener_);
+    setze_Fortschrittsanzeige(&fortschritt_);
+    Datenbank::setze_Hooks(&dienste_);
+}
+
+Programmumgebung::~Programmumgebung() {
+    Datenbank::setze_Hooks(nullptr);
+    setze_Fortschrittsanzeige(nullptr);
+    shell::setDocumentOpener(nullptr);
+    shell::setFileOperationDialogs(nullptr);
+    forms::setColorDialogService(nullptr);
+    forms::setFileDialogService(nullptr);
+    forms::setFolderDialogService(nullptr);
+    forms::setInputBoxService(nullptr);
+    forms::setMessageBoxService(nullptr);
+    QApplication::removeTranslator(&qtTexte_);
+}

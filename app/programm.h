@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/core/datenbank_dienste.h"
+#include "app/core/fortschritts_fenster.h"
+#include "platform/forms/qt_dialogs.h"
+#include "platform/shell/qt_shell.h"
+
+#include <QTranslator>
+
+// What the program needs of the desktop, installed while it lives: the German texts of the
+// toolkit's own dialogs, the message and input boxes, the file, folder and colour dialogs, the
+// questions of the file operations, the opener of documents, the progress window and the services
+// of the song database. The application object must exist first.
+class Programmumgebung {
+public:
+    Programmumgebung();
+    ~Programmumgebung();
+    Programmumgebung(const Programmumgebung&) = delete;
+    Programmumgebung& operator=(const Programmumgebung&) = delete;
+
+private:
+    QTranslator qtTexte_;
+    forms::QtMessageBoxes msgBoxes_;
+    forms::QtInputBoxes inputBoxes_;
+    forms::QtFolderDialogs folderDialogs_;
+    forms::QtFileDialogs fileDialogs_;
+    forms::QtColorDialogs colorDialogs_;
+    shell::QtFileOperationDialogs fileOperationDialogs_;
+    shell::QtDocumentOpener documentOpener_;
+    Fortschritts_Dienst fortschritt_;
+    Datenbank_Dienste dienste_;
+};
