@@ -23,7 +23,6 @@ std::unique_ptr<QTemporaryDir> ordner(bool im_Speicher) {
 
 void fuelle_Tabellen() {
     using namespace Datenbank;
-    reset();
     setze_Standard_Kategorien(true);
     for (int i = 1; i <= Max_Lieder; ++i) {
         Lied& l = Lieder[i];
@@ -38,8 +37,10 @@ void fuelle_Tabellen() {
 }
 
 void vorbereiten(QTemporaryDir& dir) {
-    fuelle_Tabellen();
+    Datenbank::reset();
+    // The tables are made for the folder they are saved into.
     Datenbank::DB_Verzeichnis = dir.path() + QLatin1Char('/');
+    fuelle_Tabellen();
     Datenbank::speichere_Datenbank(false);
 }
 

@@ -37,6 +37,7 @@ struct Umgebung {
         for (const char* n : {"db", "config/Soravel", "data", "runtime"}) QDir().mkpath(p + QString::fromLatin1(n));
         QFile::setPermissions(p + QStringLiteral("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Datenbank::reset();
+        Datenbank::DB_Verzeichnis = db;
         Datenbank::setze_Standard_Kategorien(true);
         for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
             Datenbank::Lied& l = Datenbank::Lieder[i];
@@ -46,7 +47,6 @@ struct Umgebung {
             l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
         }
         Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
-        Datenbank::DB_Verzeichnis = db;
         if (!Datenbank::speichere_Datenbank(false)) qFatal("the database of the measurement cannot be written");
         QFile reg(p + QStringLiteral("config/Soravel/registry.reg"));
         reg.open(QIODevice::WriteOnly);

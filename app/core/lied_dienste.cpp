@@ -8,11 +8,11 @@
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -149,9 +149,7 @@ bool schreibe_Playlist(const std::vector<std::int32_t>& lieder, const QString& t
     const QString pfad = Playlist_Datei();
     QByteArray inhalt;
     for (const std::int32_t nr : lieder) inhalt += Lied_Pfad(nr).toUtf8() + "\r\n";
-    QSaveFile datei(pfad);
-    if (!QDir().mkpath(QFileInfo(pfad).path()) || !datei.open(QIODevice::WriteOnly) ||
-        datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    if (!QDir().mkpath(QFileInfo(pfad).path()) || !rt::writeFileSafely(pfad, inhalt)) {
         forms::MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Playlist aufgetreten!"),
                       forms::vbInformation, titel);
         return false;

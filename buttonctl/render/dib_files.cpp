@@ -3,6 +3,7 @@
 
 #include "buttonctl/render/dib_layout.h"
 #include "buttonctl/render/gifwriter.h"
+#include "platform/runtime/files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -186,9 +187,7 @@ QByteArray CDIB::BmpFileBytes(int first, int end) const {
 
 bool CDIB::SaveToFile(const QString& path, int first, int end) const {
     const QByteArray bytes = BmpFileBytes(first, end);
-    if (bytes.isEmpty()) return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+    return !bytes.isEmpty() && rt::writeFileSafely(path, bytes);
 }
 
 bool CDIB::SetFromMemory(QByteArrayView bytes, bool compressed, std::uint32_t uncompressedSize) {
@@ -304,15 +303,20 @@ bool CDIB::SaveWithGdiplus(const QString& path, int type, int quality) const {
             for (int x = 0; x < w; ++x)
                 indices[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
                     static_cast<std::uint8_t>(work.RawPixel(x, h - 1 - y));
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-               WriteGif(file, w, h, indices, work.TableColors()) && file.flush();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        return buffer.open(QIODevice::WriteOnly) && WriteGif(buffer, w, h, indices, work.TableColors()) &&
+               rt::writeFileSafely(path, bytes);
     }
     static const char* const formats[] = {"bmp", "png", "jpeg"};
     if (type < 0 || type > 2) return false;
-    QImageWriter writer(path, formats[type]);
+    // Encoded in memory first: the file is written whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, formats[type]);
     if (type == 2) writer.setQuality(quality);
-    return writer.write(CreateBitmap().convertToFormat(QImage::Format_RGB32));
+    return writer.write(CreateBitmap().convertToFormat(QImage::Format_RGB32)) && rt::writeFileSafely(path, bytes);
 }
 
 bool CDIB::ExchangeBlobWithPath(CPropExchange& px, const QString& name, const QString& path) {

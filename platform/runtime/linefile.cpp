@@ -143,7 +143,14 @@ std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
     if (failed_) return 0;
     double value = 0;
     // An empty field reads as 0 for Val, but a number the program wrote is never empty.
-    if (field.find_first_not_of(" \t") == std::string_view::npos || !parseNumber(field, value)) {
+    bool blank = true;
+    for (const char c : field) {
+        if (c != ' ' && c != '\t') {
+            blank = false;
+            break;
+        }
+    }
+    if (blank || !parseNumber(field, value)) {
         failed_ = true;
         return 0;
     }
