@@ -133,6 +133,8 @@ const Eintrag Tabelle[] = {
 };
 
 template <class... F> struct Besucher : F... { using F::operator()...; };
+// Spelled out for compilers that do not deduce it for aggregates yet.
+template <class... F> Besucher(F...) -> Besucher<F...>;
 
 void setze_Standard(const Art& art) {
     std::visit(Besucher{[](const Byte& e) { *e.ziel = e.standard; }, [](const Long& e) { *e.ziel = e.standard; },

@@ -54,9 +54,9 @@ int im_Kindprozess(const std::function<int()>& pruefung) {
 TEST(Windows_Tools, UserNameOrItsErrorText) {
     EXPECT_EQ(Benutzername(), registry::userName().value());
     // A user that the system does not know has no name.
-    const uid_t unbekannt = 54321;
+    constexpr uid_t unbekannt = 54321;
     if (getpwuid(unbekannt)) GTEST_SKIP() << "the user id is known here";
-    const int ergebnis = im_Kindprozess([unbekannt] {
+    const int ergebnis = im_Kindprozess([] {
         if (seteuid(unbekannt) != 0) return 2;
         return Benutzername() == QStringLiteral(">>> Fehler beim lesen des Benutzernamens! <<<") ? 0 : 1;
     });
