@@ -6,10 +6,8 @@ namespace forms {
 
 std::optional<std::int32_t> ColorDialog(QWidget* owner, std::int32_t initial) {
     ColorDialogService* service = Installed<ColorDialogService>::get();
-    if (!service || shuttingDown()) return std::nullopt;
-    auto answer = service->chooseColor(owner, initial);
-    if (shuttingDown()) return std::nullopt;
-    return answer;
+    if (!service) return std::nullopt;
+    return askUnlessShuttingDown([&] { return service->chooseColor(owner, initial); });
 }
 
 void setColorDialogService(ColorDialogService* service) { Installed<ColorDialogService>::set(service); }

@@ -8,10 +8,8 @@ namespace forms {
 
 std::optional<QString> FileDialog(const FileDialogRequest& request) {
     FileDialogService* service = Installed<FileDialogService>::get();
-    if (!service || shuttingDown()) return std::nullopt;
-    auto answer = service->chooseFile(request);
-    if (shuttingDown()) return std::nullopt;
-    return answer;
+    if (!service) return std::nullopt;
+    return askUnlessShuttingDown([&] { return service->chooseFile(request); });
 }
 
 void setFileDialogService(FileDialogService* service) { Installed<FileDialogService>::set(service); }

@@ -6,10 +6,8 @@ namespace forms {
 
 std::optional<QString> FolderDialog(QWidget* owner, const QString& title) {
     FolderDialogService* service = Installed<FolderDialogService>::get();
-    if (!service || shuttingDown()) return std::nullopt;
-    auto answer = service->chooseFolder(owner, title);
-    if (shuttingDown()) return std::nullopt;
-    return answer;
+    if (!service) return std::nullopt;
+    return askUnlessShuttingDown([&] { return service->chooseFolder(owner, title); });
 }
 
 void setFolderDialogService(FolderDialogService* service) { Installed<FolderDialogService>::set(service); }

@@ -10,10 +10,7 @@ InputBoxService* service = nullptr;
 } // namespace
 
 QString InputBox(const QString& prompt, const QString& title, const QString& preset) {
-    if (shuttingDown()) return {};
-    if (!service) return preset;
-    QString answer = service->ask(prompt, title, preset);
-    return shuttingDown() ? QString() : answer;
+    return askUnlessShuttingDown([&] { return service ? service->ask(prompt, title, preset) : preset; });
 }
 
 void setInputBoxService(InputBoxService* s) { service = s; }

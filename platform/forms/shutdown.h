@@ -16,6 +16,15 @@ void resetShutdown();
 // The answer of a message box of that style when nobody can be asked.
 int safeAnswerOf(int style);
 
+// What ask() answers, unless the session ends before or while it asks: then the empty answer,
+// which stands for Cancel (an empty text, no choice).
+template <class Ask> auto askUnlessShuttingDown(Ask ask) -> decltype(ask()) {
+    if (shuttingDown()) return {};
+    auto answer = ask();
+    if (shuttingDown()) return {};
+    return answer;
+}
+
 // While it lives, beginShutdown() calls the given function: a window that is shown modally closes
 // itself with it.
 class ShutdownGuard {
