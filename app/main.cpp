@@ -1,4 +1,4 @@
-#include "app/mainwindow/start.h"
+#include "app/mainwindow/fenster/start.h"
 #include "app/programm.h"
 
 #include <QApplication>

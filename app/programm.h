@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/datenbank_dienste.h"
-#include "app/core/fortschritts_fenster.h"
-#include "platform/forms/qt_dialogs.h"
-#include "platform/shell/qt_shell.h"
+#include "app/core/fenster/fortschritts_fenster.h"
+#include "platform/forms/qt/qt_dialogs.h"
+#include "platform/shell/qt/qt_shell.h"
 
 #include <QTranslator>
 

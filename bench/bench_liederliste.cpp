@@ -3,9 +3,9 @@
 // the filling of the list widget alone, so that the ratios can be read off one output.
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
-#include "app/mainwindow/kategorien.h"
-#include "app/mainwindow/liederliste.h"
-#include "app/mainwindow/soravel.h"
+#include "app/mainwindow/fenster/kategorien.h"
+#include "app/mainwindow/fenster/liederliste.h"
+#include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/sortierliste.h"
 
 #include <QApplication>

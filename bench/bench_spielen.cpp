@@ -5,7 +5,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
-#include "app/mainwindow/soravel.h"
+#include "app/mainwindow/fenster/soravel.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/player/mpvplayer.h"
 

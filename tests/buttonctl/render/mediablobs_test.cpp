@@ -3,8 +3,8 @@
 #include "buttonctl/render/sound.h"
 #include "buttonctl/render/text.h"
 
-#include "map_exchange.h"
 #include "platform/media/sound.h"
+#include "tests/buttonctl/render/map_exchange.h"
 #include "tests/platform/media/medien_dateien.h"
 
 #include "tests/platform/media/stille_tonausgabe.h"

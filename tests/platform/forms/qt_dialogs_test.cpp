@@ -1,4 +1,4 @@
-#include "platform/forms/qt_dialogs.h"
+#include "platform/forms/qt/qt_dialogs.h"
 
 #include "tests/support/modaler_dialog.h"
 

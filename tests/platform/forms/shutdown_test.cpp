@@ -5,7 +5,7 @@
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/qt_dialogs.h"
+#include "platform/forms/qt/qt_dialogs.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QTimer>

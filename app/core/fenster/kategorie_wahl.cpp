@@ -1,0 +1,72 @@
+#include "app/core/fenster/kategorie_wahl.h"
+
+#include "app/core/datenbank.h"
+#include "app/core/winamp_steuerung.h"
+#include "platform/forms/dialogwait.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+template <class T> T* mit_Name(T* objekt, const char* name) {
+    objekt->setObjectName(QString::fromUtf8(name));
+    return objekt;
+}
+
+} // namespace
+
+Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
+    : QWidget(parent, Qt::Dialog), Label1(mit_Name(new QLabel(QStringLiteral("Titel:"), this), "Label1")),
+      Titel(mit_Name(new QLabel(this), "Titel")),
+      Label2(mit_Name(new QLabel(QStringLiteral("Artist:"), this), "Label2")),
+      Artist(mit_Name(new QLabel(this), "Artist")), Liste(mit_Name(new QListWidget(this), "Liste")),
+      abspielen(mit_Name(new QPushButton(QStringLiteral("mit WinAmp &anhören"), this), "abspielen")),
+      Kategorie_Edit(mit_Name(new QPushButton(QStringLiteral("Kategorien &bearbeiten..."), this), "Kategorie_Edit")),
+      warten_(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
+    setObjectName(QStringLiteral("Kategorie_Wahl"));
+    setWindowTitle(QStringLiteral("Kategorie"));
+    // Plain text: an "&" of a song shows as it is and a "<" starts no markup.
+    Titel->setTextFormat(Qt::PlainText);
+    Artist->setTextFormat(Qt::PlainText);
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(Label1, 0, 0);
+    raster->addWidget(Titel, 0, 1);
+    raster->addWidget(Label2, 1, 0);
+    raster->addWidget(Artist, 1, 1);
+    raster->addWidget(Liste, 2, 0, 1, 2);
+    raster->addWidget(abspielen, 3, 0, 1, 2);
+    raster->addWidget(Kategorie_Edit, 4, 0, 1, 2);
+    // The category editor opens from here once it exists; until then the button is not offered.
+    Kategorie_Edit->hide();
+    connect(Liste, &QListWidget::itemClicked, this, [this] { warten_->finish(); });
+    connect(abspielen, &QPushButton::clicked, this, [this] { abspielen_Click(); });
+}
+
+Kategorie_Wahl::~Kategorie_Wahl() = default;
+
+void Kategorie_Wahl::aktualisiere_Liste() {
+    Liste->clear();
+    const int anzahl = std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien);
+    for (int k = 1; k <= anzahl; ++k) Liste->addItem(Datenbank::Kategorie_Name[static_cast<std::size_t>(k)]);
+}
+
+void Kategorie_Wahl::wählen(const QString& titel, const QString& artist, const QString& pfad, std::uint8_t& kategorie) {
+    aktualisiere_Liste();
+    Titel->setText(titel);
+    Artist->setText(artist);
+    pfad_ = pfad;
+    abspielen->setVisible(!pfad.isEmpty());
+    show();
+    // A dialog of a disabled window would be disabled too: it is enabled on its own.
+    setEnabled(true);
+    raise();
+    const bool gewaehlt = warten_->exec() == forms::DialogWait::Outcome::Finished;
+    hide();
+    const int zeile = Liste->currentRow();
+    kategorie = gewaehlt && zeile >= 0 ? static_cast<std::uint8_t>(zeile + 1) : 0;
+}
+
+void Kategorie_Wahl::abspielen_Click() { WinAmp_Steuerung::starte_WinAmp_mit_Datei(pfad_); }

@@ -1,0 +1,368 @@
+#include "app/mainwindow/fenster/autoplay.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/einstellungen.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/winamp_steuerung.h"
+#include "app/core/zufallswahl.h"
+#include "app/mainwindow/fenster/ereignisfilter.h"
+#include "app/mainwindow/fenster/kategorien.h"
+#include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/lied_start.h"
+#include "app/mainwindow/fenster/liederliste.h"
+#include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/colordialog.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/msgbox.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/val.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace Autoplay {
+
+namespace ES = Einstellungen;
+namespace WA = WinAmp_Steuerung;
+using Zufallswahl::Kandidat;
+
+namespace {
+
+const QString Titel_Playlist = QStringLiteral("Random-MP3-Playlist");
+const QString Titel_Wechsel = QStringLiteral("automatisch Kategorie Wechseln");
+
+std::int32_t Anzahl_von(std::int32_t nr) {
+    if (nr < 1 || nr > Datenbank::Max_Lieder) return 0;
+    return Datenbank::Lieder[static_cast<std::size_t>(nr)].Anzahl;
+}
+
+int Titelzahl(std::int32_t album) {
+    if (album < 1) return 0;
+    return std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
+}
+
+// The songs of the visible list, sorted for the random rule: every row of the song list, or the
+// linked titles of the selected album.
+std::vector<Kandidat> Kandidaten(const Soravel& f) {
+    std::vector<Kandidat> k;
+    if (f.Datenbank_Modus->currentIndex() == 0) {
+        for (int i = 0; i < f.Liste->count(); ++i) {
+            const std::int32_t n = Liederliste::Lied_Nr(f, i);
+            k.push_back({Anzahl_von(n), n, 0});
+        }
+    } else if (f.Datenbank_Modus->currentIndex() == 1) {
+        const std::int32_t a = Liederliste::Album_Nr(f);
+        for (int t = 1; t <= Titelzahl(a); ++t) {
+            const Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, a, t);
+            if (titel.verknuepft) k.push_back({Anzahl_von(titel.Lied_Nr), titel.Lied_Nr, t - 1});
+        }
+    }
+    Zufallswahl::sortiere(k);
+    return k;
+}
+
+void Autoplay_aus(Soravel& f) { f.Autoplay->setChecked(false); }
+
+// Moves the album's title selection on (wrapping to the first) to the next title that is linked
+// to a song and answers that song. One pass at most: an album without linked titles answers 0
+// and switches autoplay off, so that it does not search again at every tick.
+std::int32_t naechster_Albumtitel(Soravel& f) {
+    const std::int32_t a = Liederliste::Album_Nr(f);
+    const int anzahl = std::min(Titelzahl(a), f.Liste2->count());
+    if (anzahl < 1) {
+        Autoplay_aus(f);
+        return 0;
+    }
+    int zeile = f.Liste2->currentRow();
+    for (int schritt = 0; schritt < anzahl; ++schritt) {
+        zeile = zeile + 1 >= anzahl ? 0 : zeile + 1;
+        const Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, a, zeile + 1);
+        if (titel.verknuepft) {
+            f.Liste2->setCurrentRow(zeile);
+            return titel.Lied_Nr;
+        }
+    }
+    Autoplay_aus(f);
+    return 0;
+}
+
+std::int32_t Zahl(const QString& antwort) { return rt::CLng(rt::Val(antwort)); }
+
+} // namespace
+
+void Autoplay_Schritt(Soravel& f) {
+    if (WA::WinAmp_vorhanden_Flag) {
+        if (WA::WinAmp_Zustand == 3) {
+            if (ES::Einstellung_automatisch_Kategorie_Wechseln_Status &&
+                ++f.Lieder_seit_Wechsel >= ES::Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder) {
+                f.Lieder_seit_Wechsel = 0;
+                wechsle_Kategorie_automatisch(f);
+            }
+            naechstes_Lied(f);
+        }
+    } else if (f.Autoplay_wartet) {
+        f.Lieder_seit_Wechsel = 0;
+        naechstes_Lied(f);
+    } else if (++f.Autoplay_Fehlversuche > 3) {
+        Autoplay_aus(f);
+    }
+    f.Autoplay_wartet = false;
+}
+
+void naechstes_Lied(Soravel& f) {
+    const int tab = f.Datenbank_Modus->currentIndex();
+    if (tab != 0 && tab != 1) return;
+    if (ES::Einstellung_Random_Autoplay) {
+        Zufallslied_starten_Click(f);
+    } else if (tab == 0) {
+        if (f.Liste->count() < 1) {
+            Autoplay_aus(f);
+            return;
+        }
+        const int zeile = f.Liste->currentRow() + 1;
+        f.Liste->setCurrentRow(zeile >= f.Liste->count() ? 0 : zeile);
+        Lied_Start::Lied_starten_Click(f);
+    } else if (naechster_Albumtitel(f) >= 1) {
+        Lied_Start::Lied_starten_Click(f);
+    }
+}
+
+void Zufallslied_starten_Click(Soravel& f) {
+    std::int32_t n = 0;
+    if (f.Autoplay->isChecked() && !f.Autoplay_Random->isChecked()) {
+        if (f.Datenbank_Modus->currentIndex() == 0) {
+            const int anzahl = f.Liste->count();
+            if (anzahl < 1) return;
+            if (f.Liste->currentRow() == anzahl - 1) {
+                f.Liste->setCurrentRow(0);
+                return;
+            }
+            const int zeile = f.Liste->currentRow() + 1;
+            f.Liste->setCurrentRow(zeile);
+            n = Liederliste::Lied_Nr(f, zeile);
+        } else if (f.Datenbank_Modus->currentIndex() == 1) {
+            n = naechster_Albumtitel(f);
+        }
+    } else {
+        n = waehle_Zufallslied(f);
+    }
+    if (n >= 1) Lied_Dienste::starte_Lied(n);
+}
+
+std::int32_t waehle_Zufallslied(Soravel& f) {
+    const std::vector<Kandidat> k = Kandidaten(f);
+    const int i = Zufallswahl::waehle(k, ES::Einstellung_Random_Einstellung);
+    if (i < 0) return 0;
+    const Kandidat& gewaehlt = k[static_cast<std::size_t>(i)];
+    if (f.Datenbank_Modus->currentIndex() == 0) {
+        f.Liste->setCurrentRow(Listenindex_von_Lied(f, gewaehlt.Lied));
+    } else {
+        f.Liste2->setCurrentRow(gewaehlt.Zeile);
+    }
+    return gewaehlt.Lied;
+}
+
+int Listenindex_von_Lied(const Soravel& f, std::int32_t n) {
+    int index = 0;
+    for (int i = 0; i < f.Liste->count(); ++i)
+        if (Liederliste::Lied_Nr(f, i) == n) index = i;
+    return index;
+}
+
+void merke_Auto_Kategorien(Soravel& f) {
+    f.Kategorie_Wechsel_laeuft = true;
+    f.Kategorie_Klick_aktiv = false;
+    const bool alle = f.zeige_Kategorie[1]->isChecked();
+    for (int k = 2; k <= Datenbank::Anzahl_Kategorien && k <= Datenbank::Max_Kategorien; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        f.Auto_Kategorien[i] = alle || f.zeige_Kategorie[i]->isChecked();
+        f.zeige_Kategorie[i]->setChecked(false);
+    }
+    f.Kategorie_Wechsel_laeuft = false;
+    Kategorien::faerbe_Kategorien(f);
+}
+
+void wechsle_Kategorie_automatisch(Soravel& f) {
+    const int anzahl_kategorien = std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien);
+    // Without a category beside "Alle" there is nothing to change to.
+    if (anzahl_kategorien < 2) {
+        f.Kategorie_Klick_aktiv = true;
+        return;
+    }
+    std::vector<int> menge;
+    for (int k = 1; k <= anzahl_kategorien; ++k)
+        if (f.Auto_Kategorien[static_cast<std::size_t>(k)]) menge.push_back(k);
+    int n = 0;
+    if (menge.empty()) {
+        n = static_cast<int>(static_cast<float>(anzahl_kategorien - 1) * static_cast<float>(rt::Rnd()) + 2.0F);
+        n = std::min(n, anzahl_kategorien);
+    } else if (menge.size() == 1) {
+        n = menge.front();
+    } else {
+        // The category shown now is not chosen again; when the user shows them all, nothing changes.
+        std::vector<int> frei;
+        for (const int k : menge)
+            if (!f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked()) frei.push_back(k);
+        if (frei.empty()) {
+            f.Kategorie_Klick_aktiv = true;
+            return;
+        }
+        const auto i = static_cast<std::size_t>(static_cast<double>(frei.size()) * rt::Rnd());
+        n = frei[std::min(i, frei.size() - 1)];
+    }
+    f.Kategorie_Wechsel_laeuft = true;
+    f.Kategorie_Klick_aktiv = true;
+    const std::uint8_t regel = ES::Einstellung_Kategorie_Rechtsklick;
+    ES::Einstellung_Kategorie_Rechtsklick = 1;
+    Kategorien::Kategorie_Rechtsklick(f, n);
+    ES::Einstellung_Kategorie_Rechtsklick = regel;
+    f.Kategorie_Wechsel_laeuft = false;
+}
+
+void Autoplay_Click(Soravel& f) {
+    f.Kontextmenü_Fenster->Random_Play->setChecked(f.Autoplay->isChecked());
+    if (f.Autoplay->isChecked()) {
+        f.auto_Kat_Wechsel->setEnabled(true);
+        if (ES::Einstellung_automatisch_Kategorie_Wechseln_Status) {
+            merke_Auto_Kategorien(f);
+            wechsle_Kategorie_automatisch(f);
+            Kategorien::faerbe_Kategorien(f);
+        }
+        f.Autoplay_wartet = true;
+        f.Autoplay_Fehlversuche = 0;
+        f.Zufallslied_starten->setText(QStringLiteral("&nächstes"));
+    } else {
+        f.auto_Kat_Wechsel->setEnabled(false);
+        f.Zufallslied_starten->setText(QStringLiteral("&Random"));
+    }
+}
+
+void Autoplay_Random_Click(Soravel& f) { ES::Einstellung_Random_Autoplay = f.Autoplay_Random->isChecked(); }
+
+void auto_Kat_Wechsel_Click(Soravel& f) {
+    ES::Einstellung_automatisch_Kategorie_Wechseln_Status = f.auto_Kat_Wechsel->isChecked();
+    if (f.Autoplay->isChecked() && ES::Einstellung_automatisch_Kategorie_Wechseln_Status) {
+        merke_Auto_Kategorien(f);
+        wechsle_Kategorie_automatisch(f);
+        Kategorien::faerbe_Kategorien(f);
+    }
+    Kategorien::faerbe_Kategorien(f);
+}
+
+void auto_Kat_Wechsel_Setup_Click(Soravel& /*f*/) {
+    const std::int32_t alt = ES::Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder;
+    const std::int32_t neu =
+        Zahl(forms::InputBox(QStringLiteral("Nach wievielen Liedern soll automatisch die Kategorie gewechselt werden?"),
+                             Titel_Wechsel, QString::number(alt)));
+    if (neu >= 1) {
+        ES::Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder = neu;
+        return;
+    }
+    forms::MsgBox(QStringLiteral("Ungültige Eingabe!\r\rDer alte Wert von %1 Liedern wurde beibehalten.").arg(alt),
+                  forms::vbInformation, Titel_Wechsel);
+}
+
+void Zufalls_Playlist_Click(Soravel& f) {
+    std::vector<Kandidat> k = Kandidaten(f);
+    if (k.empty()) return;
+    // The playlist draws by play count and song number only.
+    for (Kandidat& c : k) c.Zeile = 0;
+    Zufallswahl::sortiere(k);
+    const int anzahl = static_cast<int>(k.size());
+    std::int32_t m = Zahl(forms::InputBox(QStringLiteral("Wieviel Lieder sollen in die Playlist?"), Titel_Playlist,
+                                          QString::number(anzahl)));
+    if (m < 1) return;
+    if (m > anzahl) {
+        m = anzahl;
+        forms::MsgBox(QStringLiteral("Es sind nur %1 Lieder in der Liste vorhanden!").arg(anzahl), forms::vbInformation,
+                      Titel_Playlist);
+    }
+    const bool intern =
+        forms::MsgBox(QStringLiteral("Soll die Liste erst in den internen Playlist-Editor (Ja) "
+                                     "oder soll die Playlist gleich mit Windamp gestartet werden (Nein)?"),
+                      forms::vbYesNo | forms::vbQuestion, Titel_Playlist) == forms::vbYes;
+    const std::vector<std::int32_t> lieder =
+        Zufallswahl::Zufalls_Playlist(std::move(k), m, ES::Einstellung_Random_Einstellung);
+    if (intern) {
+        Hauptfenster_Hooks& h = Hauptfenster_hooks();
+        if (!ES::Einstellung_Playlist_Status) h.zeige_Playlistfenster();
+        h.Playlist_Neu();
+        for (const std::int32_t n : lieder) h.Playlist_add_Lied(n, false);
+        return;
+    }
+    if (Lied_Dienste::schreibe_Playlist(lieder, Titel_Playlist))
+        WA::starte_Playlist_Datei(Lied_Dienste::Playlist_Datei());
+}
+
+void Random_Prozent_Click(Soravel& /*f*/) {
+    const QString prompt =
+        QStringLiteral("Beim abspielen eines Zufallslieder wird zuerst eine sortierte Liste erstellt, "
+                       "in der die Anzahl wie oft das jeweilige Lied schon gespielt wurde, enthält. "
+                       "Das Lied, das am wenigsten gespielt wurde, ist das erste in der Liste.\r\r"
+                       "Aus dieser Liste wird nur aus dem Anfangsbereich ein Lied ausgewählt, um zu "
+                       "verhindern, das ein Lied über Random öfters gespielt wird.\r\r"
+                       "Aus wievielen Prozent dieser Liste soll ein Zufalls-Lied gewählt werden?");
+    const QString titel = QStringLiteral("Random-Einstellungen");
+    const QString antwort = forms::InputBox(prompt, titel, QString::number(ES::Einstellung_Random_Einstellung));
+    if (antwort.isEmpty()) return;
+    const std::int32_t wert = Zahl(antwort);
+    if (wert >= 1 && wert <= 100) {
+        ES::Einstellung_Random_Einstellung = static_cast<std::uint8_t>(wert);
+        return;
+    }
+    forms::MsgBox(
+        QStringLiteral("Ungültiger Wert, der alte Wert %1% wird beibehalten.").arg(ES::Einstellung_Random_Einstellung),
+        forms::vbInformation, titel);
+}
+
+void Kat_wechsel_bestaetigen_Click(Soravel& f) {
+    ES::Einstellung_Kategorie_wechsel_bestaetigen = !ES::Einstellung_Kategorie_wechsel_bestaetigen;
+    f.Kat_wechsel_bestätigen->setChecked(ES::Einstellung_Kategorie_wechsel_bestaetigen);
+}
+
+void automatische_Kategorie_Farbe_Click(Soravel& f) {
+    if (const auto farbe = forms::ColorDialog(&f, ES::Einstellung_automatische_Kategorien_Farbe))
+        ES::Einstellung_automatische_Kategorien_Farbe = *farbe;
+    Kategorien::faerbe_Kategorien(f);
+}
+
+void zeige_Random_Liste_Click(Soravel& f) {
+    f.Nr_Liste->clear();
+    for (int i = 1; i <= Lied_Dienste::Anzahl_gestartete_Lieder; ++i)
+        f.Nr_Liste->addItem(QString::number(Lied_Dienste::Gestartete_Lieder[static_cast<std::size_t>(i)]));
+    Liederliste::erstelle_Liste_von_Nr_Liste(f);
+}
+
+void zeige_Einstellungen(Soravel& f) {
+    f.Kat_wechsel_bestätigen->setChecked(ES::Einstellung_Kategorie_wechsel_bestaetigen);
+}
+
+void verbinde(Soravel& f) {
+    Soravel* p = &f;
+    QObject::connect(f.Autoplay, &QCheckBox::toggled, p, [p] { Autoplay_Click(*p); });
+    QObject::connect(f.Autoplay_Random, &QCheckBox::toggled, p, [p] { Autoplay_Random_Click(*p); });
+    QObject::connect(f.auto_Kat_Wechsel, &QCheckBox::toggled, p, [p] { auto_Kat_Wechsel_Click(*p); });
+    QObject::connect(f.auto_Kat_Wechsel_Setup, &QPushButton::clicked, p, [p] { auto_Kat_Wechsel_Setup_Click(*p); });
+    QObject::connect(f.Zufallslied_starten, &QPushButton::clicked, p, [p] { Zufallslied_starten_Click(*p); });
+    new Ereignisfilter(f.Zufallslied_starten, [p](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+            waehle_Zufallslied(*p);
+        return false;
+    });
+    QObject::connect(f.Zufalls_Playlist, &QPushButton::clicked, p, [p] { Zufalls_Playlist_Click(*p); });
+    QObject::connect(f.Random_Prozent, &QAction::triggered, p, [p] { Random_Prozent_Click(*p); });
+    QObject::connect(f.Kat_wechsel_bestätigen, &QAction::triggered, p, [p] { Kat_wechsel_bestaetigen_Click(*p); });
+    QObject::connect(f.automatische_Kategorie_Farbe, &QAction::triggered, p,
+                     [p] { automatische_Kategorie_Farbe_Click(*p); });
+    QObject::connect(f.zeige_Random_Liste, &QAction::triggered, p, [p] { zeige_Random_Liste_Click(*p); });
+}
+
+} // namespace Autoplay

@@ -1,0 +1,323 @@
+#include "app/mainwindow/fenster/kategorien.h"
+
+#include "app/core/datenbank.h"
+#include "app/core/einstellungen.h"
+#include "app/mainwindow/fenster/ereignisfilter.h"
+#include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/liederliste.h"
+#include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/listenaufbau.h"
+#include "platform/forms/colordialog.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/msgbox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace Kategorien {
+
+namespace ES = Einstellungen;
+using namespace forms;
+
+namespace {
+
+int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }
+
+QCheckBox* Box(Soravel& f, int k) { return f.zeige_Kategorie[static_cast<std::size_t>(k)]; }
+
+// The boxes changed by the program do not each rebuild the list.
+class Ohne_Klick {
+public:
+    explicit Ohne_Klick(Soravel& f) : f_(f), vorher_(f.Kategorie_Klick_aktiv) { f_.Kategorie_Klick_aktiv = false; }
+    ~Ohne_Klick() { f_.Kategorie_Klick_aktiv = vorher_; }
+    Ohne_Klick(const Ohne_Klick&) = delete;
+    Ohne_Klick& operator=(const Ohne_Klick&) = delete;
+
+private:
+    Soravel& f_;
+    bool vorher_;
+};
+
+bool automatischer_Wechsel_an(const Soravel& f) { return f.Autoplay->isChecked() && f.auto_Kat_Wechsel->isChecked(); }
+
+void Fokus_zur_Suche(Soravel& f) {
+    if (!f.isMinimized() && !f.isMaximized()) f.Schnellsuche->setFocus();
+}
+
+} // namespace
+
+QColor Farbe(std::int32_t wert) { return {wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF}; }
+
+void setze_Textfarbe(Soravel& f, int k, const QColor& farbe) {
+    QCheckBox* box = Box(f, k);
+    if (box->palette().color(QPalette::WindowText) == farbe) return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::ButtonText, farbe);
+    box->setPalette(p);
+}
+
+void zeige_Kategorie_Click(Soravel& f, int Index) {
+    if (Index < 1 || Index > Anzahl_Kategorien()) return;
+    f.Kontextmenü_Fenster->KM_Kategorie[static_cast<std::size_t>(Index)]->setChecked(Box(f, Index)->isChecked());
+    if (!f.Kategorie_Wechsel_laeuft && automatischer_Wechsel_an(f)) {
+        // A click of the user ends the automatic change: the user's own selection comes back,
+        // with this click applied to it.
+        f.auto_Kat_Wechsel->setChecked(false);
+        const Ohne_Klick still(f);
+        for (int k = 1; k <= Anzahl_Kategorien(); ++k) {
+            const bool behalten = f.Auto_Kategorien[static_cast<std::size_t>(k)];
+            Box(f, k)->setChecked(k == Index ? !behalten : behalten);
+        }
+    }
+    {
+        const Ohne_Klick still(f);
+        if (Index == 1 && Box(f, 1)->isChecked()) {
+            for (int k = 2; k <= Datenbank::Max_Kategorien; ++k) Box(f, k)->setChecked(false);
+        } else if (Index != 1 && Box(f, Index)->isChecked()) {
+            Box(f, 1)->setChecked(false);
+        }
+    }
+    if (f.Kategorie_Klick_aktiv) {
+        Liederliste::aktualisiere_Liste(f);
+        Fokus_zur_Suche(f);
+    }
+}
+
+void zeige_Kategorie_MouseUp(Soravel& f, int Index) {
+    if (!automatischer_Wechsel_an(f)) {
+        Kategorie_Rechtsklick(f, Index);
+        return;
+    }
+    if (f.Kategorie_Wechsel_laeuft || Index < 1 || Index > Anzahl_Kategorien()) return;
+    // While the automatic change runs, the right button edits the selection it keeps.
+    if (Index != 1) {
+        f.Auto_Kategorien[static_cast<std::size_t>(Index)] = !f.Auto_Kategorien[static_cast<std::size_t>(Index)];
+    } else {
+        f.Auto_Kategorien[1] = false;
+        for (int k = 2; k <= Anzahl_Kategorien(); ++k) f.Auto_Kategorien[static_cast<std::size_t>(k)] = true;
+    }
+    faerbe_Kategorien(f);
+}
+
+void Kategorie_Rechtsklick(Soravel& f, int Index) {
+    if (Index < 1 || Index > Anzahl_Kategorien()) return;
+    switch (ES::Einstellung_Kategorie_Rechtsklick) {
+    case 1: {
+        {
+            const Ohne_Klick still(f);
+            if (Box(f, Index)->isChecked()) {
+                // Every category but this one and "Alle".
+                for (int k = 1; k <= Anzahl_Kategorien(); ++k)
+                    if (k != Index) Box(f, k)->setChecked(true);
+                Box(f, 1)->setChecked(false);
+                Box(f, Index)->setChecked(false);
+            } else {
+                for (int k = 1; k <= Anzahl_Kategorien(); ++k)
+                    if (k != Index) Box(f, k)->setChecked(false);
+                Box(f, Index)->setChecked(true);
+            }
+        }
+        Liederliste::aktualisiere_Liste(f);
+        Fokus_zur_Suche(f);
+        break;
+    }
+    case 2: {
+        const QSignalBlocker still(f.Lied_Kategorie);
+        f.Lied_Kategorie->setCurrentIndex(Index - 1);
+        Lied_Kategorie_Click(f);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Anz_Kat_Schemas_Click(Soravel& f, int anzahl) {
+    const int n = std::clamp(anzahl, 0, Datenbank::Max_Schemas);
+    Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(n);
+    for (int i = 0; i <= Datenbank::Max_Schemas; ++i)
+        f.Anz_Kat_Schemas[static_cast<std::size_t>(i)]->setChecked(i == n);
+    const int breite = f.Kategorie_Schema[1]->width();
+    for (int i = 1; i <= Datenbank::Max_Schemas; ++i) {
+        QPushButton* knopf = f.Kategorie_Schema[static_cast<std::size_t>(i)];
+        if (i > n) {
+            knopf->hide();
+            continue;
+        }
+        knopf->setToolTip(Datenbank::Schema_Name[static_cast<std::size_t>(i)]);
+        // Side by side against the right edge of the frame, 1 leftmost.
+        knopf->move(f.Frame3->width() - (n - i + 1) * breite - 1, knopf->y());
+        knopf->show();
+    }
+    aktualisiere_Schema_Menue(f);
+    f.Schema_Klick_Modus = 1;
+}
+
+void Kategorie_Schema_Click(Soravel& f, int s) {
+    if (s < 1 || s > Datenbank::Max_Schemas) return;
+    switch (f.Schema_Klick_Modus) {
+    case 2: speichere_Kategorie_Schema(f, s); break;
+    case 3: aendere_Schema_Kurzbeschreibung(f, s); break;
+    default: {
+        {
+            const Ohne_Klick still(f);
+            for (int k = 1; k <= Anzahl_Kategorien(); ++k) Box(f, k)->setChecked(false);
+            for (int k : Listenaufbau::Schema_Kategorien(s)) Box(f, k)->setChecked(true);
+        }
+        Liederliste::aktualisiere_Liste(f);
+        Fokus_zur_Suche(f);
+        break;
+    }
+    }
+    f.Schema_Klick_Modus = 1;
+}
+
+void speichere_Kategorie_Schema(Soravel& f, int s) {
+    Listenaufbau::Auswahl auswahl{};
+    for (int k = 1; k <= Datenbank::Max_Kategorien; ++k) auswahl[static_cast<std::size_t>(k)] = Box(f, k)->isChecked();
+    Listenaufbau::speichere_Schema(s, auswahl);
+    aktualisiere_Schema_Menue(f);
+}
+
+void aendere_Schema_Kurzbeschreibung(Soravel& f, int s) {
+    if (s < 1 || s > Datenbank::Max_Schemas) return;
+    const QString antwort = InputBox(QStringLiteral("Geben sie eine neue Kurzbeschreibung für dieses Schema ein:"),
+                                     QStringLiteral("Kategorie-Schema-Kurzbeschreibung ändern"),
+                                     Datenbank::Schema_Name[static_cast<std::size_t>(s)]);
+    if (antwort.isEmpty()) return;
+    Datenbank::Schema_Name[static_cast<std::size_t>(s)] = antwort;
+    f.Kategorie_Schema[static_cast<std::size_t>(s)]->setToolTip(antwort);
+    aktualisiere_Schema_Menue(f);
+}
+
+void aktualisiere_Schema_Menue(Soravel& f) {
+    const int n = std::min<int>(Datenbank::Schemas_Anzahl, Datenbank::Max_Schemas);
+    for (int s = 1; s <= Datenbank::Max_Schemas; ++s) {
+        QAction* eintrag = f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)];
+        eintrag->setVisible(s <= std::max(n, 1));
+        if (s <= n) eintrag->setText(Datenbank::Schema_Name[static_cast<std::size_t>(s)]);
+    }
+    if (n == 0) f.Kontextmenü_Fenster->KM_Schema[1]->setText(QStringLiteral("---"));
+}
+
+void Katrechts_Click(Soravel& f, int Index) {
+    ES::Einstellung_Kategorie_Rechtsklick = static_cast<std::uint8_t>(Index);
+    zeige_Einstellungen(f);
+}
+
+void Kategorien_merken_Click(Soravel& f) {
+    ES::Einstellung_Kategorien_merken = !ES::Einstellung_Kategorien_merken;
+    zeige_Einstellungen(f);
+}
+
+void Kat_Schema_zuweisen_Click(Soravel& f) {
+    MsgBox(QStringLiteral("Klicken sie auf eine Kategorie-Schema Schaltfläche, ") +
+               QStringLiteral("um die aktuell ausgewählten Kategorien dort zu speichern."),
+           vbInformation | vbOKOnly, QStringLiteral("Kategorie-Schema zuweisen"));
+    f.Schema_Klick_Modus = 2;
+}
+
+void Kat_Schema_Kurzbeschreibung_Click(Soravel& f) {
+    MsgBox(QStringLiteral("Klicken sie auf eine Kategorie-Schema Schaltfläche, ") +
+               QStringLiteral("um deren Kurzbeschreibung zu ändern."),
+           vbInformation | vbOKOnly, QStringLiteral("Kategorie-Kurzbeschreibung ändern"));
+    f.Schema_Klick_Modus = 3;
+}
+
+void Kategorie_Farbe_Click(Soravel& f) {
+    if (const auto farbe = ColorDialog(&f, ES::Einstellung_Kategorie_Farbe)) ES::Einstellung_Kategorie_Farbe = *farbe;
+    faerbe_Kategorien(f);
+}
+
+void Lied_Kategorie_Click(Soravel& f) {
+    const std::int32_t nr = Liederliste::gewaehltes_Lied(f);
+    const int neu = f.Lied_Kategorie->currentIndex() + 1;
+    if (nr < 1 || nr > Datenbank::Max_Lieder || neu < 1 || neu > Anzahl_Kategorien()) return;
+    Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+    if (ES::Einstellung_Kategorie_wechsel_bestaetigen && neu != lied.Kategorie &&
+        MsgBox(Listenaufbau::Kategorie_Frage(lied, neu), vbYesNo | vbQuestion, QStringLiteral("Kategorie wechseln")) !=
+            vbYes) {
+        // The combo box goes back to the song's category, which asks nothing.
+        const QSignalBlocker still(f.Lied_Kategorie);
+        f.Lied_Kategorie->setCurrentIndex(lied.Kategorie - 1);
+        faerbe_Kategorien(f);
+        return;
+    }
+    lied.Kategorie = static_cast<std::uint8_t>(neu);
+    faerbe_Kategorien(f);
+}
+
+void faerbe_Kategorien(Soravel& f) {
+    const int gewaehlt = f.Lied_Kategorie->currentIndex() + 1;
+    const QColor neutral = f.Label[1]->palette().color(QPalette::WindowText);
+    const bool automatisch = automatischer_Wechsel_an(f);
+    for (int k = 1; k <= Anzahl_Kategorien(); ++k) {
+        QColor farbe = neutral;
+        if (k == gewaehlt) {
+            farbe = Farbe(ES::Einstellung_Kategorie_Farbe);
+        } else if (automatisch && f.Auto_Kategorien[static_cast<std::size_t>(k)]) {
+            farbe = Farbe(ES::Einstellung_automatische_Kategorien_Farbe);
+        }
+        setze_Textfarbe(f, k, farbe);
+    }
+}
+
+void zeige_Einstellungen(Soravel& f) {
+    for (int i = 1; i <= 2; ++i)
+        f.Katrechts[static_cast<std::size_t>(i)]->setChecked(i == ES::Einstellung_Kategorie_Rechtsklick);
+    f.Kategorien_merken->setChecked(ES::Einstellung_Kategorien_merken);
+}
+
+void verbinde(Soravel& f) {
+    Soravel* p = &f;
+    for (int k = 1; k <= Datenbank::Max_Kategorien; ++k) {
+        QCheckBox* box = Box(f, k);
+        // Every change of a box runs its handler, also a change made by the program.
+        QObject::connect(box, &QCheckBox::toggled, p, [p, k] { zeige_Kategorie_Click(*p, k); });
+        new Ereignisfilter(box, [p, k](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+                zeige_Kategorie_MouseUp(*p, k);
+            return false;
+        });
+    }
+    for (int s = 1; s <= Datenbank::Max_Schemas; ++s) {
+        QPushButton* knopf = f.Kategorie_Schema[static_cast<std::size_t>(s)];
+        QObject::connect(knopf, &QPushButton::clicked, p, [p, s] { Kategorie_Schema_Click(*p, s); });
+        new Ereignisfilter(knopf, [p, s](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+                speichere_Kategorie_Schema(*p, s);
+                aendere_Schema_Kurzbeschreibung(*p, s);
+                return true;
+            }
+            return false;
+        });
+        QObject::connect(f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)], &QAction::triggered, p, [p, s] {
+            // The entry "---" stands for no scheme.
+            if (s <= Datenbank::Schemas_Anzahl) Kategorie_Schema_Click(*p, s);
+        });
+    }
+    for (int i = 0; i <= Datenbank::Max_Schemas; ++i)
+        QObject::connect(f.Anz_Kat_Schemas[static_cast<std::size_t>(i)], &QAction::triggered, p,
+                         [p, i] { Anz_Kat_Schemas_Click(*p, i); });
+    for (int i = 1; i <= 2; ++i)
+        QObject::connect(f.Katrechts[static_cast<std::size_t>(i)], &QAction::triggered, p,
+                         [p, i] { Katrechts_Click(*p, i); });
+    QObject::connect(f.Kategorien_merken, &QAction::triggered, p, [p] { Kategorien_merken_Click(*p); });
+    QObject::connect(f.Kat_Schema_zuweisen, &QAction::triggered, p, [p] { Kat_Schema_zuweisen_Click(*p); });
+    QObject::connect(f.Kat_Schema_Kurzbeschreibung, &QAction::triggered, p,
+                     [p] { Kat_Schema_Kurzbeschreibung_Click(*p); });
+    QObject::connect(f.Kategorie_Farbe, &QAction::triggered, p, [p] { Kategorie_Farbe_Click(*p); });
+    // Only a choice of the user changes a song's category, never a refill of the box.
+    QObject::connect(f.Lied_Kategorie, &QComboBox::activated, p, [p] { Lied_Kategorie_Click(*p); });
+}
+
+} // namespace Kategorien

@@ -1,0 +1,127 @@
+#include "app/mainwindow/fenster/lied_start.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/einstellungen.h"
+#include "app/core/fenster/windows_tools_fenster.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/werkzeuge.h"
+#include "app/core/winamp_steuerung.h"
+#include "app/mainwindow/fenster/ereignisfilter.h"
+#include "app/mainwindow/fenster/fernsteuerung_panel.h"
+#include "app/mainwindow/fenster/liederliste.h"
+#include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/fenster/start.h"
+#include "platform/forms/msgbox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <cmath>
+
+namespace Lied_Start {
+
+namespace ES = Einstellungen;
+namespace WA = WinAmp_Steuerung;
+
+namespace {
+
+void Playlist_zeigen() {
+    if (!ES::Einstellung_Playlist_Status) Hauptfenster_hooks().zeige_Playlistfenster();
+}
+
+std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
+
+} // namespace
+
+void Lied_starten_Click(Soravel& f) {
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
+    if (n >= 1) Lied_Dienste::starte_Lied(n);
+}
+
+void add_to_Playlist_Click(Soravel& f) {
+    const std::int32_t n = Liederliste::gewaehltes_Lied(f);
+    if (n <= 0) return;
+    Playlist_zeigen();
+    Hauptfenster_hooks().Playlist_add_Lied(n, true);
+}
+
+void Lieder_add_to_Playlist_Click(Soravel& f) {
+    if (f.Liste->count() < 1) return;
+    Playlist_zeigen();
+    for (int i = 0; i < f.Liste->count(); ++i) Hauptfenster_hooks().Playlist_add_Lied(Liederliste::Lied_Nr(f, i), true);
+}
+
+void zentriere_Playlist_Click(Soravel& f) {
+    const QSize fenster = Start::Fenster_Twips(f);
+    const QSize bildschirm = Start::Bildschirm_Twips();
+    ES::Einstellung_Playlist_Breite = halb(fenster.width());
+    ES::Einstellung_Playlist_Hoehe = halb(fenster.height());
+    ES::Einstellung_Playlist_PositionX = halb(bildschirm.width() - ES::Einstellung_Playlist_Breite);
+    ES::Einstellung_Playlist_PositionY = halb(bildschirm.height() - ES::Einstellung_Playlist_Hoehe);
+    if (ES::Einstellung_Playlist_Status)
+        Hauptfenster_hooks().Playlist_platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
+                                                 ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
+}
+
+void Menue_starte_Album_Click(Soravel& f) {
+    if (!Werkzeuge::Datei_existiert(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.ALB"))) {
+        forms::MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung!"),
+                      forms::vbInformation, QStringLiteral("Album spielen"));
+        return;
+    }
+    if (!Albendaten::Alben_geladen) Albendaten::lese_Alben_Datei(QString());
+    if (!Albendaten::Alben_geladen) return;
+    // A cancelled choice names no album: nothing is started.
+    const std::int32_t album = Hauptfenster_hooks().Album_waehlen(&f);
+    if (album >= 1) Lied_Dienste::starte_Album(album);
+}
+
+void zeige_Zeit_null_Click(Soravel& f) {
+    const rt::DateTime null = rt::DateTime::TimeSerial(0, 0, 0);
+    std::vector<std::int32_t> lieder;
+    for (std::int32_t i = 1; i <= Datenbank::Anzahl_Lieder; ++i)
+        if (Datenbank::Lieder[static_cast<std::size_t>(i)].Dauer == null) lieder.push_back(i);
+    Liederliste::zeige_Lieder(f, lieder);
+}
+
+void starte_DJ_Modus_Click(Soravel& /*f*/) { Hauptfenster_hooks().zeige_DJModus(); }
+
+void starte_DJ_Modus_alt_Click(Soravel& f) {
+    Hauptfenster_Hooks& h = Hauptfenster_hooks();
+    // Without the DJ windows the main window would only vanish: it stays as it is.
+    if (!h.DJ_Modus_vorhanden()) return;
+    f.hide();
+    f.Autoplay->setChecked(false);
+    Fernsteuerung_Panel::WinAmp_Stop_Click(f);
+    Windows_Tools::sende_Nachricht(WA::WinAmp_hWnd);
+    if (!h.DJ_Modus_alt_starten()) return;
+    f.setEnabled(false);
+}
+
+void verbinde(Soravel& f) {
+    Soravel* p = &f;
+    QObject::connect(f.Lied_starten, &QPushButton::clicked, p, [p] { Lied_starten_Click(*p); });
+    QObject::connect(f.add_to_Playlist, &QPushButton::clicked, p, [p] { add_to_Playlist_Click(*p); });
+    new Ereignisfilter(f.add_to_Playlist, [](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+            Hauptfenster_hooks().zeige_Playlistfenster();
+        return false;
+    });
+    QObject::connect(f.Menü_add_to_Playlist, &QAction::triggered, p, [p] { add_to_Playlist_Click(*p); });
+    QObject::connect(f.Lieder_add_to_Playlist, &QAction::triggered, p, [p] { Lieder_add_to_Playlist_Click(*p); });
+    QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [] { Hauptfenster_hooks().zeige_Playlistfenster(); });
+    QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
+    QObject::connect(f.Menü_starte_Album, &QAction::triggered, p, [p] { Menue_starte_Album_Click(*p); });
+    QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });
+    QObject::connect(f.starte_DJ_Modus, &QAction::triggered, p, [p] { starte_DJ_Modus_Click(*p); });
+    QObject::connect(f.starte_DJ_Modus_alt, &QAction::triggered, p, [p] { starte_DJ_Modus_alt_Click(*p); });
+}
+
+} // namespace Lied_Start

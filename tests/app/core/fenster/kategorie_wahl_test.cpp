@@ -1,0 +1,69 @@
+#include "app/core/fenster/kategorie_wahl.h"
+
+#include "app/core/datenbank.h"
+#include "tests/support/modaler_dialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Kategorie_Wahl_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbank::reset();
+        Datenbank::setze_Standard_Kategorien(true);
+        Datenbank::Anzahl_Kategorien = 3;
+        Datenbank::Kategorie_Name[1] = QStringLiteral("Alle");
+        Datenbank::Kategorie_Name[2] = QStringLiteral("Rock");
+        Datenbank::Kategorie_Name[3] = QStringLiteral("Pop");
+        // A name beyond the count is not offered.
+        Datenbank::Kategorie_Name[4] = QStringLiteral("Alt");
+    }
+    void TearDown() override { Datenbank::reset(); }
+
+    Kategorie_Wahl fenster;
+};
+
+} // namespace
+
+TEST_F(Kategorie_Wahl_Test, AClickOnACategoryAnswersItsNumber) {
+    QStringList gezeigt;
+    bool anhoeren = true;
+    bool rahmen_offen = false;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < fenster.Liste->count(); ++i) gezeigt << fenster.Liste->item(i)->text();
+        anhoeren = fenster.abspielen->isVisible();
+        EXPECT_EQ(fenster.Titel->text(), QStringLiteral("Rock & Roll"));
+        EXPECT_EQ(fenster.Titel->textFormat(), Qt::PlainText);
+        // The frame's close box does not end the choice.
+        testhilfen::schliesse_durch_Rahmen(&fenster);
+        rahmen_offen = fenster.isVisible();
+        QListWidget* l = fenster.Liste;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+    });
+    std::uint8_t kategorie = 9;
+    fenster.wählen(QStringLiteral("Rock & Roll"), QStringLiteral("Band"), QString(), kategorie);
+    EXPECT_EQ(kategorie, 3);
+    EXPECT_EQ(gezeigt, (QStringList{"Alle", "Rock", "Pop"}));
+    EXPECT_FALSE(anhoeren) << "without a file there is nothing to listen to";
+    EXPECT_TRUE(rahmen_offen);
+    EXPECT_FALSE(fenster.isVisible());
+}
+
+TEST_F(Kategorie_Wahl_Test, WithAFileTheListenButtonIsOfferedAndAClosedWindowAnswersNone) {
+    bool anhoeren = false;
+    QTimer::singleShot(0, [&] {
+        anhoeren = fenster.abspielen->isVisible();
+        fenster.close(); // as at the end of the program
+    });
+    std::uint8_t kategorie = 9;
+    fenster.wählen(QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("/x/00000001.MP3"), kategorie);
+    EXPECT_TRUE(anhoeren);
+    EXPECT_EQ(kategorie, 0);
+}

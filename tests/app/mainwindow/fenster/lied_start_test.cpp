@@ -1,0 +1,163 @@
+#include "app/mainwindow/fenster/lied_start.h"
+
+#include "app/mainwindow/fenster/autoplay.h"
+#include "tests/app/mainwindow/fenster/spielfenster.h"
+
+#include <QAction>
+#include <QTabBar>
+
+namespace {
+
+namespace ES = Einstellungen;
+
+class Playlist_Aufzeichnung final : public Hauptfenster_Hooks {
+public:
+    void zeige_Playlistfenster() override { ++gezeigt; }
+    void Playlist_add_Lied(std::int32_t nr, bool nachfragen) override {
+        Lieder << nr;
+        EXPECT_TRUE(nachfragen);
+    }
+    void Playlist_platzieren(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++platziert; }
+    int gezeigt = 0;
+    int platziert = 0;
+    QList<int> Lieder;
+};
+
+class Lied_Start_Test : public spielen::Spielfenster_Test {
+protected:
+    void SetUp() override {
+        Spielfenster_Test::SetUp();
+        setze_Hauptfenster_Hooks(&playlist);
+        ES::Einstellung_Playlist_Status = false;
+    }
+    void TearDown() override {
+        setze_Hauptfenster_Hooks(nullptr);
+        Spielfenster_Test::TearDown();
+    }
+    // An album of three titles; linked as given to songs 3, 4 and 5.
+    void Album(bool t1, bool t2, bool t3) {
+        Albendaten::neue_Datenbank();
+        const std::int32_t a = Albendaten::neues_Album();
+        Albendaten::Alben(0, a).Interpret = QStringLiteral("Abba");
+        Albendaten::Alben(0, a).Titel = QStringLiteral("Gold");
+        const bool verknuepft[] = {t1, t2, t3};
+        for (int t = 1; t <= 3; ++t) {
+            const std::int32_t i = Albendaten::neuer_Album_Titel(a);
+            Albendaten::Alben_Titel(0, a, i) = {QStringLiteral("Abba"),
+                                                QStringLiteral("T%1").arg(t),
+                                                verknuepft[t - 1],
+                                                verknuepft[t - 1] ? t + 2 : 0,
+                                                {}};
+        }
+        Albendaten::schreibe_Alben_Datei();
+        f.Datenbank_Modus->setCurrentIndex(1);
+        f.Liste->setCurrentRow(0);
+    }
+    Playlist_Aufzeichnung playlist;
+};
+
+TEST_F(Lied_Start_Test, TheSelectedSongStartsAndCounts) {
+    f.Liste->setCurrentRow(-1);
+    Lied_Start::Lied_starten_Click(f);
+    EXPECT_TRUE(gestartet().isEmpty());
+    f.Liste->setCurrentRow(3);
+    Lied_Start::Lied_starten_Click(f);
+    EXPECT_EQ(gestartet(), QList<int>({4}));
+    EXPECT_EQ(Datenbank::Lieder[4].Anzahl, 1);
+}
+
+TEST_F(Lied_Start_Test, OnTheAlbumTabOnlyALinkedTitleStarts) {
+    Album(true, false, true);
+    f.Liste2->setCurrentRow(1);
+    Lied_Start::Lied_starten_Click(f);
+    EXPECT_TRUE(gestartet().isEmpty());
+    f.Liste2->setCurrentRow(2);
+    Lied_Start::Lied_starten_Click(f);
+    EXPECT_EQ(gestartet(), QList<int>({5}));
+}
+
+TEST_F(Lied_Start_Test, AlbumAutoplaySkipsUnlinkedTitlesAndWraps) {
+    Album(true, false, true);
+    ES::Einstellung_Random_Autoplay = false;
+    f.Liste2->setCurrentRow(2);
+    f.Autoplay->setChecked(true);
+    f.Timer_Timer();
+    EXPECT_EQ(gestartet(), QList<int>({3}));
+    Fernsteuerung_Panel::WinAmp_Stop_Click(f);
+    f.Timer_Timer();
+    EXPECT_EQ(gestartet(), QList<int>({3, 5}));
+}
+
+TEST_F(Lied_Start_Test, AnAlbumWithoutLinkedTitlesEndsAutoplayAfterOnePass) {
+    Album(false, false, false);
+    ES::Einstellung_Random_Autoplay = false;
+    f.Autoplay->setChecked(true);
+    f.Timer_Timer();
+    EXPECT_FALSE(f.Autoplay->isChecked());
+    EXPECT_TRUE(gestartet().isEmpty());
+    // The same for the "next" button in list order.
+    f.Autoplay->setChecked(true);
+    f.Autoplay_Random->setChecked(false);
+    Autoplay::Zufallslied_starten_Click(f);
+    EXPECT_FALSE(f.Autoplay->isChecked());
+}
+
+TEST_F(Lied_Start_Test, SongsGoToThePlaylistWindow) {
+    f.Liste->setCurrentRow(1);
+    Lied_Start::add_to_Playlist_Click(f);
+    EXPECT_EQ(playlist.gezeigt, 1);
+    EXPECT_EQ(playlist.Lieder, QList<int>({2}));
+    ES::Einstellung_Playlist_Status = true;
+    Lied_Start::Lieder_add_to_Playlist_Click(f);
+    EXPECT_EQ(playlist.gezeigt, 1);
+    EXPECT_EQ(playlist.Lieder, QList<int>({2, 1, 2, 3, 4, 5}));
+    // An empty list shows no playlist window.
+    ES::Einstellung_Playlist_Status = false;
+    f.Liste->clear();
+    f.Nr_Liste->clear();
+    Lied_Start::Lieder_add_to_Playlist_Click(f);
+    EXPECT_EQ(playlist.gezeigt, 1);
+}
+
+TEST_F(Lied_Start_Test, CentringTheHiddenPlaylistChangesOnlyItsSettings) {
+    f.resize(800, 600);
+    Lied_Start::zentriere_Playlist_Click(f);
+    EXPECT_EQ(playlist.platziert, 0);
+    EXPECT_GT(ES::Einstellung_Playlist_Breite, 0);
+    EXPECT_GT(ES::Einstellung_Playlist_PositionX, 0);
+    ES::Einstellung_Playlist_Status = true;
+    Lied_Start::zentriere_Playlist_Click(f);
+    EXPECT_EQ(playlist.platziert, 1);
+}
+
+TEST_F(Lied_Start_Test, SongsWithoutPlayingTimeFormTheList) {
+    Datenbank::Lieder[2].Dauer = rt::DateTime::TimeSerial(0, 0, 0);
+    Datenbank::Lieder[5].Dauer = rt::DateTime::TimeSerial(0, 0, 0);
+    Lied_Start::zeige_Zeit_null_Click(f);
+    ASSERT_EQ(f.Liste->count(), 2);
+    EXPECT_EQ(Liederliste::Lied_Nr(f, 0), 2);
+    EXPECT_EQ(Liederliste::Lied_Nr(f, 1), 5);
+    Datenbank::Lieder[2].Dauer = Datenbank::Lieder[5].Dauer = rt::DateTime::TimeSerial(0, 1, 0);
+    Lied_Start::zeige_Zeit_null_Click(f);
+    EXPECT_EQ(f.Liste->count(), 0);
+}
+
+TEST_F(Lied_Start_Test, AnAlbumNeedsTheAlbumFile) {
+    Lied_Start::Menue_starte_Album_Click(f);
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung!"));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Album spielen"));
+}
+
+TEST_F(Lied_Start_Test, TheDjEntriesLeaveTheWindowAsItIsWithoutTheDjWindows) {
+    f.show();
+    spiele(1);
+    f.starte_DJ_Modus->trigger();
+    f.starte_DJ_Modus_alt->trigger();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.isEnabled());
+    f.Timer_Timer();
+    EXPECT_TRUE(WinAmp_Steuerung::WinAmp_vorhanden_Flag);
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+#include "app/mainwindow/fenster/optionen.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/einstellungen.h"
+#include "app/core/fensterflags.h"
+#include "app/mainwindow/fenster/markierung.h"
+#include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/colordialog.h"
+#include "platform/forms/msgbox.h"
+#include "tests/support/testhilfen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace ES = Einstellungen;
+using forms::ScriptedMessageBoxes;
+
+namespace {
+
+class Fenster_Aufzeichnung final : public Hauptfenster_Hooks {
+public:
+    void Alben_Verwaltung_oeffnen() override { ++Alben_geoeffnet; }
+    void Alben_Verwaltung_nach_vorne() override { ++Alben_vorne; }
+    QWidget* Alben_Verwaltung_Fenster() override { return &Alben_Fenster; }
+    bool zeige_Statistik() override {
+        ++Statistiken;
+        return Statistik_da;
+    }
+    void zeige_Ignorieren_Liste(QWidget* besitzer) override { Ignorieren_Besitzer = besitzer; }
+    int Alben_geoeffnet = 0;
+    int Alben_vorne = 0;
+    int Statistiken = 0;
+    bool Statistik_da = true;
+    QWidget* Ignorieren_Besitzer = nullptr;
+    QWidget Alben_Fenster;
+};
+
+class OptionenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbank::reset();
+        Albendaten::reset();
+        Fensterflags::reset();
+        ES::setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
+        ES::lese_Einstellungen();
+        ES::Einstellungen_speichern = true;
+        Datenbank::DB_Verzeichnis = ordner.pfad();
+        Datenbank::Datenbank_speichern = false;
+        setze_Hauptfenster_Hooks(&hooks);
+        f.setEnabled(true);
+    }
+    void TearDown() override {
+        setze_Hauptfenster_Hooks(nullptr);
+        Datenbank::reset();
+        Albendaten::reset();
+        Fensterflags::reset();
+    }
+    QString Einstellung(const char* name) {
+        QString text;
+        ES::lese_Einstellung(QString::fromUtf8(name), text);
+        return text;
+    }
+
+    testhilfen::Eigene_Registry registry_;
+    testhilfen::Temp_Ordner ordner;
+    ScriptedMessageBoxes boxen;
+    Fenster_Aufzeichnung hooks;
+    Soravel f;
+};
+
+// The captions of a menu's items in order, "-" for a separator.
+QStringList Eintraege(const QMenu* m) {
+    QStringList texte;
+    for (const QAction* a : m->actions()) texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texte;
+}
+
+} // namespace
+
+TEST_F(OptionenTest, TheOptionsMenuHasItsTree) {
+    EXPECT_EQ(Eintraege(f.OMP_Optionen),
+              (QStringList{"&Listen-Einstellungen", "&Kategorien...", "&Allgemeines...", "&Winamp...",
+                           "nächste &Backup-Warnung", "&Display/Tasten-Einstellungen...", "-", "&Uninstall"}));
+    EXPECT_EQ(Eintraege(f.UMP_Listen_Einstellungen),
+              (QStringList{"Listen-&Doppelklick...", "&Listen-Suche", "Beim suchen &ausblenden",
+                           "&Alben-Titel-Liste animieren"}));
+    EXPECT_EQ(Eintraege(f.UMP_Kategorie_Optionen),
+              (QStringList{"&Rechtsklick...", "Anzahl &Schemas...", "Kategorie-Schema &zuweisen",
+                           "Kategorie-Schema-&Kurzbeschreibung", "Kategorien beim beenden &merken",
+                           "Kategorie w&echsel bestätigen"}));
+    EXPECT_EQ(Eintraege(f.UMP_Allgemeines),
+              (QStringList{"Lieder &Namen/Größe...", "Fenster &minimieren...", "&Farben...",
+                           "System-&Tray Symbol immer sichtbar", "&Objekt unter der Maus markieren",
+                           "&Position beim beenden merken", "-", "&Random-Einstellungen",
+                           "&Zeit zum erhöhen der Anzahl", "Lieder &löschen in den Papierkorb"}));
+    EXPECT_EQ(Eintraege(f.UMP_Fenster_minimieren), (QStringList{"nur in die &Taskleiste", "nur in den &System-Tray",
+                                                                "in &beide", "-", "WinAmp &verstecken"}));
+    EXPECT_EQ(Eintraege(f.UMP_Farben), (QStringList{"hervorgehobene &Kategorie...", "&automatische Kategorien...",
+                                                    "&markierte Farbe...", "markierte &Listen-Farbe"}));
+    QStringList oben;
+    for (const QAction* a : f.menuBar()->actions()) oben << a->text();
+    EXPECT_EQ(oben, (QStringList{"&Datei", "&Bearbeiten", "&Lieder", "&Abspielen", "&Optionen", "&?"}));
+    EXPECT_EQ(Eintraege(f.OMP_Bearbeiten),
+              (QStringList{"&Alben-Verwaltung...", "Alben-&Verwaltung zentrieren", "Datenbank &zentrieren"}));
+    EXPECT_EQ(Eintraege(f.OMP_Hilfe), (QStringList{"&Info", "Kommandozeilen-Parameter"}));
+}
+
+TEST_F(OptionenTest, TheMinimiseChoiceKeepsOneCheck) {
+    f.Fenster_minimieren[3]->trigger();
+    f.Fenster_minimieren[3]->trigger();
+    EXPECT_EQ(ES::Einstellung_Fenster_minimieren, 3);
+    EXPECT_FALSE(f.Fenster_minimieren[1]->isChecked());
+    EXPECT_FALSE(f.Fenster_minimieren[2]->isChecked());
+    EXPECT_TRUE(f.Fenster_minimieren[3]->isChecked());
+    f.Fenster_minimieren[1]->trigger();
+    EXPECT_EQ(ES::Einstellung_Fenster_minimieren, 1);
+    EXPECT_TRUE(f.Fenster_minimieren[1]->isChecked());
+    EXPECT_FALSE(f.Fenster_minimieren[3]->isChecked());
+}
+
+TEST_F(OptionenTest, EveryToggleInvertsItsSettingAndIsWrittenAtTheEnd) {
+    struct Fall {
+        QAction* eintrag;
+        bool* einstellung;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {f.Systray_always, &ES::Einstellung_System_Tray_Symbol_immer_sichtbar, "System-Tray-Symbol immer sichtbar"},
+        {f.Mousemove_markierung, &ES::Einstellung_Objekt_markierung_aktiv, "Objekt markierung aktiv"},
+        {f.Position_merken, &ES::Einstellung_Position_merken, "Position merken"},
+        {f.Papierkorb_löschen, &ES::Einstellung_loeschen_in_den_Papierkorb, "löschen in den Papierkorb"},
+        {f.Menü_Liste2_animiert, &ES::Einstellung_Alben_Liste_animiert, "Alben-Liste animiert"},
+    };
+    Optionen::zeige_Einstellungen(f);
+    std::vector<bool> vorher;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(fall.eintrag->isChecked(), *fall.einstellung);
+        vorher.push_back(*fall.einstellung);
+        fall.eintrag->trigger();
+        EXPECT_EQ(*fall.einstellung, !vorher.back());
+        EXPECT_EQ(fall.eintrag->isChecked(), !vorher.back());
+    }
+    f.Fenster_minimieren[2]->trigger();
+    ASSERT_TRUE(f.close());
+    ES::lese_Einstellungen();
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].name);
+        EXPECT_EQ(*faelle[i].einstellung, !vorher[i]);
+    }
+    EXPECT_EQ(ES::Einstellung_Fenster_minimieren, 2);
+}
+
+TEST_F(OptionenTest, TheTrayOptionHidesTheIconAtOnce) {
+    ES::Einstellung_System_Tray_Symbol_immer_sichtbar = true;
+    f.SysTray->show();
+    f.Systray_always->trigger();
+    EXPECT_FALSE(ES::Einstellung_System_Tray_Symbol_immer_sichtbar);
+    EXPECT_FALSE(f.SysTray->isVisible());
+}
+
+TEST_F(OptionenTest, SwitchingTheMarkingOffRemovesTheMarkAtOnce) {
+    ES::Einstellung_Objekt_markierung_aktiv = true;
+    Markierung::Mousemove_Effekt(f, 50);
+    ASSERT_EQ(f.Markiertes_Objekt, 50);
+    f.Mousemove_markierung->trigger();
+    EXPECT_EQ(f.Markiertes_Objekt, 0);
+}
+
+TEST_F(OptionenTest, TheMarkingColoursComeFromTheDialogAndStayWhenItIsCancelled) {
+    forms::ScriptedColorDialogs farben;
+    ES::Einstellung_Markierte_Farbe = 0x00112233;
+    farben.answer(0x00445566);
+    f.markierte_Farbe->trigger();
+    EXPECT_EQ(ES::Einstellung_Markierte_Farbe, 0x00445566);
+    ASSERT_EQ(farben.asked.size(), 1);
+    EXPECT_EQ(farben.asked[0].initial, 0x00112233);
+    ES::Einstellung_Markierte_Listen_Farbe = 0x00778899;
+    farben.answer(std::nullopt);
+    f.markierte_Listen_Farbe->trigger();
+    EXPECT_EQ(ES::Einstellung_Markierte_Listen_Farbe, 0x00778899);
+}
+
+TEST_F(OptionenTest, UninstallNoKeepsEverything) {
+    ES::schreibe_Einstellungen();
+    const QByteArray vorher = testhilfen::lies_Bytes(registry_.datei());
+    boxen.answer(forms::vbNo);
+    f.Uninstall->trigger();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Uninstall"));
+    EXPECT_TRUE(boxen.shown[0].text.endsWith(QStringLiteral("\r\rWollen sie fortfahren?")));
+    EXPECT_TRUE(ES::Einstellungen_speichern);
+    EXPECT_EQ(testhilfen::lies_Bytes(registry_.datei()), vorher);
+}
+
+TEST_F(OptionenTest, UninstallYesDeletesTheKeyAndWritesNothingAtTheEnd) {
+    ES::schreibe_Einstellungen();
+    ASSERT_TRUE(ES::Schluessel_existiert(QStringLiteral("Software\\Soravel")));
+    boxen.answer(forms::vbYes);
+    f.Uninstall->trigger();
+    EXPECT_FALSE(ES::Schluessel_existiert(QStringLiteral("Software\\Soravel")));
+    EXPECT_FALSE(ES::Einstellungen_speichern);
+    f.Position_merken->trigger();
+    ASSERT_TRUE(f.close());
+    EXPECT_FALSE(ES::Schluessel_existiert(QStringLiteral("Software\\Soravel")));
+}
+
+TEST_F(OptionenTest, TheAlbumManagerOpensAsTheAlbumFileSays) {
+    // No album file: No opens nothing.
+    boxen.answer(forms::vbNo);
+    f.zeige_Alben_Verwaltung->trigger();
+    EXPECT_EQ(boxen.shown.value(0).caption, QStringLiteral("Alben-Verwaltung"));
+    EXPECT_EQ(hooks.Alben_geoeffnet, 0);
+    EXPECT_FALSE(Albendaten::Alben_geändert);
+    // Yes starts with no albums, on the song tab.
+    f.Datenbank_Modus->setCurrentIndex(1);
+    boxen.answer(forms::vbYes);
+    Albendaten::Anzahl_Alben[0] = 3;
+    f.zeige_Alben_Verwaltung->trigger();
+    EXPECT_EQ(hooks.Alben_geoeffnet, 1);
+    EXPECT_EQ(Albendaten::Anzahl_Alben[0], 0);
+    EXPECT_TRUE(Albendaten::Alben_geändert);
+    EXPECT_EQ(f.Datenbank_Modus->currentIndex(), 0);
+    // A loaded manager only comes to the front.
+    Fensterflags::Alben_Verwaltung_geladen = true;
+    f.zeige_Alben_Verwaltung->trigger();
+    EXPECT_EQ(hooks.Alben_vorne, 1);
+    EXPECT_EQ(hooks.Alben_geoeffnet, 1);
+}
+
+TEST_F(OptionenTest, CentringTheAlbumManagerPlacesItOnlyWhenItIsOpen) {
+    hooks.Alben_Fenster.setGeometry(10, 20, 200, 100);
+    boxen.answer(forms::vbNo);
+    f.Alben_Verwaltung_zentrieren->trigger();
+    EXPECT_EQ(hooks.Alben_Fenster.pos(), QPoint(10, 20));
+    Fensterflags::Alben_Verwaltung_geladen = true;
+    f.Alben_Verwaltung_zentrieren->trigger();
+    EXPECT_NE(hooks.Alben_Fenster.pos(), QPoint(10, 20));
+}
+
+TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissing) {
+    f.Statistik_anzeigen->trigger();
+    EXPECT_EQ(hooks.Statistiken, 1);
+    EXPECT_FALSE(f.isEnabled());
+    f.setEnabled(true);
+    hooks.Statistik_da = false;
+    f.Statistik_anzeigen->trigger();
+    EXPECT_TRUE(f.isEnabled());
+    f.zeige_Ignorieren_Liste->trigger();
+    EXPECT_EQ(hooks.Ignorieren_Besitzer, &f);
+    setze_Hauptfenster_Hooks(nullptr);
+    f.edit_Kategorien->click();
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(OptionenTest, TheCommandLineHelpListsTheSwitches) {
+    f.zeige_Parameter->trigger();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Kommandozeilen-Parameter"));
+    const QString& text = boxen.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Das Programm Soravel kann mit folgenden Paramtern aufgerufen werden:"
+                                               "\r\rM: Das Programm startet minimiert.\rZ: ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("ausgewählt.\r\rDie Parameter müssen ohne Leerzeichen anneinander "
+                                             "gereiht werden. Zum Beispiel:\r\rSoravel RAM")));
+}
+
+TEST_F(OptionenTest, TheSongsOfCategoryAllAreListedInNumberOrder) {
+    Datenbank::Anzahl_Kategorien = 3;
+    Datenbank::Anzahl_Lieder = 4;
+    const int kategorien[] = {2, 1, 3, 1};
+    for (int i = 1; i <= 4; ++i) {
+        Datenbank::Lieder[static_cast<std::size_t>(i)].Kategorie = static_cast<std::uint8_t>(kategorien[i - 1]);
+        Datenbank::Lieder[static_cast<std::size_t>(i)].Titel = QStringLiteral("T%1").arg(5 - i);
+    }
+    f.zeige_Kategorie_Alle->trigger();
+    ASSERT_EQ(f.Nr_Liste->count(), 2);
+    EXPECT_EQ(f.Nr_Liste->item(0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.Nr_Liste->item(1)->text(), QStringLiteral("4"));
+}
+
+TEST_F(OptionenTest, TheDisplayItemTellsFirstAndOpensTheWindowOverTheDisabledMainWindow) {
+    f.Menü_Display_Setup->trigger();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Display-Einstellungen"));
+    QWidget* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Display_Setup") && w->isVisible()) fenster = w;
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_FALSE(f.isEnabled());
+    fenster->close();
+    EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(OptionenTest, InfoAndExit) {
+    f.zeige_Info->trigger();
+    EXPECT_FALSE(f.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Infofenster") && w->isVisible()) w->close();
+    EXPECT_TRUE(f.isEnabled());
+    f.show();
+    f.MP_Beenden->trigger();
+    EXPECT_TRUE(f.beendet());
+}
