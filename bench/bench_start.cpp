@@ -1,20 +1,31 @@
 // The start of the program with a database of 5000 songs: from the process start until the main
-// window is ready (the program reports that moment itself), next to a bare Qt window started the
-// same way (the limit).
+// window is ready, next to a bare Qt window started the same way (the limit).
+//
+// "Ready" is the moment the program's event loop first waits for the user with its main window
+// shown: the database is read, the list is filled and the window painted. Each measurement starts
+// this benchmark again as a child process that runs the program's own start (or shows the bare
+// window) and watches its event loop from outside the program; the program itself does nothing
+// for the measurement.
+#include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
+#include "app/mainwindow/fenster/start.h"
+#include "app/programm.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -24,16 +35,50 @@ qint64 monoton_ns() {
     return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+bool gezeigt(const char* fenstername) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(fenstername)) return true;
+    return false;
+}
+
+// In the child: the first time the event loop waits once the start is done, the moment goes to the
+// standard output and the process ends at once, writing nothing.
+void melde_bereit_sobald_wartend(std::function<bool()> fertig) {
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [fertig = std::move(fertig)] {
+                         if (!fertig()) return;
+                         std::printf("%lld\n", static_cast<long long>(monoton_ns()));
+                         std::fflush(stdout);
+                         ::_exit(0);
+                     });
+}
+
+int starte_Programm(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const Programmumgebung umgebung;
+    // Ready: the database is read and the main window shown.
+    melde_bereit_sobald_wartend([] { return Datenbank::DB_geladen && gezeigt("Soravel"); });
+    return Start::Main({});
+}
+
+int starte_leeres_Fenster(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget fenster;
+    fenster.setObjectName(QStringLiteral("leer"));
+    fenster.resize(618, 496);
+    fenster.show();
+    melde_bereit_sobald_wartend([] { return gezeigt("leer"); });
+    return QApplication::exec();
+}
+
 struct Umgebung {
     QTemporaryDir dir;
     QString db;
-    QString bereit;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
     Umgebung() {
         const QString p = dir.path() + QLatin1Char('/');
         db = p + QStringLiteral("db/");
-        bereit = p + QStringLiteral("bereit");
         for (const char* n : {"db", "config/Soravel", "data", "runtime"}) QDir().mkpath(p + QString::fromLatin1(n));
         QFile::setPermissions(p + QStringLiteral("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Datenbank::reset();
@@ -58,45 +103,42 @@ struct Umgebung {
         env.insert(QStringLiteral("XDG_DATA_HOME"), p + QStringLiteral("data"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), p + QStringLiteral("runtime"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SORAVEL_BEREIT_DATEI"), bereit);
     }
 
-    // Starts the program and answers the seconds until it reported itself ready.
-    double einmal(const QString& programm) {
-        QFile::remove(bereit);
+    // Starts the child and answers the seconds until it was ready.
+    double einmal(const char* art) {
         QProcess p;
         p.setProcessEnvironment(env);
         const qint64 start = monoton_ns();
-        p.start(programm, {});
-        p.waitForStarted(20000);
-        QElapsedTimer warten;
-        warten.start();
-        while (!QFile::exists(bereit) && warten.elapsed() < 20000) QThread::usleep(200);
-        QThread::msleep(5);
-        QFile f(bereit);
-        f.open(QIODevice::ReadOnly);
-        const qint64 bereit_ns = f.readAll().toLongLong();
-        if (p.state() == QProcess::Running) ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-        p.waitForFinished(20000);
+        p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(art)});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            qFatal("the measured start did not become ready: %s", p.readAllStandardError().constData());
+        const qint64 bereit_ns = p.readAllStandardOutput().trimmed().toLongLong();
+        // The child ended without closing the database: its lock file goes, as a close removes it.
+        QFile::remove(db + Dateiformat::Dateiname(QStringLiteral("DBG")));
         return static_cast<double>(bereit_ns - start) / 1e9;
     }
 };
 
-void messe(benchmark::State& state, const char* programm) {
+void BM_Start_leeres_Qt_Fenster(benchmark::State& state) {
     Umgebung u;
-    for (auto _ : state) state.SetIterationTime(u.einmal(QString::fromUtf8(programm)));
+    for (auto _ : state) state.SetIterationTime(u.einmal("--leeres-Fenster"));
 }
 
-void BM_Start_leeres_Qt_Fenster(benchmark::State& state) { messe(state, BEREIT_FENSTER); }
-void BM_Start_Soravel_5000_Lieder(benchmark::State& state) { messe(state, SORAVEL_PROGRAMM); }
+void BM_Start_Soravel_5000_Lieder(benchmark::State& state) {
+    Umgebung u;
+    for (auto _ : state) state.SetIterationTime(u.einmal("--Programm"));
+}
 
 BENCHMARK(BM_Start_leeres_Qt_Fenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Start_Soravel_5000_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-// Child processes are watched by the application object.
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--Programm") return starte_Programm(1, argv);
+    if (argc == 2 && std::string_view(argv[1]) == "--leeres-Fenster") return starte_leeres_Fenster(1, argv);
+    // Child processes are watched by the application object.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

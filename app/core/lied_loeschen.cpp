@@ -11,11 +11,11 @@
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace Lied_loeschen {
 
@@ -26,14 +26,6 @@ namespace {
 using forms::CR;
 
 QString Pfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
-
-void pausiere(int ms) {
-    if (warte) {
-        warte(ms);
-    } else {
-        QThread::msleep(static_cast<unsigned long>(ms));
-    }
-}
 
 void Fehler(const QString& text) { MsgBox(text, vbInformation, QStringLiteral("Fehler")); }
 
@@ -52,7 +44,7 @@ bool lösche_Lied_Datei(std::int32_t n) {
     // The player lets go of the file when it is stopped.
     if (WinAmp_Steuerung::WinAmp_vorhanden_Flag) {
         WinAmp_Steuerung::Winamp_Kommando(40047, WinAmp_Steuerung::WinAmp_hWnd);
-        pausiere(1000);
+        rt::Sleep(1000);
     }
     const QString datei = Pfad(n);
     if (!Einstellungen::Einstellung_loeschen_in_den_Papierkorb) return QFile::remove(datei) || !QFile::exists(datei);
@@ -63,7 +55,7 @@ bool lösche_Lied_Datei(std::int32_t n) {
         Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
         return false;
     }
-    if (QFile::exists(datei)) pausiere(1000);
+    if (QFile::exists(datei)) rt::Sleep(1000);
     if (QFile::exists(datei) || !QFile::exists(lesbar)) return false;
     CSHFileOp loeschen;
     loeschen.ParentWnd = Besitzer;

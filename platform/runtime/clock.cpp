@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
+#include <thread>
+
 namespace rt {
 namespace {
 
@@ -21,6 +24,10 @@ std::int64_t SystemClock::monotonicMs() {
     return timer.elapsed();
 }
 
+void SystemClock::sleepMs(std::int64_t ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 void ManualClock::advanceMs(std::int64_t ms) {
     ms_ += ms;
     msRemainder_ += ms;
@@ -36,5 +43,6 @@ DateTime Now() { return clock().now(); }
 DateTime Date() { return Now().datePart(); }
 DateTime Time() { return Now().timePart(); }
 double Timer() { return static_cast<double>(Time().seconds()); }
+void Sleep(std::int64_t ms) { clock().sleepMs(ms); }
 
 } // namespace rt

@@ -6,20 +6,23 @@
 
 namespace rt {
 
-// The one source of "now" and of elapsed time. Tests install a ManualClock, so that nothing
-// ever sleeps for real.
+// The one source of "now", of elapsed time and of pauses. Tests install a ManualClock, so that
+// nothing ever sleeps for real: its pauses move it forward instead.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime now() = 0;
     // Milliseconds of a monotonic clock with an arbitrary origin.
     virtual std::int64_t monotonicMs() = 0;
+    // Pauses the calling thread for the given milliseconds.
+    virtual void sleepMs(std::int64_t ms) = 0;
 };
 
 class SystemClock final : public Clock {
 public:
     DateTime now() override;
     std::int64_t monotonicMs() override;
+    void sleepMs(std::int64_t ms) override;
 };
 
 class ManualClock final : public Clock {
@@ -27,6 +30,7 @@ public:
     explicit ManualClock(DateTime start = {}) : now_(start) {}
     DateTime now() override { return now_; }
     std::int64_t monotonicMs() override { return ms_; }
+    void sleepMs(std::int64_t ms) override { advanceMs(ms); }
     void set(DateTime value) { now_ = value; }
     // Moves both clocks forward.
     void advanceMs(std::int64_t ms);
@@ -46,5 +50,7 @@ DateTime Now();
 DateTime Date();
 DateTime Time();
 double Timer();
+// The original runtime's Sleep: every pause of the program goes through the installed clock.
+void Sleep(std::int64_t ms);
 
 } // namespace rt

@@ -9,6 +9,7 @@
 #include "app/core/werkzeuge.h"
 #include "platform/forms/dialogwait.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/val.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 
 #include <algorithm>
 
@@ -220,7 +220,7 @@ void Splash::gleite_Symbol_in_die_Ecke() {
         Symbol->move((20 - i) * d, (20 - i) * d);
         QApplication::processEvents();
         Symbol->repaint();
-        if (Gleitpause_ms > 0) QThread::msleep(static_cast<unsigned long>(Gleitpause_ms));
+        rt::Sleep(10);
     }
 }
 

@@ -64,9 +64,6 @@ public:
     QListWidget* Liste;
     std::array<QPushButton*, 5> Button{}; // 1..4
 
-    // The pause after each step of the symbol's glide into the corner, in milliseconds.
-    static inline int Gleitpause_ms = 10;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,7 +157,8 @@ void alle_Lieder_loeschen_Click(Soravel& f) {
         return;
     if (WinAmp_Steuerung::WinAmp_vorhanden_Flag) {
         Fernsteuerung_Panel::WinAmp_Stop_Click(f);
-        if (Lied_loeschen::warte) Lied_loeschen::warte(1000);
+        // The player lets go of the files it held.
+        rt::Sleep(1000);
     }
     Liederfelder::loesche_Lieder(lieder);
     Liederliste::aktualisiere_Liste(f);

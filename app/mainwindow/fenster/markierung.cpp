@@ -5,6 +5,7 @@
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "platform/runtime/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
-#include <QThread>
 
 #include <cmath>
 
@@ -179,7 +179,7 @@ void zeige_Albumtitel_Liste(Soravel& f, bool animiert) {
         l->show();
         l->raise();
         for (int i = 1; i <= 15; ++i) {
-            QThread::msleep(10);
+            rt::Sleep(10);
             const int links = R - static_cast<int>(std::floor(schritt * (i - 1)));
             l->setGeometry(links, l->y(), R - links, l->height());
             l->repaint();
@@ -200,7 +200,7 @@ void verstecke_Albumtitel_Liste(Soravel& f, bool animiert) {
         l->show();
         const double schritt = 0.8 * (R - T) / 15.0;
         for (int i = 1; i <= 15; ++i) {
-            QThread::msleep(10);
+            rt::Sleep(10);
             const int links = T + static_cast<int>(std::floor(schritt * (i - 1)));
             l->setGeometry(links, l->y(), R - links, l->height());
             f.Liste->repaint();

@@ -42,7 +42,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <ctime>
 #include <sys/stat.h>
 
 namespace Start {
@@ -139,20 +138,6 @@ public:
 
     Splash* splash = nullptr;
 };
-
-// The program's own start-up timing: when the environment names a file in SORAVEL_BEREIT_DATEI,
-// the moment the main window is ready (the monotonic clock of the system, in nanoseconds) is
-// written there, so that a measurement from outside can compare it with the process start.
-void melde_bereit() {
-    const QString datei = qEnvironmentVariable("SORAVEL_BEREIT_DATEI");
-    if (datei.isEmpty()) return;
-    QCoreApplication::processEvents();
-    timespec jetzt{};
-    clock_gettime(CLOCK_MONOTONIC, &jetzt);
-    QFile f(datei);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(QByteArray::number(static_cast<qint64>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec));
-}
 
 } // namespace
 
@@ -311,7 +296,6 @@ int Main(const QStringList& argumente) {
     // 13. The first database; without one the program ends here, writing nothing.
     int ende_Code = 0;
     if (splash.lade_erste_Datenbank()) {
-        melde_bereit();
         // 14.
         pruefe_Kommandozeile_KS(fenster);
         if (!fenster.beendet()) ende_Code = QApplication::exec();

@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
 #include "platform/shell/fileopdialogs.h"
 #include "tests/support/testhilfen.h"
 #include "tests/support/umgebung.h"
@@ -31,13 +32,15 @@ protected:
         WinAmp_Steuerung::reset();
         Datenbank::DB_Verzeichnis = db.pfad();
         Datenbank::setze_Standard_Kategorien(true);
-        warte = [](int) {};
+        rt::setClock(&uhr);
     }
     void TearDown() override {
-        warte = nullptr;
+        rt::setClock(nullptr);
         Datenbank::reset();
         Albendaten::reset();
     }
+    // The pauses for the player pass on this clock.
+    rt::ManualClock uhr;
     // Songs 1..anzahl, each with its file holding its number.
     void lege_Lieder_an(int anzahl) {
         for (int n = 1; n <= anzahl; ++n) {

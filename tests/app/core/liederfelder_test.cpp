@@ -4,6 +4,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
+#include "platform/runtime/clock.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -19,12 +20,14 @@ protected:
         Datenbank::reset();
         Datenbank::DB_Verzeichnis = db.pfad();
         Datenbank::setze_Standard_Kategorien(true);
-        Lied_loeschen::warte = [](int) {};
+        rt::setClock(&uhr);
     }
     void TearDown() override {
-        Lied_loeschen::warte = nullptr;
+        rt::setClock(nullptr);
         Datenbank::reset();
     }
+    // The pauses for the player pass on this clock.
+    rt::ManualClock uhr;
     void Anzahlen(std::initializer_list<std::int32_t> werte) {
         std::int32_t n = 0;
         for (const std::int32_t w : werte) Datenbank::Lieder[++n].Anzahl = w;

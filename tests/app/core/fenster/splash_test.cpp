@@ -6,6 +6,7 @@
 #include "app/core/fensterflags.h"
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/clock.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
@@ -62,13 +63,15 @@ public:
 class SplashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Splash::Gleitpause_ms = 0;
+        rt::setClock(&uhr);
         golden = ordner.datei(QStringLiteral("Golden/"));
         QDir().mkpath(golden);
         schreibe_Bytes(golden + QStringLiteral("MP3_Info.MDB"),
                        lies_Bytes(testhilfen::Fixture(QStringLiteral("golden/MP3_Info.MDB"))));
         neuer_Start();
     }
+    // The symbol's glide into the corner pauses on this clock.
+    rt::ManualClock uhr;
     // A new splash window, with the flags as at program start.
     void neuer_Start() {
         Datenbank::Datenbank_speichern = true;
@@ -84,7 +87,7 @@ protected:
         Einstellungen::geoeffnete_Datenbanken_Anzahl = 0;
         Einstellungen::geoeffnete_Datenbanken = {};
         Einstellungen::Einstellungen_speichern = true;
-        Splash::Gleitpause_ms = 10;
+        rt::setClock(nullptr);
     }
 
     void zuletzt_geoeffnet(const QStringList& ordner_liste) {

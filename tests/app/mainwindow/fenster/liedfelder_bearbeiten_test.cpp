@@ -153,6 +153,38 @@ TEST_F(Liedfelder_Test, DeletingListedSongsGoesFromTheHighestNumberDown) {
     EXPECT_FALSE(QFile::exists(Pfad(4)));
 }
 
+// Each pause of the program, with the number of stop commands the player had received by then.
+class Pausen_Uhr final : public rt::Clock {
+public:
+    Pausen_Uhr(rt::ManualClock& uhr, std::function<int()> Stopps) : uhr_(uhr), Stopps_(std::move(Stopps)) {}
+    rt::DateTime now() override { return uhr_.now(); }
+    std::int64_t monotonicMs() override { return uhr_.monotonicMs(); }
+    void sleepMs(std::int64_t ms) override {
+        Pausen.push_back({ms, Stopps_()});
+        uhr_.sleepMs(ms);
+    }
+    std::vector<std::pair<std::int64_t, int>> Pausen;
+
+private:
+    rt::ManualClock& uhr_;
+    std::function<int()> Stopps_;
+};
+
+TEST_F(Liedfelder_Test, DeletingListedSongsWaitsASecondAfterStoppingThePlayer) {
+    spiele(1);
+    ASSERT_TRUE(WinAmp_Steuerung::WinAmp_vorhanden_Flag);
+    liste({2, 5});
+    Pausen_Uhr pausen(uhr, [this] { return Kommandos(player::CommandStop); });
+    rt::setClock(&pausen);
+    boxen.answer(forms::vbYes);
+    LB::alle_Lieder_loeschen_Click(f);
+    rt::setClock(&uhr);
+    // The second after the stop comes before the first file's own stop and pause.
+    const std::vector<std::pair<std::int64_t, int>> erwartet{{1000, 1}, {1000, 2}, {1000, 3}};
+    EXPECT_EQ(pausen.Pausen, erwartet);
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 3);
+}
+
 TEST_F(Liedfelder_Test, NoToTheQuestionsChangesNothing) {
     liste({1, 2});
     Datenbank::Lieder[1].Titel = QStringLiteral("bleibt");

@@ -9,6 +9,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/instancelock.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
@@ -36,14 +37,17 @@ protected:
         alt_runtime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QDir::cleanPath(laufzeit.pfad()).toUtf8());
         Datenbank::setze_Hooks(&dienste);
-        Splash::Gleitpause_ms = 0;
+        rt::setClock(&uhr);
     }
     void TearDown() override {
+        rt::setClock(nullptr);
         Datenbank::setze_Hooks(nullptr);
         Datenbank::reset();
         qputenv("XDG_RUNTIME_DIR", alt_runtime);
         Kommandozeile::Text.clear();
     }
+    // The splash window's glide pauses on this clock.
+    rt::ManualClock uhr;
     // Runs schritt as soon as the window of that name is shown.
     static void sobald(const QString& name, std::function<void(QWidget*)> schritt) {
         auto* uhr = new QTimer;
