@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/core/zufallswahl.h"
+#include "app/mainwindow/autoplay_zustand.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -76,22 +77,33 @@ void Autoplay_aus(Soravel& f) { f.Autoplay->setChecked(false); }
 // and switches autoplay off, so that it does not search again at every tick.
 std::int32_t naechster_Albumtitel(Soravel& f) {
     const std::int32_t a = Liederliste::Album_Nr(f);
-    const int anzahl = std::min(Titelzahl(a), f.Liste2->count());
-    if (anzahl < 1) {
+    std::vector<bool> verknuepft(static_cast<std::size_t>(std::max(0, std::min(Titelzahl(a), f.Liste2->count()))));
+    for (std::size_t t = 0; t < verknuepft.size(); ++t)
+        verknuepft[t] = Albendaten::Alben_Titel(0, a, static_cast<int>(t) + 1).verknuepft;
+    const int zeile = Autoplay_Zustand::naechster_Titel(f.Liste2->currentRow(), verknuepft);
+    if (zeile < 0) {
         Autoplay_aus(f);
         return 0;
     }
-    int zeile = f.Liste2->currentRow();
-    for (int schritt = 0; schritt < anzahl; ++schritt) {
-        zeile = zeile + 1 >= anzahl ? 0 : zeile + 1;
-        const Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, a, zeile + 1);
-        if (titel.verknuepft) {
-            f.Liste2->setCurrentRow(zeile);
-            return titel.Lied_Nr;
-        }
-    }
-    Autoplay_aus(f);
-    return 0;
+    f.Liste2->setCurrentRow(zeile);
+    return Albendaten::Alben_Titel(0, a, zeile + 1).Lied_Nr;
+}
+
+int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }
+
+// The category boxes as they are ticked now.
+Autoplay_Zustand::Auswahl angezeigt(const Soravel& f) {
+    Autoplay_Zustand::Auswahl a{};
+    for (int k = 1; k <= Datenbank::Max_Kategorien; ++k)
+        a[static_cast<std::size_t>(k)] = f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked();
+    return a;
+}
+
+// The automatic change begins: the user's selection is kept and the change made at once.
+void beginne_Wechsel(Soravel& f) {
+    merke_Auto_Kategorien(f);
+    wechsle_Kategorie_automatisch(f);
+    Kategorien::faerbe_Kategorien(f);
 }
 
 std::int32_t Zahl(const QString& antwort) { return rt::CLng(rt::Val(antwort)); }
@@ -99,60 +111,45 @@ std::int32_t Zahl(const QString& antwort) { return rt::CLng(rt::Val(antwort)); }
 } // namespace
 
 void Autoplay_Schritt(Soravel& f) {
-    if (WA::WinAmp_vorhanden_Flag) {
-        if (WA::WinAmp_Zustand == 3) {
-            if (ES::Einstellung_automatisch_Kategorie_Wechseln_Status &&
-                ++f.Lieder_seit_Wechsel >= ES::Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder) {
-                f.Lieder_seit_Wechsel = 0;
-                wechsle_Kategorie_automatisch(f);
-            }
-            naechstes_Lied(f);
-        }
-    } else if (f.Autoplay_wartet) {
-        f.Lieder_seit_Wechsel = 0;
-        naechstes_Lied(f);
-    } else if (++f.Autoplay_Fehlversuche > 3) {
-        Autoplay_aus(f);
-    }
-    f.Autoplay_wartet = false;
+    const Autoplay_Zustand::Schritt s = f.autoplay.Tick(WA::WinAmp_vorhanden_Flag, WA::WinAmp_Zustand == 3,
+                                                        ES::Einstellung_automatisch_Kategorie_Wechseln_Status,
+                                                        ES::Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder);
+    if (s.Kategorie_wechseln) wechsle_Kategorie_automatisch(f);
+    if (s.naechstes_Lied) naechstes_Lied(f);
+    if (s.ausschalten) Autoplay_aus(f);
 }
 
 void naechstes_Lied(Soravel& f) {
-    const int tab = f.Datenbank_Modus->currentIndex();
-    if (tab != 0 && tab != 1) return;
-    if (ES::Einstellung_Random_Autoplay) {
-        Zufallslied_starten_Click(f);
-    } else if (tab == 0) {
-        if (f.Liste->count() < 1) {
-            Autoplay_aus(f);
-            return;
-        }
-        const int zeile = f.Liste->currentRow() + 1;
-        f.Liste->setCurrentRow(zeile >= f.Liste->count() ? 0 : zeile);
+    switch (f.autoplay.nach_Liedende(f.Datenbank_Modus->currentIndex(), f.Liste->count())) {
+    case Autoplay_Zustand::Weiter::Zufallslied: Zufallslied_starten_Click(f); break;
+    case Autoplay_Zustand::Weiter::naechste_Zeile:
+        f.Liste->setCurrentRow(Autoplay_Zustand::naechste_Zeile(f.Liste->currentRow(), f.Liste->count()));
         Lied_Start::Lied_starten_Click(f);
-    } else if (naechster_Albumtitel(f) >= 1) {
-        Lied_Start::Lied_starten_Click(f);
+        break;
+    case Autoplay_Zustand::Weiter::naechster_Albumtitel:
+        if (naechster_Albumtitel(f) >= 1) Lied_Start::Lied_starten_Click(f);
+        break;
+    case Autoplay_Zustand::Weiter::ausschalten: Autoplay_aus(f); break;
+    case Autoplay_Zustand::Weiter::nichts: break;
     }
 }
 
 void Zufallslied_starten_Click(Soravel& f) {
     std::int32_t n = 0;
-    if (f.Autoplay->isChecked() && !f.Autoplay_Random->isChecked()) {
-        if (f.Datenbank_Modus->currentIndex() == 0) {
-            const int anzahl = f.Liste->count();
-            if (anzahl < 1) return;
-            if (f.Liste->currentRow() == anzahl - 1) {
-                f.Liste->setCurrentRow(0);
-                return;
-            }
-            const int zeile = f.Liste->currentRow() + 1;
-            f.Liste->setCurrentRow(zeile);
-            n = Liederliste::Lied_Nr(f, zeile);
-        } else if (f.Datenbank_Modus->currentIndex() == 1) {
-            n = naechster_Albumtitel(f);
-        }
-    } else {
-        n = waehle_Zufallslied(f);
+    switch (f.autoplay.per_Knopf(f.Datenbank_Modus->currentIndex())) {
+    case Autoplay_Zustand::Weiter::naechste_Zeile: {
+        const int anzahl = f.Liste->count();
+        if (anzahl < 1) return;
+        const Autoplay_Zustand::Zeilenschritt schritt = Autoplay_Zustand::Knopf_Zeile(f.Liste->currentRow(), anzahl);
+        f.Liste->setCurrentRow(schritt.Zeile);
+        if (!schritt.starten) return;
+        n = Liederliste::Lied_Nr(f, schritt.Zeile);
+        break;
+    }
+    case Autoplay_Zustand::Weiter::naechster_Albumtitel: n = naechster_Albumtitel(f); break;
+    case Autoplay_Zustand::Weiter::Zufallslied: n = waehle_Zufallslied(f); break;
+    case Autoplay_Zustand::Weiter::ausschalten:
+    case Autoplay_Zustand::Weiter::nichts: break;
     }
     if (n >= 1) Lied_Dienste::starte_Lied(n);
 }
@@ -178,66 +175,31 @@ int Listenindex_von_Lied(const Soravel& f, std::int32_t n) {
 }
 
 void merke_Auto_Kategorien(Soravel& f) {
-    f.Kategorie_Wechsel_laeuft = true;
-    f.Kategorie_Klick_aktiv = false;
-    const bool alle = f.zeige_Kategorie[1]->isChecked();
-    for (int k = 2; k <= Datenbank::Anzahl_Kategorien && k <= Datenbank::Max_Kategorien; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        f.Auto_Kategorien[i] = alle || f.zeige_Kategorie[i]->isChecked();
-        f.zeige_Kategorie[i]->setChecked(false);
+    f.autoplay.merke_Auto_Kategorien(angezeigt(f), Anzahl_Kategorien());
+    {
+        const Autoplay_Zustand::Wechsel laeuft(f.autoplay);
+        f.Kategorie_Klick_aktiv = false;
+        for (int k = 2; k <= Anzahl_Kategorien(); ++k)
+            f.zeige_Kategorie[static_cast<std::size_t>(k)]->setChecked(false);
     }
-    f.Kategorie_Wechsel_laeuft = false;
     Kategorien::faerbe_Kategorien(f);
 }
 
 void wechsle_Kategorie_automatisch(Soravel& f) {
-    const int anzahl_kategorien = std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien);
-    // Without a category beside "Alle" there is nothing to change to.
-    if (anzahl_kategorien < 2) {
-        f.Kategorie_Klick_aktiv = true;
-        return;
-    }
-    std::vector<int> menge;
-    for (int k = 1; k <= anzahl_kategorien; ++k)
-        if (f.Auto_Kategorien[static_cast<std::size_t>(k)]) menge.push_back(k);
-    int n = 0;
-    if (menge.empty()) {
-        n = static_cast<int>(static_cast<float>(anzahl_kategorien - 1) * static_cast<float>(rt::Rnd()) + 2.0F);
-        n = std::min(n, anzahl_kategorien);
-    } else if (menge.size() == 1) {
-        n = menge.front();
-    } else {
-        // The category shown now is not chosen again; when the user shows them all, nothing changes.
-        std::vector<int> frei;
-        for (const int k : menge)
-            if (!f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked()) frei.push_back(k);
-        if (frei.empty()) {
-            f.Kategorie_Klick_aktiv = true;
-            return;
-        }
-        const auto i = static_cast<std::size_t>(static_cast<double>(frei.size()) * rt::Rnd());
-        n = frei[std::min(i, frei.size() - 1)];
-    }
-    f.Kategorie_Wechsel_laeuft = true;
+    const int n = f.autoplay.waehle_Kategorie(angezeigt(f), Anzahl_Kategorien(), rt::randomSource());
     f.Kategorie_Klick_aktiv = true;
-    const std::uint8_t regel = ES::Einstellung_Kategorie_Rechtsklick;
-    ES::Einstellung_Kategorie_Rechtsklick = 1;
-    Kategorien::Kategorie_Rechtsklick(f, n);
-    ES::Einstellung_Kategorie_Rechtsklick = regel;
-    f.Kategorie_Wechsel_laeuft = false;
+    if (n < 1) return;
+    const Autoplay_Zustand::Wechsel laeuft(f.autoplay);
+    Kategorien::zeige_nur_Kategorie(f, n);
 }
 
 void Autoplay_Click(Soravel& f) {
-    f.Kontextmenü_Fenster->Random_Play->setChecked(f.Autoplay->isChecked());
-    if (f.Autoplay->isChecked()) {
+    const bool an = f.Autoplay->isChecked();
+    const bool Wechsel = f.autoplay.schalte(an, ES::Einstellung_automatisch_Kategorie_Wechseln_Status);
+    f.Kontextmenü_Fenster->Random_Play->setChecked(an);
+    if (an) {
         f.auto_Kat_Wechsel->setEnabled(true);
-        if (ES::Einstellung_automatisch_Kategorie_Wechseln_Status) {
-            merke_Auto_Kategorien(f);
-            wechsle_Kategorie_automatisch(f);
-            Kategorien::faerbe_Kategorien(f);
-        }
-        f.Autoplay_wartet = true;
-        f.Autoplay_Fehlversuche = 0;
+        if (Wechsel) beginne_Wechsel(f);
         f.Zufallslied_starten->setText(QStringLiteral("&nächstes"));
     } else {
         f.auto_Kat_Wechsel->setEnabled(false);
@@ -245,15 +207,14 @@ void Autoplay_Click(Soravel& f) {
     }
 }
 
-void Autoplay_Random_Click(Soravel& f) { ES::Einstellung_Random_Autoplay = f.Autoplay_Random->isChecked(); }
+void Autoplay_Random_Click(Soravel& f) {
+    ES::Einstellung_Random_Autoplay = f.Autoplay_Random->isChecked();
+    f.autoplay.setze_zufaellig(ES::Einstellung_Random_Autoplay);
+}
 
 void auto_Kat_Wechsel_Click(Soravel& f) {
     ES::Einstellung_automatisch_Kategorie_Wechseln_Status = f.auto_Kat_Wechsel->isChecked();
-    if (f.Autoplay->isChecked() && ES::Einstellung_automatisch_Kategorie_Wechseln_Status) {
-        merke_Auto_Kategorien(f);
-        wechsle_Kategorie_automatisch(f);
-        Kategorien::faerbe_Kategorien(f);
-    }
+    if (f.autoplay.an() && ES::Einstellung_automatisch_Kategorie_Wechseln_Status) beginne_Wechsel(f);
     Kategorien::faerbe_Kategorien(f);
 }
 

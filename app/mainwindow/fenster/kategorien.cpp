@@ -69,15 +69,13 @@ void setze_Textfarbe(Soravel& f, int k, const QColor& farbe) {
 void zeige_Kategorie_Click(Soravel& f, int Index) {
     if (Index < 1 || Index > Anzahl_Kategorien()) return;
     f.Kontextmenü_Fenster->KM_Kategorie[static_cast<std::size_t>(Index)]->setChecked(Box(f, Index)->isChecked());
-    if (!f.Kategorie_Wechsel_laeuft && automatischer_Wechsel_an(f)) {
+    if (!f.autoplay.Wechsel_laeuft() && automatischer_Wechsel_an(f)) {
         // A click of the user ends the automatic change: the user's own selection comes back,
         // with this click applied to it.
         f.auto_Kat_Wechsel->setChecked(false);
+        const Listenaufbau::Auswahl boxen = f.autoplay.Auswahl_nach_Klick(Index, Anzahl_Kategorien());
         const Ohne_Klick still(f);
-        for (int k = 1; k <= Anzahl_Kategorien(); ++k) {
-            const bool behalten = f.Auto_Kategorien[static_cast<std::size_t>(k)];
-            Box(f, k)->setChecked(k == Index ? !behalten : behalten);
-        }
+        for (int k = 1; k <= Anzahl_Kategorien(); ++k) Box(f, k)->setChecked(boxen[static_cast<std::size_t>(k)]);
     }
     {
         const Ohne_Klick still(f);
@@ -98,39 +96,14 @@ void zeige_Kategorie_MouseUp(Soravel& f, int Index) {
         Kategorie_Rechtsklick(f, Index);
         return;
     }
-    if (f.Kategorie_Wechsel_laeuft || Index < 1 || Index > Anzahl_Kategorien()) return;
     // While the automatic change runs, the right button edits the selection it keeps.
-    if (Index != 1) {
-        f.Auto_Kategorien[static_cast<std::size_t>(Index)] = !f.Auto_Kategorien[static_cast<std::size_t>(Index)];
-    } else {
-        f.Auto_Kategorien[1] = false;
-        for (int k = 2; k <= Anzahl_Kategorien(); ++k) f.Auto_Kategorien[static_cast<std::size_t>(k)] = true;
-    }
-    faerbe_Kategorien(f);
+    if (f.autoplay.bearbeite_Auto_Kategorien(Index, Anzahl_Kategorien())) faerbe_Kategorien(f);
 }
 
 void Kategorie_Rechtsklick(Soravel& f, int Index) {
     if (Index < 1 || Index > Anzahl_Kategorien()) return;
     switch (ES::Einstellung_Kategorie_Rechtsklick) {
-    case 1: {
-        {
-            const Ohne_Klick still(f);
-            if (Box(f, Index)->isChecked()) {
-                // Every category but this one and "Alle".
-                for (int k = 1; k <= Anzahl_Kategorien(); ++k)
-                    if (k != Index) Box(f, k)->setChecked(true);
-                Box(f, 1)->setChecked(false);
-                Box(f, Index)->setChecked(false);
-            } else {
-                for (int k = 1; k <= Anzahl_Kategorien(); ++k)
-                    if (k != Index) Box(f, k)->setChecked(false);
-                Box(f, Index)->setChecked(true);
-            }
-        }
-        Liederliste::aktualisiere_Liste(f);
-        Fokus_zur_Suche(f);
-        break;
-    }
+    case 1: zeige_nur_Kategorie(f, Index); break;
     case 2: {
         const QSignalBlocker still(f.Lied_Kategorie);
         f.Lied_Kategorie->setCurrentIndex(Index - 1);
@@ -139,6 +112,26 @@ void Kategorie_Rechtsklick(Soravel& f, int Index) {
     }
     default: break;
     }
+}
+
+void zeige_nur_Kategorie(Soravel& f, int Index) {
+    if (Index < 1 || Index > Anzahl_Kategorien()) return;
+    {
+        const Ohne_Klick still(f);
+        if (Box(f, Index)->isChecked()) {
+            // Every category but this one and "Alle".
+            for (int k = 1; k <= Anzahl_Kategorien(); ++k)
+                if (k != Index) Box(f, k)->setChecked(true);
+            Box(f, 1)->setChecked(false);
+            Box(f, Index)->setChecked(false);
+        } else {
+            for (int k = 1; k <= Anzahl_Kategorien(); ++k)
+                if (k != Index) Box(f, k)->setChecked(false);
+            Box(f, Index)->setChecked(true);
+        }
+    }
+    Liederliste::aktualisiere_Liste(f);
+    Fokus_zur_Suche(f);
 }
 
 void Anz_Kat_Schemas_Click(Soravel& f, int anzahl) {
@@ -264,7 +257,7 @@ void faerbe_Kategorien(Soravel& f) {
         QColor farbe = neutral;
         if (k == gewaehlt) {
             farbe = Farbe(ES::Einstellung_Kategorie_Farbe);
-        } else if (automatisch && f.Auto_Kategorien[static_cast<std::size_t>(k)]) {
+        } else if (automatisch && f.autoplay.Auto_Kategorien()[static_cast<std::size_t>(k)]) {
             farbe = Farbe(ES::Einstellung_automatische_Kategorien_Farbe);
         }
         setze_Textfarbe(f, k, farbe);

@@ -15,7 +15,10 @@ namespace Kategorien {
 void zeige_Kategorie_Click(Soravel& f, int Index);
 // The right button released over box Index.
 void zeige_Kategorie_MouseUp(Soravel& f, int Index);
+// The right click on box Index, as the setting "Kategorie-Rechtsklick" says.
 void Kategorie_Rechtsklick(Soravel& f, int Index);
+// Shows only category Index; when its box is ticked, every category but it and "Alle" instead.
+void zeige_nur_Kategorie(Soravel& f, int Index);
 
 void Anz_Kat_Schemas_Click(Soravel& f, int anzahl);
 void Kategorie_Schema_Click(Soravel& f, int s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/autoplay_zustand.h"
 #include "platform/forms/sortierliste.h"
 #include "platform/runtime/datetime.h"
 
@@ -192,10 +193,6 @@ public:
     std::uint8_t Schema_Klick_Modus = 1; // 1 apply, 2 store, 3 describe
     // The left button went down on the list and no drag has begun since.
     bool Liste_Maus_gedrueckt = false;
-    // The user's own category selection, kept while the automatic category change runs, and
-    // whether such a change is being made right now.
-    std::array<bool, 21> Auto_Kategorien{};
-    bool Kategorie_Wechsel_laeuft = false;
 
     // --- Window state of the player panel: held buttons and the pressed position slider ---
     bool zurueck_gedrueckt = false;
@@ -207,10 +204,8 @@ public:
     // A tick is running: a player start inside it only polls the player again.
     bool Tick_laeuft = false;
 
-    // --- Window state of autoplay ---
-    std::int32_t Lieder_seit_Wechsel = 0;
-    bool Autoplay_wartet = false;
-    std::uint8_t Autoplay_Fehlversuche = 0;
+    // --- Autoplay, its random rule and the automatic category change ---
+    Autoplay_Zustand autoplay;
 
     // --- The control under the mouse pointer (0: none) ---
     std::int32_t Markiertes_Objekt = 0;

@@ -72,7 +72,7 @@ TEST_F(Autoplay_Test, ATickInsideARunningTickOnlyPollsThePlayer) {
     f.Tick_laeuft = true;
     f.Timer_Timer();
     EXPECT_TRUE(gestartet().isEmpty());
-    EXPECT_TRUE(f.Autoplay_wartet);
+    EXPECT_TRUE(f.autoplay.wartet());
     f.Tick_laeuft = false;
     f.Timer_Timer();
     EXPECT_EQ(gestartet(), QList<int>({1}));
@@ -198,8 +198,9 @@ TEST_F(Autoplay_Test, TheAutomaticChangeDrawsOnlyAmongTheCategoriesNotShown) {
     // Songs in the categories 2, 3 and 4.
     Datenbank::Lieder[2].Kategorie = 3;
     Datenbank::Lieder[3].Kategorie = 4;
-    f.Auto_Kategorien = {};
-    f.Auto_Kategorien[2] = f.Auto_Kategorien[3] = true;
+    Listenaufbau::Auswahl behalten{};
+    behalten[2] = behalten[3] = true;
+    f.autoplay.merke_Auto_Kategorien(behalten, Datenbank::Anzahl_Kategorien);
     f.zeige_Kategorie[2]->setChecked(true);
     zufall.push(0.0);
     Autoplay::wechsle_Kategorie_automatisch(f);
