@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/mainwindow/fernsteuerung_zustand.h"
+#include "app/mainwindow/listenmodell.h"
 #include "platform/forms/sortierliste.h"
-#include "platform/runtime/datetime.h"
 
 #include <QMainWindow>
 
@@ -127,7 +128,8 @@ public:
     // --- The list ---
     QTabBar* Datenbank_Modus; // tab 0 songs, tab 1 albums
     QListWidget* Liste;
-    QListWidget* Nr_Liste; // hidden: the song (album) number of each row of Liste
+    // The song (album) number of each row of Liste.
+    Listenmodell Listendaten;
     QLabel* zweite_Liste;
     QListWidget* Liste2;
 
@@ -197,15 +199,8 @@ public:
     std::array<bool, 21> Auto_Kategorien{};
     bool Kategorie_Wechsel_laeuft = false;
 
-    // --- Window state of the player panel: held buttons and the pressed position slider ---
-    bool zurueck_gedrueckt = false;
-    bool vor_gedrueckt = false;
-    bool Position_gedrueckt = false;
-    rt::DateTime zurueck_Zeitpunkt;
-    rt::DateTime vor_Zeitpunkt;
-    rt::DateTime Position_Zeitpunkt;
-    // A tick is running: a player start inside it only polls the player again.
-    bool Tick_laeuft = false;
+    // --- Window state of the player panel: held buttons, the pressed position slider, the tick ---
+    Fernsteuerung_Zustand Panelzustand;
 
     // --- Window state of autoplay ---
     std::int32_t Lieder_seit_Wechsel = 0;
