@@ -296,10 +296,11 @@ void automatische_Kategorie_Farbe_Click(Soravel& f) {
 }
 
 void zeige_Random_Liste_Click(Soravel& f) {
-    f.Nr_Liste->clear();
+    std::vector<std::int32_t> lieder;
     for (int i = 1; i <= Lied_Dienste::Anzahl_gestartete_Lieder; ++i)
-        f.Nr_Liste->addItem(QString::number(Lied_Dienste::Gestartete_Lieder[static_cast<std::size_t>(i)]));
-    Liederliste::erstelle_Liste_von_Nr_Liste(f);
+        lieder.push_back(Lied_Dienste::Gestartete_Lieder[static_cast<std::size_t>(i)]);
+    f.Listendaten.setze(std::move(lieder));
+    Liederliste::erstelle_Liste(f);
 }
 
 void zeige_Einstellungen(Soravel& f) {

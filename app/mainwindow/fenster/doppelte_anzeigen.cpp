@@ -24,7 +24,7 @@ namespace {
 void leere_Listen(Soravel& f) {
     f.Liste->clear();
     f.Sortier_Liste.clear();
-    f.Nr_Liste->clear();
+    f.Listendaten.leeren();
 }
 
 } // namespace

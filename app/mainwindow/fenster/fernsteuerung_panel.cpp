@@ -10,10 +10,10 @@
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/fernsteuerung_zustand.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/player.h"
-#include "platform/runtime/clock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <optional>
 
 namespace Fernsteuerung_Panel {
 
@@ -38,15 +39,16 @@ namespace {
 constexpr std::int32_t Verstecken = WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_HIDEWINDOW;
 constexpr std::int32_t Zeigen = WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_SHOWWINDOW;
 
+// Ends the tick it began, however the tick is left.
 class Tick_Klammer {
 public:
-    explicit Tick_Klammer(Soravel& f) : f_(f) { f_.Tick_laeuft = true; }
-    ~Tick_Klammer() { f_.Tick_laeuft = false; }
+    explicit Tick_Klammer(Fernsteuerung_Zustand& z) : z_(z) {}
+    ~Tick_Klammer() { z_.Tick_beenden(); }
     Tick_Klammer(const Tick_Klammer&) = delete;
     Tick_Klammer& operator=(const Tick_Klammer&) = delete;
 
 private:
-    Soravel& f_;
+    Fernsteuerung_Zustand& z_;
 };
 
 void verstecke_Spieler() {
@@ -70,8 +72,8 @@ void Timer_Timer(Soravel& f) {
         if (ES::Einstellung_WinAmp_verstecken && !WA::WinAmp_versteckt) verstecke_Spieler();
     }
     // A song started by autoplay runs a tick of its own; autoplay must not act again inside it.
-    if (f.Tick_laeuft) return;
-    const Tick_Klammer klammer(f);
+    if (!f.Panelzustand.Tick_beginnen()) return;
+    const Tick_Klammer klammer(f.Panelzustand);
 
     if (f.Autoplay->isChecked()) Autoplay::Autoplay_Schritt(f);
 
@@ -80,14 +82,10 @@ void Timer_Timer(Soravel& f) {
     const std::int32_t laenge = WA::Winamp_Laenge(WA::WinAmp_hWnd);
     const QString zeit = Fernsteuerung::Zeit_Text(position, laenge, ES::Einstellung_WinAmp_Zeit_vorwaerts);
     if (const auto anzeige = Fernsteuerung::Anzeige(WA::WinAmp_Zustand, zeit)) f.WinAmp_Zeit->setText(*anzeige);
-    if (laenge < 1) {
-        f.WinAmp_Position->setMaximum(1);
-    } else if (!f.Position_gedrueckt) {
-        f.WinAmp_Position->setMaximum(laenge);
-        f.WinAmp_Position->setValue(static_cast<int>(std::nearbyint(position / 1000.0)));
-    }
-    if (f.zurueck_gedrueckt) WA::Winamp_Kommando(player::CommandBack5s, WA::WinAmp_hWnd);
-    if (f.vor_gedrueckt) WA::Winamp_Kommando(player::CommandForward5s, WA::WinAmp_hWnd);
+    const Fernsteuerung_Zustand::Takt takt = f.Panelzustand.Tick(position, laenge);
+    if (takt.Maximum) f.WinAmp_Position->setMaximum(*takt.Maximum);
+    if (takt.Wert) f.WinAmp_Position->setValue(*takt.Wert);
+    for (const std::int32_t kommando : takt.Kommandos) WA::Winamp_Kommando(kommando, WA::WinAmp_hWnd);
 }
 
 void WinAmp_Vol_Change(Soravel& f) {
@@ -110,41 +108,28 @@ void WinAmp_Stop_Click(Soravel& /*f*/) {
     if (WA::WinAmp_vorhanden_Flag) WA::Winamp_Kommando(player::CommandStop, WA::WinAmp_hWnd);
 }
 
-void WinAmp_zurueck_MouseDown(Soravel& f) {
-    f.zurueck_gedrueckt = true;
-    f.zurueck_Zeitpunkt = rt::Now();
-}
+void WinAmp_zurueck_MouseDown(Soravel& f) { f.Panelzustand.zurueck_MouseDown(); }
 
 void WinAmp_zurueck_MouseUp(Soravel& f) {
-    f.zurueck_gedrueckt = false;
-    if (Fernsteuerung::kurzer_Klick(f.zurueck_Zeitpunkt, rt::Now()) && WA::WinAmp_vorhanden_Flag)
-        WA::Winamp_springe_zu(WA::WinAmp_hWnd, 0);
+    if (f.Panelzustand.zurueck_MouseUp() && WA::WinAmp_vorhanden_Flag) WA::Winamp_springe_zu(WA::WinAmp_hWnd, 0);
 }
 
-void WinAmp_vor_MouseDown(Soravel& f) {
-    f.vor_gedrueckt = true;
-    f.vor_Zeitpunkt = rt::Now();
-}
+void WinAmp_vor_MouseDown(Soravel& f) { f.Panelzustand.vor_MouseDown(); }
 
 void WinAmp_vor_MouseUp(Soravel& f) {
-    f.vor_gedrueckt = false;
-    if (Fernsteuerung::kurzer_Klick(f.vor_Zeitpunkt, rt::Now())) Autoplay::Zufallslied_starten_Click(f);
+    if (f.Panelzustand.vor_MouseUp()) Autoplay::Zufallslied_starten_Click(f);
 }
 
-void WinAmp_Position_MouseDown(Soravel& f) {
-    f.Position_gedrueckt = true;
-    f.Position_Zeitpunkt = rt::Now();
-}
+void WinAmp_Position_MouseDown(Soravel& f) { f.Panelzustand.Position_MouseDown(); }
 
 void WinAmp_Position_Scroll(Soravel& f) {
     if (WA::WinAmp_vorhanden_Flag) WA::Winamp_springe_zu(WA::WinAmp_hWnd, f.WinAmp_Position->value() * 1000);
 }
 
 void WinAmp_Position_MouseUp(Soravel& f, int x) {
-    f.Position_gedrueckt = false;
-    if (!Fernsteuerung::kurzer_Klick(f.Position_Zeitpunkt, rt::Now())) return;
-    const std::int32_t ziel = Fernsteuerung::Sprungziel(x, f.WinAmp_Position->width(), f.WinAmp_Position->maximum());
-    if (WA::WinAmp_vorhanden_Flag) WA::Winamp_springe_zu(WA::WinAmp_hWnd, ziel * 1000);
+    const std::optional<std::int32_t> ziel =
+        f.Panelzustand.Position_MouseUp(x, f.WinAmp_Position->width(), f.WinAmp_Position->maximum());
+    if (ziel && WA::WinAmp_vorhanden_Flag) WA::Winamp_springe_zu(WA::WinAmp_hWnd, *ziel * 1000);
 }
 
 void WinAmp_Zeit_Click(Soravel& /*f*/) {

@@ -7,6 +7,7 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/listenaufbau.h"
+#include "app/mainwindow/listenmodell.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,15 +28,10 @@ namespace {
 
 int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }
 
-std::int32_t Zahl_in_Zeile(const QListWidget* liste, int zeile) {
-    if (zeile < 0 || zeile >= liste->count()) return 0;
-    return liste->item(zeile)->text().toInt();
-}
-
 void leere_Listen(Soravel& f) {
     const QSignalBlocker still(f.Liste);
     f.Liste->clear();
-    f.Nr_Liste->clear();
+    f.Listendaten.leeren();
 }
 
 void setze_Summen(Soravel& f, const Listenaufbau::Summen& s) {
@@ -56,31 +52,26 @@ void aktualisiere_Liste(Soravel& f) {
 
 void zeige_Liederliste(Soravel& f) {
     const int vorher = f.Liste->currentRow();
-    const std::int32_t gemerkt = f.Liste->count() > 0 && vorher >= 0 ? Lied_Nr(f, vorher) : 0;
+    const std::int32_t gemerkt = f.Liste->count() > 0 && vorher >= 0 ? f.Listendaten.Nummer(vorher) : 0;
 
     Listenaufbau::Auswahl auswahl{};
     for (int k = 1; k <= Datenbank::Max_Kategorien; ++k)
         auswahl[static_cast<std::size_t>(k)] = f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked();
-    const std::vector<std::int32_t> nummern =
-        Listenaufbau::Liederliste(auswahl, f.Schnellsuche->text(), f.Sortiermodus, f.Sortier_Liste);
-
-    leere_Listen(f);
-    if (nummern.empty()) {
+    {
+        const QSignalBlocker still(f.Liste);
+        f.Liste->clear();
+    }
+    f.Listendaten.fuelle_Lieder(auswahl, f.Schnellsuche->text(), f.Sortiermodus, f.Sortier_Liste);
+    if (f.Listendaten.Anzahl() == 0) {
         setze_Summen(f, {});
     } else {
-        QStringList texte;
-        texte.reserve(static_cast<qsizetype>(nummern.size()));
-        for (std::int32_t nr : nummern) texte << QString::number(nr);
-        f.Nr_Liste->addItems(texte);
-        erstelle_Liste_von_Nr_Liste(f);
-        if (gemerkt > 0) {
-            const auto it = std::find(nummern.begin(), nummern.end(), gemerkt);
-            if (it != nummern.end()) {
-                // The last row first, so that the list scrolls to show the row near its top.
-                f.Liste->setCurrentRow(f.Liste->count() - 1);
-                f.Liste->setCurrentRow(static_cast<int>(it - nummern.begin()));
-                f.Liste->scrollToItem(f.Liste->currentItem(), QAbstractItemView::PositionAtTop);
-            }
+        erstelle_Liste(f);
+        const int zeile = gemerkt > 0 ? f.Listendaten.Zeile(gemerkt) : -1;
+        if (zeile >= 0) {
+            // The last row first, so that the list scrolls to show the row near its top.
+            f.Liste->setCurrentRow(f.Liste->count() - 1);
+            f.Liste->setCurrentRow(zeile);
+            f.Liste->scrollToItem(f.Liste->currentItem(), QAbstractItemView::PositionAtTop);
         }
     }
 
@@ -97,54 +88,32 @@ void zeige_Liederliste(Soravel& f) {
 void zeige_Lieder(Soravel& f, const std::vector<std::int32_t>& lieder) {
     f.Liste->clear();
     f.Sortier_Liste.clear();
-    f.Nr_Liste->clear();
-    for (const std::int32_t n : lieder) f.Nr_Liste->addItem(QString::number(n));
-    erstelle_Liste_von_Nr_Liste(f);
+    f.Listendaten.setze(lieder);
+    erstelle_Liste(f);
 }
 
-void erstelle_Liste_von_Nr_Liste(Soravel& f) {
+void erstelle_Liste(Soravel& f) {
     f.Liste->setVisible(ES::Einstellung_bei_Listensuche_sichtbar);
-    Listenaufbau::Summen summen;
-    QStringList texte;
-    const int n = f.Nr_Liste->count();
-    texte.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const std::int32_t nr = Lied_Nr(f, i);
-        if (nr < 1 || nr > Datenbank::Max_Lieder) {
-            texte << QString();
-            continue;
-        }
-        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-        texte << Listenaufbau::Zeilentext(lied, f.Sortiermodus);
-        summen.addiere(lied);
-    }
+    const Listenmodell::Zeilen zeilen = f.Listendaten.Liederzeilen(f.Sortiermodus);
     {
         const QSignalBlocker still(f.Liste);
         f.Liste->clear();
-        f.Liste->addItems(texte);
+        f.Liste->addItems(zeilen.Texte);
     }
-    summen.Anzahl = n;
-    setze_Summen(f, summen);
+    setze_Summen(f, zeilen.Summen);
     f.Liste->setVisible(true);
 }
 
 void zeige_Albenliste(Soravel& f) {
     leere_Listen(f);
     // The work list is emptied and filled here; it keeps the sort entries afterwards.
-    const std::vector<std::int32_t> alben = Listenaufbau::Albenliste(f.Sortier_Liste);
-    QStringList nummern;
-    QStringList zeilen;
-    for (std::int32_t a : alben) {
-        nummern << QString::number(a);
-        zeilen << Listenaufbau::Albumzeile(a);
-    }
+    f.Listendaten.fuelle_Alben(f.Sortier_Liste);
     {
         const QSignalBlocker still(f.Liste);
-        f.Nr_Liste->addItems(nummern);
-        f.Liste->addItems(zeilen);
+        f.Liste->addItems(f.Listendaten.Albenzeilen());
     }
     if (f.Liste->currentRow() >= 0) {
-        zeige_Albumtitel(f, Lied_Nr(f, f.Liste->currentRow()));
+        zeige_Albumtitel(f, f.Listendaten.Nummer(f.Liste->currentRow()));
     } else {
         f.Liste2->clear();
         f.Liste_Anzahl->setText(QStringLiteral("---"));
@@ -218,32 +187,20 @@ void setzte_Startkategorien(Soravel& f) {
     aktualisiere_Liste(f);
 }
 
-std::int32_t Lied_Nr(const Soravel& f, int zeile) { return Zahl_in_Zeile(f.Nr_Liste, zeile); }
+std::int32_t Lied_Nr(const Soravel& f, int zeile) { return f.Listendaten.Nummer(zeile); }
 
 std::int32_t Album_Nr(const Soravel& f) {
-    if (f.Datenbank_Modus->currentIndex() != 1 || !Albendaten::Alben_geladen || f.Liste->count() < 1) return 0;
-    const int zeile = f.Liste->currentRow();
-    return zeile >= 0 ? Zahl_in_Zeile(f.Nr_Liste, zeile) : 0;
+    return f.Listendaten.Album_Nr(f.Datenbank_Modus->currentIndex(), f.Liste->currentRow());
 }
 
 std::int32_t Album_Lied_Nr(const Soravel& f) {
-    const std::int32_t a = Album_Nr(f);
-    if (a <= 0 || Albendaten::Alben(0, a).Titelzahl < 1) return 0;
-    const int zeile = f.Liste2->currentRow();
-    if (zeile < 0) return 0;
-    const Albendaten::Album_Titel& t = Albendaten::Alben_Titel(0, a, zeile + 1);
-    return t.verknuepft ? t.Lied_Nr : 0;
+    return f.Listendaten.Album_Lied_Nr(f.Datenbank_Modus->currentIndex(), f.Liste->currentRow(),
+                                       f.Liste2->currentRow());
 }
 
 std::int32_t gewaehltes_Lied(const Soravel& f) {
-    switch (f.Datenbank_Modus->currentIndex()) {
-    case 0: {
-        const int zeile = f.Liste->currentRow();
-        return f.Liste->count() > 0 && zeile >= 0 ? Lied_Nr(f, zeile) : 0;
-    }
-    case 1: return Album_Nr(f) >= 1 ? Album_Lied_Nr(f) : 0;
-    default: return 0;
-    }
+    return f.Listendaten.gewaehltes_Lied(f.Datenbank_Modus->currentIndex(), f.Liste->currentRow(),
+                                         f.Liste2->currentRow());
 }
 
 QString zeige_Artist_Titel(std::int32_t nr) {

@@ -8,16 +8,17 @@
 class Soravel;
 
 // The main window's list: the songs that pass the category filter and the quick search, or the
-// albums; the hidden number list beside it, the totals, the titles of an album; the category
-// boxes, the category combo box and the category entries of the popup menu filled from the
-// category table.
+// albums, with the number behind each row kept in the window's list model; the totals, the titles
+// of an album; the category boxes, the category combo box and the category entries of the popup
+// menu filled from the category table. The lookups read the tab and the selected rows and ask
+// the list model.
 namespace Liederliste {
 
 // Rebuilds the list for the current tab: 0 songs, 1 albums.
 void aktualisiere_Liste(Soravel& f);
 void zeige_Liederliste(Soravel& f);
-// Builds the rows and the totals from the song numbers standing in Nr_Liste.
-void erstelle_Liste_von_Nr_Liste(Soravel& f);
+// Builds the rows and the totals from the song numbers of the list model.
+void erstelle_Liste(Soravel& f);
 // Shows exactly these songs, in this order.
 void zeige_Lieder(Soravel& f, const std::vector<std::int32_t>& lieder);
 void zeige_Albenliste(Soravel& f);
@@ -27,7 +28,7 @@ void zeige_Albumtitel(Soravel& f, std::int32_t album);
 void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien);
 void setzte_Startkategorien(Soravel& f);
 
-// The song number in row zeile (from 0) of Nr_Liste; 0 outside it.
+// The song (album) number in row zeile (from 0) of the list; 0 outside it.
 std::int32_t Lied_Nr(const Soravel& f, int zeile);
 // The album of the selected row on the album tab; 0 otherwise.
 std::int32_t Album_Nr(const Soravel& f);

@@ -80,9 +80,9 @@ void Liste_Click(Soravel& f) {
     const int zeile = f.Liste->currentRow();
     if (zeile < 0) return;
     if (f.Datenbank_Modus->currentIndex() == 0) {
-        zeige_Liedinfo(f, Liederliste::Lied_Nr(f, zeile));
+        zeige_Liedinfo(f, f.Listendaten.Nummer(zeile));
     } else if (f.Datenbank_Modus->currentIndex() == 1 && Albendaten::Alben_geladen) {
-        Liederliste::zeige_Albumtitel(f, Liederliste::Lied_Nr(f, zeile));
+        Liederliste::zeige_Albumtitel(f, f.Listendaten.Nummer(zeile));
     }
 }
 
@@ -99,8 +99,7 @@ void Liste_DblClick(Soravel& f) {
 }
 
 void Liste2_Click(Soravel& f) {
-    const std::int32_t a = Liederliste::Album_Nr(f);
-    const std::int32_t nr = a > 0 ? Liederliste::Album_Lied_Nr(f) : 0;
+    const std::int32_t nr = Liederliste::Album_Lied_Nr(f);
     if (nr >= 1) {
         zeige_Liedinfo(f, nr);
     } else {

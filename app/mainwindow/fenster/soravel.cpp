@@ -122,8 +122,6 @@ void Soravel::lege_Steuerelemente_an() {
     Datenbank_Modus->setExpanding(false);
     Liste = neu(new QListWidget, "Liste");
     Liste->setUniformItemSizes(true);
-    Nr_Liste = neu(new QListWidget, "Nr_Liste");
-    Nr_Liste->hide();
     zweite_Liste = neu(new QLabel, "zweite_Liste");
     Liste2 = neu(new QListWidget, "Liste2");
 

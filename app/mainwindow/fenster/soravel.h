@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/mainwindow/autoplay_zustand.h"
+#include "app/mainwindow/fernsteuerung_zustand.h"
+#include "app/mainwindow/listenmodell.h"
 #include "platform/forms/sortierliste.h"
-#include "platform/runtime/datetime.h"
 
 #include <QMainWindow>
 
@@ -128,7 +129,8 @@ public:
     // --- The list ---
     QTabBar* Datenbank_Modus; // tab 0 songs, tab 1 albums
     QListWidget* Liste;
-    QListWidget* Nr_Liste; // hidden: the song (album) number of each row of Liste
+    // The song (album) number of each row of Liste.
+    Listenmodell Listendaten;
     QLabel* zweite_Liste;
     QListWidget* Liste2;
 
@@ -194,15 +196,8 @@ public:
     // The left button went down on the list and no drag has begun since.
     bool Liste_Maus_gedrueckt = false;
 
-    // --- Window state of the player panel: held buttons and the pressed position slider ---
-    bool zurueck_gedrueckt = false;
-    bool vor_gedrueckt = false;
-    bool Position_gedrueckt = false;
-    rt::DateTime zurueck_Zeitpunkt;
-    rt::DateTime vor_Zeitpunkt;
-    rt::DateTime Position_Zeitpunkt;
-    // A tick is running: a player start inside it only polls the player again.
-    bool Tick_laeuft = false;
+    // --- Window state of the player panel: held buttons, the pressed position slider, the tick ---
+    Fernsteuerung_Zustand Panelzustand;
 
     // --- Autoplay, its random rule and the automatic category change ---
     Autoplay_Zustand autoplay;

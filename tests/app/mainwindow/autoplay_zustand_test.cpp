@@ -84,11 +84,9 @@ TEST(Autoplay_Zustand_Test, EveryThirdEndedSongChangesTheCategoryFirst) {
         int seit;
     };
     const Fall faelle[] = {
-        {true, true, {false, true, false}, 1},
-        {false, true, {}, 1}, // a playing song counts nothing
-        {true, false, {false, true, false}, 1}, // with the change switched off the count stands
-        {true, true, {false, true, false}, 2},
-        {true, true, {true, true, false}, 0},
+        {true, true, {false, true, false}, 1},  {false, true, {}, 1}, // a playing song counts nothing
+        {true, false, {false, true, false}, 1},                       // with the change switched off the count stands
+        {true, true, {false, true, false}, 2},  {true, true, {true, true, false}, 0},
         {true, true, {false, true, false}, 1},
     };
     for (const Fall& f : faelle) {

@@ -69,11 +69,11 @@ TEST_F(Autoplay_Test, AStopStartsTheNextSongAPauseDoesNot) {
 
 TEST_F(Autoplay_Test, ATickInsideARunningTickOnlyPollsThePlayer) {
     f.Autoplay->setChecked(true);
-    f.Tick_laeuft = true;
+    ASSERT_TRUE(f.Panelzustand.Tick_beginnen());
     f.Timer_Timer();
     EXPECT_TRUE(gestartet().isEmpty());
     EXPECT_TRUE(f.autoplay.wartet());
-    f.Tick_laeuft = false;
+    f.Panelzustand.Tick_beenden();
     f.Timer_Timer();
     EXPECT_EQ(gestartet(), QList<int>({1}));
     EXPECT_TRUE(WA::WinAmp_vorhanden_Flag);
@@ -94,7 +94,7 @@ TEST_F(Autoplay_Test, FourTicksWithoutAPlayerSwitchAutoplayOff) {
 
 TEST_F(Autoplay_Test, AnEmptyListSwitchesAutoplayOff) {
     f.Liste->clear();
-    f.Nr_Liste->clear();
+    f.Listendaten.leeren();
     f.Autoplay->setChecked(true);
     tick();
     EXPECT_FALSE(f.Autoplay->isChecked());
@@ -257,7 +257,7 @@ TEST_F(Autoplay_Test, TheRecentSongsShowAsTheList) {
     spiele(4);
     spiele(2);
     Autoplay::zeige_Random_Liste_Click(f);
-    EXPECT_EQ(f.Nr_Liste->count(), 2);
+    EXPECT_EQ(f.Listendaten.Anzahl(), 2);
     EXPECT_EQ(Liederliste::Lied_Nr(f, 0), 4);
     EXPECT_EQ(Liederliste::Lied_Nr(f, 1), 2);
 }

@@ -11,7 +11,7 @@ class Doppelte_Test : public spielen::Spielfenster_Test {
 protected:
     QList<int> gelistet() const {
         QList<int> n;
-        for (int i = 0; i < f.Nr_Liste->count(); ++i) n << Liederliste::Lied_Nr(f, i);
+        for (int i = 0; i < f.Listendaten.Anzahl(); ++i) n << Liederliste::Lied_Nr(f, i);
         return n;
     }
     void setze_Datum(int nr, rt::DateTime datum) {

@@ -114,7 +114,7 @@ TEST_F(Lied_Start_Test, SongsGoToThePlaylistWindow) {
     // An empty list shows no playlist window.
     ES::Einstellung_Playlist_Status = false;
     f.Liste->clear();
-    f.Nr_Liste->clear();
+    f.Listendaten.leeren();
     Lied_Start::Lieder_add_to_Playlist_Click(f);
     EXPECT_EQ(playlist.gezeigt, 1);
 }

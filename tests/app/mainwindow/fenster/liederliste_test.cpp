@@ -80,7 +80,7 @@ protected:
 
     QList<int> Nummern() const {
         QList<int> n;
-        for (int i = 0; i < f.Nr_Liste->count(); ++i) n << Liederliste::Lied_Nr(f, i);
+        for (int i = 0; i < f.Listendaten.Anzahl(); ++i) n << Liederliste::Lied_Nr(f, i);
         return n;
     }
     QStringList Zeilen() const {
@@ -311,7 +311,7 @@ TEST_F(Liste_Test, StartCategoriesFollowTheRememberedMask) {
 
 TEST_F(Liste_Test, WithoutRememberedCategoriesTheStartListsEverySong) {
     ES::Einstellung_Kategorien_merken = false;
-    f.Nr_Liste->clear();
+    f.Listendaten.leeren();
     f.Liste->clear();
     Liederliste::aktualisiere_Kategorie_List(f, true);
     EXPECT_EQ(Angehakt(), QList<int>{1});

@@ -22,9 +22,8 @@ protected:
     // Lists exactly the given songs, in that order.
     void liste(const QList<int>& lieder) {
         f.Liste->clear();
-        f.Nr_Liste->clear();
-        for (const int n : lieder) f.Nr_Liste->addItem(QString::number(n));
-        Liederliste::erstelle_Liste_von_Nr_Liste(f);
+        f.Listendaten.setze(std::vector<std::int32_t>(lieder.begin(), lieder.end()));
+        Liederliste::erstelle_Liste(f);
     }
     void mit_Tag(int nr) {
         testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(4) +

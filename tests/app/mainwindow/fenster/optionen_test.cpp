@@ -282,9 +282,9 @@ TEST_F(OptionenTest, TheSongsOfCategoryAllAreListedInNumberOrder) {
         Datenbank::Lieder[static_cast<std::size_t>(i)].Titel = QStringLiteral("T%1").arg(5 - i);
     }
     f.zeige_Kategorie_Alle->trigger();
-    ASSERT_EQ(f.Nr_Liste->count(), 2);
-    EXPECT_EQ(f.Nr_Liste->item(0)->text(), QStringLiteral("2"));
-    EXPECT_EQ(f.Nr_Liste->item(1)->text(), QStringLiteral("4"));
+    ASSERT_EQ(f.Listendaten.Anzahl(), 2);
+    EXPECT_EQ(f.Listendaten.Nummer(0), 2);
+    EXPECT_EQ(f.Listendaten.Nummer(1), 4);
 }
 
 TEST_F(OptionenTest, TheDisplayItemTellsFirstAndOpensTheWindowOverTheDisabledMainWindow) {

@@ -108,7 +108,7 @@ TEST_F(SoravelTest, TheLoadedWindowWaitsForTheFirstDatabase) {
     EXPECT_EQ(f.SysTray->toolTip(), QStringLiteral("Soravel"));
     EXPECT_FALSE(f.WinAmp_Frame->isVisible());
     // Every control is found by its name.
-    for (const char* name : {"Liste", "Nr_Liste", "Datenbank", "öffne_Datenbank_Button", "zeige_Kategorie(20)",
+    for (const char* name : {"Liste", "Datenbank", "öffne_Datenbank_Button", "zeige_Kategorie(20)",
                              "Kategorie_Schema(9)", "sortieren(2)", "Label(8)", "WinAmp_vor", "Schnellsuche"})
         EXPECT_NE(f.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
 }

@@ -1,0 +1,68 @@
+#include "app/mainwindow/listenmodell.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+
+#include <algorithm>
+
+void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche, int Sortiermodus,
+                                 forms::SortierListe& Sortier_Liste) {
+    nummern_ = Listenaufbau::Liederliste(auswahl, suche, Sortiermodus, Sortier_Liste);
+}
+
+void Listenmodell::fuelle_Alben(forms::SortierListe& Sortier_Liste) {
+    nummern_ = Listenaufbau::Albenliste(Sortier_Liste);
+}
+
+std::int32_t Listenmodell::Nummer(int zeile) const {
+    if (zeile < 0 || zeile >= Anzahl()) return 0;
+    return nummern_[static_cast<std::size_t>(zeile)];
+}
+
+int Listenmodell::Zeile(std::int32_t nr) const {
+    const auto it = std::find(nummern_.begin(), nummern_.end(), nr);
+    return it == nummern_.end() ? -1 : static_cast<int>(it - nummern_.begin());
+}
+
+Listenmodell::Zeilen Listenmodell::Liederzeilen(int Sortiermodus) const {
+    Zeilen z;
+    z.Texte.reserve(Anzahl());
+    for (const std::int32_t nr : nummern_) {
+        if (nr < 1 || nr > Datenbank::Max_Lieder) {
+            z.Texte << QString();
+            continue;
+        }
+        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+        z.Texte << Listenaufbau::Zeilentext(lied, Sortiermodus);
+        z.Summen.addiere(lied);
+    }
+    z.Summen.Anzahl = Anzahl();
+    return z;
+}
+
+QStringList Listenmodell::Albenzeilen() const {
+    QStringList zeilen;
+    zeilen.reserve(Anzahl());
+    for (const std::int32_t a : nummern_) zeilen << Listenaufbau::Albumzeile(a);
+    return zeilen;
+}
+
+std::int32_t Listenmodell::Album_Nr(int tab, int zeile) const {
+    if (tab != 1 || !Albendaten::Alben_geladen || Anzahl() < 1) return 0;
+    return Nummer(zeile);
+}
+
+std::int32_t Listenmodell::Album_Lied_Nr(int tab, int zeile, int titelzeile) const {
+    const std::int32_t a = Album_Nr(tab, zeile);
+    if (a <= 0 || Albendaten::Alben(0, a).Titelzahl < 1 || titelzeile < 0) return 0;
+    const Albendaten::Album_Titel& t = Albendaten::Alben_Titel(0, a, titelzeile + 1);
+    return t.verknuepft ? t.Lied_Nr : 0;
+}
+
+std::int32_t Listenmodell::gewaehltes_Lied(int tab, int zeile, int titelzeile) const {
+    switch (tab) {
+    case 0: return Nummer(zeile);
+    case 1: return Album_Lied_Nr(tab, zeile, titelzeile);
+    default: return 0;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/mainwindow/listenaufbau.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace forms {
+class SortierListe;
+}
+
+// The rows of the main window's list without the window: the song number (on the album tab the
+// album number) behind each row, in the order shown, and what the window asks of them — the
+// row texts and totals, the number of a row, the row of a number, the selected album and song.
+// Rows count from 0; the tab is 0 for songs and 1 for albums, as the window's tab bar gives it.
+class Listenmodell {
+public:
+    // The rows with their texts and the totals of the songs among them.
+    struct Zeilen {
+        QStringList Texte;
+        Listenaufbau::Summen Summen;
+    };
+
+    void leeren() { nummern_.clear(); }
+    // Exactly these numbers, in this order.
+    void setze(std::vector<std::int32_t> nummern) { nummern_ = std::move(nummern); }
+    // The songs that pass the filter and the search, sorted (see Listenaufbau::Liederliste).
+    void fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche, int Sortiermodus,
+                       forms::SortierListe& Sortier_Liste);
+    // The albums of the open database, sorted (see Listenaufbau::Albenliste).
+    void fuelle_Alben(forms::SortierListe& Sortier_Liste);
+
+    int Anzahl() const { return static_cast<int>(nummern_.size()); }
+    const std::vector<std::int32_t>& Nummern() const { return nummern_; }
+    // The number in row zeile; 0 outside the list.
+    std::int32_t Nummer(int zeile) const;
+    // The first row holding nr; -1 when none does.
+    int Zeile(std::int32_t nr) const;
+
+    // The rows as songs: the text of each song in the sort mode and the totals. A number outside
+    // the song table gives an empty row that counts, but adds nothing to size and time.
+    Zeilen Liederzeilen(int Sortiermodus) const;
+    // The rows as albums: "Artist - Titel" of each.
+    QStringList Albenzeilen() const;
+
+    // The album of the selected row on the album tab with the album file loaded; 0 otherwise.
+    std::int32_t Album_Nr(int tab, int zeile) const;
+    // The song linked to the selected title (titelzeile, from 0) of that album; 0 when there is
+    // none or it is not in the database.
+    std::int32_t Album_Lied_Nr(int tab, int zeile, int titelzeile) const;
+    // The selected song: the selected row on the song tab, the selected album title's song on
+    // the album tab; 0 for none.
+    std::int32_t gewaehltes_Lied(int tab, int zeile, int titelzeile) const;
+
+private:
+    std::vector<std::int32_t> nummern_;
+};
