@@ -20,11 +20,9 @@ Programmumgebung::Programmumgebung() {
     shell::setFileOperationDialogs(&fileOperationDialogs_);
     shell::setDocumentOpener(&documentOpener_);
     setze_Fortschrittsanzeige(&fortschritt_);
-    Datenbank::setze_Hooks(&dienste_);
 }
 
 Programmumgebung::~Programmumgebung() {
-    Datenbank::setze_Hooks(nullptr);
     setze_Fortschrittsanzeige(nullptr);
     shell::setDocumentOpener(nullptr);
     shell::setFileOperationDialogs(nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/datenbank_dienste.h"
 #include "app/core/fenster/fortschritts_fenster.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
@@ -9,8 +8,8 @@
 
 // What the program needs of the desktop, installed while it lives: the German texts of the
 // toolkit's own dialogs, the message and input boxes, the file, folder and colour dialogs, the
-// questions of the file operations, the opener of documents, the progress window and the services
-// of the song database. The application object must exist first.
+// questions of the file operations, the opener of documents and the progress window. The
+// application object must exist first.
 class Programmumgebung {
 public:
     Programmumgebung();
@@ -28,5 +27,4 @@ private:
     shell::QtFileOperationDialogs fileOperationDialogs_;
     shell::QtDocumentOpener documentOpener_;
     Fortschritts_Dienst fortschritt_;
-    Datenbank_Dienste dienste_;
 };

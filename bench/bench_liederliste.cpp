@@ -6,6 +6,7 @@
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/fenster/start.h"
 #include "platform/forms/sortierliste.h"
 
 #include <QApplication>
@@ -32,14 +33,19 @@ void fuelle_Datenbank() {
 
 struct Fenster {
     Soravel f;
+    Start::Fenstervorgaben vorgaben{f};
     Fenster() {
         fuelle_Datenbank();
+        Einstellungen::setze_Hooks(&vorgaben);
         Einstellungen::lese_Einstellungen();
         Liederliste::aktualisiere_Kategorie_List(f, false);
         f.setEnabled(true);
         f.show();
         QApplication::processEvents();
     }
+    ~Fenster() { Einstellungen::setze_Hooks(nullptr); }
+    Fenster(const Fenster&) = delete;
+    Fenster& operator=(const Fenster&) = delete;
 };
 
 void BM_Liste_neu_aufbauen_5000(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/fenster/start.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/player/mpvplayer.h"
 
@@ -98,7 +99,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
     qputenv("XDG_DATA_HOME", konfiguration.path().toUtf8());
     QApplication app(argc, argv);
-    ES::lese_Einstellungen();
+    {
+        // The settings' defaults of the main window, as the start computes them.
+        Soravel fenster;
+        Start::Fenstervorgaben vorgaben(fenster);
+        ES::setze_Hooks(&vorgaben);
+        ES::lese_Einstellungen();
+        ES::setze_Hooks(nullptr);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

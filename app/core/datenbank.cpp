@@ -1,9 +1,15 @@
 #include "app/core/datenbank.h"
 
+#include "app/core/alben.h"
 #include "app/core/dateiformat.h"
+#include "app/core/einstellungen.h"
 #include "app/core/fortschritt.h"
+#include "app/core/ignorieren.h"
+#include "app/core/konverter.h"
 #include "app/core/kopfpruefung.h"
+#include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
+#include "app/core/zugriffsdatei.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 
@@ -30,9 +36,6 @@ namespace {
 
 Dateiformat::Datendatei Datenbankdatei(QStringLiteral("MDB"));
 using forms::CR;
-
-Hooks standard_Hooks;
-Hooks* aktuelle_Hooks = &standard_Hooks;
 
 // Set while an open runs: its questions let events run, and nothing may save the tables then.
 bool Oeffnen_laeuft = false;
@@ -106,9 +109,6 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
     return datei.onlyBlankLinesLeft();
 }
 
-void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
-Hooks& hooks() { return *aktuelle_Hooks; }
-
 bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
     nur_Temp_konvertiert = false;
     const auto abbrechen = [&](const QString& Meldung) {
@@ -143,10 +143,10 @@ bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
     switch (klasse) {
     case 0:
     case 1: return true;
-    case 2: return hooks().konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
+    case 2: return Konverter::konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
     default:
-        if (!hooks().konvertiere_Datenbank_Schemas(pfad_konvertiert, datei)) return false;
-        return hooks().konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
+        if (!Konverter::konvertiere_Datenbank_Schemas(pfad_konvertiert, datei)) return false;
+        return Konverter::konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
     }
 }
 
@@ -164,7 +164,7 @@ bool oeffne_Datenbank() {
         return false;
     };
 
-    if (!hooks().pruefe_Zugriffsdatei()) return false;
+    if (!Zugriffsdatei::pruefe_Zugriffsdatei()) return false;
 
     const Dateiformat::Fundort fundort =
         Datenbankdatei.finde_lesbar(DB_Verzeichnis, QString(), Inhalt_lesbar, QStringLiteral("Datenbank laden"));
@@ -208,8 +208,8 @@ bool oeffne_Datenbank() {
     std::swap(Inhalt, t);
     Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
 
-    hooks().schreibe_Zugriffsdatei();
-    if (hooks().Lieder_Namen_lesen()) Lieder_neu_einlesen();
+    Zugriffsdatei::schreibe_Zugriffsdatei();
+    if (Einstellungen::Einstellung_Lieder_Namen_lesen) Lieder_neu_einlesen();
     DB_geladen = true;
     return true;
 }
@@ -274,8 +274,8 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
     QFile::remove(DB_Verzeichnis + Dateiformat::Dateiname(QStringLiteral("DBG")));
 
     bool antwort = true;
-    if (hooks().Alben_geändert()) antwort = hooks().schreibe_Alben_Datei();
-    if (antwort && hooks().Ignorieren_geändert()) antwort = hooks().schreibe_Ignorieren_Liste();
+    if (Albendaten::Alben_geändert) antwort = Albendaten::schreibe_Alben_Datei();
+    if (antwort && Ignorieren::Ignorieren_geändert) antwort = Ignorieren::schreibe_Ignorieren_Liste();
     if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
     return antwort;
 }
@@ -300,7 +300,7 @@ void setze_Standard_Kategorien(bool mit_Kategorien) {
 void Lieder_neu_einlesen() {
     Fortschritt().setze_Beschreibung(QStringLiteral("Lieder-Namen/-Größe/-Zeit neu einlesen..."));
     for (std::int32_t i = 1; i <= Anzahl_Lieder && i <= Max_Lieder; ++i) {
-        hooks().lese_Lied_aus_Datei(i, Lieder[i]);
+        Lied_Dienste::lese_Lied_aus_Datei(i, Lieder[i]);
         Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl_Lieder, i));
     }
     Fortschritt().anzeigen(100);

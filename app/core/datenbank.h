@@ -66,35 +66,11 @@ extern bool Datenbank_speichern; // write the tables back when the program ends
 extern bool nur_Temp_konvertiert;
 extern QString Konvert_Wert;
 
-// What the song database needs of modules that come later: the lock file, the converters of
-// old layouts, the album and ignore-list files, the settings and the song files. Each has a
-// default that does nothing.
-class Hooks {
-public:
-    virtual ~Hooks() = default;
-    // The lock test before a database is opened; false: do not open.
-    virtual bool pruefe_Zugriffsdatei() { return true; }
-    virtual void schreibe_Zugriffsdatei() {}
-    // Rewrite an old layout into the current one and leave the file open after line 2.
-    virtual bool konvertiere_Datenbank_Schemas(QString& /*pfad*/, rt::LineReader& /*datei*/) { return false; }
-    virtual bool konvertiere_Datenbank_Zeiten(QString& /*pfad*/, rt::LineReader& /*datei*/) { return false; }
-    virtual bool Alben_geändert() { return false; }
-    virtual bool schreibe_Alben_Datei() { return true; }
-    virtual bool Ignorieren_geändert() { return false; }
-    virtual bool schreibe_Ignorieren_Liste() { return true; }
-    // The setting "Lieder-Namen lesen".
-    virtual bool Lieder_Namen_lesen() { return false; }
-    // Artist, title, size and playing time of song nr from its file.
-    virtual void lese_Lied_aus_Datei(std::int32_t /*nr*/, Lied& /*lied*/) {}
-};
-
-// Installs the hooks (nullptr: the defaults). The caller keeps ownership.
-void setze_Hooks(Hooks* hooks);
-Hooks& hooks();
-
-// Opens the database of DB_Verzeichnis. True when the tables hold a database afterwards, also
-// a new empty one. A failed open leaves the tables as they were, and so does an open during which
-// the session ended: it answers its questions with No and takes nothing over.
+// Opens the database of DB_Verzeichnis after the test of its lock file, converts an old layout
+// and writes the lock file; with the setting "Lieder-Namen lesen" every song is read again from
+// its file. True when the tables hold a database afterwards, also a new empty one. A failed open leaves the tables as
+// they were, and so does an open during which the session ended: it answers its questions with No and takes nothing
+// over.
 bool oeffne_Datenbank();
 // An open is running (and may be asking its questions): the tables must not be saved now.
 bool oeffnen_laeuft();

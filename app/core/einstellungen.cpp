@@ -13,8 +13,7 @@ namespace {
 registry::Root Wurzel = registry::Root::CurrentUser;
 QString Basis = QStringLiteral("Software\\Soravel");
 
-Hooks standard_Hooks;
-Hooks* aktuelle_Hooks = &standard_Hooks;
+Hooks* aktuelle_Hooks = nullptr;
 
 QString Schluessel_von(const QString& name) { return Basis + QLatin1Char('\\') + name; }
 
@@ -265,7 +264,7 @@ void lese_Einstellung_Bool(const QString& name, bool& wert) {
     if (!text.isEmpty()) wert = text == QLatin1String("True");
 }
 
-void setze_Hooks(Hooks* hooks) { aktuelle_Hooks = hooks ? hooks : &standard_Hooks; }
+void setze_Hooks(Hooks* hooks) { aktuelle_Hooks = hooks; }
 
 void lese_Einstellungen() {
     for (const Liste& l : Listen) {
@@ -274,6 +273,7 @@ void lese_Einstellungen() {
     }
     for (const Eintrag& e : Tabelle) setze_Standard(e.art);
     Datenbank::DB_Verzeichnis.clear();
+    if (!aktuelle_Hooks) qFatal("Einstellungen: die Vorgaben der Fenster sind nicht installiert");
     aktuelle_Hooks->zentriere_Hauptfenster();
     aktuelle_Hooks->zentriere_Playlist_Click();
 

@@ -48,16 +48,18 @@ void lese_Einstellung_Bool(const QString& name, bool& wert);
 
 // --- All settings -------------------------------------------------------------------------------
 
-// Defaults that the windows compute (centred positions): the main window registers these.
+// Defaults that the windows compute (centred positions): the main window registers these before
+// the settings are read. Without them the settings cannot be read: lese_Einstellungen stops the
+// program with a fatal message rather than store positions nobody computed.
 class Hooks {
 public:
     virtual ~Hooks() = default;
     // Sets Einstellung_PositionX/Y so that the main window is centred on the screen.
-    virtual void zentriere_Hauptfenster() {}
+    virtual void zentriere_Hauptfenster() = 0;
     // Sets the four playlist-window settings to its centred default.
-    virtual void zentriere_Playlist_Click() {}
+    virtual void zentriere_Playlist_Click() = 0;
 };
-void setze_Hooks(Hooks* hooks); // nullptr: the defaults, which leave 0
+void setze_Hooks(Hooks* hooks); // nullptr removes them
 
 // Assigns every default, then reads every stored setting.
 void lese_Einstellungen();

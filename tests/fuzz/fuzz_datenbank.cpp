@@ -3,7 +3,6 @@
 // converted. Two properties are checked beside: reading with and without loading agrees, and a
 // database that was opened and saved reads back to the same file when it is saved again.
 #include "app/core/datenbank.h"
-#include "app/core/konverter.h"
 #include "platform/runtime/linefile.h"
 #include "tests/fuzz/fuzz_ordner.h"
 
@@ -16,18 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The program converts old layouts through these hooks; without them an old file is refused
-// before its reader runs.
-class Konvertierung final : public Datenbank::Hooks {
-public:
-    bool konvertiere_Datenbank_Schemas(QString& pfad, rt::LineReader& datei) override {
-        return Konverter::konvertiere_Datenbank_Schemas(pfad, datei);
-    }
-    bool konvertiere_Datenbank_Zeiten(QString& pfad, rt::LineReader& datei) override {
-        return Konverter::konvertiere_Datenbank_Zeiten(pfad, datei);
-    }
-};
 
 [[noreturn]] void Fehler(const char* was) {
     std::fprintf(stderr, "fuzz_datenbank: %s\n", was);
@@ -54,8 +41,6 @@ QByteArray Inhalt_von(const QString& pfad) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Konvertierung konvertierung;
-    Datenbank::setze_Hooks(&konvertierung);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     // Loading only adds the repair of categories and the progress reports.

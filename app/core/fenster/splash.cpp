@@ -34,7 +34,8 @@ constexpr int Symbolrand = 24; // the symbol's first left and top position
 const QString Autorzeile = QStringLiteral("Autor: das Soravel-Team");
 const QString Copyrightzeile = QStringLiteral("Copyright © das Soravel-Team. Alle Rechte vorbehalten.");
 
-Splash_Hooks standard_Hooks;
+// The splash window while it lives; there is one at a time.
+Splash* dieses_Fenster = nullptr;
 
 template <class T> T* benannt(T* objekt, const QString& name) {
     objekt->setObjectName(name);
@@ -98,8 +99,8 @@ QPixmap Splash::Programmsymbol(int k) {
     return bild;
 }
 
-Splash::Splash(Splash_Hooks* hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), hooks_(hooks ? hooks : &standard_Hooks),
+Splash::Splash(Splash_Hooks& hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), hooks_(&hooks),
       // Closing the chooser by the window system ends the program, as "Programm-Ende" does.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)) {
     setObjectName(QStringLiteral("Splash"));
@@ -154,11 +155,19 @@ Splash::Splash(Splash_Hooks* hooks, QWidget* parent)
 
     // Loaded: the other windows can tell; the chooser waits hidden.
     Fensterflags::Splash_geladen = true;
+    dieses_Fenster = this;
     Liste->hide();
     for (int i = 1; i <= 4; ++i) Button[i]->hide();
 }
 
-Splash::~Splash() { Fensterflags::Splash_geladen = false; }
+Splash::~Splash() {
+    Fensterflags::Splash_geladen = false;
+    if (dieses_Fenster == this) dieses_Fenster = nullptr;
+}
+
+void Splash::entladen() {
+    if (dieses_Fenster) dieses_Fenster->close();
+}
 
 void Splash::closeEvent(QCloseEvent* event) {
     Fensterflags::Splash_geladen = false;

@@ -14,22 +14,22 @@ class DialogWait;
 }
 
 // What the splash window needs of the main window, which lives in a higher layer. The main
-// window installs its own; the defaults do nothing (and create no database).
+// window hands its own to the splash window.
 class Splash_Hooks {
 public:
     virtual ~Splash_Hooks() = default;
     // The owner of the folder chooser.
-    virtual QWidget* Hauptfenster() { return nullptr; }
+    virtual QWidget* Hauptfenster() = 0;
     // Creates a new empty database in a new folder and makes it current (DB_Verzeichnis,
     // Datenbank_speichern); true when one was created.
-    virtual bool Datenbank_erstellen(bool /*Kategorien_fragen*/, bool /*Kategorien_uebernehmen*/) { return false; }
+    virtual bool Datenbank_erstellen(bool Kategorien_fragen, bool Kategorien_uebernehmen) = 0;
     // Brings the main window up to date after a database was loaded or created; it closes the
     // splash window while that is open.
-    virtual void Datenbank_geladen(bool /*Startkategorien*/) {}
+    virtual void Datenbank_geladen(bool Startkategorien) = 0;
     // Switches autoplay on when the command line asks for it.
-    virtual void pruefe_Kommandozeile_RA() {}
+    virtual void pruefe_Kommandozeile_RA() = 0;
     // Unloads the main window, which ends the program.
-    virtual void Hauptfenster_entladen() {}
+    virtual void Hauptfenster_entladen() = 0;
 };
 
 // The window shown at start while the main window is prepared. It then loads the most recently
@@ -39,8 +39,8 @@ public:
 // destroying it unloads it.
 class Splash final : public QWidget {
 public:
-    // hooks: the main window's (nullptr: the defaults); the caller keeps ownership.
-    explicit Splash(Splash_Hooks* hooks = nullptr, QWidget* parent = nullptr);
+    // hooks: the main window's; the caller keeps ownership.
+    explicit Splash(Splash_Hooks& hooks, QWidget* parent = nullptr);
     ~Splash() override;
 
     // Loads the first database of the run, through the chooser when the recent one is missing.
@@ -51,6 +51,9 @@ public:
     // Turns the window into the chooser and waits. Returns with DB_Verzeichnis set to the chosen
     // folder, or empty when the user ends the program (also by closing the window).
     void zeige_Datenbank_Auswahl();
+
+    // Closes the splash window while one is loaded.
+    static void entladen();
 
     // The program symbol, drawn in a square of that edge length.
     static QPixmap Programmsymbol(int Kantenlaenge);

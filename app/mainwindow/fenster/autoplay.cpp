@@ -7,6 +7,7 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/core/zufallswahl.h"
 #include "app/mainwindow/autoplay_zustand.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -253,10 +254,12 @@ void Zufalls_Playlist_Click(Soravel& f) {
     const std::vector<std::int32_t> lieder =
         Zufallswahl::Zufalls_Playlist(std::move(k), m, ES::Einstellung_Random_Einstellung);
     if (intern) {
-        Hauptfenster_Hooks& h = Hauptfenster_hooks();
-        if (!ES::Einstellung_Playlist_Status) h.zeige_Playlistfenster();
-        h.Playlist_Neu();
-        for (const std::int32_t n : lieder) h.Playlist_add_Lied(n, false);
+        // Without a playlist window the songs have nowhere to go.
+        if (Playlist_Anbindung* playlist = Anbindungen::Playlist()) {
+            if (!ES::Einstellung_Playlist_Status) playlist->zeigen();
+            playlist->Neu();
+            for (const std::int32_t n : lieder) playlist->add_Lied(n, false);
+        }
         return;
     }
     if (Lied_Dienste::schreibe_Playlist(lieder, Titel_Playlist))

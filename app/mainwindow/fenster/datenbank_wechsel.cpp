@@ -6,10 +6,12 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
+#include "app/core/fenster/splash.h"
 #include "app/core/ignorieren.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -60,9 +62,10 @@ void behalte_Sperre() {
         Zugriffsdatei::schreibe_Zugriffsdatei();
 }
 
+// Windows that are not built have nothing to close.
 void schliesse_Abgleichsfenster() {
-    Hauptfenster_hooks().Vergleichsergebnis_schliessen();
-    Hauptfenster_hooks().Live_abgleich_schliessen();
+    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::Vergleichsergebnis()) ergebnis->schliessen();
+    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::Live_Abgleich()) abgleich->schliessen();
 }
 
 } // namespace
@@ -158,8 +161,7 @@ bool Datenbank_erstellen(Soravel& fenster, bool Kategorien_fragen, bool Kategori
 }
 
 void Datenbank_geladen(Soravel& fenster, bool Startkategorien) {
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
-    h.Splash_entladen();
+    Splash::entladen();
     fenster.SysTray->setVisible(ES::Einstellung_System_Tray_Symbol_immer_sichtbar && fenster.Tray_verfuegbar());
     Kategorien::Anz_Kat_Schemas_Click(fenster, Datenbank::Schemas_Anzahl);
     merke_geöffnete_Datenbank(fenster);

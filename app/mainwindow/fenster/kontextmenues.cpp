@@ -1,5 +1,6 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/lied_dateioperationen.h"
@@ -17,9 +18,6 @@
 #include <initializer_list>
 
 namespace {
-
-Kontextmenü_Hooks standard_Hooks;
-Kontextmenü_Hooks* aktuelle_Hooks = &standard_Hooks;
 
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
 // with neither).
@@ -50,9 +48,16 @@ std::function<void()> an(Soravel* f, void (*tue)(Soravel&)) {
     return [f, tue] { tue(*f); };
 }
 
-// The action of an entry that runs an operation of a later window through its hook.
-std::function<void()> Haken(void (Kontextmenü_Hooks::*tue)()) {
-    return [tue] { (Kontextmenue_hooks().*tue)(); };
+// The action of an entry that runs an operation of another window; nothing while that window
+// is not built.
+template <class Anbindung>
+std::function<void()> bei(Anbindung* (*fenster)(), const std::function<void(Anbindung&)>& tue) {
+    return [fenster, tue] {
+        if (Anbindung* a = fenster()) tue(*a);
+    };
+}
+template <class Anbindung> std::function<void()> bei(Anbindung* (*fenster)(), void (Anbindung::*tue)()) {
+    return bei<Anbindung>(fenster, [tue](Anbindung& a) { (a.*tue)(); });
 }
 
 // A check box is toggled by its own value at the moment of the choice, not by the entry's check
@@ -60,9 +65,6 @@ std::function<void()> Haken(void (Kontextmenü_Hooks::*tue)()) {
 void umschalten(QCheckBox* box) { box->setChecked(!box->isChecked()); }
 
 } // namespace
-
-void setze_Kontextmenue_Hooks(Kontextmenü_Hooks* hooks) { aktuelle_Hooks = hooks ? hooks : &standard_Hooks; }
-Kontextmenü_Hooks& Kontextmenue_hooks() { return *aktuelle_Hooks; }
 
 Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
     setObjectName(QStringLiteral("Kontextmenüs"));
@@ -153,41 +155,49 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"ASCII_Datei", "Liedernamen in Datei ausgeben", an(p, LB::ASCII_Datei_Click)},
            });
 
-    using H = Kontextmenü_Hooks;
+    using PL = Playlist_Anbindung;
+    using KE = Kategorie_Editor_Anbindung;
+    using NL = Neue_Lieder_Anbindung;
+    using AV = Alben_Anbindung;
+    using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
-                             {"Playlist_starten", "Playlist &starten", Haken(&H::Playlist_starten)},
-                             {"Palöschen", "aktuelles löschen", Haken(&H::Playlist_loeschen)},
+                             {"Playlist_starten", "Playlist &starten", bei(Anbindungen::Playlist, &PL::starten)},
+                             {"Palöschen", "aktuelles löschen", bei(Anbindungen::Playlist, &PL::loeschen)},
                              {"Playlist_Strich1"},
-                             {"Pllöschen", "alle löschen", Haken(&H::Playlist_alle_loeschen)},
+                             {"Pllöschen", "alle löschen", bei(Anbindungen::Playlist, &PL::alle_loeschen)},
                          });
-    fuelle(OMP_Kategorien,
+    fuelle(OMP_Kategorien, {
+                               {"Kat_oben", "Reihenfolge nach &oben",
+                                bei<KE>(Anbindungen::Kategorie_Editor, [](KE& k) { k.Reihenfolge(1); })},
+                               {"Kat_unten", "Reihenfolge nach &unten",
+                                bei<KE>(Anbindungen::Kategorie_Editor, [](KE& k) { k.Reihenfolge(3); })},
+                               {"Kategorien_Strich1"},
+                               {"Kat_löschen", "&löschen", bei(Anbindungen::Kategorie_Editor, &KE::loeschen)},
+                           });
+    fuelle(OMP_neueLieder1,
            {
-               {"Kat_oben", "Reihenfolge nach &oben", [] { Kontextmenue_hooks().Kategorie_Reihenfolge(1); }},
-               {"Kat_unten", "Reihenfolge nach &unten", [] { Kontextmenue_hooks().Kategorie_Reihenfolge(3); }},
-               {"Kategorien_Strich1"},
-               {"Kat_löschen", "&löschen", Haken(&H::Kategorie_loeschen)},
+               {"NL1_hinzufügen", "&dieses hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::add_dieses)},
+               {"NL1_alle_hinzufügen", "&alle hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::add_alle)},
+               {"NL1_Tags_lesen", "MP3-&Tags lesen", bei(Anbindungen::Neue_Lieder, &NL::Tags_lesen)},
            });
-    fuelle(OMP_neueLieder1, {
-                                {"NL1_hinzufügen", "&dieses hinzufügen", Haken(&H::neue_Lieder_add_dieses)},
-                                {"NL1_alle_hinzufügen", "&alle hinzufügen", Haken(&H::neue_Lieder_add_alle)},
-                                {"NL1_Tags_lesen", "MP3-&Tags lesen", Haken(&H::neue_Lieder_Tags_lesen)},
-                            });
     // Each entry drops what its caption says: the selected song, or all of them.
-    fuelle(OMP_neueLieder2, {
-                                {"NL2_löschen", "&dieses nicht hinzufügen", Haken(&H::neue_Lieder_del_dieses)},
-                                {"NL2_lösche_alle", "&alle nicht hinzufügen", Haken(&H::neue_Lieder_del_alle)},
-                            });
+    fuelle(OMP_neueLieder2,
+           {
+               {"NL2_löschen", "&dieses nicht hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::del_dieses)},
+               {"NL2_lösche_alle", "&alle nicht hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::del_alle)},
+           });
     fuelle(OMP_Alben_Verwaltung,
            {
-               {"AV_oben", "Position nach &oben", [] { Kontextmenue_hooks().Alben_Lied_Position(1); }},
+               {"AV_oben", "Position nach &oben", bei<AV>(Anbindungen::Alben, [](AV& a) { a.Lied_Position(1); })},
                {"AV_Menü_Strich1"},
-               {"AV_Lied_starten", "Lied &starten", Haken(&H::Alben_Lied_starten)},
-               {"AV_Lied_löschen", "Lied &löschen", Haken(&H::Alben_Titel_loeschen)},
+               {"AV_Lied_starten", "Lied &starten", bei(Anbindungen::Alben, &AV::Lied_starten)},
+               {"AV_Lied_löschen", "Lied &löschen", bei(Anbindungen::Alben, &AV::Titel_loeschen)},
                {"AV_Menü_Strich2"},
-               {"AV_unten", "Position nach &unten", [] { Kontextmenue_hooks().Alben_Lied_Position(3); }},
+               {"AV_unten", "Position nach &unten", bei<AV>(Anbindungen::Alben, [](AV& a) { a.Lied_Position(3); })},
            });
-    fuelle(DJModus_Playlist_laden, {
-                                       {"DJM_Playlist", "Playlist laden", Haken(&H::DJ_Liste_laden_Playlist)},
-                                       {"DJM_Album", "Album laden", Haken(&H::DJ_Liste_laden_Album)},
-                                   });
+    fuelle(DJModus_Playlist_laden,
+           {
+               {"DJM_Playlist", "Playlist laden", bei(Anbindungen::DJ, &DJ::Liste_laden_Playlist)},
+               {"DJM_Album", "Album laden", bei(Anbindungen::DJ, &DJ::Liste_laden_Album)},
+           });
 }

@@ -18,7 +18,8 @@ class Soravel;
 //   6 OMP_neueLieder2       the new-songs window, the songs to be added
 //   7 OMP_Alben_Verwaltung  the album manager's title fields
 //   8 DJModus_Playlist_laden the DJ console's list buttons
-// Every entry forwards to an operation of the window it belongs to. The window has no state of its
+// Every entry forwards to an operation of the window it belongs to (menus 3 to 8 through the
+// window's Anbindung; while that window is not built, the entry does nothing). The window has no state of its
 // own: the check marks mirror state that the main window owns. The main window loads it with
 // itself and unloads it with itself.
 //
@@ -49,38 +50,3 @@ public:
 private:
     Soravel& f_;
 };
-
-// What the popup menus need of the windows that own menus 3 to 8 (playlist, category editor,
-// new-songs window, album manager, DJ console). Each hook runs one operation of its window and
-// loads that window first when it is not loaded. The defaults do nothing.
-class Kontextmenü_Hooks {
-public:
-    virtual ~Kontextmenü_Hooks() = default;
-    // The playlist: play it, remove the selected song, remove all songs.
-    virtual void Playlist_starten() {}
-    virtual void Playlist_loeschen() {}
-    virtual void Playlist_alle_loeschen() {}
-    // The category editor: sets its order scroll bar to wert (1 moves the selected category up,
-    // 3 down); deletes the selected category.
-    virtual void Kategorie_Reihenfolge(int /*wert*/) {}
-    virtual void Kategorie_loeschen() {}
-    // The new-songs window: takes over the selected found song or all of them, reads the tags;
-    // drops the selected song to be added or all of them.
-    virtual void neue_Lieder_add_dieses() {}
-    virtual void neue_Lieder_add_alle() {}
-    virtual void neue_Lieder_Tags_lesen() {}
-    virtual void neue_Lieder_del_dieses() {}
-    virtual void neue_Lieder_del_alle() {}
-    // The album manager: sets its position scroll bar to wert (1 moves the selected title up,
-    // 3 down); plays the selected title; deletes it.
-    virtual void Alben_Lied_Position(int /*wert*/) {}
-    virtual void Alben_Lied_starten() {}
-    virtual void Alben_Titel_loeschen() {}
-    // The DJ console: fills the list of the button that opened the menu from a playlist or an
-    // album.
-    virtual void DJ_Liste_laden_Playlist() {}
-    virtual void DJ_Liste_laden_Album() {}
-};
-// Installs the hooks (nullptr: the defaults). The caller keeps ownership.
-void setze_Kontextmenue_Hooks(Kontextmenü_Hooks* hooks);
-Kontextmenü_Hooks& Kontextmenue_hooks();

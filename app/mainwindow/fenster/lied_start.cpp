@@ -7,6 +7,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -32,8 +33,16 @@ namespace WA = WinAmp_Steuerung;
 
 namespace {
 
-void Playlist_zeigen() {
-    if (!ES::Einstellung_Playlist_Status) Hauptfenster_hooks().zeige_Playlistfenster();
+// The playlist window, shown when it is not; nullptr when it is not built, and the songs have
+// nowhere to go.
+Playlist_Anbindung* Playlist_gezeigt() {
+    Playlist_Anbindung* playlist = Anbindungen::Playlist();
+    if (playlist && !ES::Einstellung_Playlist_Status) playlist->zeigen();
+    return playlist;
+}
+
+void zeige_Playlist() {
+    if (Playlist_Anbindung* playlist = Anbindungen::Playlist()) playlist->zeigen();
 }
 
 std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
@@ -48,14 +57,14 @@ void Lied_starten_Click(Soravel& f) {
 void add_to_Playlist_Click(Soravel& f) {
     const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     if (n <= 0) return;
-    Playlist_zeigen();
-    Hauptfenster_hooks().Playlist_add_Lied(n, true);
+    if (Playlist_Anbindung* playlist = Playlist_gezeigt()) playlist->add_Lied(n, true);
 }
 
 void Lieder_add_to_Playlist_Click(Soravel& f) {
     if (f.Liste->count() < 1) return;
-    Playlist_zeigen();
-    for (int i = 0; i < f.Liste->count(); ++i) Hauptfenster_hooks().Playlist_add_Lied(Liederliste::Lied_Nr(f, i), true);
+    Playlist_Anbindung* const playlist = Playlist_gezeigt();
+    if (!playlist) return;
+    for (int i = 0; i < f.Liste->count(); ++i) playlist->add_Lied(Liederliste::Lied_Nr(f, i), true);
 }
 
 void zentriere_Playlist_Click(Soravel& f) {
@@ -65,9 +74,10 @@ void zentriere_Playlist_Click(Soravel& f) {
     ES::Einstellung_Playlist_Hoehe = halb(fenster.height());
     ES::Einstellung_Playlist_PositionX = halb(bildschirm.width() - ES::Einstellung_Playlist_Breite);
     ES::Einstellung_Playlist_PositionY = halb(bildschirm.height() - ES::Einstellung_Playlist_Hoehe);
-    if (ES::Einstellung_Playlist_Status)
-        Hauptfenster_hooks().Playlist_platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
-                                                 ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
+    Playlist_Anbindung* const playlist = Anbindungen::Playlist();
+    if (playlist && ES::Einstellung_Playlist_Status)
+        playlist->platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
+                             ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
 }
 
 void Menue_starte_Album_Click(Soravel& f) {
@@ -78,8 +88,9 @@ void Menue_starte_Album_Click(Soravel& f) {
     }
     if (!Albendaten::Alben_geladen) Albendaten::lese_Alben_Datei(QString());
     if (!Albendaten::Alben_geladen) return;
-    // A cancelled choice names no album: nothing is started.
-    const std::int32_t album = Hauptfenster_hooks().Album_waehlen(&f);
+    // Without the album chooser, as after a cancelled choice, no album is named: nothing is started.
+    Alben_Anbindung* const alben = Anbindungen::Alben();
+    const std::int32_t album = alben ? alben->Album_waehlen(&f) : 0;
     if (album >= 1) Lied_Dienste::starte_Album(album);
 }
 
@@ -91,17 +102,19 @@ void zeige_Zeit_null_Click(Soravel& f) {
     Liederliste::zeige_Lieder(f, lieder);
 }
 
-void starte_DJ_Modus_Click(Soravel& /*f*/) { Hauptfenster_hooks().zeige_DJModus(); }
+void starte_DJ_Modus_Click(Soravel& /*f*/) {
+    if (DJ_Anbindung* dj = Anbindungen::DJ()) dj->zeigen();
+}
 
 void starte_DJ_Modus_alt_Click(Soravel& f) {
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
+    DJ_alt_Anbindung* const dj = Anbindungen::DJ_alt();
     // Without the DJ windows the main window would only vanish: it stays as it is.
-    if (!h.DJ_Modus_vorhanden()) return;
+    if (!dj) return;
     f.hide();
     f.Autoplay->setChecked(false);
     Fernsteuerung_Panel::WinAmp_Stop_Click(f);
     Windows_Tools::sende_Nachricht(WA::WinAmp_hWnd);
-    if (!h.DJ_Modus_alt_starten()) return;
+    if (!dj->starten()) return;
     f.setEnabled(false);
 }
 
@@ -111,12 +124,12 @@ void verbinde(Soravel& f) {
     QObject::connect(f.add_to_Playlist, &QPushButton::clicked, p, [p] { add_to_Playlist_Click(*p); });
     new Ereignisfilter(f.add_to_Playlist, [](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
-            Hauptfenster_hooks().zeige_Playlistfenster();
+            zeige_Playlist();
         return false;
     });
     QObject::connect(f.Menü_add_to_Playlist, &QAction::triggered, p, [p] { add_to_Playlist_Click(*p); });
     QObject::connect(f.Lieder_add_to_Playlist, &QAction::triggered, p, [p] { Lieder_add_to_Playlist_Click(*p); });
-    QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [] { Hauptfenster_hooks().zeige_Playlistfenster(); });
+    QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [] { zeige_Playlist(); });
     QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
     QObject::connect(f.Menü_starte_Album, &QAction::triggered, p, [p] { Menue_starte_Album_Click(*p); });
     QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });

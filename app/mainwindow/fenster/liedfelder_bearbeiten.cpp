@@ -8,6 +8,7 @@
 #include "app/core/liederfelder.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
@@ -274,7 +275,9 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
 }
 
 void ASCII_Datei_Click(Soravel& f) {
-    if (f.Liste->count() > 0) Hauptfenster_hooks().zeige_Datei_Ausgabe();
+    Datei_Ausgabe_Anbindung* const ausgabe = Anbindungen::Datei_Ausgabe();
+    // Without the export window the menu entry does nothing.
+    if (ausgabe && f.Liste->count() > 0) ausgabe->zeigen();
 }
 
 void verbinde(Soravel& f) {

@@ -6,6 +6,7 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fensterflags.h"
 #include "app/core/werkzeuge.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -208,7 +209,7 @@ void verbinde(Soravel& f) {
             if (p->Liste_Maus_gedrueckt &&
                 (ES::Einstellung_Playlist_Status || Fensterflags::Alben_Verwaltung_geladen)) {
                 p->Liste_Maus_gedrueckt = false;
-                Hauptfenster_hooks().Liste_ziehen();
+                if (Alben_Anbindung* alben = Anbindungen::Alben()) alben->Liste_ziehen();
             }
             return false;
         case QEvent::MouseButtonRelease: p->Liste_Maus_gedrueckt = false; return false;

@@ -6,6 +6,7 @@
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/display_setup.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
 #include "app/mainwindow/fenster/infofenster.h"
@@ -38,10 +39,12 @@ void waehle_Farbe(Soravel& f, std::int32_t& einstellung) {
     if (const auto farbe = forms::ColorDialog(&f, einstellung)) einstellung = *farbe;
 }
 
-// Disables the main window while the window of the hook is open; without one it stays usable.
-void oeffne_gesperrt(Soravel& f, bool (Hauptfenster_Hooks::*zeige)()) {
+// Disables the main window while the window is open, which enables it again when it closes;
+// without the window (not built) the main window stays usable.
+template <class Anbindung> void oeffne_gesperrt(Soravel& f, Anbindung* fenster) {
+    if (!fenster) return;
     f.setEnabled(false);
-    if (!(Hauptfenster_hooks().*zeige)()) f.setEnabled(true);
+    fenster->zeigen();
 }
 
 } // namespace
@@ -101,9 +104,9 @@ void Menue_Display_Setup_Click(Soravel& f) {
 }
 
 void zeige_Alben_Verwaltung(Soravel& f) {
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
+    Alben_Anbindung* const alben = Anbindungen::Alben();
     if (Fensterflags::Alben_Verwaltung_geladen) {
-        h.Alben_Verwaltung_nach_vorne();
+        if (alben) alben->nach_vorne();
         return;
     }
     if (!Werkzeuge::Datei_existiert(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.ALB"))) {
@@ -116,23 +119,26 @@ void zeige_Alben_Verwaltung(Soravel& f) {
     }
     f.Datenbank_Modus->setCurrentIndex(0);
     Albendaten::Alben_geändert = true;
-    h.Alben_Verwaltung_oeffnen();
+    // The preparation above runs whether the manager is built or not; only a built one opens.
+    if (alben) alben->oeffnen();
 }
 
 void Alben_Verwaltung_zentrieren(Soravel& f) {
     zeige_Alben_Verwaltung(f);
     // Only a manager that opened is placed.
-    QWidget* fenster =
-        Fensterflags::Alben_Verwaltung_geladen ? Hauptfenster_hooks().Alben_Verwaltung_Fenster() : nullptr;
+    Alben_Anbindung* const alben = Anbindungen::Alben();
+    QWidget* fenster = Fensterflags::Alben_Verwaltung_geladen && alben ? alben->Fenster() : nullptr;
     if (fenster == nullptr) return;
     Soravel::zentriere(fenster);
 }
 
-void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, &Hauptfenster_Hooks::zeige_Statistik); }
+void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::Statistik()); }
 
-void edit_Kategorien_Click(Soravel& f) { oeffne_gesperrt(f, &Hauptfenster_Hooks::zeige_Kategorie_Editor); }
+void edit_Kategorien_Click(Soravel& f) { oeffne_gesperrt(f, Anbindungen::Kategorie_Editor()); }
 
-void zeige_Ignorieren_Liste(Soravel& f) { Hauptfenster_hooks().zeige_Ignorieren_Liste(&f); }
+void zeige_Ignorieren_Liste(Soravel& f) {
+    if (Ignorieren_Liste_Anbindung* liste = Anbindungen::Ignorieren_Liste()) liste->zeigen(&f);
+}
 
 void zeige_Info(Soravel& f) { Infofenster::zeige(f); }
 
@@ -183,7 +189,10 @@ void verbinde(Soravel& f) {
         {"markierte_Listen_Farbe", markierte_Listen_Farbe_Click},
         {"Uninstall", Uninstall_Click},
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
-        {"Backup_Warnung_ändern", [](Soravel&) { Hauptfenster_hooks().Backup_Warnung_aendern(); }},
+        {"Backup_Warnung_ändern",
+         [](Soravel&) {
+             if (Backup_Warnung_Anbindung* warnung = Anbindungen::Backup_Warnung()) warnung->aendern();
+         }},
         {"zeige_Alben_Verwaltung", zeige_Alben_Verwaltung},
         {"Alben_Verwaltung_zentrieren", Alben_Verwaltung_zentrieren},
         {"zentrieren", [](Soravel& s) { s.zentrieren_Click(); }},

@@ -4,8 +4,10 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/datum_eingeben.h"
+#include "app/core/fenster/splash.h"
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/doppelte_anzeigen.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
@@ -48,9 +50,6 @@ namespace ES = Einstellungen;
 
 namespace {
 
-Hauptfenster_Hooks standard_Hooks;
-Hauptfenster_Hooks* aktuelle_Hooks = &standard_Hooks;
-
 // The client area of the window's design, in twips.
 constexpr std::int32_t Design_Breite = 9270;
 constexpr std::int32_t Design_Hoehe = 7440;
@@ -65,9 +64,6 @@ std::int32_t px_X() { return Pixel_zu_Twips_X(1); }
 std::int32_t px_Y() { return Pixel_zu_Twips_Y(1); }
 
 } // namespace
-
-void setze_Hauptfenster_Hooks(Hauptfenster_Hooks* hooks) { aktuelle_Hooks = hooks ? hooks : &standard_Hooks; }
-Hauptfenster_Hooks& Hauptfenster_hooks() { return *aktuelle_Hooks; }
 
 // --- Twips ----------------------------------------------------------------------------------
 
@@ -406,9 +402,10 @@ void Soravel::changeEvent(QEvent* event) {
 }
 
 void Soravel::Groesse_geaendert() {
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
+    // Without a playlist window there is none to follow the main window.
+    Playlist_Anbindung* const playlist = Anbindungen::Playlist();
     const bool minimiert = isMinimized();
-    if (h.Playlist_offen()) h.Playlist_Fensterzustand(windowState());
+    if (playlist && playlist->offen()) playlist->Fensterzustand(windowState());
     if (ES::Einstellung_System_Tray_Symbol_immer_sichtbar) {
         SysTray->setVisible(Tray_verfuegbar());
     } else if (ES::Einstellung_Fenster_minimieren == 2 || ES::Einstellung_Fenster_minimieren == 3) {
@@ -418,7 +415,7 @@ void Soravel::Groesse_geaendert() {
     // or it could never be brought back.
     if (ES::Einstellung_Fenster_minimieren == 2 && minimiert && Tray_verfuegbar()) {
         QTimer::singleShot(0, this, [this] { hide(); });
-        if (h.Playlist_offen()) h.Playlist_verstecken();
+        if (playlist && playlist->offen()) playlist->verstecken();
     }
     if (minimiert && WA::WinAmp_vorhanden_Flag && ES::Einstellung_WinAmp_verstecken_wenn_DB_minimiert &&
         !WA::WinAmp_versteckt) {
@@ -514,8 +511,8 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
         if (zeige_Kategorie[i]->isChecked()) maske |= std::int32_t{1} << (i - 1);
     ES::Einstellung_Kategorien = maske;
     // 6. The playlist window opens again at the next start.
-    if (Hauptfenster_hooks().Playlist_offen()) {
-        Hauptfenster_hooks().Playlist_entladen();
+    if (Playlist_Anbindung* playlist = Anbindungen::Playlist(); playlist && playlist->offen()) {
+        playlist->entladen();
         ES::Einstellung_Playlist_Status = true;
     }
     // 7. The settings.
@@ -526,10 +523,10 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
 void Soravel::entlade() {
     if (entladen_) return;
     entladen_ = true;
-    Hauptfenster_Hooks& h = Hauptfenster_hooks();
-    h.Alben_Verwaltung_entladen();
-    h.Splash_entladen();
-    h.Vergleichsergebnis_schliessen();
-    h.Live_abgleich_schliessen();
+    // The companion windows that are not built have nothing to close.
+    if (Alben_Anbindung* alben = Anbindungen::Alben()) alben->entladen();
+    Splash::entladen();
+    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::Vergleichsergebnis()) ergebnis->schliessen();
+    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::Live_Abgleich()) abgleich->schliessen();
     Datum_eingeben::beenden();
 }

@@ -12,6 +12,7 @@
 #include "app/core/kommandozeile.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/datenbank_wechsel.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
@@ -76,11 +77,7 @@ void an_gemerkte_Position(Soravel& f) {
 }
 
 // What the core and the splash window need of the main window, served by it.
-class Anbindung final : public Splash_Hooks,
-                        public ES::Hooks,
-                        public WinAmp_Steuerung::Hooks,
-                        public Lied_Dienste::Hooks,
-                        public Hauptfenster_Hooks {
+class Anbindung final : public Splash_Hooks, public WinAmp_Steuerung::Hooks, public Lied_Dienste::Hooks {
 public:
     Soravel* fenster = nullptr;
 
@@ -97,18 +94,6 @@ public:
     }
     void Hauptfenster_entladen() override {
         if (fenster) fenster->hide();
-    }
-
-    // The settings' defaults.
-    void zentriere_Hauptfenster() override {
-        if (!fenster) return;
-        const QSize b = Bildschirm_Twips();
-        const QSize w = Fenster_Twips(*fenster);
-        ES::Einstellung_PositionX = (b.width() - w.width()) / 2;
-        ES::Einstellung_PositionY = (b.height() - w.height()) / 2;
-    }
-    void zentriere_Playlist_Click() override {
-        if (fenster) Lied_Start::zentriere_Playlist_Click(*fenster);
     }
 
     // The player start.
@@ -130,16 +115,18 @@ public:
             return;
         fenster->Schnellsuche->setFocus();
     }
-
-    // The main window.
-    void Splash_entladen() override {
-        if (splash) splash->close();
-    }
-
-    Splash* splash = nullptr;
 };
 
 } // namespace
+
+void Fenstervorgaben::zentriere_Hauptfenster() {
+    const QSize b = Bildschirm_Twips();
+    const QSize w = Fenster_Twips(fenster_);
+    ES::Einstellung_PositionX = (b.width() - w.width()) / 2;
+    ES::Einstellung_PositionY = (b.height() - w.height()) / 2;
+}
+
+void Fenstervorgaben::zentriere_Playlist_Click() { Lied_Start::zentriere_Playlist_Click(fenster_); }
 
 QString Sperrdatei() {
     QString ordner = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -205,10 +192,19 @@ void setze_Fensterposition(Soravel& fenster) {
     }
 }
 
+namespace {
+
+void zeige_Playlist_wenn(bool zeigen) {
+    // Without a playlist window there is nothing to show.
+    if (Playlist_Anbindung* playlist = Anbindungen::Playlist(); zeigen && playlist) playlist->zeigen();
+}
+
+} // namespace
+
 void zeige_Hauptfenster(Soravel& fenster) {
     fenster.setWindowState(fenster.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (ES::Einstellung_Fenster_minimieren == 2) fenster.show();
-    if (ES::Einstellung_Playlist_Status) Hauptfenster_hooks().zeige_Playlistfenster();
+    zeige_Playlist_wenn(ES::Einstellung_Playlist_Status);
 }
 
 void verbinde_SysTray(Soravel& fenster) {
@@ -243,8 +239,7 @@ int Main(const QStringList& argumente) {
 
     // 4. The splash window, without waiting.
     Anbindung anbindung;
-    Splash splash(&anbindung);
-    anbindung.splash = &splash;
+    Splash splash(anbindung);
     splash.show();
     QCoreApplication::processEvents();
 
@@ -261,10 +256,11 @@ int Main(const QStringList& argumente) {
     // 8. The main window, not shown yet.
     Soravel fenster;
     anbindung.fenster = &fenster;
-    ES::setze_Hooks(&anbindung);
+    Fenstervorgaben vorgaben(fenster);
+    ES::setze_Hooks(&vorgaben);
     WinAmp_Steuerung::setze_Hooks(&anbindung);
     Lied_Dienste::setze_Hooks(&anbindung);
-    setze_Hauptfenster_Hooks(&anbindung);
+    const Fensteranbindungen fensteranbindungen(fenster);
     Datenbank_Wechsel::verbinde(fenster);
     verbinde_SysTray(fenster);
     // The session's end answers every open question with its safe choice and closes the window
@@ -285,11 +281,9 @@ int Main(const QStringList& argumente) {
     // 11.-12.
     fenster.show();
     switch (ES::Einstellung_Playlist_autoshow) {
-    case 1: Hauptfenster_hooks().zeige_Playlistfenster(); break;
+    case 1: zeige_Playlist_wenn(true); break;
     case 2: ES::Einstellung_Playlist_Status = false; break;
-    case 3:
-        if (ES::Einstellung_Playlist_Status) Hauptfenster_hooks().zeige_Playlistfenster();
-        break;
+    case 3: zeige_Playlist_wenn(ES::Einstellung_Playlist_Status); break;
     default: break;
     }
 
@@ -301,7 +295,6 @@ int Main(const QStringList& argumente) {
         if (!fenster.beendet()) ende_Code = QApplication::exec();
     }
 
-    setze_Hauptfenster_Hooks(nullptr);
     Lied_Dienste::setze_Hooks(nullptr);
     WinAmp_Steuerung::setze_Hooks(nullptr);
     ES::setze_Hooks(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/einstellungen.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -37,5 +39,17 @@ void verbinde_SysTray(Soravel& fenster);
 
 // The lock that keeps a second instance from running: "soravel.lock" in the runtime folder.
 QString Sperrdatei();
+
+// The defaults of the settings that the main window computes: its own centred place and the
+// playlist window's. Installed (Einstellungen::setze_Hooks) before the settings are read.
+class Fenstervorgaben final : public Einstellungen::Hooks {
+public:
+    explicit Fenstervorgaben(Soravel& fenster) : fenster_(fenster) {}
+    void zentriere_Hauptfenster() override;
+    void zentriere_Playlist_Click() override;
+
+private:
+    Soravel& fenster_;
+};
 
 } // namespace Start

@@ -1,9 +1,15 @@
 #include "app/core/datenbank.h"
 
+#include "app/core/alben.h"
 #include "app/core/dateiformat.h"
+#include "app/core/einstellungen.h"
 #include "app/core/fortschritt.h"
+#include "app/core/ignorieren.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/zugriffsdatei.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -30,33 +36,23 @@ public:
     QList<int> Berichte;
 };
 
-class Protokoll_Hooks final : public Hooks {
+// The message boxes of the test, where the question of the lock file can run something before
+// it is answered (the question lets events run).
+class Boxen_mit_Sperrfrage final : public forms::MessageBoxService {
 public:
-    bool pruefe_Zugriffsdatei() override {
-        if (waehrend_der_Pruefung) waehrend_der_Pruefung();
-        return Zugriff_erlaubt;
-    }
-    void schreibe_Zugriffsdatei() override { ++Zugriffsdateien; }
-    bool konvertiere_Datenbank_Schemas(QString&, rt::LineReader&) override {
-        Aufrufe.append(QStringLiteral("Schemas"));
-        return true;
-    }
-    bool konvertiere_Datenbank_Zeiten(QString&, rt::LineReader&) override {
-        Aufrufe.append(QStringLiteral("Zeiten"));
-        return false;
-    }
-    bool Alben_geändert() override { return Alben_geaendert_Flag; }
-    bool schreibe_Alben_Datei() override { return Alben_schreiben_gelingt; }
-    bool Lieder_Namen_lesen() override { return Namen_lesen; }
-    void lese_Lied_aus_Datei(std::int32_t nr, Lied& lied) override { lied.Titel = QStringLiteral("neu %1").arg(nr); }
+    Boxen_mit_Sperrfrage() : vorher_(forms::messageBoxService()) { forms::setMessageBoxService(this); }
+    ~Boxen_mit_Sperrfrage() override { forms::setMessageBoxService(vorher_); }
+    Boxen_mit_Sperrfrage(const Boxen_mit_Sperrfrage&) = delete;
+    Boxen_mit_Sperrfrage& operator=(const Boxen_mit_Sperrfrage&) = delete;
 
-    bool Zugriff_erlaubt = true;
-    std::function<void()> waehrend_der_Pruefung; // what runs while the lock question is asked
-    int Zugriffsdateien = 0;
-    QStringList Aufrufe;
-    bool Alben_geaendert_Flag = false;
-    bool Alben_schreiben_gelingt = true;
-    bool Namen_lesen = false;
+    int show(const QString& text, int style, const QString& caption) override {
+        if (caption == QStringLiteral("Datenbank öffnen") && waehrend_der_Sperrfrage) waehrend_der_Sperrfrage();
+        return vorher_->show(text, style, caption);
+    }
+    std::function<void()> waehrend_der_Sperrfrage;
+
+private:
+    forms::MessageBoxService* vorher_;
 };
 
 // Line numbers (from 0) in the lines of kleine_Datenbank.
@@ -92,24 +88,27 @@ protected:
     void SetUp() override {
         reset();
         setze_Fortschrittsanzeige(&anzeige);
-        setze_Hooks(&hooks_);
+        Albendaten::reset();
+        Ignorieren::reset();
         DB_Verzeichnis = ordner.pfad();
         Datenbank_speichern = true;
     }
     void TearDown() override {
-        setze_Hooks(nullptr);
         setze_Fortschrittsanzeige(nullptr);
+        Einstellungen::Einstellung_Lieder_Namen_lesen = false;
+        Albendaten::reset();
+        Ignorieren::reset();
         reset();
     }
 
     QString mdb() const { return ordner.datei(QStringLiteral("MP3_Info.MDB")); }
     QString bak() const { return ordner.datei(QStringLiteral("MP3_Bak.MDB")); }
+    QString dbg() const { return ordner.datei(QStringLiteral("MP3_Info.DBG")); }
     void lege_an(const QStringList& zeilen) { schreibe_Bytes(mdb(), testhilfen::als_Datei(zeilen)); }
 
     testhilfen::Temp_Ordner ordner;
     ScriptedMessageBoxes boxen;
     Protokoll_Anzeige anzeige;
-    Protokoll_Hooks hooks_;
 };
 
 } // namespace
@@ -121,7 +120,7 @@ TEST_F(DatenbankTest, GoldenFileReadsAndWritesBackByteIdentical) {
     ASSERT_TRUE(oeffne_Datenbank());
     EXPECT_TRUE(boxen.shown.isEmpty());
     EXPECT_TRUE(DB_geladen);
-    EXPECT_EQ(hooks_.Zugriffsdateien, 1);
+    EXPECT_TRUE(QFile::exists(dbg()));
 
     EXPECT_EQ(Anzahl_Kategorien, 5);
     EXPECT_EQ(Kategorie_Name[2], QStringLiteral("Hörbücher & Märchen"));
@@ -156,33 +155,38 @@ TEST_F(DatenbankTest, HeaderVersionQuestions) {
     struct Case {
         const char* version;
         bool fragt;
-        int vorgabe;    // default button of the question
-        int antwort;    // the user's answer
-        bool geoeffnet; // result of the open
-        const char* konvertiert;
+        int vorgabe;      // default button of the question
+        int antwort;      // the user's answer
+        bool geoeffnet;   // result of the open
+        int Umwandlungen; // conversion steps that ran
     };
     const Case cases[] = {
-        {"V 1.02 16", false, 0, 0, true, ""},
-        {"V 1.02 15", true, 1, forms::vbYes, true, ""},
-        {"V 1.02 00", true, 1, forms::vbNo, false, ""},
-        {"V 1.03 00", true, 2, forms::vbYes, true, ""},
-        {"V 1.03 00", true, 2, forms::vbNo, false, ""},
-        {"V 1.01 03", true, 1, forms::vbYes, false, "Zeiten"},
-        {"V 1.00 06", true, 1, forms::vbYes, false, "Schemas,Zeiten"},
-        {"V 1.00 00", true, 2, forms::vbNo, false, ""},
+        // The current layout under an old version is no old layout: the conversion refuses it.
+        {"V 1.02 16", false, 0, 0, true, 0},
+        {"V 1.02 15", true, 1, forms::vbYes, true, 0},
+        {"V 1.02 00", true, 1, forms::vbNo, false, 0},
+        {"V 1.03 00", true, 2, forms::vbYes, true, 0},
+        {"V 1.03 00", true, 2, forms::vbNo, false, 0},
+        {"V 1.01 03", true, 1, forms::vbYes, false, 1},
+        {"V 1.00 06", true, 1, forms::vbYes, false, 1},
+        {"V 1.00 00", true, 2, forms::vbNo, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         reset();
         DB_Verzeichnis = ordner.pfad();
         boxen.shown.clear();
-        hooks_.Aufrufe.clear();
+        anzeige.Beschreibungen.clear();
+        QFile::remove(dbg());
         QStringList zeilen = kleine_Datenbank(2);
         zeilen[1] = QString::fromLatin1(c.version);
         lege_an(zeilen);
         if (c.fragt) boxen.answer(c.antwort);
         EXPECT_EQ(oeffne_Datenbank(), c.geoeffnet);
-        EXPECT_EQ(hooks_.Aufrufe.join(QLatin1Char(',')), QString::fromLatin1(c.konvertiert));
+        EXPECT_EQ(anzeige.Beschreibungen.count(QStringLiteral("Datenbank konvertieren...")), c.Umwandlungen);
+        if (!c.geoeffnet) {
+            EXPECT_EQ(lies_Bytes(mdb()), testhilfen::als_Datei(zeilen));
+        }
         ASSERT_EQ(boxen.shown.size(), c.fragt ? 1 : 0);
         if (!c.fragt) continue;
         const auto& frage = boxen.shown[0];
@@ -246,7 +250,7 @@ TEST_F(DatenbankTest, AMissingDatabaseIsCreatedInMemoryOnlyWhenAsked) {
     EXPECT_EQ(Schemas_Anzahl, 0);
     EXPECT_EQ(Anzahl_Lieder, 0);
     EXPECT_FALSE(DB_geladen);
-    EXPECT_EQ(hooks_.Zugriffsdateien, 0);
+    EXPECT_FALSE(QFile::exists(dbg()));
     EXPECT_TRUE(QDir(ordner.pfad()).isEmpty());
 
     // The first save writes it.
@@ -353,11 +357,13 @@ TEST_F(DatenbankTest, AFailedOpenKeepsANewDatabaseToBeSaved) {
 
 TEST_F(DatenbankTest, TheLockTestCanStopTheOpen) {
     lege_an(kleine_Datenbank(1));
-    hooks_.Zugriff_erlaubt = false;
+    Zugriffsdatei::schreibe_Zugriffsdatei();
+    boxen.answer(forms::vbNo);
     EXPECT_FALSE(oeffne_Datenbank());
     EXPECT_TRUE(Datenbank_speichern);
     EXPECT_EQ(Anzahl_Lieder, 0);
-    EXPECT_TRUE(boxen.shown.isEmpty());
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank öffnen"));
 }
 
 TEST_F(DatenbankTest, ASaveIntoAWriteProtectedFolderFailsAndChangesNothing) {
@@ -390,7 +396,9 @@ TEST_F(DatenbankTest, AFailedSaveLeavesTheLastFileWhole) {
     }
     EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(lies_Bytes(mdb()), vorher);
-    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MP3_Info.MDB")});
+    // Nothing but the file and the lock of the open database.
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("MP3_Info.DBG"), QStringLiteral("MP3_Info.MDB")}));
 }
 
 TEST_F(DatenbankTest, ASaveInterruptedBetweenItsRenamesIsUndoneByTheNextOpen) {
@@ -434,11 +442,14 @@ TEST_F(DatenbankTest, ALeftOverTwinIsRemovedOnlyAfterACompleteRead) {
 TEST_F(DatenbankTest, TheSaveAnswersWhatTheAlbumFileAnswers) {
     lege_an(kleine_Datenbank(1));
     ASSERT_TRUE(oeffne_Datenbank());
-    hooks_.Alben_geaendert_Flag = true;
-    hooks_.Alben_schreiben_gelingt = false;
+    // Albums that were never read for this folder are not written into it.
+    Albendaten::Alben_geändert = true;
     QFile::remove(mdb());
     EXPECT_FALSE(speichere_Datenbank(false));
     EXPECT_TRUE(QFile::exists(mdb()));
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Alben-Verwaltung schreiben"));
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("MP3_Info.ALB"))));
 }
 
 TEST_F(DatenbankTest, LineBreaksInNamesBecomeBlanks) {
@@ -463,11 +474,19 @@ TEST_F(DatenbankTest, FilesOfAnotherCaseAreFound) {
 }
 
 TEST_F(DatenbankTest, SongNamesAreReadAgainWhenTheSettingAsks) {
-    hooks_.Namen_lesen = true;
+    Einstellungen::Einstellung_Lieder_Namen_lesen = true;
     lege_an(kleine_Datenbank(2));
+    testhilfen::ID3v1 tag;
+    tag.Titel = "neu 1";
+    tag.Artist = "Neu";
+    ASSERT_TRUE(testhilfen::schreibe_MP3(ordner.datei(Lied_Dienste::Lied_Dateiname(1)), testhilfen::stille_Rahmen(2),
+                                         4096, testhilfen::ID3v1_Tag(tag)));
     ASSERT_TRUE(oeffne_Datenbank());
     EXPECT_EQ(Lieder[1].Titel, QStringLiteral("neu 1"));
-    EXPECT_EQ(Lieder[2].Titel, QStringLiteral("neu 2"));
+    EXPECT_EQ(Lieder[1].Artist, QStringLiteral("Neu"));
+    EXPECT_EQ(Lieder[1].Dateigröße, 4);
+    // The file of song 2 is missing.
+    EXPECT_EQ(Lieder[2].Titel, QStringLiteral("kein Tag/Datei nicht gefunden"));
     EXPECT_EQ(anzeige.Beschreibungen.last(), QStringLiteral("Lieder-Namen/-Größe/-Zeit neu einlesen..."));
     EXPECT_EQ(anzeige.Berichte.mid(anzeige.Berichte.size() - 3), (QList<int>{50, 100, 100}));
 }
@@ -572,7 +591,10 @@ TEST_F(DatenbankTest, TablesAreSavedOnlyIntoTheirOwnFolderAndNotWhileAnOpenRuns)
     // A save asked for from inside an open (its questions let events run) writes nothing.
     DB_Verzeichnis = ordner.pfad();
     bool gespeichert = true, lief = false;
-    hooks_.waehrend_der_Pruefung = [&] {
+    Zugriffsdatei::schreibe_Zugriffsdatei();
+    Boxen_mit_Sperrfrage sperrfrage;
+    boxen.answer(forms::vbYes);
+    sperrfrage.waehrend_der_Sperrfrage = [&] {
         lief = oeffnen_laeuft();
         gespeichert = speichere_Datenbank(false);
     };
@@ -589,7 +611,10 @@ TEST_F(DatenbankTest, AnOpenDuringWhichTheSessionEndsTakesNothingOver) {
     testhilfen::Temp_Ordner anderer;
     schreibe_Bytes(anderer.datei(QStringLiteral("MP3_Info.MDB")), testhilfen::als_Datei(kleine_Datenbank(7)));
     DB_Verzeichnis = anderer.pfad();
-    hooks_.waehrend_der_Pruefung = [] { forms::beginShutdown(); };
+    Zugriffsdatei::schreibe_Zugriffsdatei();
+    Boxen_mit_Sperrfrage sperrfrage;
+    boxen.answer(forms::vbYes);
+    sperrfrage.waehrend_der_Sperrfrage = [] { forms::beginShutdown(); };
     EXPECT_FALSE(oeffne_Datenbank());
     forms::resetShutdown();
     EXPECT_EQ(Anzahl_Lieder, 3);

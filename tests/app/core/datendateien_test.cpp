@@ -57,7 +57,12 @@ protected:
 TEST_F(DatendateienTest, DamagedCountsRefuseTheFileAndLeaveTheTables) {
     const auto vierte = [](const QList<QByteArray>&) { return 3; };
     const Datei dateien[] = {
-        {"MP3_Info.MDB", 3, Liedanzahl_Zeile, [] { return Datenbank::oeffne_Datenbank(); },
+        // The lock file of the last open would ask whether to open the database again.
+        {"MP3_Info.MDB", 3, Liedanzahl_Zeile,
+         [] {
+             QFile::remove(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.DBG"));
+             return Datenbank::oeffne_Datenbank();
+         },
          [] { return int{Datenbank::Anzahl_Lieder}; }},
         {"MP3_Info.ALB", 2, vierte, [] { return Albendaten::lese_Alben_Datei(QString()); },
          [] { return int{Albendaten::Anzahl_Alben[0]}; }},

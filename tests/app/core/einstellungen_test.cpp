@@ -11,9 +11,21 @@ using testhilfen::lies_Bytes;
 
 namespace {
 
+class Mittige_Fenster final : public Hooks {
+public:
+    void zentriere_Hauptfenster() override {
+        Einstellung_PositionX = 4000;
+        Einstellung_PositionY = 3000;
+    }
+    void zentriere_Playlist_Click() override { Einstellung_Playlist_Hoehe = 2500; }
+};
+
 class EinstellungenTest : public ::testing::Test {
 protected:
-    void SetUp() override { setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel")); }
+    void SetUp() override {
+        setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
+        setze_Hooks(&fenster);
+    }
     void TearDown() override { setze_Hooks(nullptr); }
 
     static QString Wert(const QString& name) {
@@ -24,22 +36,12 @@ protected:
     }
 
     testhilfen::Eigene_Registry registry_;
-};
-
-class Mittige_Fenster final : public Hooks {
-public:
-    void zentriere_Hauptfenster() override {
-        Einstellung_PositionX = 4000;
-        Einstellung_PositionY = 3000;
-    }
-    void zentriere_Playlist_Click() override { Einstellung_Playlist_Hoehe = 2500; }
+    Mittige_Fenster fenster;
 };
 
 } // namespace
 
 TEST_F(EinstellungenTest, AFreshUserGetsEveryDefaultAndTheFirstEndStoresThemAll) {
-    Mittige_Fenster fenster;
-    setze_Hooks(&fenster);
     Datenbank::DB_Verzeichnis = QStringLiteral("/alt/");
     lese_Einstellungen();
     EXPECT_TRUE(Datenbank::DB_Verzeichnis.isEmpty());
@@ -189,4 +191,11 @@ TEST_F(EinstellungenTest, TheUninstallDeletionLeavesNoSettings) {
     EXPECT_EQ(v, QVariant(-2));
     EXPECT_FALSE(lese_Registry_Wert(QStringLiteral("Software\\Soravel\\Test"), QStringLiteral("fehlt"), v));
     EXPECT_EQ(v, QVariant(-2));
+}
+
+TEST_F(EinstellungenTest, WithoutTheWindowDefaultsTheSettingsAreNotRead) {
+    // Positions nobody computed would be stored at the end: a start-up that forgot them stops.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setze_Hooks(nullptr);
+    EXPECT_DEATH(lese_Einstellungen(), "Vorgaben der Fenster");
 }

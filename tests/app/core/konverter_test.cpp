@@ -1,7 +1,6 @@
 #include "app/core/konverter.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "platform/forms/msgbox.h"
 #include "tests/support/testhilfen.h"
 
@@ -77,14 +76,12 @@ protected:
         reset();
         DB_Verzeichnis = db.pfad() + QStringLiteral("db/");
         QDir().mkpath(DB_Verzeichnis);
-        setze_Hooks(&dienste);
         alt_TEMP_ = qgetenv("TEMP");
         qputenv("TEMP", temp.pfad().toUtf8());
     }
     void TearDown() override {
         QFile::setPermissions(DB_Verzeichnis, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("TEMP", alt_TEMP_);
-        setze_Hooks(nullptr);
         reset();
     }
     QString mdb() const { return DB_Verzeichnis + QStringLiteral("MP3_Info.MDB"); }
@@ -93,7 +90,6 @@ protected:
     testhilfen::Temp_Ordner db;
     testhilfen::Temp_Ordner temp;
     ScriptedMessageBoxes boxen;
-    Datenbank_Dienste dienste;
     QByteArray alt_TEMP_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/kommandozeile.h"
 #include "tests/app/core/speicher_stand.h"
 
@@ -15,8 +14,6 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 2) return 1;
-    Datenbank_Dienste dienste;
-    Datenbank::setze_Hooks(&dienste);
     // The lock file that an earlier, killed run left does not ask.
     Kommandozeile::Text = QStringLiteral("I");
     Datenbank::DB_Verzeichnis = QString::fromLocal8Bit(argv[1]);
@@ -25,6 +22,5 @@ int main(int argc, char* argv[]) {
     if (!Albendaten::lese_Alben_Datei(QString())) return 3;
     Speicherstand::aendere();
     const bool gespeichert = Datenbank::speichere_Datenbank(false);
-    Datenbank::setze_Hooks(nullptr);
     return gespeichert ? 0 : 4;
 }

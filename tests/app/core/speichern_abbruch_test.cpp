@@ -4,7 +4,6 @@
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/kommandozeile.h"
 #include "platform/forms/msgbox.h"
 #include "tests/app/core/speicher_stand.h"
@@ -37,10 +36,7 @@ void stelle_her(const QString& ordner, const Bytes& b) {
 class SpeichernAbbruchTest : public ::testing::Test {
 protected:
     void SetUp() override { leeren(); }
-    void TearDown() override {
-        Datenbank::setze_Hooks(nullptr);
-        leeren();
-    }
+    void TearDown() override { leeren(); }
     static void leeren() {
         Datenbank::reset();
         Albendaten::reset();
@@ -66,8 +62,6 @@ protected:
 } // namespace
 
 TEST_F(SpeichernAbbruchTest, AKillAtEveryStepOfTheSaveLeavesTheCompleteOldOrNewDatabase) {
-    Datenbank_Dienste dienste;
-    Datenbank::setze_Hooks(&dienste);
     Datenbank::DB_Verzeichnis = ordner.pfad();
     Speicherstand::lege_alt_an();
     ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
@@ -91,7 +85,6 @@ TEST_F(SpeichernAbbruchTest, AKillAtEveryStepOfTheSaveLeavesTheCompleteOldOrNewD
 
         // The next start: whatever it finds, it opens a whole database without asking to create one.
         leeren();
-        Datenbank::setze_Hooks(&dienste);
         Datenbank::DB_Verzeichnis = ordner.pfad();
         Datenbank::Datenbank_speichern = true;
         forms::ScriptedMessageBoxes boxen; // the lock of the killed process: open anyway

@@ -1,7 +1,6 @@
 #include "app/core/zugriffsdatei.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/kommandozeile.h"
 #include "platform/forms/msgbox.h"
 #include "platform/registry/systemnames.h"
@@ -32,13 +31,11 @@ protected:
     void SetUp() override {
         Datenbank::reset();
         Datenbank::DB_Verzeichnis = ordner.pfad();
-        Datenbank::setze_Hooks(&dienste);
         rt::setClock(&uhr);
         Kommandozeile::Text.clear();
     }
     void TearDown() override {
         rt::setClock(nullptr);
-        Datenbank::setze_Hooks(nullptr);
         Datenbank::reset();
         Kommandozeile::Text.clear();
     }
@@ -47,7 +44,6 @@ protected:
     testhilfen::Temp_Ordner ordner;
     ScriptedMessageBoxes boxen;
     rt::ManualClock uhr{Zeitpunkt(2004, 12, 4, 21, 7, 9)};
-    Datenbank_Dienste dienste;
 };
 
 } // namespace

@@ -77,7 +77,7 @@ protected:
         Datenbank::Datenbank_speichern = true;
         Einstellungen::Einstellungen_speichern = true;
         hooks.Aufrufe.clear();
-        splash = std::make_unique<Splash>(&hooks);
+        splash = std::make_unique<Splash>(hooks);
         hooks.splash = splash.get();
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include "app/mainwindow/fenster/autoplay.h"
 
 #include "platform/forms/inputbox.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 
 #include <QFile>
@@ -12,19 +13,6 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// The playlist window as far as the random playlist needs it.
-class Playlist_Aufzeichnung final : public Hauptfenster_Hooks {
-public:
-    void zeige_Playlistfenster() override { Aufrufe << QStringLiteral("zeigen"); }
-    void Playlist_Neu() override { Aufrufe << QStringLiteral("neu"); }
-    void Playlist_add_Lied(std::int32_t nr, bool nachfragen) override {
-        Aufrufe << QStringLiteral("add %1 %2").arg(nr).arg(nachfragen);
-        Lieder << nr;
-    }
-    QStringList Aufrufe;
-    QList<int> Lieder;
-};
-
 class Autoplay_Test : public spielen::Spielfenster_Test {
 protected:
     void SetUp() override {
@@ -34,7 +22,6 @@ protected:
         ES::Einstellung_Random_Autoplay = false;
     }
     void TearDown() override {
-        setze_Hauptfenster_Hooks(nullptr);
         qunsetenv("XDG_DATA_HOME");
         Spielfenster_Test::TearDown();
     }
@@ -169,15 +156,15 @@ TEST_F(Autoplay_Test, ARandomPlaylistOfFiveFromThreeSongsHoldsEachOnce) {
 
 TEST_F(Autoplay_Test, ARandomPlaylistForThePlaylistWindowStartsANewOne) {
     lege_Lieder_an(3);
-    Playlist_Aufzeichnung playlist;
-    setze_Hauptfenster_Hooks(&playlist);
+    aufgezeichnet::Alle_Fenster fenster;
     forms::ScriptedInputBoxes eingaben;
     eingaben.answer(QStringLiteral("2"));
     boxen.answer(forms::vbYes);
     Autoplay::Zufalls_Playlist_Click(f);
-    EXPECT_EQ(playlist.Aufrufe.mid(0, 2), QStringList({QStringLiteral("zeigen"), QStringLiteral("neu")}));
-    EXPECT_EQ(playlist.Lieder.size(), 2);
-    EXPECT_TRUE(playlist.Aufrufe[2].endsWith(QStringLiteral(" 0")));
+    EXPECT_EQ(fenster.log.mid(0, 2),
+              QStringList({QStringLiteral("zeige_Playlistfenster"), QStringLiteral("Playlist_Neu")}));
+    EXPECT_EQ(fenster.playlist.Lieder.size(), 2);
+    EXPECT_EQ(fenster.playlist.Nachfragen, QList<bool>({false, false}));
     EXPECT_TRUE(fake.starts.isEmpty());
 }
 

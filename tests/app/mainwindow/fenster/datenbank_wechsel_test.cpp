@@ -2,13 +2,13 @@
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/einstellungen.h"
 #include "app/core/ignorieren.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/testhilfen.h"
 
 #include <QComboBox>
@@ -25,12 +25,13 @@ namespace {
 
 class Datenbank_Wechsel_Test : public ::testing::Test {
 protected:
+    Feste_Vorgaben vorgaben;
+
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
         Ignorieren::reset();
         ES::lese_Einstellungen();
-        Datenbank::setze_Hooks(&dienste);
         // As after the first load: a database is open and is saved before another one opens.
         Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("start/");
         QDir().mkpath(Datenbank::DB_Verzeichnis);
@@ -38,7 +39,6 @@ protected:
         Datenbank::Datenbank_speichern = true;
     }
     void TearDown() override {
-        Datenbank::setze_Hooks(nullptr);
         Datenbank::reset();
         Albendaten::reset();
         Ignorieren::reset();
@@ -68,7 +68,6 @@ protected:
     ScriptedMessageBoxes boxen;
     forms::ScriptedInputBoxes eingaben;
     forms::ScriptedFolderDialogs ordnerwahl;
-    Datenbank_Dienste dienste;
     Soravel fenster;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/einstellungen.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@ namespace {
 class Display_Setup_Test : public ::testing::Test {
 protected:
     void SetUp() override { ES::lese_Einstellungen(); }
+    Feste_Vorgaben vorgaben;
     Soravel hauptfenster;
 };
 

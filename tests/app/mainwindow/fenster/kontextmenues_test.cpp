@@ -4,6 +4,7 @@
 #include "app/mainwindow/fenster/start.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/inputbox.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/modaler_dialog.h"
 
@@ -21,47 +22,13 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// The later windows as far as the popup menus and the song operations reach them.
-class Aufzeichnung final : public Kontextmenü_Hooks, public Hauptfenster_Hooks {
-public:
-    void Playlist_starten() override { log << QStringLiteral("Playlist_starten"); }
-    void Playlist_loeschen() override { log << QStringLiteral("Playlist_loeschen"); }
-    void Playlist_alle_loeschen() override { log << QStringLiteral("Playlist_alle_loeschen"); }
-    void Kategorie_Reihenfolge(int wert) override { log << QStringLiteral("Kategorie_Reihenfolge(%1)").arg(wert); }
-    void Kategorie_loeschen() override { log << QStringLiteral("Kategorie_loeschen"); }
-    void neue_Lieder_add_dieses() override { log << QStringLiteral("neue_Lieder_add_dieses"); }
-    void neue_Lieder_add_alle() override { log << QStringLiteral("neue_Lieder_add_alle"); }
-    void neue_Lieder_Tags_lesen() override { log << QStringLiteral("neue_Lieder_Tags_lesen"); }
-    void neue_Lieder_del_dieses() override { log << QStringLiteral("neue_Lieder_del_dieses"); }
-    void neue_Lieder_del_alle() override { log << QStringLiteral("neue_Lieder_del_alle"); }
-    void Alben_Lied_Position(int wert) override { log << QStringLiteral("Alben_Lied_Position(%1)").arg(wert); }
-    void Alben_Lied_starten() override { log << QStringLiteral("Alben_Lied_starten"); }
-    void Alben_Titel_loeschen() override { log << QStringLiteral("Alben_Titel_loeschen"); }
-    void DJ_Liste_laden_Playlist() override { log << QStringLiteral("DJ_Liste_laden_Playlist"); }
-    void DJ_Liste_laden_Album() override { log << QStringLiteral("DJ_Liste_laden_Album"); }
-
-    void zeige_Playlistfenster() override { log << QStringLiteral("zeige_Playlistfenster"); }
-    void Playlist_add_Lied(std::int32_t nr, bool /*nachfragen*/) override {
-        log << QStringLiteral("Playlist_add_Lied(%1)").arg(nr);
-    }
-    void zeige_Datei_Ausgabe() override { log << QStringLiteral("zeige_Datei_Ausgabe"); }
-
-    QStringList log;
-};
-
 class Kontextmenues_Test : public spielen::Spielfenster_Test {
 protected:
     void SetUp() override {
         Spielfenster_Test::SetUp();
-        setze_Kontextmenue_Hooks(&aufzeichnung);
-        setze_Hauptfenster_Hooks(&aufzeichnung);
         ES::Einstellung_Playlist_Status = false;
     }
-    void TearDown() override {
-        setze_Hauptfenster_Hooks(nullptr);
-        setze_Kontextmenue_Hooks(nullptr);
-        Spielfenster_Test::TearDown();
-    }
+    void TearDown() override { Spielfenster_Test::TearDown(); }
 
     QAction* Eintrag(const char* name) const {
         QAction* a = f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
@@ -74,7 +41,8 @@ protected:
         return -1;
     }
 
-    Aufzeichnung aufzeichnung;
+    // The later windows as far as the popup menus and the song operations reach them.
+    aufgezeichnet::Alle_Fenster aufzeichnung;
     forms::ScriptedInputBoxes eingaben;
     forms::ScriptedFileDialogs dateien;
 };
@@ -220,8 +188,8 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
         Eintrag(fall.eintrag)->trigger();
         EXPECT_EQ(aufzeichnung.log, QStringList{QString::fromUtf8(fall.aufruf)}) << fall.eintrag;
     }
-    // Without hooks the entries do nothing.
-    setze_Kontextmenue_Hooks(nullptr);
+    // Without their windows the entries do nothing.
+    Anbindungen::entferne_alle();
     aufzeichnung.log.clear();
     Eintrag("NL2_lösche_alle")->trigger();
     EXPECT_TRUE(aufzeichnung.log.isEmpty());

@@ -1,6 +1,7 @@
 #include "app/mainwindow/fenster/lied_start.h"
 
 #include "app/mainwindow/fenster/autoplay.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 
 #include <QAction>
@@ -10,30 +11,13 @@ namespace {
 
 namespace ES = Einstellungen;
 
-class Playlist_Aufzeichnung final : public Hauptfenster_Hooks {
-public:
-    void zeige_Playlistfenster() override { ++gezeigt; }
-    void Playlist_add_Lied(std::int32_t nr, bool nachfragen) override {
-        Lieder << nr;
-        EXPECT_TRUE(nachfragen);
-    }
-    void Playlist_platzieren(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++platziert; }
-    int gezeigt = 0;
-    int platziert = 0;
-    QList<int> Lieder;
-};
-
 class Lied_Start_Test : public spielen::Spielfenster_Test {
 protected:
     void SetUp() override {
         Spielfenster_Test::SetUp();
-        setze_Hauptfenster_Hooks(&playlist);
         ES::Einstellung_Playlist_Status = false;
     }
-    void TearDown() override {
-        setze_Hauptfenster_Hooks(nullptr);
-        Spielfenster_Test::TearDown();
-    }
+    void TearDown() override { Spielfenster_Test::TearDown(); }
     // An album of three titles; linked as given to songs 3, 4 and 5.
     void Album(bool t1, bool t2, bool t3) {
         Albendaten::neue_Datenbank();
@@ -53,7 +37,8 @@ protected:
         f.Datenbank_Modus->setCurrentIndex(1);
         f.Liste->setCurrentRow(0);
     }
-    Playlist_Aufzeichnung playlist;
+    // The playlist window and the others the main window opens.
+    aufgezeichnet::Alle_Fenster fenster;
 };
 
 TEST_F(Lied_Start_Test, TheSelectedSongStartsAndCounts) {
@@ -105,29 +90,30 @@ TEST_F(Lied_Start_Test, AnAlbumWithoutLinkedTitlesEndsAutoplayAfterOnePass) {
 TEST_F(Lied_Start_Test, SongsGoToThePlaylistWindow) {
     f.Liste->setCurrentRow(1);
     Lied_Start::add_to_Playlist_Click(f);
-    EXPECT_EQ(playlist.gezeigt, 1);
-    EXPECT_EQ(playlist.Lieder, QList<int>({2}));
+    EXPECT_EQ(fenster.Aufrufe("zeige_Playlistfenster"), 1);
+    EXPECT_EQ(fenster.playlist.Lieder, QList<int>({2}));
     ES::Einstellung_Playlist_Status = true;
     Lied_Start::Lieder_add_to_Playlist_Click(f);
-    EXPECT_EQ(playlist.gezeigt, 1);
-    EXPECT_EQ(playlist.Lieder, QList<int>({2, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(fenster.Aufrufe("zeige_Playlistfenster"), 1);
+    EXPECT_EQ(fenster.playlist.Lieder, QList<int>({2, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(fenster.playlist.Nachfragen.contains(false));
     // An empty list shows no playlist window.
     ES::Einstellung_Playlist_Status = false;
     f.Liste->clear();
     f.Listendaten.leeren();
     Lied_Start::Lieder_add_to_Playlist_Click(f);
-    EXPECT_EQ(playlist.gezeigt, 1);
+    EXPECT_EQ(fenster.Aufrufe("zeige_Playlistfenster"), 1);
 }
 
 TEST_F(Lied_Start_Test, CentringTheHiddenPlaylistChangesOnlyItsSettings) {
     f.resize(800, 600);
     Lied_Start::zentriere_Playlist_Click(f);
-    EXPECT_EQ(playlist.platziert, 0);
+    EXPECT_EQ(fenster.Aufrufe("Playlist_platzieren"), 0);
     EXPECT_GT(ES::Einstellung_Playlist_Breite, 0);
     EXPECT_GT(ES::Einstellung_Playlist_PositionX, 0);
     ES::Einstellung_Playlist_Status = true;
     Lied_Start::zentriere_Playlist_Click(f);
-    EXPECT_EQ(playlist.platziert, 1);
+    EXPECT_EQ(fenster.Aufrufe("Playlist_platzieren"), 1);
 }
 
 TEST_F(Lied_Start_Test, SongsWithoutPlayingTimeFormTheList) {
@@ -150,6 +136,8 @@ TEST_F(Lied_Start_Test, AnAlbumNeedsTheAlbumFile) {
 }
 
 TEST_F(Lied_Start_Test, TheDjEntriesLeaveTheWindowAsItIsWithoutTheDjWindows) {
+    Anbindungen::setze(static_cast<DJ_Anbindung*>(nullptr));
+    Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));
     f.show();
     spiele(1);
     f.starte_DJ_Modus->trigger();

@@ -10,6 +10,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
@@ -49,6 +50,8 @@ const Liedangabe Lieder[] = {
 
 class Liste_Test : public ::testing::Test {
 protected:
+    Feste_Vorgaben vorgaben;
+
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();

@@ -8,6 +8,8 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/msgbox.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAction>
@@ -26,26 +28,10 @@ using forms::ScriptedMessageBoxes;
 
 namespace {
 
-class Fenster_Aufzeichnung final : public Hauptfenster_Hooks {
-public:
-    void Alben_Verwaltung_oeffnen() override { ++Alben_geoeffnet; }
-    void Alben_Verwaltung_nach_vorne() override { ++Alben_vorne; }
-    QWidget* Alben_Verwaltung_Fenster() override { return &Alben_Fenster; }
-    bool zeige_Statistik() override {
-        ++Statistiken;
-        return Statistik_da;
-    }
-    void zeige_Ignorieren_Liste(QWidget* besitzer) override { Ignorieren_Besitzer = besitzer; }
-    int Alben_geoeffnet = 0;
-    int Alben_vorne = 0;
-    int Statistiken = 0;
-    bool Statistik_da = true;
-    QWidget* Ignorieren_Besitzer = nullptr;
-    QWidget Alben_Fenster;
-};
-
 class OptionenTest : public ::testing::Test {
 protected:
+    Feste_Vorgaben vorgaben;
+
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
@@ -55,11 +41,9 @@ protected:
         ES::Einstellungen_speichern = true;
         Datenbank::DB_Verzeichnis = ordner.pfad();
         Datenbank::Datenbank_speichern = false;
-        setze_Hauptfenster_Hooks(&hooks);
         f.setEnabled(true);
     }
     void TearDown() override {
-        setze_Hauptfenster_Hooks(nullptr);
         Datenbank::reset();
         Albendaten::reset();
         Fensterflags::reset();
@@ -73,7 +57,7 @@ protected:
     testhilfen::Eigene_Registry registry_;
     testhilfen::Temp_Ordner ordner;
     ScriptedMessageBoxes boxen;
-    Fenster_Aufzeichnung hooks;
+    aufgezeichnet::Alle_Fenster fenster;
     Soravel f;
 };
 
@@ -219,45 +203,46 @@ TEST_F(OptionenTest, TheAlbumManagerOpensAsTheAlbumFileSays) {
     boxen.answer(forms::vbNo);
     f.zeige_Alben_Verwaltung->trigger();
     EXPECT_EQ(boxen.shown.value(0).caption, QStringLiteral("Alben-Verwaltung"));
-    EXPECT_EQ(hooks.Alben_geoeffnet, 0);
+    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 0);
     EXPECT_FALSE(Albendaten::Alben_geändert);
     // Yes starts with no albums, on the song tab.
     f.Datenbank_Modus->setCurrentIndex(1);
     boxen.answer(forms::vbYes);
     Albendaten::Anzahl_Alben[0] = 3;
     f.zeige_Alben_Verwaltung->trigger();
-    EXPECT_EQ(hooks.Alben_geoeffnet, 1);
+    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 1);
     EXPECT_EQ(Albendaten::Anzahl_Alben[0], 0);
     EXPECT_TRUE(Albendaten::Alben_geändert);
     EXPECT_EQ(f.Datenbank_Modus->currentIndex(), 0);
     // A loaded manager only comes to the front.
     Fensterflags::Alben_Verwaltung_geladen = true;
     f.zeige_Alben_Verwaltung->trigger();
-    EXPECT_EQ(hooks.Alben_vorne, 1);
-    EXPECT_EQ(hooks.Alben_geoeffnet, 1);
+    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_nach_vorne"), 1);
+    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 1);
 }
 
 TEST_F(OptionenTest, CentringTheAlbumManagerPlacesItOnlyWhenItIsOpen) {
-    hooks.Alben_Fenster.setGeometry(10, 20, 200, 100);
+    fenster.alben.fenster.setGeometry(10, 20, 200, 100);
     boxen.answer(forms::vbNo);
     f.Alben_Verwaltung_zentrieren->trigger();
-    EXPECT_EQ(hooks.Alben_Fenster.pos(), QPoint(10, 20));
+    EXPECT_EQ(fenster.alben.fenster.pos(), QPoint(10, 20));
     Fensterflags::Alben_Verwaltung_geladen = true;
     f.Alben_Verwaltung_zentrieren->trigger();
-    EXPECT_NE(hooks.Alben_Fenster.pos(), QPoint(10, 20));
+    EXPECT_NE(fenster.alben.fenster.pos(), QPoint(10, 20));
 }
 
 TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissing) {
     f.Statistik_anzeigen->trigger();
-    EXPECT_EQ(hooks.Statistiken, 1);
+    EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
     EXPECT_FALSE(f.isEnabled());
     f.setEnabled(true);
-    hooks.Statistik_da = false;
+    Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
     f.Statistik_anzeigen->trigger();
     EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
     f.zeige_Ignorieren_Liste->trigger();
-    EXPECT_EQ(hooks.Ignorieren_Besitzer, &f);
-    setze_Hauptfenster_Hooks(nullptr);
+    EXPECT_EQ(fenster.ignorieren_liste.Besitzer, &f);
+    Anbindungen::entferne_alle();
     f.edit_Kategorien->click();
     EXPECT_TRUE(f.isEnabled());
 }

@@ -1,11 +1,11 @@
 #include "app/mainwindow/fenster/soravel.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
@@ -29,17 +29,17 @@ namespace {
 
 class SoravelTest : public ::testing::Test {
 protected:
+    Feste_Vorgaben vorgaben;
+
     void SetUp() override {
         Datenbank::reset();
         WA::reset();
         ES::setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
         ES::lese_Einstellungen();
         ES::Einstellungen_speichern = true;
-        Datenbank::setze_Hooks(&dienste);
         Datenbank::DB_Verzeichnis = ordner.pfad();
     }
     void TearDown() override {
-        Datenbank::setze_Hooks(nullptr);
         Datenbank::reset();
         WA::reset();
     }
@@ -47,7 +47,6 @@ protected:
     testhilfen::Eigene_Registry registry_;
     testhilfen::Temp_Ordner ordner;
     ScriptedMessageBoxes boxen;
-    Datenbank_Dienste dienste;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -110,6 +111,7 @@ protected:
     rt::ScriptedRandom zufall;
     player::FakePlayer fake;
     forms::ScriptedMessageBoxes boxen;
+    Feste_Vorgaben vorgaben;
     Soravel f;
     Bindung bindung{f};
 };

@@ -1,7 +1,6 @@
 #include "app/mainwindow/fenster/start.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/datenbank_dienste.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/splash.h"
 #include "app/core/kommandozeile.h"
@@ -11,6 +10,7 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/instancelock.h"
+#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
@@ -32,16 +32,16 @@ namespace {
 
 class StartTest : public ::testing::Test {
 protected:
+    Feste_Vorgaben vorgaben;
+
     void SetUp() override {
         Datenbank::reset();
         alt_runtime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QDir::cleanPath(laufzeit.pfad()).toUtf8());
-        Datenbank::setze_Hooks(&dienste);
         rt::setClock(&uhr);
     }
     void TearDown() override {
         rt::setClock(nullptr);
-        Datenbank::setze_Hooks(nullptr);
         Datenbank::reset();
         qputenv("XDG_RUNTIME_DIR", alt_runtime);
         Kommandozeile::Text.clear();
@@ -89,7 +89,6 @@ protected:
     testhilfen::Temp_Ordner daten;
     QByteArray alt_runtime;
     ScriptedMessageBoxes boxen;
-    Datenbank_Dienste dienste;
 };
 
 } // namespace

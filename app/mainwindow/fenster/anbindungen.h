@@ -1,0 +1,222 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class QWidget;
+class Soravel;
+
+// What the main window and its popup menus ask of the windows they open, one interface per
+// window. A window that is built into the program implements its interface and is installed at
+// start (Fensteranbindungen); for a window that is not built yet the registry answers nullptr, and
+// each caller says what happens then (its menu entry does nothing). The operations of a popup
+// menu that belongs to a window load that window first when it is not loaded.
+
+// The playlist window.
+class Playlist_Anbindung {
+public:
+    virtual ~Playlist_Anbindung() = default;
+    virtual bool offen() = 0;
+    // Follows the main window into the state (minimised, normal, ...).
+    virtual void Fensterzustand(Qt::WindowStates zustand) = 0;
+    virtual void verstecken() = 0;
+    virtual void entladen() = 0;
+    virtual void zeigen() = 0;
+    // Adds a song, asking first about one already listed when nachfragen is set.
+    virtual void add_Lied(std::int32_t nr, bool nachfragen) = 0;
+    // Starts a new, empty playlist.
+    virtual void Neu() = 0;
+    // Takes a place (twips).
+    virtual void platzieren(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) = 0;
+    // The popup menu of its list: play the playlist, remove the selected song, remove all songs.
+    virtual void starten() = 0;
+    virtual void loeschen() = 0;
+    virtual void alle_loeschen() = 0;
+};
+
+// The album manager and its album chooser.
+class Alben_Anbindung {
+public:
+    virtual ~Alben_Anbindung() = default;
+    virtual void entladen() = 0;
+    // Brings the loaded manager to the front.
+    virtual void nach_vorne() = 0;
+    // Opens (loads first) the manager with its preparation.
+    virtual void oeffnen() = 0;
+    // The manager's window while it is loaded, nullptr otherwise.
+    virtual QWidget* Fenster() = 0;
+    // The album chooser, owned by besitzer: the chosen album, 0 for none.
+    virtual std::int32_t Album_waehlen(QWidget* besitzer) = 0;
+    // A drag of the selected song from the main window's list to the manager or the playlist.
+    virtual void Liste_ziehen() = 0;
+    // The popup menu of its title fields: sets the position scroll bar to wert (1 moves the
+    // selected title up, 3 down); plays the selected title; deletes it.
+    virtual void Lied_Position(int wert) = 0;
+    virtual void Lied_starten() = 0;
+    virtual void Titel_loeschen() = 0;
+};
+
+// The result window of a database comparison.
+class Vergleichsergebnis_Anbindung {
+public:
+    virtual ~Vergleichsergebnis_Anbindung() = default;
+    virtual void schliessen() = 0;
+};
+
+// The live reconciliation with a second database.
+class Live_Abgleich_Anbindung {
+public:
+    virtual ~Live_Abgleich_Anbindung() = default;
+    virtual void schliessen() = 0;
+};
+
+// The DJ console.
+class DJ_Anbindung {
+public:
+    virtual ~DJ_Anbindung() = default;
+    virtual void zeigen() = 0;
+    // The popup menu of its list buttons: fills the list of the button that opened the menu from
+    // a playlist or an album.
+    virtual void Liste_laden_Playlist() = 0;
+    virtual void Liste_laden_Album() = 0;
+};
+
+// The older DJ mode with its players and windows.
+class DJ_alt_Anbindung {
+public:
+    virtual ~DJ_alt_Anbindung() = default;
+    // False when a player could not be started.
+    virtual bool starten() = 0;
+};
+
+// The statistics; the main window is disabled while it is open, and it enables it again when
+// it closes.
+class Statistik_Anbindung {
+public:
+    virtual ~Statistik_Anbindung() = default;
+    virtual void zeigen() = 0;
+};
+
+// The category editor; like the statistics, it enables the main window again when it closes.
+class Kategorie_Editor_Anbindung {
+public:
+    virtual ~Kategorie_Editor_Anbindung() = default;
+    virtual void zeigen() = 0;
+    // The popup menu of its list: sets the order scroll bar to wert (1 moves the selected
+    // category up, 3 down); deletes the selected category.
+    virtual void Reihenfolge(int wert) = 0;
+    virtual void loeschen() = 0;
+};
+
+// The intake of new songs, through the popup menus of its two lists: takes over the selected
+// found song or all of them, reads their tags; drops the selected song to be added or all of them.
+class Neue_Lieder_Anbindung {
+public:
+    virtual ~Neue_Lieder_Anbindung() = default;
+    virtual void add_dieses() = 0;
+    virtual void add_alle() = 0;
+    virtual void Tags_lesen() = 0;
+    virtual void del_dieses() = 0;
+    virtual void del_alle() = 0;
+};
+
+// The text export of the listed songs, shown without waiting with the focus in its first field.
+class Datei_Ausgabe_Anbindung {
+public:
+    virtual ~Datei_Ausgabe_Anbindung() = default;
+    virtual void zeigen() = 0;
+};
+
+// The ignore list of the live reconciliation.
+class Ignorieren_Liste_Anbindung {
+public:
+    virtual ~Ignorieren_Liste_Anbindung() = default;
+    virtual void zeigen(QWidget* besitzer) = 0;
+};
+
+// The dialog that edits the database's backup warning threshold.
+class Backup_Warnung_Anbindung {
+public:
+    virtual ~Backup_Warnung_Anbindung() = default;
+    virtual void aendern() = 0;
+};
+
+namespace Anbindungen {
+
+enum class Fenster {
+    Playlist,
+    Alben,
+    Vergleichsergebnis,
+    Live_Abgleich,
+    DJ,
+    DJ_alt,
+    Statistik,
+    Kategorie_Editor,
+    Neue_Lieder,
+    Datei_Ausgabe,
+    Ignorieren_Liste,
+    Backup_Warnung,
+};
+
+inline constexpr std::array<Fenster, 12> alle = {
+    Fenster::Playlist,    Fenster::Alben,         Fenster::Vergleichsergebnis, Fenster::Live_Abgleich,
+    Fenster::DJ,          Fenster::DJ_alt,        Fenster::Statistik,          Fenster::Kategorie_Editor,
+    Fenster::Neue_Lieder, Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,   Fenster::Backup_Warnung,
+};
+
+// The windows this build implements; Fensteranbindungen installs each of them. A window that
+// is built adds itself here and to Fensteranbindungen.
+inline constexpr std::array<Fenster, 0> gebaute{};
+
+// The name of the window's interface, for reports.
+QString Name(Fenster fenster);
+bool installiert(Fenster fenster);
+// The names of the windows of the list that are not installed.
+QStringList fehlende(std::span<const Fenster> fenster);
+
+// The installed windows; nullptr for one that is not there.
+Playlist_Anbindung* Playlist();
+Alben_Anbindung* Alben();
+Vergleichsergebnis_Anbindung* Vergleichsergebnis();
+Live_Abgleich_Anbindung* Live_Abgleich();
+DJ_Anbindung* DJ();
+DJ_alt_Anbindung* DJ_alt();
+Statistik_Anbindung* Statistik();
+Kategorie_Editor_Anbindung* Kategorie_Editor();
+Neue_Lieder_Anbindung* Neue_Lieder();
+Datei_Ausgabe_Anbindung* Datei_Ausgabe();
+Ignorieren_Liste_Anbindung* Ignorieren_Liste();
+Backup_Warnung_Anbindung* Backup_Warnung();
+
+// Installs one window (nullptr removes it). The caller keeps ownership.
+void setze(Playlist_Anbindung* a);
+void setze(Alben_Anbindung* a);
+void setze(Vergleichsergebnis_Anbindung* a);
+void setze(Live_Abgleich_Anbindung* a);
+void setze(DJ_Anbindung* a);
+void setze(DJ_alt_Anbindung* a);
+void setze(Statistik_Anbindung* a);
+void setze(Kategorie_Editor_Anbindung* a);
+void setze(Neue_Lieder_Anbindung* a);
+void setze(Datei_Ausgabe_Anbindung* a);
+void setze(Ignorieren_Liste_Anbindung* a);
+void setze(Backup_Warnung_Anbindung* a);
+// Removes every installed window.
+void entferne_alle();
+
+} // namespace Anbindungen
+
+// Installs, while it lives, every window of Anbindungen::gebaute for the main window. A built
+// window that did not get installed stops the program at start with a fatal message.
+class Fensteranbindungen {
+public:
+    explicit Fensteranbindungen(Soravel& fenster);
+    ~Fensteranbindungen();
+    Fensteranbindungen(const Fensteranbindungen&) = delete;
+    Fensteranbindungen& operator=(const Fensteranbindungen&) = delete;
+};

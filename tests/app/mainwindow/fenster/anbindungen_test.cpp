@@ -1,0 +1,93 @@
+#include "app/mainwindow/fenster/anbindungen.h"
+
+#include "app/mainwindow/fenster/kontextmenues.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
+#include "tests/app/mainwindow/fenster/spielfenster.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+using Anbindungen::Fenster;
+
+class Anbindungen_Test : public spielen::Spielfenster_Test {
+protected:
+    void TearDown() override {
+        Anbindungen::entferne_alle();
+        Einstellungen::Einstellung_Playlist_Status = false;
+        Spielfenster_Test::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Anbindungen_Test, TheStartInstallsEveryBuiltWindowAndReportsEveryOtherMissing) {
+    QStringList nicht_gebaut;
+    {
+        const Fensteranbindungen start(f);
+        for (const Fenster w : Anbindungen::alle) {
+            const bool gebaut = std::ranges::find(Anbindungen::gebaute, w) != Anbindungen::gebaute.end();
+            EXPECT_EQ(Anbindungen::installiert(w), gebaut) << Anbindungen::Name(w).toStdString();
+            if (!gebaut) nicht_gebaut << Anbindungen::Name(w);
+        }
+        EXPECT_TRUE(Anbindungen::fehlende(Anbindungen::gebaute).isEmpty());
+        EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle), nicht_gebaut);
+    }
+    // The end of the run removes them again.
+    EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle).size(), static_cast<qsizetype>(Anbindungen::alle.size()));
+}
+
+TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
+    aufgezeichnet::Alle_Fenster fenster;
+    EXPECT_TRUE(Anbindungen::fehlende(Anbindungen::alle).isEmpty());
+    QStringList namen;
+    for (const Fenster w : Anbindungen::alle) namen << Anbindungen::Name(w);
+    namen.removeDuplicates();
+    EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
+
+    Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
+    const Fenster zwei[] = {Fenster::Playlist, Fenster::Statistik};
+    EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("Statistik_Anbindung")});
+    EXPECT_EQ(Anbindungen::Statistik(), nullptr);
+}
+
+TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
+    // The main window's entries, its buttons and the popup menus of the later windows.
+    const char* const eintraege[] = {"zeige_Playlist",     "Menü_add_to_Playlist",   "Lieder_add_to_Playlist",
+                                     "zentriere_Playlist", "starte_DJ_Modus",        "starte_DJ_Modus_alt",
+                                     "Statistik_anzeigen", "zeige_Ignorieren_Liste", "Backup_Warnung_ändern",
+                                     "ASCII_Datei"};
+    const char* const menues[] = {"Playlist_starten", "Pllöschen",       "Kat_löschen",
+                                  "NL2_lösche_alle",  "AV_Lied_löschen", "DJM_Album"};
+    const char* const knoepfe[] = {"add_to_Playlist", "edit_Kategorien"};
+    f.Liste->setCurrentRow(0);
+    // A playlist window that is said to be open would be placed by its centring.
+    Einstellungen::Einstellung_Playlist_Status = true;
+    const auto pruefe = [&](const char* name) {
+        EXPECT_TRUE(boxen.shown.isEmpty()) << name;
+        EXPECT_TRUE(fake.starts.isEmpty()) << name;
+        EXPECT_TRUE(fake.messages.isEmpty()) << name;
+        EXPECT_TRUE(f.isEnabled()) << name;
+    };
+    for (const char* name : eintraege) {
+        QAction* a = f.findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        pruefe(name);
+    }
+    for (const char* name : menues) {
+        QAction* a = f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        pruefe(name);
+    }
+    for (const char* name : knoepfe) {
+        QPushButton* k = f.findChild<QPushButton*>(QString::fromUtf8(name));
+        ASSERT_NE(k, nullptr) << name;
+        k->click();
+        pruefe(name);
+    }
+}

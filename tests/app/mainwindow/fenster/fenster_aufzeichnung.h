@@ -1,0 +1,211 @@
+#pragma once
+
+#include "app/mainwindow/fenster/anbindungen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// The windows that the main window opens, recorded: every operation adds its line to one log
+// (questions such as offen() are answered, not logged). Installed while the set lives.
+namespace aufgezeichnet {
+
+class Playlist final : public Playlist_Anbindung {
+public:
+    explicit Playlist(QStringList& log) : log_(log) {}
+    bool offen() override { return ist_offen; }
+    void Fensterzustand(Qt::WindowStates /*zustand*/) override { log_ << QStringLiteral("Playlist_Fensterzustand"); }
+    void verstecken() override { log_ << QStringLiteral("Playlist_verstecken"); }
+    void entladen() override { log_ << QStringLiteral("Playlist_entladen"); }
+    void zeigen() override { log_ << QStringLiteral("zeige_Playlistfenster"); }
+    void add_Lied(std::int32_t nr, bool nachfragen) override {
+        log_ << QStringLiteral("Playlist_add_Lied(%1)").arg(nr);
+        Lieder << nr;
+        Nachfragen << nachfragen;
+    }
+    void Neu() override { log_ << QStringLiteral("Playlist_Neu"); }
+    void platzieren(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        log_ << QStringLiteral("Playlist_platzieren");
+    }
+    void starten() override { log_ << QStringLiteral("Playlist_starten"); }
+    void loeschen() override { log_ << QStringLiteral("Playlist_loeschen"); }
+    void alle_loeschen() override { log_ << QStringLiteral("Playlist_alle_loeschen"); }
+
+    bool ist_offen = false;
+    QList<int> Lieder;
+    QList<bool> Nachfragen;
+
+private:
+    QStringList& log_;
+};
+
+class Alben final : public Alben_Anbindung {
+public:
+    explicit Alben(QStringList& log) : log_(log) {}
+    void entladen() override { log_ << QStringLiteral("Alben_Verwaltung_entladen"); }
+    void nach_vorne() override { log_ << QStringLiteral("Alben_Verwaltung_nach_vorne"); }
+    void oeffnen() override { log_ << QStringLiteral("Alben_Verwaltung_oeffnen"); }
+    QWidget* Fenster() override { return &fenster; }
+    std::int32_t Album_waehlen(QWidget* /*besitzer*/) override {
+        log_ << QStringLiteral("Album_waehlen");
+        return gewaehltes_Album;
+    }
+    void Liste_ziehen() override { log_ << QStringLiteral("Liste_ziehen"); }
+    void Lied_Position(int wert) override { log_ << QStringLiteral("Alben_Lied_Position(%1)").arg(wert); }
+    void Lied_starten() override { log_ << QStringLiteral("Alben_Lied_starten"); }
+    void Titel_loeschen() override { log_ << QStringLiteral("Alben_Titel_loeschen"); }
+
+    QWidget fenster;
+    std::int32_t gewaehltes_Album = 0;
+
+private:
+    QStringList& log_;
+};
+
+class Vergleichsergebnis final : public Vergleichsergebnis_Anbindung {
+public:
+    explicit Vergleichsergebnis(QStringList& log) : log_(log) {}
+    void schliessen() override { log_ << QStringLiteral("Vergleichsergebnis_schliessen"); }
+
+private:
+    QStringList& log_;
+};
+
+class Live_Abgleich final : public Live_Abgleich_Anbindung {
+public:
+    explicit Live_Abgleich(QStringList& log) : log_(log) {}
+    void schliessen() override { log_ << QStringLiteral("Live_abgleich_schliessen"); }
+
+private:
+    QStringList& log_;
+};
+
+class DJ final : public DJ_Anbindung {
+public:
+    explicit DJ(QStringList& log) : log_(log) {}
+    void zeigen() override { log_ << QStringLiteral("zeige_DJModus"); }
+    void Liste_laden_Playlist() override { log_ << QStringLiteral("DJ_Liste_laden_Playlist"); }
+    void Liste_laden_Album() override { log_ << QStringLiteral("DJ_Liste_laden_Album"); }
+
+private:
+    QStringList& log_;
+};
+
+class DJ_alt final : public DJ_alt_Anbindung {
+public:
+    explicit DJ_alt(QStringList& log) : log_(log) {}
+    bool starten() override {
+        log_ << QStringLiteral("DJ_Modus_alt_starten");
+        return gestartet;
+    }
+    bool gestartet = true;
+
+private:
+    QStringList& log_;
+};
+
+class Statistik final : public Statistik_Anbindung {
+public:
+    explicit Statistik(QStringList& log) : log_(log) {}
+    void zeigen() override { log_ << QStringLiteral("zeige_Statistik"); }
+
+private:
+    QStringList& log_;
+};
+
+class Kategorie_Editor final : public Kategorie_Editor_Anbindung {
+public:
+    explicit Kategorie_Editor(QStringList& log) : log_(log) {}
+    void zeigen() override { log_ << QStringLiteral("zeige_Kategorie_Editor"); }
+    void Reihenfolge(int wert) override { log_ << QStringLiteral("Kategorie_Reihenfolge(%1)").arg(wert); }
+    void loeschen() override { log_ << QStringLiteral("Kategorie_loeschen"); }
+
+private:
+    QStringList& log_;
+};
+
+class Neue_Lieder final : public Neue_Lieder_Anbindung {
+public:
+    explicit Neue_Lieder(QStringList& log) : log_(log) {}
+    void add_dieses() override { log_ << QStringLiteral("neue_Lieder_add_dieses"); }
+    void add_alle() override { log_ << QStringLiteral("neue_Lieder_add_alle"); }
+    void Tags_lesen() override { log_ << QStringLiteral("neue_Lieder_Tags_lesen"); }
+    void del_dieses() override { log_ << QStringLiteral("neue_Lieder_del_dieses"); }
+    void del_alle() override { log_ << QStringLiteral("neue_Lieder_del_alle"); }
+
+private:
+    QStringList& log_;
+};
+
+class Datei_Ausgabe final : public Datei_Ausgabe_Anbindung {
+public:
+    explicit Datei_Ausgabe(QStringList& log) : log_(log) {}
+    void zeigen() override { log_ << QStringLiteral("zeige_Datei_Ausgabe"); }
+
+private:
+    QStringList& log_;
+};
+
+class Ignorieren_Liste final : public Ignorieren_Liste_Anbindung {
+public:
+    explicit Ignorieren_Liste(QStringList& log) : log_(log) {}
+    void zeigen(QWidget* besitzer) override {
+        log_ << QStringLiteral("zeige_Ignorieren_Liste");
+        Besitzer = besitzer;
+    }
+    QWidget* Besitzer = nullptr;
+
+private:
+    QStringList& log_;
+};
+
+class Backup_Warnung final : public Backup_Warnung_Anbindung {
+public:
+    explicit Backup_Warnung(QStringList& log) : log_(log) {}
+    void aendern() override { log_ << QStringLiteral("Backup_Warnung_aendern"); }
+
+private:
+    QStringList& log_;
+};
+
+// Every window, recorded into log and installed while the set lives.
+class Alle_Fenster {
+public:
+    Alle_Fenster() {
+        Anbindungen::setze(&playlist);
+        Anbindungen::setze(&alben);
+        Anbindungen::setze(&vergleichsergebnis);
+        Anbindungen::setze(&live_abgleich);
+        Anbindungen::setze(&dj);
+        Anbindungen::setze(&dj_alt);
+        Anbindungen::setze(&statistik);
+        Anbindungen::setze(&kategorie_editor);
+        Anbindungen::setze(&neue_lieder);
+        Anbindungen::setze(&datei_ausgabe);
+        Anbindungen::setze(&ignorieren_liste);
+        Anbindungen::setze(&backup_warnung);
+    }
+    ~Alle_Fenster() { Anbindungen::entferne_alle(); }
+    Alle_Fenster(const Alle_Fenster&) = delete;
+    Alle_Fenster& operator=(const Alle_Fenster&) = delete;
+
+    // How often the operation of that line was run.
+    int Aufrufe(const char* zeile) const { return static_cast<int>(log.count(QString::fromUtf8(zeile))); }
+
+    QStringList log;
+    Playlist playlist{log};
+    Alben alben{log};
+    Vergleichsergebnis vergleichsergebnis{log};
+    Live_Abgleich live_abgleich{log};
+    DJ dj{log};
+    DJ_alt dj_alt{log};
+    Statistik statistik{log};
+    Kategorie_Editor kategorie_editor{log};
+    Neue_Lieder neue_lieder{log};
+    Datei_Ausgabe datei_ausgabe{log};
+    Ignorieren_Liste ignorieren_liste{log};
+    Backup_Warnung backup_warnung{log};
+};
+
+} // namespace aufgezeichnet
