@@ -5,14 +5,11 @@
 
 #include <algorithm>
 
-void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche, int Sortiermodus,
-                                 forms::SortierListe& Sortier_Liste) {
-    nummern_ = Listenaufbau::Liederliste(auswahl, suche, Sortiermodus, Sortier_Liste);
+void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche) {
+    nummern_ = Listenaufbau::Liederliste(auswahl, suche, Sortiermodus_, Sortier_Liste_);
 }
 
-void Listenmodell::fuelle_Alben(forms::SortierListe& Sortier_Liste) {
-    nummern_ = Listenaufbau::Albenliste(Sortier_Liste);
-}
+void Listenmodell::fuelle_Alben() { nummern_ = Listenaufbau::Albenliste(Sortier_Liste_); }
 
 std::int32_t Listenmodell::Nummer(int zeile) const {
     if (zeile < 0 || zeile >= Anzahl()) return 0;
@@ -24,7 +21,7 @@ int Listenmodell::Zeile(std::int32_t nr) const {
     return it == nummern_.end() ? -1 : static_cast<int>(it - nummern_.begin());
 }
 
-Listenmodell::Zeilen Listenmodell::Liederzeilen(int Sortiermodus) const {
+Listenmodell::Zeilen Listenmodell::Liederzeilen() const {
     Zeilen z;
     z.Texte.reserve(Anzahl());
     for (const std::int32_t nr : nummern_) {
@@ -33,7 +30,7 @@ Listenmodell::Zeilen Listenmodell::Liederzeilen(int Sortiermodus) const {
             continue;
         }
         const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-        z.Texte << Listenaufbau::Zeilentext(lied, Sortiermodus);
+        z.Texte << Listenaufbau::Zeilentext(lied, Sortiermodus_);
         z.Summen.addiere(lied);
     }
     z.Summen.Anzahl = Anzahl();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/listenaufbau.h"
+#include "platform/forms/sortierliste.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,13 +10,10 @@
 #include <utility>
 #include <vector>
 
-namespace forms {
-class SortierListe;
-}
-
 // The rows of the main window's list without the window: the song number (on the album tab the
 // album number) behind each row, in the order shown, and what the window asks of them — the
-// row texts and totals, the number of a row, the row of a number, the selected album and song.
+// row texts and totals, the number of a row, the row of a number, the selected album and song —
+// with the sort mode and the hidden sorted work list the rows are built with.
 // Rows count from 0; the tab is 0 for songs and 1 for albums, as the window's tab bar gives it.
 class Listenmodell {
 public:
@@ -25,14 +23,20 @@ public:
         Listenaufbau::Summen Summen;
     };
 
+    // 1 title first, 2 artist first: the order of the songs and the text of their rows.
+    int Sortiermodus() const { return Sortiermodus_; }
+    void setze_Sortiermodus(int modus) { Sortiermodus_ = modus; }
+    // The hidden sorted work list; the playlist and DJ windows use it too.
+    forms::SortierListe& Sortier_Liste() { return Sortier_Liste_; }
+
     void leeren() { nummern_.clear(); }
     // Exactly these numbers, in this order.
     void setze(std::vector<std::int32_t> nummern) { nummern_ = std::move(nummern); }
-    // The songs that pass the filter and the search, sorted (see Listenaufbau::Liederliste).
-    void fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche, int Sortiermodus,
-                       forms::SortierListe& Sortier_Liste);
+    // The songs that pass the filter and the search, sorted in the sort mode (see
+    // Listenaufbau::Liederliste); the work list keeps their sort entries.
+    void fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche);
     // The albums of the open database, sorted (see Listenaufbau::Albenliste).
-    void fuelle_Alben(forms::SortierListe& Sortier_Liste);
+    void fuelle_Alben();
 
     int Anzahl() const { return static_cast<int>(nummern_.size()); }
     const std::vector<std::int32_t>& Nummern() const { return nummern_; }
@@ -43,7 +47,7 @@ public:
 
     // The rows as songs: the text of each song in the sort mode and the totals. A number outside
     // the song table gives an empty row that counts, but adds nothing to size and time.
-    Zeilen Liederzeilen(int Sortiermodus) const;
+    Zeilen Liederzeilen() const;
     // The rows as albums: "Artist - Titel" of each.
     QStringList Albenzeilen() const;
 
@@ -58,4 +62,6 @@ public:
 
 private:
     std::vector<std::int32_t> nummern_;
+    int Sortiermodus_ = 2;
+    forms::SortierListe Sortier_Liste_;
 };

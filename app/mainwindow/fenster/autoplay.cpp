@@ -179,7 +179,7 @@ void merke_Auto_Kategorien(Soravel& f) {
     f.autoplay.merke_Auto_Kategorien(angezeigt(f), Anzahl_Kategorien());
     {
         const Autoplay_Zustand::Wechsel laeuft(f.autoplay);
-        f.Kategorie_Klick_aktiv = false;
+        f.Kategorienzustand.setze_Klick_aktiv(false);
         for (int k = 2; k <= Anzahl_Kategorien(); ++k)
             f.zeige_Kategorie[static_cast<std::size_t>(k)]->setChecked(false);
     }
@@ -188,7 +188,7 @@ void merke_Auto_Kategorien(Soravel& f) {
 
 void wechsle_Kategorie_automatisch(Soravel& f) {
     const int n = f.autoplay.waehle_Kategorie(angezeigt(f), Anzahl_Kategorien(), rt::randomSource());
-    f.Kategorie_Klick_aktiv = true;
+    f.Kategorienzustand.setze_Klick_aktiv(true);
     if (n < 1) return;
     const Autoplay_Zustand::Wechsel laeuft(f.autoplay);
     Kategorien::zeige_nur_Kategorie(f, n);

@@ -23,7 +23,7 @@ namespace {
 
 void leere_Listen(Soravel& f) {
     f.Liste->clear();
-    f.Sortier_Liste.clear();
+    f.Listendaten.Sortier_Liste().clear();
     f.Listendaten.leeren();
 }
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/kategorien_zustand.h"
 #include "app/mainwindow/listenaufbau.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/inputbox.h"
@@ -34,18 +35,11 @@ int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Dat
 
 QCheckBox* Box(Soravel& f, int k) { return f.zeige_Kategorie[static_cast<std::size_t>(k)]; }
 
-// The boxes changed by the program do not each rebuild the list.
-class Ohne_Klick {
-public:
-    explicit Ohne_Klick(Soravel& f) : f_(f), vorher_(f.Kategorie_Klick_aktiv) { f_.Kategorie_Klick_aktiv = false; }
-    ~Ohne_Klick() { f_.Kategorie_Klick_aktiv = vorher_; }
-    Ohne_Klick(const Ohne_Klick&) = delete;
-    Ohne_Klick& operator=(const Ohne_Klick&) = delete;
-
-private:
-    Soravel& f_;
-    bool vorher_;
-};
+// Sets the boxes in this order. Each runs its handler; the caller keeps them from each rebuilding
+// the list (Kategorien_Zustand::Ohne_Klick).
+void setze(Soravel& f, const Kategorien_Zustand::Haken_Folge& folge) {
+    for (const Kategorien_Zustand::Haken& h : folge) Box(f, h.Box)->setChecked(h.an);
+}
 
 bool automatischer_Wechsel_an(const Soravel& f) { return f.Autoplay->isChecked() && f.auto_Kat_Wechsel->isChecked(); }
 
@@ -74,18 +68,14 @@ void zeige_Kategorie_Click(Soravel& f, int Index) {
         // with this click applied to it.
         f.auto_Kat_Wechsel->setChecked(false);
         const Listenaufbau::Auswahl boxen = f.autoplay.Auswahl_nach_Klick(Index, Anzahl_Kategorien());
-        const Ohne_Klick still(f);
-        for (int k = 1; k <= Anzahl_Kategorien(); ++k) Box(f, k)->setChecked(boxen[static_cast<std::size_t>(k)]);
+        const Kategorien_Zustand::Ohne_Klick still(f.Kategorienzustand);
+        setze(f, Kategorien_Zustand::Haken_von(boxen, Anzahl_Kategorien()));
     }
     {
-        const Ohne_Klick still(f);
-        if (Index == 1 && Box(f, 1)->isChecked()) {
-            for (int k = 2; k <= Datenbank::Max_Kategorien; ++k) Box(f, k)->setChecked(false);
-        } else if (Index != 1 && Box(f, Index)->isChecked()) {
-            Box(f, 1)->setChecked(false);
-        }
+        const Kategorien_Zustand::Ohne_Klick still(f.Kategorienzustand);
+        setze(f, Kategorien_Zustand::nach_Klick(Index, Box(f, Index)->isChecked()));
     }
-    if (f.Kategorie_Klick_aktiv) {
+    if (f.Kategorienzustand.Klick_aktiv()) {
         Liederliste::aktualisiere_Liste(f);
         Fokus_zur_Suche(f);
     }
@@ -117,26 +107,15 @@ void Kategorie_Rechtsklick(Soravel& f, int Index) {
 void zeige_nur_Kategorie(Soravel& f, int Index) {
     if (Index < 1 || Index > Anzahl_Kategorien()) return;
     {
-        const Ohne_Klick still(f);
-        if (Box(f, Index)->isChecked()) {
-            // Every category but this one and "Alle".
-            for (int k = 1; k <= Anzahl_Kategorien(); ++k)
-                if (k != Index) Box(f, k)->setChecked(true);
-            Box(f, 1)->setChecked(false);
-            Box(f, Index)->setChecked(false);
-        } else {
-            for (int k = 1; k <= Anzahl_Kategorien(); ++k)
-                if (k != Index) Box(f, k)->setChecked(false);
-            Box(f, Index)->setChecked(true);
-        }
+        const Kategorien_Zustand::Ohne_Klick still(f.Kategorienzustand);
+        setze(f, Kategorien_Zustand::nur_Kategorie(Index, Box(f, Index)->isChecked(), Anzahl_Kategorien()));
     }
     Liederliste::aktualisiere_Liste(f);
     Fokus_zur_Suche(f);
 }
 
 void Anz_Kat_Schemas_Click(Soravel& f, int anzahl) {
-    const int n = std::clamp(anzahl, 0, Datenbank::Max_Schemas);
-    Datenbank::Schemas_Anzahl = static_cast<std::uint8_t>(n);
+    const int n = f.Kategorienzustand.setze_Schemas_Anzahl(anzahl);
     for (int i = 0; i <= Datenbank::Max_Schemas; ++i)
         f.Anz_Kat_Schemas[static_cast<std::size_t>(i)]->setChecked(i == n);
     const int breite = f.Kategorie_Schema[1]->width();
@@ -152,32 +131,30 @@ void Anz_Kat_Schemas_Click(Soravel& f, int anzahl) {
         knopf->show();
     }
     aktualisiere_Schema_Menue(f);
-    f.Schema_Klick_Modus = 1;
 }
 
 void Kategorie_Schema_Click(Soravel& f, int s) {
-    if (s < 1 || s > Datenbank::Max_Schemas) return;
-    switch (f.Schema_Klick_Modus) {
-    case 2: speichere_Kategorie_Schema(f, s); break;
-    case 3: aendere_Schema_Kurzbeschreibung(f, s); break;
-    default: {
+    const auto modus = f.Kategorienzustand.Schema_Klick(s);
+    if (!modus) return;
+    switch (*modus) {
+    case Kategorien_Zustand::Schema_Modus::speichern: speichere_Kategorie_Schema(f, s); break;
+    case Kategorien_Zustand::Schema_Modus::beschreiben: aendere_Schema_Kurzbeschreibung(f, s); break;
+    case Kategorien_Zustand::Schema_Modus::anwenden: {
         {
-            const Ohne_Klick still(f);
-            for (int k = 1; k <= Anzahl_Kategorien(); ++k) Box(f, k)->setChecked(false);
-            for (int k : Listenaufbau::Schema_Kategorien(s)) Box(f, k)->setChecked(true);
+            const Kategorien_Zustand::Ohne_Klick still(f.Kategorienzustand);
+            setze(f, Kategorien_Zustand::Schema_Haken(s, Anzahl_Kategorien()));
         }
         Liederliste::aktualisiere_Liste(f);
         Fokus_zur_Suche(f);
         break;
     }
     }
-    f.Schema_Klick_Modus = 1;
 }
 
 void speichere_Kategorie_Schema(Soravel& f, int s) {
     Listenaufbau::Auswahl auswahl{};
     for (int k = 1; k <= Datenbank::Max_Kategorien; ++k) auswahl[static_cast<std::size_t>(k)] = Box(f, k)->isChecked();
-    Listenaufbau::speichere_Schema(s, auswahl);
+    Kategorien_Zustand::speichere_Schema(s, auswahl);
     aktualisiere_Schema_Menue(f);
 }
 
@@ -186,20 +163,19 @@ void aendere_Schema_Kurzbeschreibung(Soravel& f, int s) {
     const QString antwort = InputBox(QStringLiteral("Geben sie eine neue Kurzbeschreibung für dieses Schema ein:"),
                                      QStringLiteral("Kategorie-Schema-Kurzbeschreibung ändern"),
                                      Datenbank::Schema_Name[static_cast<std::size_t>(s)]);
-    if (antwort.isEmpty()) return;
-    Datenbank::Schema_Name[static_cast<std::size_t>(s)] = antwort;
+    if (!Kategorien_Zustand::beschreibe_Schema(s, antwort)) return;
     f.Kategorie_Schema[static_cast<std::size_t>(s)]->setToolTip(antwort);
     aktualisiere_Schema_Menue(f);
 }
 
 void aktualisiere_Schema_Menue(Soravel& f) {
-    const int n = std::min<int>(Datenbank::Schemas_Anzahl, Datenbank::Max_Schemas);
+    const std::vector<Kategorien_Zustand::Menueeintrag> eintraege = Kategorien_Zustand::Schema_Menue();
     for (int s = 1; s <= Datenbank::Max_Schemas; ++s) {
         QAction* eintrag = f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)];
-        eintrag->setVisible(s <= std::max(n, 1));
-        if (s <= n) eintrag->setText(Datenbank::Schema_Name[static_cast<std::size_t>(s)]);
+        const Kategorien_Zustand::Menueeintrag& e = eintraege[static_cast<std::size_t>(s)];
+        eintrag->setVisible(e.sichtbar);
+        if (e.Text) eintrag->setText(*e.Text);
     }
-    if (n == 0) f.Kontextmenü_Fenster->KM_Schema[1]->setText(QStringLiteral("---"));
 }
 
 void Katrechts_Click(Soravel& f, int Index) {
@@ -216,14 +192,14 @@ void Kat_Schema_zuweisen_Click(Soravel& f) {
     MsgBox(QStringLiteral("Klicken sie auf eine Kategorie-Schema Schaltfläche, ") +
                QStringLiteral("um die aktuell ausgewählten Kategorien dort zu speichern."),
            vbInformation | vbOKOnly, QStringLiteral("Kategorie-Schema zuweisen"));
-    f.Schema_Klick_Modus = 2;
+    f.Kategorienzustand.Schema_zuweisen();
 }
 
 void Kat_Schema_Kurzbeschreibung_Click(Soravel& f) {
     MsgBox(QStringLiteral("Klicken sie auf eine Kategorie-Schema Schaltfläche, ") +
                QStringLiteral("um deren Kurzbeschreibung zu ändern."),
            vbInformation | vbOKOnly, QStringLiteral("Kategorie-Kurzbeschreibung ändern"));
-    f.Schema_Klick_Modus = 3;
+    f.Kategorienzustand.Schema_beschreiben();
 }
 
 void Kategorie_Farbe_Click(Soravel& f) {
@@ -294,8 +270,7 @@ void verbinde(Soravel& f) {
             return false;
         });
         QObject::connect(f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)], &QAction::triggered, p, [p, s] {
-            // The entry "---" stands for no scheme.
-            if (s <= Datenbank::Schemas_Anzahl) Kategorie_Schema_Click(*p, s);
+            if (Kategorien_Zustand::Schema_vorhanden(s)) Kategorie_Schema_Click(*p, s);
         });
     }
     for (int i = 0; i <= Datenbank::Max_Schemas; ++i)

@@ -61,7 +61,7 @@ void zeige_Liederliste(Soravel& f) {
         const QSignalBlocker still(f.Liste);
         f.Liste->clear();
     }
-    f.Listendaten.fuelle_Lieder(auswahl, f.Schnellsuche->text(), f.Sortiermodus, f.Sortier_Liste);
+    f.Listendaten.fuelle_Lieder(auswahl, f.Schnellsuche->text());
     if (f.Listendaten.Anzahl() == 0) {
         setze_Summen(f, {});
     } else {
@@ -87,14 +87,14 @@ void zeige_Liederliste(Soravel& f) {
 
 void zeige_Lieder(Soravel& f, const std::vector<std::int32_t>& lieder) {
     f.Liste->clear();
-    f.Sortier_Liste.clear();
+    f.Listendaten.Sortier_Liste().clear();
     f.Listendaten.setze(lieder);
     erstelle_Liste(f);
 }
 
 void erstelle_Liste(Soravel& f) {
     f.Liste->setVisible(ES::Einstellung_bei_Listensuche_sichtbar);
-    const Listenmodell::Zeilen zeilen = f.Listendaten.Liederzeilen(f.Sortiermodus);
+    const Listenmodell::Zeilen zeilen = f.Listendaten.Liederzeilen();
     {
         const QSignalBlocker still(f.Liste);
         f.Liste->clear();
@@ -107,7 +107,7 @@ void erstelle_Liste(Soravel& f) {
 void zeige_Albenliste(Soravel& f) {
     leere_Listen(f);
     // The work list is emptied and filled here; it keeps the sort entries afterwards.
-    f.Listendaten.fuelle_Alben(f.Sortier_Liste);
+    f.Listendaten.fuelle_Alben();
     {
         const QSignalBlocker still(f.Liste);
         f.Liste->addItems(f.Listendaten.Albenzeilen());
@@ -138,7 +138,7 @@ void zeige_Albumtitel(Soravel& f, std::int32_t album) {
 }
 
 void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
-    f.Kategorie_Klick_aktiv = false;
+    f.Kategorienzustand.setze_Klick_aktiv(false);
     {
         // Refilling selects a row of the combo box; that is no choice of the user.
         const QSignalBlocker still(f.Lied_Kategorie);
@@ -162,7 +162,7 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
     }
     f.Kontextmenü_Fenster->KM_Kategorie[1]->setChecked(true);
     f.zeige_Kategorie[1]->setChecked(true);
-    f.Kategorie_Klick_aktiv = true;
+    f.Kategorienzustand.setze_Klick_aktiv(true);
     if (Startkategorien) {
         setzte_Startkategorien(f);
     } else {
@@ -177,13 +177,13 @@ void setzte_Startkategorien(Soravel& f) {
         aktualisiere_Liste(f);
         return;
     }
-    f.Kategorie_Klick_aktiv = false;
+    f.Kategorienzustand.setze_Klick_aktiv(false);
     const std::vector<int> boxen = Listenaufbau::Startkategorien(ES::Einstellung_Kategorien);
     // In ascending order, as the boxes' own rule clears "Alle" for every later box.
     for (int k = 1; k <= Anzahl_Kategorien(); ++k)
         f.zeige_Kategorie[static_cast<std::size_t>(k)]->setChecked(std::find(boxen.begin(), boxen.end(), k) !=
                                                                    boxen.end());
-    f.Kategorie_Klick_aktiv = true;
+    f.Kategorienzustand.setze_Klick_aktiv(true);
     aktualisiere_Liste(f);
 }
 

@@ -126,7 +126,7 @@ void Schnellsuche_Pfeil(Soravel& f, bool hoch) {
 }
 
 void sortieren_Click(Soravel& f, int Index) {
-    f.Sortiermodus = static_cast<std::uint8_t>(Index);
+    f.Listendaten.setze_Sortiermodus(Index);
     Liederliste::aktualisiere_Liste(f);
 }
 

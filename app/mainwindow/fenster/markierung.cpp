@@ -3,8 +3,8 @@
 #include "app/core/einstellungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
-#include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/markierung_zustand.h"
 #include "platform/runtime/clock.h"
 
 #include <QCheckBox>
@@ -19,6 +19,7 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <optional>
 
 namespace Markierung {
 
@@ -26,16 +27,11 @@ namespace ES = Einstellungen;
 
 namespace {
 
-constexpr std::int32_t Panel_erste = 69;
-constexpr std::int32_t Panel_letzte = 78;
-constexpr std::int32_t Nr_Zeit = 77;
-constexpr std::int32_t Nr_Vol_Label = 75;
-constexpr std::int32_t Nr_Modus = 79;
-constexpr std::int32_t Nr_zweite_Liste = 80;
-constexpr std::int32_t Nr_Liste2 = 81;
+using MZ = Markierung_Zustand;
 
-bool weiss(std::int32_t n) {
-    return n == 3 || n == 14 || (n >= 50 && n <= 53) || (n >= 64 && n <= 66) || n == 68 || n == Nr_Liste2;
+MZ::Farben Farben() {
+    return {ES::Einstellung_Markierte_Farbe, ES::Einstellung_Markierte_Listen_Farbe,
+            ES::Einstellung_automatische_Kategorien_Farbe};
 }
 
 void setze_Hintergrund(QWidget* w, const QColor& farbe) {
@@ -117,49 +113,41 @@ QWidget* Steuerelement(Soravel& f, std::int32_t n) {
 }
 
 void Mousemove_Effekt(Soravel& f, std::int32_t n) {
-    if (n == f.Markiertes_Objekt) return;
-    if (f.Markiertes_Objekt > 0) {
-        const std::int32_t alt = f.Markiertes_Objekt;
-        f.Markiertes_Objekt = 0;
-        markiere_Objekt(f, alt, false);
-    }
-    if (n >= 1 && ES::Einstellung_Objekt_markierung_aktiv) {
-        f.Markiertes_Objekt = n;
-        markiere_Objekt(f, n, true);
-    }
+    MZ& z = f.Markierungszustand;
+    if (!z.neu(n)) return;
+    if (const std::int32_t alt = z.loese()) markiere_Objekt(f, alt, false);
+    if (z.markiere(n, ES::Einstellung_Objekt_markierung_aktiv)) markiere_Objekt(f, n, true);
 }
 
 void markiere_Objekt(Soravel& f, std::int32_t n, bool an) {
-    QColor farbe;
-    if (an) {
-        farbe = Kategorien::Farbe(n == 3 || n == Nr_Liste2 ? ES::Einstellung_Markierte_Listen_Farbe
-                                                           : ES::Einstellung_Markierte_Farbe);
-    } else {
-        farbe = weiss(n) ? QColor(Qt::white) : f.Normale_Farbe;
-    }
     if (QWidget* w = Steuerelement(f, n)) {
-        // Text marked in a colour gets the window's normal text colour back, never the background.
-        const QColor Textfarbe = f.Label[1]->palette().color(QPalette::WindowText);
-        if (n == Nr_Zeit) {
-            setze_Textfarbe(w, an ? Kategorien::Farbe(ES::Einstellung_automatische_Kategorien_Farbe) : Textfarbe);
-        } else if (n == Nr_Modus) {
-            setze_Textfarbe(w, an ? farbe : Textfarbe);
-        } else if (qobject_cast<QPushButton*>(w) || n == Nr_Vol_Label) {
-            setze_fett(w, an);
-        } else if (qobject_cast<QSlider*>(w)) {
-            // A slider shows its marking by the look of a pressed thumb.
-            w->setProperty("markiert", an);
-        } else if (n != Nr_zweite_Liste) {
-            setze_Hintergrund(w, farbe);
+        const std::optional<MZ::Farbe> farbe = f.Markierungszustand.Farbe_von(n, an, Farben());
+        switch (MZ::Zeichen_von(n)) {
+        case MZ::Zeichen::Textfarbe:
+            // Text marked in a colour gets the window's normal text colour back, never the background.
+            setze_Textfarbe(w, farbe ? QColor(*farbe) : f.Label[1]->palette().color(QPalette::WindowText));
+            break;
+        case MZ::Zeichen::fett: setze_fett(w, an); break;
+        case MZ::Zeichen::keins: break;
+        case MZ::Zeichen::nach_Art:
+            if (qobject_cast<QPushButton*>(w)) {
+                setze_fett(w, an);
+            } else if (qobject_cast<QSlider*>(w)) {
+                // A slider shows its marking by the look of a pressed thumb.
+                w->setProperty("markiert", an);
+            } else if (farbe) {
+                setze_Hintergrund(w, QColor(*farbe));
+            }
+            break;
         }
     }
-    const bool Panel = n >= Panel_erste && n <= Panel_letzte;
+    const bool Panel = MZ::Panel(n);
     if (!Panel && !f.WinAmp_Frame->isHidden()) {
         Fernsteuerung_Panel::verstecke_Fernsteuerung(f, ES::Einstellung_WinAmp_Fernsteuerung_animiert);
     } else if (Panel && f.WinAmp_Frame->isHidden()) {
         Fernsteuerung_Panel::zeige_Fernsteuerung(f, ES::Einstellung_WinAmp_Fernsteuerung_animiert);
     }
-    const bool Titelliste = n == Nr_zweite_Liste || n == Nr_Liste2;
+    const bool Titelliste = MZ::Titelliste(n);
     if (!Titelliste && !f.Liste2->isHidden()) {
         verstecke_Albumtitel_Liste(f, ES::Einstellung_Alben_Liste_animiert);
     } else if (Titelliste && f.Datenbank_Modus->currentIndex() == 1 && f.Liste2->isHidden()) {
@@ -213,7 +201,7 @@ void verstecke_Albumtitel_Liste(Soravel& f, bool animiert) {
 
 void verbinde(Soravel& f) {
     Soravel* p = &f;
-    for (std::int32_t n = 1; n <= Nr_Liste2; ++n) {
+    for (std::int32_t n = 1; n <= MZ::Nr_letzte; ++n) {
         QWidget* w = Steuerelement(f, n);
         if (!w) continue;
         new Ereignisfilter(w, [p, n](QEvent* e) {

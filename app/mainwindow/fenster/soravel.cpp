@@ -221,7 +221,7 @@ void Soravel::lege_Steuerelemente_an() {
     sortieren[2] = benannt(new QRadioButton(QStringLiteral("Artist")), Feldname("sortieren", 2));
     sortieren[1]->setParent(Frame4);
     sortieren[2]->setParent(Frame4);
-    sortieren[2]->setChecked(true); // as Sortiermodus starts
+    sortieren[2]->setChecked(true); // as the list's sort mode starts
 
     Timer = benannt(new QTimer(this), QStringLiteral("Timer"));
     connect(Timer, &QTimer::timeout, this, [this] { Timer_Timer(); });
@@ -247,7 +247,7 @@ void Soravel::lade() {
     Timer->setInterval(500);
     Timer->start();
     // 7. The window's own state.
-    Normale_Farbe = palette().color(QPalette::Window);
+    Markierungszustand.setze_Normale_Farbe(palette().color(QPalette::Window).rgb() & 0xFFFFFFu);
     SysTray->setToolTip(Dateiformat::Programmtitel());
     // 8. Enabled again when the first database is loaded.
     setEnabled(false);

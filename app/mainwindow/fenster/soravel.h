@@ -2,8 +2,9 @@
 
 #include "app/mainwindow/autoplay_zustand.h"
 #include "app/mainwindow/fernsteuerung_zustand.h"
+#include "app/mainwindow/kategorien_zustand.h"
 #include "app/mainwindow/listenmodell.h"
-#include "platform/forms/sortierliste.h"
+#include "app/mainwindow/markierung_zustand.h"
 
 #include <QMainWindow>
 
@@ -129,7 +130,7 @@ public:
     // --- The list ---
     QTabBar* Datenbank_Modus; // tab 0 songs, tab 1 albums
     QListWidget* Liste;
-    // The song (album) number of each row of Liste.
+    // The song (album) number of each row of Liste, the sort mode and the hidden sorted work list.
     Listenmodell Listendaten;
     QLabel* zweite_Liste;
     QListWidget* Liste2;
@@ -185,14 +186,9 @@ public:
     std::array<QRadioButton*, 3> sortieren{};        // 1 "Titel", 2 "Artist"
     QLineEdit* Schnellsuche;
 
-    // The hidden sorted work list; the playlist and DJ windows use it too.
-    forms::SortierListe Sortier_Liste;
+    // --- Window state of the category boxes: whether a change rebuilds the list, the scheme click ---
+    Kategorien_Zustand Kategorienzustand;
 
-    // --- Window state of the list and the categories ---
-    std::uint8_t Sortiermodus = 2; // 1 title first, 2 artist first
-    // While false, a category box changed by the program does not rebuild the list.
-    bool Kategorie_Klick_aktiv = true;
-    std::uint8_t Schema_Klick_Modus = 1; // 1 apply, 2 store, 3 describe
     // The left button went down on the list and no drag has begun since.
     bool Liste_Maus_gedrueckt = false;
 
@@ -202,16 +198,14 @@ public:
     // --- Autoplay, its random rule and the automatic category change ---
     Autoplay_Zustand autoplay;
 
-    // --- The control under the mouse pointer (0: none) ---
-    std::int32_t Markiertes_Objekt = 0;
+    // --- The control under the mouse pointer and the window's normal background colour ---
+    Markierung_Zustand Markierungszustand;
 
     QTimer* Timer; // the poll timer of the player
     QSystemTrayIcon* SysTray;
 
     // The common height of the caption labels, in twips: that of the category combo box.
     std::int32_t Label_Hoehe = 0;
-    // The background colour of the window, which the mouse-over marking returns to.
-    QColor Normale_Farbe;
 
     void setzte_Label_Höhe();
     void zentrieren_Click();

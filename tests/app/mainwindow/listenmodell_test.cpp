@@ -2,7 +2,6 @@
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
-#include "platform/forms/sortierliste.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,6 @@ protected:
         Albendaten::Alben_Titel(0, 1, 3) = {QStringLiteral("Abba"), QStringLiteral("Zebra"), true, 1, {}};
     }
     Listenmodell m;
-    forms::SortierListe sortier;
 };
 
 } // namespace
@@ -80,29 +78,47 @@ TEST_F(Listenmodell_Test, SongRowsFollowTheFilterAndCarryTextsAndTotals) {
     Listenaufbau::Auswahl auswahl{};
     auswahl[2] = auswahl[3] = true;
     // Artist first; equal keys by ascending number; category 1 is filtered out.
-    m.fuelle_Lieder(auswahl, {}, 2, sortier);
+    m.fuelle_Lieder(auswahl, {});
     EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{3, 2, 4}));
     EXPECT_EQ(m.Zeile(1), -1);
-    m.fuelle_Lieder(auswahl, QStringLiteral("yac"), 2, sortier); // spans artist and title
+    m.fuelle_Lieder(auswahl, QStringLiteral("yac")); // spans artist and title
     EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{2, 4}));
 
     // A number outside the song table makes an empty row that counts but adds no size or time.
     m.setze({3, Datenbank::Max_Lieder + 1, 1, 0});
-    const Listenmodell::Zeilen z = m.Liederzeilen(1);
+    m.setze_Sortiermodus(1);
+    const Listenmodell::Zeilen z = m.Liederzeilen();
     EXPECT_EQ(z.Texte, (QStringList{QStringLiteral("Blau (Abba)"), {}, QStringLiteral("Zebra (Abba)"), {}}));
     EXPECT_EQ(z.Summen.Anzahl, 4);
     EXPECT_EQ(z.Summen.kB, 1512);
     EXPECT_EQ(z.Summen.Sekunden, 3661);
-    EXPECT_EQ(m.Liederzeilen(2).Texte.first(), QStringLiteral("Abba - Blau"));
+    m.setze_Sortiermodus(2);
+    EXPECT_EQ(m.Liederzeilen().Texte.first(), QStringLiteral("Abba - Blau"));
     m.leeren();
-    EXPECT_EQ(m.Liederzeilen(2).Summen.Anzahl, 0);
+    EXPECT_EQ(m.Liederzeilen().Summen.Anzahl, 0);
+}
+
+TEST_F(Listenmodell_Test, TheSortModeOrdersTheSongsAndTheWorkListKeepsTheirEntries) {
+    Listenaufbau::Auswahl auswahl{};
+    auswahl[2] = auswahl[3] = true;
+    EXPECT_EQ(m.Sortiermodus(), 2);
+    m.fuelle_Lieder(auswahl, {});
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{3, 2, 4}));
+    m.setze_Sortiermodus(1);
+    m.fuelle_Lieder(auswahl, {});
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{2, 4, 3}));
+    EXPECT_EQ(m.Liederzeilen().Texte.first(), QStringLiteral("Acht (Moby)"));
+    EXPECT_EQ(m.Sortier_Liste().count(), 3);
+    // Refilling starts the work list afresh.
+    m.fuelle_Alben();
+    EXPECT_EQ(m.Sortier_Liste().count(), 0);
 }
 
 TEST_F(Listenmodell_Test, AlbumRowsNeedTheLoadedAlbumFile) {
-    m.fuelle_Alben(sortier);
+    m.fuelle_Alben();
     EXPECT_EQ(m.Anzahl(), 0);
     Alben();
-    m.fuelle_Alben(sortier);
+    m.fuelle_Alben();
     EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(m.Albenzeilen(), (QStringList{QStringLiteral("Abba - Gold"), QStringLiteral("Moby - Leer")}));
 }

@@ -200,7 +200,7 @@ TEST_F(Autoplay_Test, TheAutomaticChangeDrawsOnlyAmongTheCategoriesNotShown) {
     EXPECT_TRUE(f.zeige_Kategorie[2]->isChecked());
     EXPECT_TRUE(f.zeige_Kategorie[3]->isChecked());
     // A click of the user afterwards rebuilds the list again.
-    EXPECT_TRUE(f.Kategorie_Klick_aktiv);
+    EXPECT_TRUE(f.Kategorienzustand.Klick_aktiv());
 }
 
 TEST_F(Autoplay_Test, WithOneCategoryInTheSetTheTickAlternates) {

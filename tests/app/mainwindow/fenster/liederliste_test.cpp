@@ -118,7 +118,7 @@ TEST_F(Liste_Test, AlleListsEverySongSortedWithTiesByNumberAndTheTotals) {
     EXPECT_EQ(f.Liste_Dauer->text(), Lied_Dienste::Zeit_Text(125 + 180 + 3725 + 240 + 30));
 
     f.sortieren[1]->click();
-    EXPECT_EQ(f.Sortiermodus, 1);
+    EXPECT_EQ(f.Listendaten.Sortiermodus(), 1);
     EXPECT_EQ(Zeilen(), (QStringList{"Believe (Cher)", "Waterloo (abba)", "Yesterday (Beatles)", "Yesterday (Beatles)",
                                      "Zed (Rock & Roller)"}));
     EXPECT_EQ(Nummern(), (QList<int>{4, 2, 1, 3, 5}));
@@ -240,7 +240,7 @@ TEST_F(Liste_Test, SchemeButtonsAndTheirPopupEntries) {
     f.Kategorie_Schema[1]->click();
     EXPECT_EQ(Datenbank::Schema_Anzahl[1], 1);
     EXPECT_EQ(Datenbank::Schema_Kategorie[1][1], 1);
-    EXPECT_EQ(f.Schema_Klick_Modus, 1);
+    EXPECT_EQ(f.Kategorienzustand.Schema_Klick_Modus(), Kategorien_Zustand::Schema_Modus::anwenden);
 
     // Applying categories 1, 3 and 5 (and a deleted 9) leaves 3 and 5.
     Datenbank::Schema_Anzahl[2] = 4;

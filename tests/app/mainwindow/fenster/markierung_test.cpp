@@ -29,6 +29,7 @@ protected:
     }
     QColor Hintergrund(const QWidget* w) const { return w->palette().color(QPalette::Window); }
     QColor markiert() const { return Kategorien::Farbe(ES::Einstellung_Markierte_Farbe); }
+    QColor Normal() const { return QColor(f.Markierungszustand.Normale_Farbe()); }
 };
 
 TEST_F(Markierung_Test, MovingFromBoxToBoxMovesTheMark) {
@@ -37,24 +38,24 @@ TEST_F(Markierung_Test, MovingFromBoxToBoxMovesTheMark) {
     const QColor schrift = a->palette().color(QPalette::WindowText);
     ueber(a);
     EXPECT_EQ(Hintergrund(a), markiert());
-    EXPECT_EQ(f.Markiertes_Objekt, 29);
+    EXPECT_EQ(f.Markierungszustand.Markiertes_Objekt(), 29);
     ueber(b);
-    EXPECT_EQ(Hintergrund(a), f.Normale_Farbe);
+    EXPECT_EQ(Hintergrund(a), Normal());
     EXPECT_EQ(Hintergrund(b), markiert());
     EXPECT_EQ(a->palette().color(QPalette::WindowText), schrift);
     // Buttons show the mark in bold.
     ueber(f.Lied_starten);
     EXPECT_TRUE(f.Lied_starten->font().bold());
-    EXPECT_EQ(Hintergrund(b), f.Normale_Farbe);
+    EXPECT_EQ(Hintergrund(b), Normal());
     MK::Mousemove_Effekt(f, 0);
     EXPECT_FALSE(f.Lied_starten->font().bold());
-    EXPECT_EQ(f.Markiertes_Objekt, 0);
+    EXPECT_EQ(f.Markierungszustand.Markiertes_Objekt(), 0);
 }
 
 TEST_F(Markierung_Test, TheTabStripsCaptionsStayReadableOnceTheMarkLeaves) {
     QTabBar* reiter = f.Datenbank_Modus;
     const QColor schrift = reiter->palette().color(QPalette::WindowText);
-    ASSERT_NE(schrift, f.Normale_Farbe);
+    ASSERT_NE(schrift, Normal());
     ueber(reiter);
     EXPECT_EQ(reiter->palette().color(QPalette::ButtonText), markiert());
     ueber(f.Liste);
@@ -66,8 +67,8 @@ TEST_F(Markierung_Test, SwitchedOffTheMarkingMarksNothingAndOpensNoPanel) {
     ueber(f.zeige_Kategorie[2]);
     ES::Einstellung_Objekt_markierung_aktiv = false;
     ueber(f.WinAmp_Show);
-    EXPECT_EQ(Hintergrund(f.zeige_Kategorie[2]), f.Normale_Farbe);
-    EXPECT_EQ(f.Markiertes_Objekt, 0);
+    EXPECT_EQ(Hintergrund(f.zeige_Kategorie[2]), Normal());
+    EXPECT_EQ(f.Markierungszustand.Markiertes_Objekt(), 0);
     EXPECT_TRUE(f.WinAmp_Frame->isHidden());
 }
 

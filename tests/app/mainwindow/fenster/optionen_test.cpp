@@ -155,9 +155,9 @@ TEST_F(OptionenTest, TheTrayOptionHidesTheIconAtOnce) {
 TEST_F(OptionenTest, SwitchingTheMarkingOffRemovesTheMarkAtOnce) {
     ES::Einstellung_Objekt_markierung_aktiv = true;
     Markierung::Mousemove_Effekt(f, 50);
-    ASSERT_EQ(f.Markiertes_Objekt, 50);
+    ASSERT_EQ(f.Markierungszustand.Markiertes_Objekt(), 50);
     f.Mousemove_markierung->trigger();
-    EXPECT_EQ(f.Markiertes_Objekt, 0);
+    EXPECT_EQ(f.Markierungszustand.Markiertes_Objekt(), 0);
 }
 
 TEST_F(OptionenTest, TheMarkingColoursComeFromTheDialogAndStayWhenItIsCancelled) {
