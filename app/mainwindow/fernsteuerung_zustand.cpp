@@ -16,42 +16,32 @@ Fernsteuerung_Zustand::Takt Fernsteuerung_Zustand::Tick(std::int32_t position_ms
     Takt t;
     if (laenge_s < 1) {
         t.Maximum = 1;
-    } else if (!Position_gedrueckt_) {
+    } else if (!Position_.gehalten) {
         t.Maximum = laenge_s;
         t.Wert = static_cast<int>(std::nearbyint(position_ms / 1000.0));
     }
-    if (zurueck_gedrueckt_) t.Kommandos.push_back(static_cast<std::int32_t>(player::CommandBack5s));
-    if (vor_gedrueckt_) t.Kommandos.push_back(static_cast<std::int32_t>(player::CommandForward5s));
+    if (zurueck_.gehalten) t.Kommandos.push_back(static_cast<std::int32_t>(player::CommandBack5s));
+    if (vor_.gehalten) t.Kommandos.push_back(static_cast<std::int32_t>(player::CommandForward5s));
     return t;
 }
 
-void Fernsteuerung_Zustand::zurueck_MouseDown() {
-    zurueck_gedrueckt_ = true;
-    zurueck_Zeitpunkt_ = rt::Now();
+void Fernsteuerung_Zustand::Gehalten::druecken() {
+    gehalten = true;
+    seit = rt::Now();
 }
 
-bool Fernsteuerung_Zustand::zurueck_MouseUp() {
-    zurueck_gedrueckt_ = false;
-    return Fernsteuerung::kurzer_Klick(zurueck_Zeitpunkt_, rt::Now());
+bool Fernsteuerung_Zustand::Gehalten::loslassen() {
+    gehalten = false;
+    return Fernsteuerung::kurzer_Klick(seit, rt::Now());
 }
 
-void Fernsteuerung_Zustand::vor_MouseDown() {
-    vor_gedrueckt_ = true;
-    vor_Zeitpunkt_ = rt::Now();
-}
-
-bool Fernsteuerung_Zustand::vor_MouseUp() {
-    vor_gedrueckt_ = false;
-    return Fernsteuerung::kurzer_Klick(vor_Zeitpunkt_, rt::Now());
-}
-
-void Fernsteuerung_Zustand::Position_MouseDown() {
-    Position_gedrueckt_ = true;
-    Position_Zeitpunkt_ = rt::Now();
-}
+void Fernsteuerung_Zustand::zurueck_MouseDown() { zurueck_.druecken(); }
+bool Fernsteuerung_Zustand::zurueck_MouseUp() { return zurueck_.loslassen(); }
+void Fernsteuerung_Zustand::vor_MouseDown() { vor_.druecken(); }
+bool Fernsteuerung_Zustand::vor_MouseUp() { return vor_.loslassen(); }
+void Fernsteuerung_Zustand::Position_MouseDown() { Position_.druecken(); }
 
 std::optional<std::int32_t> Fernsteuerung_Zustand::Position_MouseUp(double x, double breite, std::int32_t maximum) {
-    Position_gedrueckt_ = false;
-    if (!Fernsteuerung::kurzer_Klick(Position_Zeitpunkt_, rt::Now())) return std::nullopt;
+    if (!Position_.loslassen()) return std::nullopt;
     return Fernsteuerung::Sprungziel(x, breite, maximum);
 }

@@ -43,16 +43,22 @@ public:
     // width, applied to its maximum. Nothing after a drag (the drag has jumped already).
     std::optional<std::int32_t> Position_MouseUp(double x, double breite, std::int32_t maximum);
 
-    bool zurueck_gehalten() const { return zurueck_gedrueckt_; }
-    bool vor_gehalten() const { return vor_gedrueckt_; }
-    bool Position_gehalten() const { return Position_gedrueckt_; }
+    bool zurueck_gehalten() const { return zurueck_.gehalten; }
+    bool vor_gehalten() const { return vor_.gehalten; }
+    bool Position_gehalten() const { return Position_.gehalten; }
 
 private:
-    bool zurueck_gedrueckt_ = false;
-    bool vor_gedrueckt_ = false;
-    bool Position_gedrueckt_ = false;
-    rt::DateTime zurueck_Zeitpunkt_;
-    rt::DateTime vor_Zeitpunkt_;
-    rt::DateTime Position_Zeitpunkt_;
+    // A control the user holds, and since when.
+    struct Gehalten {
+        bool gehalten = false;
+        rt::DateTime seit;
+        void druecken();
+        // Let go; true for a click.
+        bool loslassen();
+    };
+
+    Gehalten zurueck_;
+    Gehalten vor_;
+    Gehalten Position_;
     bool Tick_laeuft_ = false;
 };
