@@ -46,6 +46,7 @@ Datenbank_öffnen::Datenbank_öffnen(QWidget* hauptfenster)
                         QStringLiteral("Bricht die aktuelle Aktion ab."))),
       // Closing by the title bar counts as cancelling; Dialog unloads the window itself.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)), hauptfenster_(hauptfenster) {
+    warten->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("Datenbank_öffnen"));
     setWindowTitle(QStringLiteral("Datenbank wählen"));
 

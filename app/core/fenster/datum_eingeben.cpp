@@ -47,6 +47,7 @@ Datum_eingeben::Datum_eingeben()
       DJahr(benannt(new QLineEdit(this), "DJahr")), Ok(benannt(new QPushButton(QStringLiteral("Ok"), this), "Ok")),
       // The close box answers as Ok does: the caller gets the date the fields hold.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)) {
+    warten->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("Datum_eingeben"));
     setWindowTitle(QStringLiteral("Datum eingeben"));
     DTag->setToolTip(QStringLiteral("Der Tag des Datums"));

@@ -26,6 +26,7 @@ Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
       abspielen(mit_Name(new QPushButton(QStringLiteral("mit WinAmp &anhören"), this), "abspielen")),
       Kategorie_Edit(mit_Name(new QPushButton(QStringLiteral("Kategorien &bearbeiten..."), this), "Kategorie_Edit")),
       warten_(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
+    warten_->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("Kategorie_Wahl"));
     setWindowTitle(QStringLiteral("Kategorie"));
     // Plain text: an "&" of a song shows as it is and a "<" starts no markup.

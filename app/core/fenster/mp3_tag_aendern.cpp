@@ -38,6 +38,7 @@ MP3_Tag_ändern::MP3_Tag_ändern(QWidget* parent)
       Abbruch(mit_Name(new QPushButton(QStringLiteral("Abbruch"), this), "Abbruch")),
       // The dialog ends only by its buttons; its close box does nothing.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
+    warten->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("MP3_Tag_ändern"));
     setWindowTitle(QStringLiteral("MP3-Tag ändern"));
 

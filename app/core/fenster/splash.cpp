@@ -103,6 +103,7 @@ Splash::Splash(Splash_Hooks& hooks, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), hooks_(&hooks),
       // Closing the chooser by the window system ends the program, as "Programm-Ende" does.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)) {
+    warten->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(Dateiformat::Programmtitel());
     setFixedSize(Breite, Hoehe);

@@ -236,6 +236,10 @@ int Main(const QStringList& argumente) {
     Datenbank::DB_geladen = false;
 
     QApplication::setWindowIcon(QIcon(Splash::Programmsymbol(64)));
+    // The program ends when its main window closes, and only then (the window quits itself). Qt's
+    // own rule would also end it when the last visible window closes while the main window sits in
+    // the tray, and it posts a second quit after the window's own, left for after the loop.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // 4. The splash window, without waiting.
     Anbindung anbindung;

@@ -47,6 +47,11 @@ protected:
         QProcess p;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SORAVEL_TOD_NACH_SCHRITT));
+        // The address sanitizer wants its runtime first among the libraries. The preloaded one
+        // only passes the file calls on (to the sanitizer's own, which come next), so it may go first.
+        const QString asan = umgebung.value(QStringLiteral("ASAN_OPTIONS"));
+        umgebung.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) +
+                                                            QStringLiteral("verify_asan_link_order=0"));
         umgebung.insert(QStringLiteral("SORAVEL_TOD_ORDNER"), QDir::cleanPath(ordner.pfad()));
         umgebung.insert(QStringLiteral("SORAVEL_TOD_SCHRITT"), QString::number(schritt));
         p.setProcessEnvironment(umgebung);

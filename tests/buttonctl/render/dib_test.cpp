@@ -5,6 +5,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -457,9 +458,13 @@ TEST(Dib, BlobRoundTripIsPixelIdentical) {
     ASSERT_TRUE(out.ExchangeBlobWithPath(px, QStringLiteral("dibPicture"), QString()));
     const QByteArray& block = px.bag[QStringLiteral("dibPicture")];
     // Count, the four attributes (borrowed, two settings, resolution), then the payload.
+    ASSERT_GE(block.size(), 28);
     EXPECT_EQ(block.mid(4, 16), QByteArray("\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\x96\0\0\0", 16));
-    const auto c = qFromLittleEndian<std::uint32_t>(block.constData() + 20);
-    const auto u = qFromLittleEndian<std::uint32_t>(block.constData() + 24);
+    // The compressed and the uncompressed size of the payload.
+    QDataStream groessen(block.mid(20, 8));
+    groessen.setByteOrder(QDataStream::LittleEndian);
+    std::uint32_t c = 0, u = 0;
+    groessen >> c >> u;
     EXPECT_EQ(block.size(), 28 + static_cast<qsizetype>(c));
     EXPECT_EQ(DecompressBytes(block.mid(28), u), source.BmpFileBytes());
 

@@ -56,6 +56,7 @@ TEST(QtFileDialogs, OpenDialogWithTheFilterRegardlessOfCase) {
     testhilfen::Temp_Ordner ordner;
     testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("klein.mp3")), "x");
     testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("text.txt")), "x");
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("zweites.mp3")), "x");
     QtFileDialogs service;
     FileDialogRequest anfrage;
     anfrage.title = QStringLiteral("Lied austauschen");
@@ -65,7 +66,7 @@ TEST(QtFileDialogs, OpenDialogWithTheFilterRegardlessOfCase) {
 
     QStringList filter;
     QString titel;
-    bool mp3_waehlbar = false, txt_waehlbar = true;
+    bool mp3_waehlbar = false, txt_waehlbar = true, zweites_gezeigt = false;
     QFileDialog::FileMode modus{};
     testhilfen::am_modalen_Dialog([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -73,15 +74,27 @@ TEST(QtFileDialogs, OpenDialogWithTheFilterRegardlessOfCase) {
         filter = dialog->nameFilters();
         titel = dialog->windowTitle();
         modus = dialog->fileMode();
-        // Files that do not match the filter are shown disabled; the folder is read in the background.
+        // The folder is read in the background, all its files at once. Asking the model for a file
+        // it has not read yet adds that file past the filter (the dialog does so with the chosen
+        // one), so the check waits for a second file of the filter in other case, which nothing
+        // asks for, to turn up.
         auto* modell = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(modell, nullptr);
+        const QModelIndex Ordner = modell->index(ordner.pfad().chopped(1));
+        const auto gelesen = [&] {
+            for (int i = 0; i < modell->rowCount(Ordner); ++i)
+                if (modell->index(i, 0, Ordner).data().toString() == QStringLiteral("zweites.mp3")) return true;
+            return false;
+        };
+        const auto waehlbar = [&](const char* name) {
+            return bool(modell->index(ordner.datei(QString::fromLatin1(name))).flags() & Qt::ItemIsEnabled);
+        };
         QElapsedTimer uhr;
         uhr.start();
-        while (modell->rowCount(modell->index(ordner.pfad().chopped(1))) < 2 && uhr.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        mp3_waehlbar = modell->index(ordner.datei(QStringLiteral("klein.mp3"))).flags() & Qt::ItemIsEnabled;
-        txt_waehlbar = modell->index(ordner.datei(QStringLiteral("text.txt"))).flags() & Qt::ItemIsEnabled;
+        while (!gelesen() && uhr.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        zweites_gezeigt = gelesen();
+        mp3_waehlbar = waehlbar("klein.mp3");
+        txt_waehlbar = waehlbar("text.txt");
         static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice first
     });
     EXPECT_EQ(service.chooseFile(anfrage), ordner.datei(QStringLiteral("klein.mp3")));
@@ -89,6 +102,7 @@ TEST(QtFileDialogs, OpenDialogWithTheFilterRegardlessOfCase) {
     EXPECT_EQ(titel, QStringLiteral("Lied austauschen"));
     EXPECT_EQ(modus, QFileDialog::ExistingFile);
     EXPECT_TRUE(mp3_waehlbar);
+    EXPECT_TRUE(zweites_gezeigt);
     EXPECT_FALSE(txt_waehlbar);
 
     testhilfen::am_modalen_Dialog([](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); });
