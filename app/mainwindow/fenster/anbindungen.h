@@ -17,9 +17,30 @@ class Soravel;
 // each caller says what happens then (its menu entry does nothing). The operations of a popup
 // menu that belongs to a window load that window first when it is not loaded.
 
+namespace Anbindungen {
+
+// The windows the main window opens, each with its interface below.
+enum class Fenster {
+    Playlist,
+    Alben,
+    Vergleichsergebnis,
+    Live_Abgleich,
+    DJ,
+    DJ_alt,
+    Statistik,
+    Kategorie_Editor,
+    Neue_Lieder,
+    Datei_Ausgabe,
+    Ignorieren_Liste,
+    Backup_Warnung,
+};
+
+} // namespace Anbindungen
+
 // The playlist window.
 class Playlist_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Playlist;
     virtual ~Playlist_Anbindung() = default;
     virtual bool offen() = 0;
     // Follows the main window into the state (minimised, normal, ...).
@@ -42,6 +63,7 @@ public:
 // The album manager and its album chooser.
 class Alben_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Alben;
     virtual ~Alben_Anbindung() = default;
     virtual void entladen() = 0;
     // Brings the loaded manager to the front.
@@ -64,6 +86,7 @@ public:
 // The result window of a database comparison.
 class Vergleichsergebnis_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Vergleichsergebnis;
     virtual ~Vergleichsergebnis_Anbindung() = default;
     virtual void schliessen() = 0;
 };
@@ -71,6 +94,7 @@ public:
 // The live reconciliation with a second database.
 class Live_Abgleich_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Live_Abgleich;
     virtual ~Live_Abgleich_Anbindung() = default;
     virtual void schliessen() = 0;
 };
@@ -78,6 +102,7 @@ public:
 // The DJ console.
 class DJ_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::DJ;
     virtual ~DJ_Anbindung() = default;
     virtual void zeigen() = 0;
     // The popup menu of its list buttons: fills the list of the button that opened the menu from
@@ -89,6 +114,7 @@ public:
 // The older DJ mode with its players and windows.
 class DJ_alt_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::DJ_alt;
     virtual ~DJ_alt_Anbindung() = default;
     // False when a player could not be started.
     virtual bool starten() = 0;
@@ -98,6 +124,7 @@ public:
 // it closes.
 class Statistik_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Statistik;
     virtual ~Statistik_Anbindung() = default;
     virtual void zeigen() = 0;
 };
@@ -105,6 +132,7 @@ public:
 // The category editor; like the statistics, it enables the main window again when it closes.
 class Kategorie_Editor_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Kategorie_Editor;
     virtual ~Kategorie_Editor_Anbindung() = default;
     virtual void zeigen() = 0;
     // The popup menu of its list: sets the order scroll bar to wert (1 moves the selected
@@ -117,6 +145,7 @@ public:
 // found song or all of them, reads their tags; drops the selected song to be added or all of them.
 class Neue_Lieder_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Neue_Lieder;
     virtual ~Neue_Lieder_Anbindung() = default;
     virtual void add_dieses() = 0;
     virtual void add_alle() = 0;
@@ -128,6 +157,7 @@ public:
 // The text export of the listed songs, shown without waiting with the focus in its first field.
 class Datei_Ausgabe_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Datei_Ausgabe;
     virtual ~Datei_Ausgabe_Anbindung() = default;
     virtual void zeigen() = 0;
 };
@@ -135,6 +165,7 @@ public:
 // The ignore list of the live reconciliation.
 class Ignorieren_Liste_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Ignorieren_Liste;
     virtual ~Ignorieren_Liste_Anbindung() = default;
     virtual void zeigen(QWidget* besitzer) = 0;
 };
@@ -142,26 +173,12 @@ public:
 // The dialog that edits the database's backup warning threshold.
 class Backup_Warnung_Anbindung {
 public:
+    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Backup_Warnung;
     virtual ~Backup_Warnung_Anbindung() = default;
     virtual void aendern() = 0;
 };
 
 namespace Anbindungen {
-
-enum class Fenster {
-    Playlist,
-    Alben,
-    Vergleichsergebnis,
-    Live_Abgleich,
-    DJ,
-    DJ_alt,
-    Statistik,
-    Kategorie_Editor,
-    Neue_Lieder,
-    Datei_Ausgabe,
-    Ignorieren_Liste,
-    Backup_Warnung,
-};
 
 inline constexpr std::array<Fenster, 12> alle = {
     Fenster::Playlist,    Fenster::Alben,         Fenster::Vergleichsergebnis, Fenster::Live_Abgleich,
@@ -179,33 +196,14 @@ bool installiert(Fenster fenster);
 // The names of the windows of the list that are not installed.
 QStringList fehlende(std::span<const Fenster> fenster);
 
-// The installed windows; nullptr for one that is not there.
-Playlist_Anbindung* Playlist();
-Alben_Anbindung* Alben();
-Vergleichsergebnis_Anbindung* Vergleichsergebnis();
-Live_Abgleich_Anbindung* Live_Abgleich();
-DJ_Anbindung* DJ();
-DJ_alt_Anbindung* DJ_alt();
-Statistik_Anbindung* Statistik();
-Kategorie_Editor_Anbindung* Kategorie_Editor();
-Neue_Lieder_Anbindung* Neue_Lieder();
-Datei_Ausgabe_Anbindung* Datei_Ausgabe();
-Ignorieren_Liste_Anbindung* Ignorieren_Liste();
-Backup_Warnung_Anbindung* Backup_Warnung();
+// The stored interface of a window; nullptr when none is installed.
+void* eintrag(Fenster fenster);
+void setze_eintrag(Fenster fenster, void* anbindung);
 
+// The installed window of interface T (Playlist_Anbindung, ...); nullptr for one that is not there.
+template <class T> T* hole() { return static_cast<T*>(eintrag(T::Art)); }
 // Installs one window (nullptr removes it). The caller keeps ownership.
-void setze(Playlist_Anbindung* a);
-void setze(Alben_Anbindung* a);
-void setze(Vergleichsergebnis_Anbindung* a);
-void setze(Live_Abgleich_Anbindung* a);
-void setze(DJ_Anbindung* a);
-void setze(DJ_alt_Anbindung* a);
-void setze(Statistik_Anbindung* a);
-void setze(Kategorie_Editor_Anbindung* a);
-void setze(Neue_Lieder_Anbindung* a);
-void setze(Datei_Ausgabe_Anbindung* a);
-void setze(Ignorieren_Liste_Anbindung* a);
-void setze(Backup_Warnung_Anbindung* a);
+template <class T> void setze(T* anbindung) { setze_eintrag(T::Art, anbindung); }
 // Removes every installed window.
 void entferne_alle();
 

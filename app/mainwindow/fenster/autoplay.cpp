@@ -255,7 +255,7 @@ void Zufalls_Playlist_Click(Soravel& f) {
         Zufallswahl::Zufalls_Playlist(std::move(k), m, ES::Einstellung_Random_Einstellung);
     if (intern) {
         // Without a playlist window the songs have nowhere to go.
-        if (Playlist_Anbindung* playlist = Anbindungen::Playlist()) {
+        if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>()) {
             if (!ES::Einstellung_Playlist_Status) playlist->zeigen();
             playlist->Neu();
             for (const std::int32_t n : lieder) playlist->add_Lied(n, false);

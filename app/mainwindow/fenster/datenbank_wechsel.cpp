@@ -64,8 +64,9 @@ void behalte_Sperre() {
 
 // Windows that are not built have nothing to close.
 void schliesse_Abgleichsfenster() {
-    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::Vergleichsergebnis()) ergebnis->schliessen();
-    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::Live_Abgleich()) abgleich->schliessen();
+    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
+        ergebnis->schliessen();
+    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::hole<Live_Abgleich_Anbindung>()) abgleich->schliessen();
 }
 
 } // namespace

@@ -50,14 +50,13 @@ std::function<void()> an(Soravel* f, void (*tue)(Soravel&)) {
 
 // The action of an entry that runs an operation of another window; nothing while that window
 // is not built.
-template <class Anbindung>
-std::function<void()> bei(Anbindung* (*fenster)(), const std::function<void(Anbindung&)>& tue) {
-    return [fenster, tue] {
-        if (Anbindung* a = fenster()) tue(*a);
+template <class Anbindung> std::function<void()> bei(const std::function<void(Anbindung&)>& tue) {
+    return [tue] {
+        if (Anbindung* a = Anbindungen::hole<Anbindung>()) tue(*a);
     };
 }
-template <class Anbindung> std::function<void()> bei(Anbindung* (*fenster)(), void (Anbindung::*tue)()) {
-    return bei<Anbindung>(fenster, [tue](Anbindung& a) { (a.*tue)(); });
+template <class Anbindung> std::function<void()> bei(void (Anbindung::*tue)()) {
+    return bei<Anbindung>([tue](Anbindung& a) { (a.*tue)(); });
 }
 
 // A check box is toggled by its own value at the moment of the choice, not by the entry's check
@@ -161,43 +160,37 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
     using AV = Alben_Anbindung;
     using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
-                             {"Playlist_starten", "Playlist &starten", bei(Anbindungen::Playlist, &PL::starten)},
-                             {"Palöschen", "aktuelles löschen", bei(Anbindungen::Playlist, &PL::loeschen)},
+                             {"Playlist_starten", "Playlist &starten", bei(&PL::starten)},
+                             {"Palöschen", "aktuelles löschen", bei(&PL::loeschen)},
                              {"Playlist_Strich1"},
-                             {"Pllöschen", "alle löschen", bei(Anbindungen::Playlist, &PL::alle_loeschen)},
+                             {"Pllöschen", "alle löschen", bei(&PL::alle_loeschen)},
                          });
     fuelle(OMP_Kategorien, {
-                               {"Kat_oben", "Reihenfolge nach &oben",
-                                bei<KE>(Anbindungen::Kategorie_Editor, [](KE& k) { k.Reihenfolge(1); })},
-                               {"Kat_unten", "Reihenfolge nach &unten",
-                                bei<KE>(Anbindungen::Kategorie_Editor, [](KE& k) { k.Reihenfolge(3); })},
+                               {"Kat_oben", "Reihenfolge nach &oben", bei<KE>([](KE& k) { k.Reihenfolge(1); })},
+                               {"Kat_unten", "Reihenfolge nach &unten", bei<KE>([](KE& k) { k.Reihenfolge(3); })},
                                {"Kategorien_Strich1"},
-                               {"Kat_löschen", "&löschen", bei(Anbindungen::Kategorie_Editor, &KE::loeschen)},
+                               {"Kat_löschen", "&löschen", bei(&KE::loeschen)},
                            });
-    fuelle(OMP_neueLieder1,
-           {
-               {"NL1_hinzufügen", "&dieses hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::add_dieses)},
-               {"NL1_alle_hinzufügen", "&alle hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::add_alle)},
-               {"NL1_Tags_lesen", "MP3-&Tags lesen", bei(Anbindungen::Neue_Lieder, &NL::Tags_lesen)},
-           });
+    fuelle(OMP_neueLieder1, {
+                                {"NL1_hinzufügen", "&dieses hinzufügen", bei(&NL::add_dieses)},
+                                {"NL1_alle_hinzufügen", "&alle hinzufügen", bei(&NL::add_alle)},
+                                {"NL1_Tags_lesen", "MP3-&Tags lesen", bei(&NL::Tags_lesen)},
+                            });
     // Each entry drops what its caption says: the selected song, or all of them.
-    fuelle(OMP_neueLieder2,
-           {
-               {"NL2_löschen", "&dieses nicht hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::del_dieses)},
-               {"NL2_lösche_alle", "&alle nicht hinzufügen", bei(Anbindungen::Neue_Lieder, &NL::del_alle)},
-           });
-    fuelle(OMP_Alben_Verwaltung,
-           {
-               {"AV_oben", "Position nach &oben", bei<AV>(Anbindungen::Alben, [](AV& a) { a.Lied_Position(1); })},
-               {"AV_Menü_Strich1"},
-               {"AV_Lied_starten", "Lied &starten", bei(Anbindungen::Alben, &AV::Lied_starten)},
-               {"AV_Lied_löschen", "Lied &löschen", bei(Anbindungen::Alben, &AV::Titel_loeschen)},
-               {"AV_Menü_Strich2"},
-               {"AV_unten", "Position nach &unten", bei<AV>(Anbindungen::Alben, [](AV& a) { a.Lied_Position(3); })},
-           });
-    fuelle(DJModus_Playlist_laden,
-           {
-               {"DJM_Playlist", "Playlist laden", bei(Anbindungen::DJ, &DJ::Liste_laden_Playlist)},
-               {"DJM_Album", "Album laden", bei(Anbindungen::DJ, &DJ::Liste_laden_Album)},
-           });
+    fuelle(OMP_neueLieder2, {
+                                {"NL2_löschen", "&dieses nicht hinzufügen", bei(&NL::del_dieses)},
+                                {"NL2_lösche_alle", "&alle nicht hinzufügen", bei(&NL::del_alle)},
+                            });
+    fuelle(OMP_Alben_Verwaltung, {
+                                     {"AV_oben", "Position nach &oben", bei<AV>([](AV& a) { a.Lied_Position(1); })},
+                                     {"AV_Menü_Strich1"},
+                                     {"AV_Lied_starten", "Lied &starten", bei(&AV::Lied_starten)},
+                                     {"AV_Lied_löschen", "Lied &löschen", bei(&AV::Titel_loeschen)},
+                                     {"AV_Menü_Strich2"},
+                                     {"AV_unten", "Position nach &unten", bei<AV>([](AV& a) { a.Lied_Position(3); })},
+                                 });
+    fuelle(DJModus_Playlist_laden, {
+                                       {"DJM_Playlist", "Playlist laden", bei(&DJ::Liste_laden_Playlist)},
+                                       {"DJM_Album", "Album laden", bei(&DJ::Liste_laden_Album)},
+                                   });
 }

@@ -36,13 +36,13 @@ namespace {
 // The playlist window, shown when it is not; nullptr when it is not built, and the songs have
 // nowhere to go.
 Playlist_Anbindung* Playlist_gezeigt() {
-    Playlist_Anbindung* playlist = Anbindungen::Playlist();
+    Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>();
     if (playlist && !ES::Einstellung_Playlist_Status) playlist->zeigen();
     return playlist;
 }
 
 void zeige_Playlist() {
-    if (Playlist_Anbindung* playlist = Anbindungen::Playlist()) playlist->zeigen();
+    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>()) playlist->zeigen();
 }
 
 std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
@@ -74,7 +74,7 @@ void zentriere_Playlist_Click(Soravel& f) {
     ES::Einstellung_Playlist_Hoehe = halb(fenster.height());
     ES::Einstellung_Playlist_PositionX = halb(bildschirm.width() - ES::Einstellung_Playlist_Breite);
     ES::Einstellung_Playlist_PositionY = halb(bildschirm.height() - ES::Einstellung_Playlist_Hoehe);
-    Playlist_Anbindung* const playlist = Anbindungen::Playlist();
+    Playlist_Anbindung* const playlist = Anbindungen::hole<Playlist_Anbindung>();
     if (playlist && ES::Einstellung_Playlist_Status)
         playlist->platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
                              ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
@@ -89,7 +89,7 @@ void Menue_starte_Album_Click(Soravel& f) {
     if (!Albendaten::Alben_geladen) Albendaten::lese_Alben_Datei(QString());
     if (!Albendaten::Alben_geladen) return;
     // Without the album chooser, as after a cancelled choice, no album is named: nothing is started.
-    Alben_Anbindung* const alben = Anbindungen::Alben();
+    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
     const std::int32_t album = alben ? alben->Album_waehlen(&f) : 0;
     if (album >= 1) Lied_Dienste::starte_Album(album);
 }
@@ -103,11 +103,11 @@ void zeige_Zeit_null_Click(Soravel& f) {
 }
 
 void starte_DJ_Modus_Click(Soravel& /*f*/) {
-    if (DJ_Anbindung* dj = Anbindungen::DJ()) dj->zeigen();
+    if (DJ_Anbindung* dj = Anbindungen::hole<DJ_Anbindung>()) dj->zeigen();
 }
 
 void starte_DJ_Modus_alt_Click(Soravel& f) {
-    DJ_alt_Anbindung* const dj = Anbindungen::DJ_alt();
+    DJ_alt_Anbindung* const dj = Anbindungen::hole<DJ_alt_Anbindung>();
     // Without the DJ windows the main window would only vanish: it stays as it is.
     if (!dj) return;
     f.hide();

@@ -275,7 +275,7 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
 }
 
 void ASCII_Datei_Click(Soravel& f) {
-    Datei_Ausgabe_Anbindung* const ausgabe = Anbindungen::Datei_Ausgabe();
+    Datei_Ausgabe_Anbindung* const ausgabe = Anbindungen::hole<Datei_Ausgabe_Anbindung>();
     // Without the export window the menu entry does nothing.
     if (ausgabe && f.Liste->count() > 0) ausgabe->zeigen();
 }

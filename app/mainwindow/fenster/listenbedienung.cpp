@@ -209,7 +209,7 @@ void verbinde(Soravel& f) {
             if (p->Liste_Maus_gedrueckt &&
                 (ES::Einstellung_Playlist_Status || Fensterflags::Alben_Verwaltung_geladen)) {
                 p->Liste_Maus_gedrueckt = false;
-                if (Alben_Anbindung* alben = Anbindungen::Alben()) alben->Liste_ziehen();
+                if (Alben_Anbindung* alben = Anbindungen::hole<Alben_Anbindung>()) alben->Liste_ziehen();
             }
             return false;
         case QEvent::MouseButtonRelease: p->Liste_Maus_gedrueckt = false; return false;

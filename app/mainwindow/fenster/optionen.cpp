@@ -104,7 +104,7 @@ void Menue_Display_Setup_Click(Soravel& f) {
 }
 
 void zeige_Alben_Verwaltung(Soravel& f) {
-    Alben_Anbindung* const alben = Anbindungen::Alben();
+    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
     if (Fensterflags::Alben_Verwaltung_geladen) {
         if (alben) alben->nach_vorne();
         return;
@@ -126,18 +126,18 @@ void zeige_Alben_Verwaltung(Soravel& f) {
 void Alben_Verwaltung_zentrieren(Soravel& f) {
     zeige_Alben_Verwaltung(f);
     // Only a manager that opened is placed.
-    Alben_Anbindung* const alben = Anbindungen::Alben();
+    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
     QWidget* fenster = Fensterflags::Alben_Verwaltung_geladen && alben ? alben->Fenster() : nullptr;
     if (fenster == nullptr) return;
     Soravel::zentriere(fenster);
 }
 
-void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::Statistik()); }
+void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Statistik_Anbindung>()); }
 
-void edit_Kategorien_Click(Soravel& f) { oeffne_gesperrt(f, Anbindungen::Kategorie_Editor()); }
+void edit_Kategorien_Click(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Kategorie_Editor_Anbindung>()); }
 
 void zeige_Ignorieren_Liste(Soravel& f) {
-    if (Ignorieren_Liste_Anbindung* liste = Anbindungen::Ignorieren_Liste()) liste->zeigen(&f);
+    if (Ignorieren_Liste_Anbindung* liste = Anbindungen::hole<Ignorieren_Liste_Anbindung>()) liste->zeigen(&f);
 }
 
 void zeige_Info(Soravel& f) { Infofenster::zeige(f); }
@@ -191,7 +191,7 @@ void verbinde(Soravel& f) {
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
         {"Backup_Warnung_ändern",
          [](Soravel&) {
-             if (Backup_Warnung_Anbindung* warnung = Anbindungen::Backup_Warnung()) warnung->aendern();
+             if (Backup_Warnung_Anbindung* warnung = Anbindungen::hole<Backup_Warnung_Anbindung>()) warnung->aendern();
          }},
         {"zeige_Alben_Verwaltung", zeige_Alben_Verwaltung},
         {"Alben_Verwaltung_zentrieren", Alben_Verwaltung_zentrieren},

@@ -403,7 +403,7 @@ void Soravel::changeEvent(QEvent* event) {
 
 void Soravel::Groesse_geaendert() {
     // Without a playlist window there is none to follow the main window.
-    Playlist_Anbindung* const playlist = Anbindungen::Playlist();
+    Playlist_Anbindung* const playlist = Anbindungen::hole<Playlist_Anbindung>();
     const bool minimiert = isMinimized();
     if (playlist && playlist->offen()) playlist->Fensterzustand(windowState());
     if (ES::Einstellung_System_Tray_Symbol_immer_sichtbar) {
@@ -511,7 +511,7 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
         if (zeige_Kategorie[i]->isChecked()) maske |= std::int32_t{1} << (i - 1);
     ES::Einstellung_Kategorien = maske;
     // 6. The playlist window opens again at the next start.
-    if (Playlist_Anbindung* playlist = Anbindungen::Playlist(); playlist && playlist->offen()) {
+    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>(); playlist && playlist->offen()) {
         playlist->entladen();
         ES::Einstellung_Playlist_Status = true;
     }
@@ -524,9 +524,10 @@ void Soravel::entlade() {
     if (entladen_) return;
     entladen_ = true;
     // The companion windows that are not built have nothing to close.
-    if (Alben_Anbindung* alben = Anbindungen::Alben()) alben->entladen();
+    if (Alben_Anbindung* alben = Anbindungen::hole<Alben_Anbindung>()) alben->entladen();
     Splash::entladen();
-    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::Vergleichsergebnis()) ergebnis->schliessen();
-    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::Live_Abgleich()) abgleich->schliessen();
+    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
+        ergebnis->schliessen();
+    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::hole<Live_Abgleich_Anbindung>()) abgleich->schliessen();
     Datum_eingeben::beenden();
 }

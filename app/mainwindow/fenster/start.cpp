@@ -196,7 +196,7 @@ namespace {
 
 void zeige_Playlist_wenn(bool zeigen) {
     // Without a playlist window there is nothing to show.
-    if (Playlist_Anbindung* playlist = Anbindungen::Playlist(); zeigen && playlist) playlist->zeigen();
+    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>(); zeigen && playlist) playlist->zeigen();
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
     Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
     const Fenster zwei[] = {Fenster::Playlist, Fenster::Statistik};
     EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("Statistik_Anbindung")});
-    EXPECT_EQ(Anbindungen::Statistik(), nullptr);
+    EXPECT_EQ(Anbindungen::hole<Statistik_Anbindung>(), nullptr);
 }
 
 TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
