@@ -11,9 +11,18 @@
 // (questions such as offen() are answered, not logged). Installed while the set lives.
 namespace aufgezeichnet {
 
-class Playlist final : public Playlist_Anbindung {
+// A window of interface Anbindung whose operations write into the shared log.
+template <class Anbindung> class Aufzeichner : public Anbindung {
 public:
-    explicit Playlist(QStringList& log) : log_(log) {}
+    explicit Aufzeichner(QStringList& log) : log_(log) {}
+
+protected:
+    QStringList& log_;
+};
+
+class Playlist final : public Aufzeichner<Playlist_Anbindung> {
+public:
+    using Aufzeichner<Playlist_Anbindung>::Aufzeichner;
     bool offen() override { return ist_offen; }
     void Fensterzustand(Qt::WindowStates /*zustand*/) override { log_ << QStringLiteral("Playlist_Fensterzustand"); }
     void verstecken() override { log_ << QStringLiteral("Playlist_verstecken"); }
@@ -35,14 +44,11 @@ public:
     bool ist_offen = false;
     QList<int> Lieder;
     QList<bool> Nachfragen;
-
-private:
-    QStringList& log_;
 };
 
-class Alben final : public Alben_Anbindung {
+class Alben final : public Aufzeichner<Alben_Anbindung> {
 public:
-    explicit Alben(QStringList& log) : log_(log) {}
+    using Aufzeichner<Alben_Anbindung>::Aufzeichner;
     void entladen() override { log_ << QStringLiteral("Alben_Verwaltung_entladen"); }
     void nach_vorne() override { log_ << QStringLiteral("Alben_Verwaltung_nach_vorne"); }
     void oeffnen() override { log_ << QStringLiteral("Alben_Verwaltung_oeffnen"); }
@@ -58,115 +64,82 @@ public:
 
     QWidget fenster;
     std::int32_t gewaehltes_Album = 0;
-
-private:
-    QStringList& log_;
 };
 
-class Vergleichsergebnis final : public Vergleichsergebnis_Anbindung {
+class Vergleichsergebnis final : public Aufzeichner<Vergleichsergebnis_Anbindung> {
 public:
-    explicit Vergleichsergebnis(QStringList& log) : log_(log) {}
+    using Aufzeichner<Vergleichsergebnis_Anbindung>::Aufzeichner;
     void schliessen() override { log_ << QStringLiteral("Vergleichsergebnis_schliessen"); }
-
-private:
-    QStringList& log_;
 };
 
-class Live_Abgleich final : public Live_Abgleich_Anbindung {
+class Live_Abgleich final : public Aufzeichner<Live_Abgleich_Anbindung> {
 public:
-    explicit Live_Abgleich(QStringList& log) : log_(log) {}
+    using Aufzeichner<Live_Abgleich_Anbindung>::Aufzeichner;
     void schliessen() override { log_ << QStringLiteral("Live_abgleich_schliessen"); }
-
-private:
-    QStringList& log_;
 };
 
-class DJ final : public DJ_Anbindung {
+class DJ final : public Aufzeichner<DJ_Anbindung> {
 public:
-    explicit DJ(QStringList& log) : log_(log) {}
+    using Aufzeichner<DJ_Anbindung>::Aufzeichner;
     void zeigen() override { log_ << QStringLiteral("zeige_DJModus"); }
     void Liste_laden_Playlist() override { log_ << QStringLiteral("DJ_Liste_laden_Playlist"); }
     void Liste_laden_Album() override { log_ << QStringLiteral("DJ_Liste_laden_Album"); }
-
-private:
-    QStringList& log_;
 };
 
-class DJ_alt final : public DJ_alt_Anbindung {
+class DJ_alt final : public Aufzeichner<DJ_alt_Anbindung> {
 public:
-    explicit DJ_alt(QStringList& log) : log_(log) {}
+    using Aufzeichner<DJ_alt_Anbindung>::Aufzeichner;
     bool starten() override {
         log_ << QStringLiteral("DJ_Modus_alt_starten");
         return gestartet;
     }
     bool gestartet = true;
-
-private:
-    QStringList& log_;
 };
 
-class Statistik final : public Statistik_Anbindung {
+class Statistik final : public Aufzeichner<Statistik_Anbindung> {
 public:
-    explicit Statistik(QStringList& log) : log_(log) {}
+    using Aufzeichner<Statistik_Anbindung>::Aufzeichner;
     void zeigen() override { log_ << QStringLiteral("zeige_Statistik"); }
-
-private:
-    QStringList& log_;
 };
 
-class Kategorie_Editor final : public Kategorie_Editor_Anbindung {
+class Kategorie_Editor final : public Aufzeichner<Kategorie_Editor_Anbindung> {
 public:
-    explicit Kategorie_Editor(QStringList& log) : log_(log) {}
+    using Aufzeichner<Kategorie_Editor_Anbindung>::Aufzeichner;
     void zeigen() override { log_ << QStringLiteral("zeige_Kategorie_Editor"); }
     void Reihenfolge(int wert) override { log_ << QStringLiteral("Kategorie_Reihenfolge(%1)").arg(wert); }
     void loeschen() override { log_ << QStringLiteral("Kategorie_loeschen"); }
-
-private:
-    QStringList& log_;
 };
 
-class Neue_Lieder final : public Neue_Lieder_Anbindung {
+class Neue_Lieder final : public Aufzeichner<Neue_Lieder_Anbindung> {
 public:
-    explicit Neue_Lieder(QStringList& log) : log_(log) {}
+    using Aufzeichner<Neue_Lieder_Anbindung>::Aufzeichner;
     void add_dieses() override { log_ << QStringLiteral("neue_Lieder_add_dieses"); }
     void add_alle() override { log_ << QStringLiteral("neue_Lieder_add_alle"); }
     void Tags_lesen() override { log_ << QStringLiteral("neue_Lieder_Tags_lesen"); }
     void del_dieses() override { log_ << QStringLiteral("neue_Lieder_del_dieses"); }
     void del_alle() override { log_ << QStringLiteral("neue_Lieder_del_alle"); }
-
-private:
-    QStringList& log_;
 };
 
-class Datei_Ausgabe final : public Datei_Ausgabe_Anbindung {
+class Datei_Ausgabe final : public Aufzeichner<Datei_Ausgabe_Anbindung> {
 public:
-    explicit Datei_Ausgabe(QStringList& log) : log_(log) {}
+    using Aufzeichner<Datei_Ausgabe_Anbindung>::Aufzeichner;
     void zeigen() override { log_ << QStringLiteral("zeige_Datei_Ausgabe"); }
-
-private:
-    QStringList& log_;
 };
 
-class Ignorieren_Liste final : public Ignorieren_Liste_Anbindung {
+class Ignorieren_Liste final : public Aufzeichner<Ignorieren_Liste_Anbindung> {
 public:
-    explicit Ignorieren_Liste(QStringList& log) : log_(log) {}
+    using Aufzeichner<Ignorieren_Liste_Anbindung>::Aufzeichner;
     void zeigen(QWidget* besitzer) override {
         log_ << QStringLiteral("zeige_Ignorieren_Liste");
         Besitzer = besitzer;
     }
     QWidget* Besitzer = nullptr;
-
-private:
-    QStringList& log_;
 };
 
-class Backup_Warnung final : public Backup_Warnung_Anbindung {
+class Backup_Warnung final : public Aufzeichner<Backup_Warnung_Anbindung> {
 public:
-    explicit Backup_Warnung(QStringList& log) : log_(log) {}
+    using Aufzeichner<Backup_Warnung_Anbindung>::Aufzeichner;
     void aendern() override { log_ << QStringLiteral("Backup_Warnung_aendern"); }
-
-private:
-    QStringList& log_;
 };
 
 // Every window, recorded into log and installed while the set lives.
