@@ -8,5 +8,5 @@ int main(int argc, char* argv[]) {
     const Programmumgebung umgebung;
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
-    return Start::Main(argumente);
+    return Start::Main(argumente, Programmfenster::bauen);
 }

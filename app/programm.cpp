@@ -33,3 +33,11 @@ Programmumgebung::~Programmumgebung() {
     forms::setMessageBoxService(nullptr);
     QApplication::removeTranslator(&qtTexte_);
 }
+
+Programmfenster::Programmfenster(Soravel& /*fenster*/) {}
+
+Programmfenster::~Programmfenster() = default;
+
+std::unique_ptr<Fensteranbindungen> Programmfenster::bauen(Soravel& fenster) {
+    return std::make_unique<Programmfenster>(fenster);
+}

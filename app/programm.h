@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/fenster/fortschritts_fenster.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
 
@@ -27,4 +28,15 @@ private:
     shell::QtFileOperationDialogs fileOperationDialogs_;
     shell::QtDocumentOpener documentOpener_;
     Fortschritts_Dienst fortschritt_;
+};
+
+// The windows that come after the main window, made for it at start (Start::Main) and living as
+// long as it does.
+class Programmfenster final : public Fensteranbindungen {
+public:
+    explicit Programmfenster(Soravel& fenster);
+    ~Programmfenster() override;
+
+    // What Start::Main is given to make them.
+    static std::unique_ptr<Fensteranbindungen> bauen(Soravel& fenster);
 };

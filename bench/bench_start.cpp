@@ -58,7 +58,7 @@ int starte_Programm(int argc, char** argv) {
     const Programmumgebung umgebung;
     // Ready: the database is read and the main window shown.
     melde_bereit_sobald_wartend([] { return Datenbank::DB_geladen && gezeigt("Soravel"); });
-    return Start::Main({});
+    return Start::Main({}, Programmfenster::bauen);
 }
 
 int starte_leeres_Fenster(int argc, char** argv) {

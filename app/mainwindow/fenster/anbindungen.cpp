@@ -11,9 +11,16 @@ std::array<void*, Anzahl> tabelle{};
 
 // The names of the interfaces, in the order of Fenster.
 constexpr std::array<const char*, Anzahl> Namen = {
-    "Playlist_Anbindung",    "Alben_Anbindung",         "Vergleichsergebnis_Anbindung", "Live_Abgleich_Anbindung",
-    "DJ_Anbindung",          "DJ_alt_Anbindung",        "Statistik_Anbindung",          "Kategorie_Editor_Anbindung",
-    "Neue_Lieder_Anbindung", "Datei_Ausgabe_Anbindung", "Ignorieren_Liste_Anbindung",   "Backup_Warnung_Anbindung",
+    "Playlist_Anbindung",
+    "Alben_Anbindung",
+    "Vergleichsergebnis_Anbindung",
+    "Live_Abgleich_Anbindung",
+    "DJ_Anbindung",
+    "DJ_alt_Anbindung",
+    "Statistik_Anbindung",
+    "Datei_Ausgabe_Anbindung",
+    "Ignorieren_Liste_Anbindung",
+    "Backup_Warnung_Anbindung",
 };
 
 std::size_t Index(Fenster fenster) { return static_cast<std::size_t>(fenster); }
@@ -36,8 +43,7 @@ void entferne_alle() { tabelle.fill(nullptr); }
 
 } // namespace Anbindungen
 
-Fensteranbindungen::Fensteranbindungen(Soravel& /*fenster*/) {
-    // The windows of Anbindungen::gebaute are made and installed here, for the main window.
+void Fensteranbindungen::pruefe() {
     const QStringList fehlend = Anbindungen::fehlende(Anbindungen::gebaute);
     if (!fehlend.isEmpty()) qFatal("Fenster ohne Anbindung: %s", qUtf8Printable(fehlend.join(QStringLiteral(", "))));
 }

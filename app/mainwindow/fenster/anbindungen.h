@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 
 class QWidget;
@@ -28,8 +30,6 @@ enum class Fenster {
     DJ,
     DJ_alt,
     Statistik,
-    Kategorie_Editor,
-    Neue_Lieder,
     Datei_Ausgabe,
     Ignorieren_Liste,
     Backup_Warnung,
@@ -129,31 +129,6 @@ public:
     virtual void zeigen() = 0;
 };
 
-// The category editor; like the statistics, it enables the main window again when it closes.
-class Kategorie_Editor_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Kategorie_Editor;
-    virtual ~Kategorie_Editor_Anbindung() = default;
-    virtual void zeigen() = 0;
-    // The popup menu of its list: sets the order scroll bar to wert (1 moves the selected
-    // category up, 3 down); deletes the selected category.
-    virtual void Reihenfolge(int wert) = 0;
-    virtual void loeschen() = 0;
-};
-
-// The intake of new songs, through the popup menus of its two lists: takes over the selected
-// found song or all of them, reads their tags; drops the selected song to be added or all of them.
-class Neue_Lieder_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Neue_Lieder;
-    virtual ~Neue_Lieder_Anbindung() = default;
-    virtual void add_dieses() = 0;
-    virtual void add_alle() = 0;
-    virtual void Tags_lesen() = 0;
-    virtual void del_dieses() = 0;
-    virtual void del_alle() = 0;
-};
-
 // The text export of the listed songs, shown without waiting with the focus in its first field.
 class Datei_Ausgabe_Anbindung {
 public:
@@ -180,10 +155,17 @@ public:
 
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 12> alle = {
-    Fenster::Playlist,    Fenster::Alben,         Fenster::Vergleichsergebnis, Fenster::Live_Abgleich,
-    Fenster::DJ,          Fenster::DJ_alt,        Fenster::Statistik,          Fenster::Kategorie_Editor,
-    Fenster::Neue_Lieder, Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,   Fenster::Backup_Warnung,
+inline constexpr std::array<Fenster, 10> alle = {
+    Fenster::Playlist,
+    Fenster::Alben,
+    Fenster::Vergleichsergebnis,
+    Fenster::Live_Abgleich,
+    Fenster::DJ,
+    Fenster::DJ_alt,
+    Fenster::Statistik,
+    Fenster::Datei_Ausgabe,
+    Fenster::Ignorieren_Liste,
+    Fenster::Backup_Warnung,
 };
 
 // The windows this build implements; Fensteranbindungen installs each of them. A window that
@@ -209,12 +191,20 @@ void entferne_alle();
 
 } // namespace Anbindungen
 
-// Installs, while it lives, every window of Anbindungen::gebaute for the main window. A built
-// window that did not get installed stops the program at start with a fatal message.
+// The windows that come after the main window, made for it at start by the program
+// (Programmfenster) and installed while this object lives: those of Anbindungen::gebaute through
+// their interfaces; the others connect themselves to the main window's controls and menu entries.
 class Fensteranbindungen {
 public:
-    explicit Fensteranbindungen(Soravel& fenster);
-    ~Fensteranbindungen();
+    Fensteranbindungen() = default;
+    virtual ~Fensteranbindungen();
     Fensteranbindungen(const Fensteranbindungen&) = delete;
     Fensteranbindungen& operator=(const Fensteranbindungen&) = delete;
+
+    // Stops the program with a fatal message when a window of Anbindungen::gebaute is not
+    // installed.
+    static void pruefe();
 };
+
+// Makes the windows of the program for its main window.
+using Fensterbau = std::function<std::unique_ptr<Fensteranbindungen>(Soravel&)>;

@@ -72,6 +72,8 @@ void Bearbeiten(Soravel& f) {
 
 void Lieder(Soravel& f) {
     QMenu* m = f.OMP_Lieder = Menue(f.menuBar(), QStringLiteral("&Lieder"), "OMP_Lieder");
+    f.UMP_hinzufügen = Menue(m, QStringLiteral("&hinzufügen..."), "UMP_hinzufügen");
+    f.add_Datenbank = Befehl(f.UMP_hinzufügen, QStringLiteral("von &Datenbank"), "add_Datenbank");
     Befehl(m, QStringLiteral("aktuelles &kopieren..."), "Menü_Lied_kopieren");
     Befehl(m, QStringLiteral("aktuelles &löschen"), "Menü_Lied_löschen");
     Befehl(m, QStringLiteral("aktuelle &Anzahl zurücksetzen"), "Menü_Lied_Anzahl");

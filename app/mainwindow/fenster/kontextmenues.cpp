@@ -20,7 +20,8 @@
 namespace {
 
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
-// with neither).
+// with neither). The entries of the menus of the category editor and the intake window run
+// nothing here: those windows connect their operations to them by name.
 struct Zeile {
     const char* name;
     const char* text = nullptr;
@@ -35,7 +36,7 @@ void fuelle(QMenu* menue, std::initializer_list<Zeile> zeilen) {
             a = menue->addMenu(z.unter);
         } else if (z.text) {
             a = menue->addAction(QString::fromUtf8(z.text));
-            QObject::connect(a, &QAction::triggered, menue, z.tue);
+            if (z.tue) QObject::connect(a, &QAction::triggered, menue, z.tue);
         } else {
             a = menue->addSeparator();
         }
@@ -155,8 +156,6 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
            });
 
     using PL = Playlist_Anbindung;
-    using KE = Kategorie_Editor_Anbindung;
-    using NL = Neue_Lieder_Anbindung;
     using AV = Alben_Anbindung;
     using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
@@ -166,20 +165,19 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                              {"Pllöschen", "alle löschen", bei(&PL::alle_loeschen)},
                          });
     fuelle(OMP_Kategorien, {
-                               {"Kat_oben", "Reihenfolge nach &oben", bei<KE>([](KE& k) { k.Reihenfolge(1); })},
-                               {"Kat_unten", "Reihenfolge nach &unten", bei<KE>([](KE& k) { k.Reihenfolge(3); })},
+                               {"Kat_oben", "Reihenfolge nach &oben"},
+                               {"Kat_unten", "Reihenfolge nach &unten"},
                                {"Kategorien_Strich1"},
-                               {"Kat_löschen", "&löschen", bei(&KE::loeschen)},
+                               {"Kat_löschen", "&löschen"},
                            });
     fuelle(OMP_neueLieder1, {
-                                {"NL1_hinzufügen", "&dieses hinzufügen", bei(&NL::add_dieses)},
-                                {"NL1_alle_hinzufügen", "&alle hinzufügen", bei(&NL::add_alle)},
-                                {"NL1_Tags_lesen", "MP3-&Tags lesen", bei(&NL::Tags_lesen)},
+                                {"NL1_hinzufügen", "&dieses hinzufügen"},
+                                {"NL1_alle_hinzufügen", "&alle hinzufügen"},
+                                {"NL1_Tags_lesen", "MP3-&Tags lesen"},
                             });
-    // Each entry drops what its caption says: the selected song, or all of them.
     fuelle(OMP_neueLieder2, {
-                                {"NL2_löschen", "&dieses nicht hinzufügen", bei(&NL::del_dieses)},
-                                {"NL2_lösche_alle", "&alle nicht hinzufügen", bei(&NL::del_alle)},
+                                {"NL2_löschen", "&dieses nicht hinzufügen"},
+                                {"NL2_lösche_alle", "&alle nicht hinzufügen"},
                             });
     fuelle(OMP_Alben_Verwaltung, {
                                      {"AV_oben", "Position nach &oben", bei<AV>([](AV& a) { a.Lied_Position(1); })},

@@ -134,8 +134,6 @@ void Alben_Verwaltung_zentrieren(Soravel& f) {
 
 void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Statistik_Anbindung>()); }
 
-void edit_Kategorien_Click(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Kategorie_Editor_Anbindung>()); }
-
 void zeige_Ignorieren_Liste(Soravel& f) {
     if (Ignorieren_Liste_Anbindung* liste = Anbindungen::hole<Ignorieren_Liste_Anbindung>()) liste->zeigen(&f);
 }
@@ -204,7 +202,6 @@ void verbinde(Soravel& f) {
         {"MP_Beenden", MP_Beenden},
     };
     for (const auto& [name, tue] : Befehle) Hauptmenue::verbinde(f, name, tue);
-    QObject::connect(f.edit_Kategorien, &QPushButton::clicked, p, [p] { edit_Kategorien_Click(*p); });
 }
 
 } // namespace Optionen

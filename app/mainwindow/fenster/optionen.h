@@ -21,7 +21,6 @@ void Menue_Display_Setup_Click(Soravel& f);
 void zeige_Alben_Verwaltung(Soravel& f);
 void Alben_Verwaltung_zentrieren(Soravel& f);
 void Statistik_anzeigen(Soravel& f);
-void edit_Kategorien_Click(Soravel& f);
 void zeige_Ignorieren_Liste(Soravel& f);
 void zeige_Info(Soravel& f);
 void zeige_Parameter(Soravel& f);

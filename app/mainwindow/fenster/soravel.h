@@ -54,6 +54,8 @@ public:
     QAction* zentrieren;
     // The song menu; its items are found by their names.
     QMenu* OMP_Lieder;
+    QMenu* UMP_hinzufügen;
+    QAction* add_Datenbank; // its entry "von &Datenbank": the intake of another database connects to it
     QMenu* UMP_alle_Lieder;
     QAction* Statistik_anzeigen;
     QMenu* UMP_Wartung;

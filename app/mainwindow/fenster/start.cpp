@@ -216,7 +216,7 @@ void verbinde_SysTray(Soravel& fenster) {
                      });
 }
 
-int Main(const QStringList& argumente) {
+int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     Kommandozeile::Text = argumente.join(QLatin1Char(' '));
 
     // 1. One instance only.
@@ -264,7 +264,8 @@ int Main(const QStringList& argumente) {
     ES::setze_Hooks(&vorgaben);
     WinAmp_Steuerung::setze_Hooks(&anbindung);
     Lied_Dienste::setze_Hooks(&anbindung);
-    const Fensteranbindungen fensteranbindungen(fenster);
+    const std::unique_ptr<Fensteranbindungen> fensteranbindungen = Fenster_bauen(fenster);
+    Fensteranbindungen::pruefe();
     Datenbank_Wechsel::verbinde(fenster);
     verbinde_SysTray(fenster);
     // The session's end answers every open question with its safe choice and closes the window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/einstellungen.h"
+#include "app/mainwindow/fenster/anbindungen.h"
 
 #include <QSize>
 #include <QString>
@@ -15,8 +16,9 @@ class Soravel;
 namespace Start {
 
 // Runs the program with the command-line arguments (without the program's path) and answers
-// its exit code. When no database could be loaded, it returns without running the event loop.
-int Main(const QStringList& argumente);
+// its exit code; Fenster_bauen makes the windows that come after the main window. When no
+// database could be loaded, it returns without running the event loop.
+int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen);
 
 // The screen and the main window's frame, in twips.
 QSize Bildschirm_Twips();

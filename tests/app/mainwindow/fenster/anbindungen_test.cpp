@@ -1,6 +1,7 @@
 #include "app/mainwindow/fenster/anbindungen.h"
 
 #include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/programm.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 
@@ -27,7 +28,7 @@ protected:
 TEST_F(Anbindungen_Test, TheStartInstallsEveryBuiltWindowAndReportsEveryOtherMissing) {
     QStringList nicht_gebaut;
     {
-        const Fensteranbindungen start(f);
+        const Programmfenster start(f);
         for (const Fenster w : Anbindungen::alle) {
             const bool gebaut = std::ranges::find(Anbindungen::gebaute, w) != Anbindungen::gebaute.end();
             EXPECT_EQ(Anbindungen::installiert(w), gebaut) << Anbindungen::Name(w).toStdString();
@@ -60,9 +61,8 @@ TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
                                      "zentriere_Playlist", "starte_DJ_Modus",        "starte_DJ_Modus_alt",
                                      "Statistik_anzeigen", "zeige_Ignorieren_Liste", "Backup_Warnung_ändern",
                                      "ASCII_Datei"};
-    const char* const menues[] = {"Playlist_starten", "Pllöschen",       "Kat_löschen",
-                                  "NL2_lösche_alle",  "AV_Lied_löschen", "DJM_Album"};
-    const char* const knoepfe[] = {"add_to_Playlist", "edit_Kategorien"};
+    const char* const menues[] = {"Playlist_starten", "Pllöschen", "AV_Lied_löschen", "DJM_Album"};
+    const char* const knoepfe[] = {"add_to_Playlist"};
     f.Liste->setCurrentRow(0);
     // A playlist window that is said to be open would be placed by its centring.
     Einstellungen::Einstellung_Playlist_Status = true;

@@ -102,24 +102,6 @@ public:
     void zeigen() override { log_ << QStringLiteral("zeige_Statistik"); }
 };
 
-class Kategorie_Editor final : public Aufzeichner<Kategorie_Editor_Anbindung> {
-public:
-    using Aufzeichner<Kategorie_Editor_Anbindung>::Aufzeichner;
-    void zeigen() override { log_ << QStringLiteral("zeige_Kategorie_Editor"); }
-    void Reihenfolge(int wert) override { log_ << QStringLiteral("Kategorie_Reihenfolge(%1)").arg(wert); }
-    void loeschen() override { log_ << QStringLiteral("Kategorie_loeschen"); }
-};
-
-class Neue_Lieder final : public Aufzeichner<Neue_Lieder_Anbindung> {
-public:
-    using Aufzeichner<Neue_Lieder_Anbindung>::Aufzeichner;
-    void add_dieses() override { log_ << QStringLiteral("neue_Lieder_add_dieses"); }
-    void add_alle() override { log_ << QStringLiteral("neue_Lieder_add_alle"); }
-    void Tags_lesen() override { log_ << QStringLiteral("neue_Lieder_Tags_lesen"); }
-    void del_dieses() override { log_ << QStringLiteral("neue_Lieder_del_dieses"); }
-    void del_alle() override { log_ << QStringLiteral("neue_Lieder_del_alle"); }
-};
-
 class Datei_Ausgabe final : public Aufzeichner<Datei_Ausgabe_Anbindung> {
 public:
     using Aufzeichner<Datei_Ausgabe_Anbindung>::Aufzeichner;
@@ -153,8 +135,6 @@ public:
         Anbindungen::setze(&dj);
         Anbindungen::setze(&dj_alt);
         Anbindungen::setze(&statistik);
-        Anbindungen::setze(&kategorie_editor);
-        Anbindungen::setze(&neue_lieder);
         Anbindungen::setze(&datei_ausgabe);
         Anbindungen::setze(&ignorieren_liste);
         Anbindungen::setze(&backup_warnung);
@@ -174,8 +154,6 @@ public:
     DJ dj{log};
     DJ_alt dj_alt{log};
     Statistik statistik{log};
-    Kategorie_Editor kategorie_editor{log};
-    Neue_Lieder neue_lieder{log};
     Datei_Ausgabe datei_ausgabe{log};
     Ignorieren_Liste ignorieren_liste{log};
     Backup_Warnung backup_warnung{log};

@@ -164,23 +164,10 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
         const char* eintrag;
         const char* aufruf;
     } faelle[] = {
-        {"Playlist_starten", "Playlist_starten"},
-        {"Palöschen", "Playlist_loeschen"},
-        {"Pllöschen", "Playlist_alle_loeschen"},
-        {"Kat_oben", "Kategorie_Reihenfolge(1)"},
-        {"Kat_unten", "Kategorie_Reihenfolge(3)"},
-        {"Kat_löschen", "Kategorie_loeschen"},
-        {"NL1_hinzufügen", "neue_Lieder_add_dieses"},
-        {"NL1_alle_hinzufügen", "neue_Lieder_add_alle"},
-        {"NL1_Tags_lesen", "neue_Lieder_Tags_lesen"},
-        // Each drops what its caption says.
-        {"NL2_löschen", "neue_Lieder_del_dieses"},
-        {"NL2_lösche_alle", "neue_Lieder_del_alle"},
-        {"AV_oben", "Alben_Lied_Position(1)"},
-        {"AV_Lied_starten", "Alben_Lied_starten"},
-        {"AV_Lied_löschen", "Alben_Titel_loeschen"},
-        {"AV_unten", "Alben_Lied_Position(3)"},
-        {"DJM_Playlist", "DJ_Liste_laden_Playlist"},
+        {"Playlist_starten", "Playlist_starten"},  {"Palöschen", "Playlist_loeschen"},
+        {"Pllöschen", "Playlist_alle_loeschen"},   {"AV_oben", "Alben_Lied_Position(1)"},
+        {"AV_Lied_starten", "Alben_Lied_starten"}, {"AV_Lied_löschen", "Alben_Titel_loeschen"},
+        {"AV_unten", "Alben_Lied_Position(3)"},    {"DJM_Playlist", "DJ_Liste_laden_Playlist"},
         {"DJM_Album", "DJ_Liste_laden_Album"},
     };
     for (const auto& fall : faelle) {
@@ -191,7 +178,7 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
     // Without their windows the entries do nothing.
     Anbindungen::entferne_alle();
     aufzeichnung.log.clear();
-    Eintrag("NL2_lösche_alle")->trigger();
+    Eintrag("Pllöschen")->trigger();
     EXPECT_TRUE(aufzeichnung.log.isEmpty());
 }
 

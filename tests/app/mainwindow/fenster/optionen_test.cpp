@@ -242,9 +242,6 @@ TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissi
     EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
     f.zeige_Ignorieren_Liste->trigger();
     EXPECT_EQ(fenster.ignorieren_liste.Besitzer, &f);
-    Anbindungen::entferne_alle();
-    f.edit_Kategorien->click();
-    EXPECT_TRUE(f.isEnabled());
 }
 
 TEST_F(OptionenTest, TheCommandLineHelpListsTheSwitches) {

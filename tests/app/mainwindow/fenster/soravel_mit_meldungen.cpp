@@ -36,5 +36,5 @@ int main(int argc, char* argv[]) {
     forms::setMessageBoxService(&ansage);
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
-    return Start::Main(argumente);
+    return Start::Main(argumente, Programmfenster::bauen);
 }

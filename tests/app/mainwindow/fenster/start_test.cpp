@@ -1,4 +1,5 @@
 #include "app/mainwindow/fenster/start.h"
+#include "app/programm.h"
 
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -98,7 +99,7 @@ TEST_F(StartTest, ASecondInstanceIsTurnedAwayButNotByALockFileLeftEmpty) {
     {
         rt::InstanceLock erste(Start::Sperrdatei());
         ASSERT_EQ(erste.tryLock(), rt::InstanceLock::Result::Locked);
-        EXPECT_EQ(Start::Main({}), 0);
+        EXPECT_EQ(Start::Main({}, Programmfenster::bauen), 0);
         ASSERT_EQ(boxen.shown.size(), 1);
         EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Dieses Programm läuft bereits!"));
         EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Soravel"));
@@ -111,14 +112,14 @@ TEST_F(StartTest, ASecondInstanceIsTurnedAwayButNotByALockFileLeftEmpty) {
         Auswahl = true;
         splash->Button[4]->click();
     });
-    Start::Main({});
+    Start::Main({}, Programmfenster::bauen);
     EXPECT_TRUE(Auswahl);
     EXPECT_EQ(boxen.shown.size(), 1);
 }
 
 TEST_F(StartTest, TheProgramsRuntimeFolderIsPrivate) {
     in_der_Auswahl([](Splash* splash) { splash->Button[4]->click(); });
-    Start::Main({});
+    Start::Main({}, Programmfenster::bauen);
     const QFileInfo ordner(QFileInfo(Start::Sperrdatei()).absolutePath());
     EXPECT_TRUE(ordner.isDir());
     EXPECT_EQ(ordner.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::ExeOther),
@@ -132,7 +133,7 @@ TEST_F(StartTest, WithoutARecentDatabaseTheChooserShowsAndProgramEndeWritesNothi
         splash->Button[1]->click(); // nothing selected: nothing happens
         splash->Button[4]->click();
     });
-    EXPECT_EQ(Start::Main({}), 0);
+    EXPECT_EQ(Start::Main({}, Programmfenster::bauen), 0);
     EXPECT_EQ(Eintraege, 0);
     EXPECT_FALSE(QFile::exists(registry_.datei()));
     EXPECT_FALSE(Datenbank::Datenbank_speichern);
@@ -150,7 +151,7 @@ TEST_F(StartTest, TheRecentDatabaseOpensAndTheProgramEndsWithTheWindow) {
             w->close();
         });
     });
-    EXPECT_EQ(Start::Main({QStringLiteral("-ks3")}), 0);
+    EXPECT_EQ(Start::Main({QStringLiteral("-ks3")}, Programmfenster::bauen), 0);
     EXPECT_TRUE(frei);
     EXPECT_EQ(Datenbank::Schemas_Anzahl, 3);
     EXPECT_TRUE(QFile::exists(db + QStringLiteral("MP3_Info.MDB")));
@@ -247,7 +248,7 @@ TEST_F(StartTest, AStartedSongShowsItsNewCountInTheWindow) {
             w->close();
         });
     });
-    EXPECT_EQ(Start::Main({}), 0);
+    EXPECT_EQ(Start::Main({}, Programmfenster::bauen), 0);
     EXPECT_EQ(fake.launches, 1);
     EXPECT_EQ(anzahl, QStringLiteral("5"));
 }

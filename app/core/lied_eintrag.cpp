@@ -1,0 +1,58 @@
+#include "app/core/lied_eintrag.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/lied_dienste.h"
+#include "platform/runtime/files.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Lied_Eintrag {
+
+std::int32_t haenge_an(std::uint8_t kategorie) {
+    if (Datenbank::Anzahl_Lieder >= Datenbank::Max_Lieder) return 0;
+    const std::int32_t nr = Datenbank::Anzahl_Lieder + 1;
+    Datenbank::Lied lied;
+    Lied_Dienste::lese_Lied_aus_Datei(nr, lied);
+    lied.Anzahl = 0;
+    lied.Kategorie = kategorie;
+    Datenbank::Lieder[static_cast<std::size_t>(nr)] = lied;
+    Datenbank::Anzahl_Lieder = nr;
+    return nr;
+}
+
+void verknuepfe_Album_Titel(std::int32_t album, std::int32_t i, std::int32_t nr) {
+    if (album < 1 || album > Albendaten::Max_Alben || i < 1 || nr < 1 || nr > Datenbank::Max_Lieder) return;
+    if (i > std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel)) return;
+    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+    Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, album, i);
+    titel.Interpret = lied.Artist;
+    titel.Titel = lied.Titel;
+    titel.verknuepft = true;
+    titel.Lied_Nr = nr;
+    titel.Dauer = lied.Dauer;
+    Albendaten::Alben_geändert = true;
+}
+
+Neue_Playlist::Neue_Playlist(QString pfad) : pfad_(std::move(pfad)) {}
+
+void Neue_Playlist::Zeile(std::int32_t nr) {
+    if (!beendet_) zeilen_ << Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+}
+
+bool Neue_Playlist::schliessen() {
+    QByteArray inhalt;
+    for (const QString& zeile : std::as_const(zeilen_)) inhalt += zeile.toUtf8() + "\r\n";
+    return rt::writeFileSafely(pfad_, inhalt);
+}
+
+bool Neue_Playlist::anlegbar(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (datei.isDir()) return false;
+    const QFileInfo ordner(datei.absolutePath());
+    return ordner.isDir() && ordner.isWritable();
+}
+
+} // namespace Lied_Eintrag

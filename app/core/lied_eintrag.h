@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// How a song whose file already lies in the database folder enters the song table, for every
+// intake (files taken in directly and songs of another database): its record, its album title
+// and its line in the playlist of the new songs.
+namespace Lied_Eintrag {
+
+// Appends song Anzahl_Lieder + 1, whose file lies in the database folder under its number: play
+// count 0, artist and title from the file's tag, size and playing time from the file, and the
+// category given. Answers the new number; 0 (nothing changed) when the table is full.
+std::int32_t haenge_an(std::uint8_t kategorie);
+
+// Title i of album A takes song nr (its artist, title and playing time, linked) when A > 0 and
+// the album has at least i titles.
+void verknuepfe_Album_Titel(std::int32_t album, std::int32_t i, std::int32_t nr);
+
+// The playlist file of the new songs. The lines are collected and the file is written through
+// the safe writer when it is closed, so that a file the user named is replaced only whole.
+class Neue_Playlist {
+public:
+    explicit Neue_Playlist(QString pfad);
+
+    const QString& Pfad() const { return pfad_; }
+    // Appends the line of song nr (its file in the database folder).
+    void Zeile(std::int32_t nr);
+    // No more lines are taken after a failure; what was collected is still written.
+    void beenden() { beendet_ = true; }
+    bool beendet() const { return beendet_; }
+    const QStringList& Zeilen() const { return zeilen_; }
+    // Writes the file (UTF-8, CR LF). False when it could not be written.
+    bool schliessen();
+
+    // Whether a file can be made at the path: its folder exists and can be written.
+    static bool anlegbar(const QString& pfad);
+
+private:
+    QString pfad_;
+    QStringList zeilen_;
+    bool beendet_ = false;
+};
+
+} // namespace Lied_Eintrag
