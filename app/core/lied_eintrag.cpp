@@ -3,7 +3,9 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
+#include "platform/forms/msgbox.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/val.h"
 
 #include <QFileInfo>
 
@@ -54,5 +56,29 @@ bool Neue_Playlist::anlegbar(const QString& pfad) {
     const QFileInfo ordner(datei.absolutePath());
     return ordner.isDir() && ordner.isWritable();
 }
+
+void Backup_Warnung() {
+    if (Datenbank::Backup_Warnung_MB == 0) return;
+    std::int64_t summe = 0;
+    const int anzahl = std::min(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
+    for (int i = 1; i <= anzahl; ++i) summe += Datenbank::Lieder[static_cast<std::size_t>(i)].Dateigröße;
+    const std::int64_t mb = rt::CLng(static_cast<double>(summe) / 1024.0);
+    if (mb < Datenbank::Backup_Warnung_MB) return;
+    using forms::CR;
+    forms::MsgBox(QStringLiteral("Achtung!") + CR + CR +
+                      QStringLiteral("Die Größe der Datenbank hat die Backup-Warnungs-Grenze überschritten!") + CR +
+                      CR + QStringLiteral("aktuelle Größe der Datenbank: ") + QString::number(mb) +
+                      QStringLiteral(" MB") + CR + QStringLiteral("Backup-Warnungs-Grenze: ") +
+                      QString::number(Datenbank::Backup_Warnung_MB) + QStringLiteral(" MB"),
+                  forms::vbInformation, QStringLiteral("Backup-Warnung"));
+}
+
+namespace {
+int laufende_Aufnahmen = 0;
+}
+
+Aufnahme::Aufnahme() { ++laufende_Aufnahmen; }
+Aufnahme::~Aufnahme() { --laufende_Aufnahmen; }
+bool Aufnahme_laeuft() { return laufende_Aufnahmen > 0; }
 
 } // namespace Lied_Eintrag

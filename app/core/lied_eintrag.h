@@ -44,4 +44,21 @@ private:
     bool beendet_ = false;
 };
 
+// After an intake: the message when the songs of the database together reach its backup
+// warning threshold (Backup_Warnung_MB; 0 = none).
+void Backup_Warnung();
+
+// An intake is under way while one of these lives: from the copy of its files until its songs are
+// in the song table (a category assignment that waits for the user keeps it). Meanwhile the
+// tables are not saved and the program does not close; a forced close waits for it, its questions
+// being answered with their safe choice.
+class Aufnahme {
+public:
+    Aufnahme();
+    ~Aufnahme();
+    Aufnahme(const Aufnahme&) = delete;
+    Aufnahme& operator=(const Aufnahme&) = delete;
+};
+bool Aufnahme_laeuft();
+
 } // namespace Lied_Eintrag

@@ -6,6 +6,7 @@
 #include "app/core/fenster/datum_eingeben.h"
 #include "app/core/fenster/splash.h"
 #include "app/core/fenster/windows_tools_fenster.h"
+#include "app/core/lied_eintrag.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
@@ -438,7 +439,7 @@ void Soravel::Groesse_geaendert() {
 void Soravel::erzwungen_schliessen() {
     // An open that asks its questions is let finish first (they are answered with No once the
     // session ends); the tables it may replace are saved only after it.
-    if (Datenbank::oeffnen_laeuft()) {
+    if (Datenbank::oeffnen_laeuft() || Lied_Eintrag::Aufnahme_laeuft()) {
         QTimer::singleShot(10, this, [this] { erzwungen_schliessen(); });
         return;
     }
@@ -454,8 +455,8 @@ void Soravel::closeEvent(QCloseEvent* event) {
         return;
     }
     // While an open asks its questions, the window cannot close: the open decides first which
-    // tables there are to save.
-    if (Datenbank::oeffnen_laeuft()) {
+    // tables there are to save. Nor while an intake puts its songs into the tables.
+    if (Datenbank::oeffnen_laeuft() || Lied_Eintrag::Aufnahme_laeuft()) {
         event->ignore();
         return;
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/core/lied_eintrag.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Soravel;
+class Kategorie_bearbeiten;
+
+// The category assignment of songs that come from another database ("Datenbank hinzufügen"):
+// each category of that database is mapped to a category of the open one, or to asking for each
+// song; on Ok the songs are entered into the song table.
+class DBadd_Kategorien final : public QWidget {
+public:
+    DBadd_Kategorien(Soravel& hauptfenster, Kategorie_bearbeiten& editor);
+    ~DBadd_Kategorien() override;
+
+    // Takes over the songs just copied: they lie in the database folder under the numbers
+    // Anzahl_Lieder+1 .. Anzahl_Lieder+kategorien.size(), kategorien holding the category of each
+    // in the other database, whose category names are alte_Namen (1..20 as 0..19). The album
+    // (0: none) gets their titles, the playlist (nullptr: none) their lines; this window writes
+    // and closes it. laeuft is held until the songs are entered. Shows itself and returns at once;
+    // without songs it enters nothing and enables the main window.
+    void Init(const QStringList& alte_Namen, std::vector<std::uint8_t> kategorien, std::int32_t album,
+              std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist, std::unique_ptr<Lied_Eintrag::Aufnahme> laeuft);
+};

@@ -1,0 +1,1 @@
+#include "app/collections/kategorien_tabelle.h"

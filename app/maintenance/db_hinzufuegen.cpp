@@ -1,0 +1,1 @@
+#include "app/maintenance/db_hinzufuegen.h"

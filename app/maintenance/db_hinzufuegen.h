@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/core/datenbank.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The songs of another database folder, offered to the intake: the category names of that
+// database, which of them the user takes, and the category each candidate has there. The other
+// database is only read, never written, and reading it changes nothing of the open database.
+namespace DB_Hinzufuegen {
+
+// The folder of the other database, ending with '/'.
+extern QString Quell_Verzeichnis_Hinzufuegen;
+// Its categories: the count (0..20) and the names 1..count.
+extern std::uint8_t Kat_Anzahl_Hinzufuegen;
+extern std::array<QString, Datenbank::Max_Kategorien + 1> Kat_Namen_Hinzufuegen;
+// Which of its categories are taken (1..20); entry 1 stands for all songs.
+extern std::array<bool, Datenbank::Max_Kategorien + 1> Kat_Wahl_Hinzufuegen;
+
+// A song of the other database as its file holds it.
+struct Fremdes_Lied {
+    std::int32_t Nr = 0; // its number there: its file is Quell_Verzeichnis_Hinzufuegen + Lied_Dateiname(Nr)
+    QString Artist;
+    QString Titel;
+    std::int32_t Dateigröße = 0; // kilobytes
+    std::uint8_t Kategorie = 0;
+};
+
+// "MP3_Info.MDB" of another database, read into scratch space.
+class Fremde_Datenbank {
+public:
+    // Checks the header of the file in ordner (the messages and questions of opening a database;
+    // an old layout is converted in memory after the same question), then reads its categories
+    // into Kat_Anzahl_Hinzufuegen and Kat_Namen_Hinzufuegen and its songs into this object.
+    // False after a message when the file is refused, damaged or incomplete; then nothing changed.
+    bool lese(const QString& ordner);
+
+    const std::vector<Fremdes_Lied>& Lieder() const { return lieder_; }
+    // The songs of the categories chosen in Kat_Wahl_Hinzufuegen (entry 1: all), in file order.
+    std::vector<Fremdes_Lied> gewaehlte() const;
+
+private:
+    std::vector<Fremdes_Lied> lieder_;
+};
+
+// Empties every global of this module.
+void reset();
+
+} // namespace DB_Hinzufuegen

@@ -1,0 +1,1 @@
+#include "app/maintenance/fenster/neue_lieder_liste.h"

@@ -1,0 +1,1 @@
+#include "app/maintenance/lieder_kopieren.h"

@@ -1,0 +1,1 @@
+#include "app/maintenance/neue_lieder.h"
