@@ -109,8 +109,26 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
     return datei.onlyBlankLinesLeft();
 }
 
-bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
-    nur_Temp_konvertiert = false;
+namespace {
+
+// How an old layout that the user agreed to read is converted (klasse: Kopfpruefung::Versionsklasse).
+using Konvertierung = bool (*)(const QString& pfad, int klasse, rt::LineReader& datei);
+
+// The file itself is rewritten, or converted into the temporary folder.
+bool konvertiere_Datei(const QString& pfad, int klasse, rt::LineReader& datei) {
+    QString pfad_konvertiert = pfad;
+    if (klasse == 3 && !Konverter::konvertiere_Datenbank_Schemas(pfad_konvertiert, datei)) return false;
+    return Konverter::konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
+}
+
+// A database that is only read is converted in memory. A body that cannot be converted leaves the
+// reader failed, so that the reading after the header reports the file as damaged.
+bool konvertiere_im_Speicher(const QString& pfad, int klasse, rt::LineReader& datei) {
+    Konverter::lese_konvertiert(pfad, klasse, datei);
+    return true;
+}
+
+bool pruefe_Kopf(const QString& pfad, rt::LineReader& datei, Konvertierung konvertiere) {
     const auto abbrechen = [&](const QString& Meldung) {
         datei.close();
         MsgBox(Meldung, vbInformation, Programmtitel());
@@ -139,15 +157,20 @@ bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
         datei.close();
         return false;
     }
-    QString pfad_konvertiert = pfad;
-    switch (klasse) {
-    case 0:
-    case 1: return true;
-    case 2: return Konverter::konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
-    default:
-        if (!Konverter::konvertiere_Datenbank_Schemas(pfad_konvertiert, datei)) return false;
-        return Konverter::konvertiere_Datenbank_Zeiten(pfad_konvertiert, datei);
-    }
+    // An unknown version and an older revision of the current layout are read as they are.
+    if (klasse == 0 || klasse == 1) return true;
+    return konvertiere(pfad, klasse, datei);
+}
+
+} // namespace
+
+bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei) {
+    nur_Temp_konvertiert = false;
+    return pruefe_Kopf(pfad, datei, konvertiere_Datei);
+}
+
+bool pruefe_Dateiversion_nur_lesen(const QString& pfad, rt::LineReader& datei) {
+    return pruefe_Kopf(pfad, datei, konvertiere_im_Speicher);
 }
 
 bool oeffnen_laeuft() { return Oeffnen_laeuft; }

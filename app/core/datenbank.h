@@ -95,6 +95,12 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden);
 // Opens the song database file, checks its header and converts old versions. Leaves the file
 // open after line 2 when it answers true.
 bool pruefe_Dateiversion(const QString& pfad, rt::LineReader& datei);
+// The same check, with the same messages and questions, for the song database file of another
+// folder that is only read: an old version is converted in memory, the file is never written and
+// nothing of the open database changes (its tables, its folder, nur_Temp_konvertiert). When the
+// body of an old version cannot be converted, the answer is true and the reader is left failed,
+// so that reading it reports the file as damaged.
+bool pruefe_Dateiversion_nur_lesen(const QString& pfad, rt::LineReader& datei);
 
 // Empties every table and flag of this module (as at program start).
 void reset();

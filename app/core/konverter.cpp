@@ -11,7 +11,9 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace Konverter {
 
@@ -83,7 +85,23 @@ void Zeiten_Inhalt(rt::LineReader& q, rt::LineWriter& z) {
         q, z, [&] { return q.readLine(); }, [&] { Dateiformat::schreibe_Zeit(z, rt::DateTime::TimeSerial(0, 0, 0)); });
 }
 
-bool konvertiere(QString& pfad, rt::LineReader& datei, void (*Inhalt)(rt::LineReader&, rt::LineWriter&)) {
+using Schritt = void (*)(rt::LineReader&, rt::LineWriter&);
+
+// One step, the same for a file that is rewritten and for a database that is only read: the
+// source after its two header lines becomes the layout of the step behind the current header
+// lines. False when the source does not hold the whole old layout.
+bool schreibe_um(rt::LineReader& q, rt::LineWriter& z, Schritt Inhalt) {
+    q.readLine();
+    q.readLine();
+    z.printLine(Dateiformat::Programmtitel());
+    z.printLine(Dateiformat::Programmversion);
+    Inhalt(q, z);
+    const bool ganz = !q.failed() && q.onlyBlankLinesLeft();
+    q.close();
+    return ganz;
+}
+
+bool konvertiere(QString& pfad, rt::LineReader& datei, Schritt Inhalt) {
     datei.close();
     // The whole source is read and converted in memory; the converted file then replaces it in one
     // step, so that a crash leaves the old or the new layout under the name, never neither. A
@@ -91,16 +109,7 @@ bool konvertiere(QString& pfad, rt::LineReader& datei, void (*Inhalt)(rt::LineRe
     Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank konvertieren..."));
     rt::LineReader q;
     rt::LineWriter z;
-    bool gelungen = q.open(pfad);
-    if (gelungen) {
-        q.readLine();
-        q.readLine();
-        z.printLine(Dateiformat::Programmtitel());
-        z.printLine(Dateiformat::Programmversion);
-        Inhalt(q, z);
-        gelungen = !q.failed() && q.onlyBlankLinesLeft();
-        q.close();
-    }
+    bool gelungen = q.open(pfad) && schreibe_um(q, z, Inhalt);
     if (gelungen && !nur_Temp_konvertiert && !z.writeTo(pfad)) {
         // The folder cannot be written (a CD, a network path without write access).
         Fortschritt().anzeigen(100);
@@ -136,6 +145,31 @@ bool konvertiere_Datenbank_Schemas(QString& pfad, rt::LineReader& datei) {
 
 bool konvertiere_Datenbank_Zeiten(QString& pfad, rt::LineReader& datei) {
     return konvertiere(pfad, datei, Zeiten_Inhalt);
+}
+
+bool lese_konvertiert(const QString& pfad, int Versionsklasse, rt::LineReader& datei) {
+    datei.close();
+    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank konvertieren..."));
+    rt::LineReader q;
+    bool gelungen = q.open(pfad);
+    // The steps hand their bytes on in memory: a 1.00 file goes through both, a 1.01 file through
+    // the second.
+    const Schritt schritte[] = {Schemas_Inhalt, Zeiten_Inhalt};
+    for (std::size_t s = Versionsklasse == 3 ? 0 : 1; s < std::size(schritte) && gelungen; ++s) {
+        rt::LineWriter z;
+        gelungen = schreibe_um(q, z, schritte[s]);
+        q.openBytes(z.bytes(), pfad);
+    }
+    Fortschritt().anzeigen(100);
+    if (gelungen) {
+        datei = std::move(q);
+        datei.readLine();
+        datei.readLine();
+        return true;
+    }
+    datei.openBytes({}, pfad);
+    datei.fail();
+    return false;
 }
 
 bool frage_Temp_Konvertierung() {

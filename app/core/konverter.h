@@ -15,6 +15,13 @@ namespace Konverter {
 bool konvertiere_Datenbank_Schemas(QString& pfad, rt::LineReader& datei);
 bool konvertiere_Datenbank_Zeiten(QString& pfad, rt::LineReader& datei);
 
+// The same conversion for a database that is only read: the file of the layout of
+// Kopfpruefung::Versionsklasse (3 = 1.00, 2 = 1.01) is converted in memory. Nothing is written,
+// and no flag of the open database changes. On true the reader holds the converted content,
+// named by pfad, after its two header lines; on false (the file cannot be read or does not hold
+// the whole old layout) it is left failed.
+bool lese_konvertiert(const QString& pfad, int Versionsklasse, rt::LineReader& datei);
+
 // Asks whether to convert into the temporary folder.
 bool frage_Temp_Konvertierung();
 // TEMP, TMP or TMPDIR, else /tmp; ending with '/'.

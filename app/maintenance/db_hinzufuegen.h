@@ -33,10 +33,14 @@ struct Fremdes_Lied {
 // "MP3_Info.MDB" of another database, read into scratch space.
 class Fremde_Datenbank {
 public:
-    // Checks the header of the file in ordner (the messages and questions of opening a database;
-    // an old layout is converted in memory after the same question), then reads its categories
-    // into Kat_Anzahl_Hinzufuegen and Kat_Namen_Hinzufuegen and its songs into this object.
-    // False after a message when the file is refused, damaged or incomplete; then nothing changed.
+    // Finds "MP3_Info.MDB" in ordner regardless of case ("An dieser Stelle wurde keine Datenbank
+    // gefunden!" when there is none), checks its header (the messages and questions of opening a
+    // database; an old layout is converted in memory after the same question), then reads the
+    // whole file. Only when all of it was read, Quell_Verzeichnis_Hinzufuegen becomes ordner (with
+    // '/'), its categories go into Kat_Anzahl_Hinzufuegen and Kat_Namen_Hinzufuegen and its songs
+    // into this object. False after a message when there is no database or its file is refused,
+    // damaged or incomplete; then nothing changed. A song whose category is not one of the
+    // database's counts as category 1, as it does when that database is opened.
     bool lese(const QString& ordner);
 
     const std::vector<Fremdes_Lied>& Lieder() const { return lieder_; }
