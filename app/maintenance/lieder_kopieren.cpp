@@ -1,1 +1,178 @@
 #include "app/maintenance/lieder_kopieren.h"
+
+#include "app/core/cshfileop.h"
+#include "app/core/datenbank.h"
+#include "app/core/fortschritt.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/werkzeuge.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
+#include "platform/runtime/val.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+
+namespace Lieder_Kopieren {
+
+using forms::CR;
+
+namespace {
+
+rt::DateTime Aenderungszeit(const QString& pfad) { return rt::DateTime::fromQDateTime(QFileInfo(pfad).lastModified()); }
+
+QString Datum_Zeit(rt::DateTime zeit) {
+    return zeit.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + zeit.format(rt::DateFormat::LongTime);
+}
+
+// Asks about one suspect; true when the file is to be taken anyway.
+bool trotzdem_hinzufuegen(const QString& quelle, rt::DateTime zeit, const QString& titel, const QString& artist,
+                          std::int32_t lied, rt::DateTime zeit_lied) {
+    const Datenbank::Lied& vorhanden = Datenbank::Lieder[static_cast<std::size_t>(lied)];
+    const QString text = QStringLiteral("Die folgende Datei ist eventuell schon einmal in der Datenbank vorhanden:") +
+                         CR + CR + QStringLiteral("Dateiname: ") + quelle + CR + QStringLiteral("Datum/Zeit: ") +
+                         Datum_Zeit(zeit) + CR + QStringLiteral("Titel: ") + titel + CR + QStringLiteral("Artist: ") +
+                         artist + CR + CR + QStringLiteral("Bereits vorhandenes Lied in der Datenbank:") + CR + CR +
+                         QStringLiteral("Datum/Zeit: ") + Datum_Zeit(zeit_lied) + CR + QStringLiteral("Titel: ") +
+                         vorhanden.Titel + CR + QStringLiteral("Artist: ") + vorhanden.Artist + CR + CR +
+                         QStringLiteral("Soll dieses Lied trotzdem hinzugefügt werden?");
+    return forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lied hinzufügen")) == forms::vbYes;
+}
+
+void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
+    forms::MsgBox(QStringLiteral("Es ist ein Fehler beim hinzufügen des Liedes ") +
+                      Werkzeuge::in_Anfuehrungszeichen(quelle) + QStringLiteral(" aufgetreten!"),
+                  forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
+}
+
+} // namespace
+
+std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexcept {
+    const auto a = static_cast<std::uint64_t>(s.sekunden) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(a ^
+                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.kilobytes)) + (a >> 29)));
+}
+
+void Doppel_Index::fuelle(std::int32_t m0) {
+    const std::int32_t anzahl = std::clamp<std::int32_t>(m0, 0, Datenbank::Max_Lieder);
+    nach_Schluessel_.clear();
+    zeiten_.assign(static_cast<std::size_t>(anzahl) + 1, rt::DateTime());
+    nach_Schluessel_.reserve(static_cast<std::size_t>(anzahl));
+    Fortschritt().setze_Beschreibung(QStringLiteral("Sammle Informationen..."));
+    for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
+        const QFileInfo datei(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
+        if (datei.isFile()) {
+            const rt::DateTime zeit = rt::DateTime::fromQDateTime(datei.lastModified());
+            zeiten_[static_cast<std::size_t>(nr)] = zeit;
+            nach_Schluessel_[{Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße, zeit.seconds()}].push_back(
+                nr);
+        }
+        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, nr));
+    }
+    Fortschritt().anzeigen(100);
+}
+
+std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) const {
+    const auto treffer = nach_Schluessel_.find({kilobytes, zeit.seconds()});
+    if (treffer == nach_Schluessel_.end()) return {};
+    return treffer->second;
+}
+
+rt::DateTime Doppel_Index::Zeit(std::int32_t nr) const {
+    if (nr < 1 || static_cast<std::size_t>(nr) >= zeiten_.size()) return {};
+    return zeiten_[static_cast<std::size_t>(nr)];
+}
+
+std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer) {
+    std::vector<std::uint8_t> genommen;
+    if (eintraege.empty()) return genommen;
+    const std::int32_t m0 = Datenbank::Anzahl_Lieder;
+
+    Doppel_Index index;
+    index.fuelle(m0);
+
+    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder hinzufügen..."));
+    CSHFileOp op;
+    op.ParentWnd = besitzer;
+    const auto anzahl = static_cast<std::int64_t>(eintraege.size());
+    for (std::int64_t k = 1; k <= anzahl; ++k) {
+        // At the end of the session nothing new is started; what was taken is entered.
+        if (forms::shuttingDown()) break;
+        const Eintrag& eintrag = eintraege[static_cast<std::size_t>(k - 1)];
+        const QString& quelle = eintrag.Quelle;
+        bool weiter = true;
+        try {
+            const std::int64_t laenge = Werkzeuge::Datei_Laenge(quelle);
+            if (laenge >= 1) {
+                const std::int32_t m = m0 + static_cast<std::int32_t>(genommen.size()) + 1;
+                if (m > Datenbank::Max_Lieder) {
+                    // The table is full: said once, and nothing beyond it is taken.
+                    melde_Fehler_beim_Hinzufuegen(quelle);
+                    weiter = false;
+                } else {
+                    const std::int32_t kilobytes = rt::CLng(static_cast<double>(laenge) / 1024.0);
+                    const rt::DateTime zeit = Aenderungszeit(quelle);
+                    bool nehmen = true;
+                    QString titel, artist;
+                    bool Tag_gelesen = false;
+                    for (const std::int32_t lied : index.Verdaechtige(kilobytes, zeit)) {
+                        if (!Tag_gelesen) {
+                            Lied_Dienste::lese_MP3_Tag(quelle, titel, artist);
+                            Tag_gelesen = true;
+                        }
+                        if (!trotzdem_hinzufuegen(quelle, zeit, titel, artist, lied, index.Zeit(lied))) {
+                            nehmen = false;
+                            break;
+                        }
+                    }
+                    if (nehmen) {
+                        const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
+                        op.ClearSourceFiles();
+                        op.AddSourceFile(quelle);
+                        op.ClearDestFiles();
+                        op.AddDestFile(ziel);
+                        if (bewegen) {
+                            op.MoveFiles();
+                        } else {
+                            op.CopyFiles();
+                        }
+                        // The length of what arrived decides, whatever the operation answered.
+                        bool genommen_als_m = Werkzeuge::Datei_Laenge(ziel) == laenge;
+                        if (!genommen_als_m) {
+                            forms::MsgBox(QStringLiteral("Es ist ein Fehler beim ") +
+                                              (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) +
+                                              QStringLiteral(" der Datei") + CR + CR + quelle + CR + CR +
+                                              QStringLiteral("aufgetreten!"),
+                                          forms::vbInformation, QStringLiteral("Lied hinzufügen"));
+                            const QFileInfo ziel_info(ziel);
+                            if (ziel_info.exists() || ziel_info.isSymLink()) {
+                                if (QFileInfo::exists(quelle)) {
+                                    QFile::remove(ziel);
+                                } else {
+                                    // The source went with a move that failed: what arrived is the
+                                    // only copy left. It stays, as this song, so that nothing is
+                                    // lost and the next song does not land on it.
+                                    genommen_als_m = true;
+                                }
+                            }
+                        }
+                        if (genommen_als_m) {
+                            Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
+                            genommen.push_back(eintrag.Kategorie);
+                        }
+                    }
+                }
+            }
+        } catch (const std::exception&) {
+            melde_Fehler_beim_Hinzufuegen(quelle);
+        }
+        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
+        if (!weiter) break;
+    }
+    Fortschritt().anzeigen(100);
+    return genommen;
+}
+
+} // namespace Lieder_Kopieren

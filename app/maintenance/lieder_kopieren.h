@@ -14,19 +14,28 @@ class QWidget;
 // the test for songs the database probably holds already.
 namespace Lieder_Kopieren {
 
-// The songs of the database by file size (kilobytes) and modification time (to the second) of
-// their files: the suspects of a new file are found by one lookup.
+// The songs of the database by file size (kilobytes, as the song table holds it) and
+// modification time (to the second) of their files: the suspects of a new file are found by one
+// lookup. A song whose file is missing has no time and is never a suspect.
 class Doppel_Index {
 public:
     // The files of songs 1..m0 of the database folder, with progress ("Sammle Informationen...").
     void fuelle(std::int32_t m0);
     // The songs whose size and time equal these, in song order.
     std::vector<std::int32_t> Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) const;
-    // The modification time of song nr's file as collected.
+    // The modification time of song nr's file as collected (0 when it had no file).
     rt::DateTime Zeit(std::int32_t nr) const;
 
 private:
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> nach_Schluessel_;
+    struct Schluessel {
+        std::int32_t kilobytes;
+        std::int64_t sekunden;
+        bool operator==(const Schluessel&) const = default;
+    };
+    struct Streuung {
+        std::size_t operator()(const Schluessel& s) const noexcept;
+    };
+    std::unordered_map<Schluessel, std::vector<std::int32_t>, Streuung> nach_Schluessel_;
     std::vector<rt::DateTime> zeiten_;
 };
 
@@ -39,6 +48,10 @@ struct Eintrag {
 // m0+1, m0+2, ... (m0 = Anzahl_Lieder, which is not changed), skipping missing and empty files,
 // declined duplicates and failed copies without leaving a number free. Answers the source
 // categories of the songs taken, in order; each taken song's category byte is set too.
+// A file that did not arrive whole is reported; what arrived of it is removed while its source is
+// still there, but after a failed move whose source is gone it is the only copy and is taken.
+// A song that would get a number beyond the table ends the copy with a message; so does the end
+// of the session, silently: what was taken until then stays taken.
 std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer);
 
 } // namespace Lieder_Kopieren

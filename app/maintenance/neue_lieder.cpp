@@ -1,1 +1,281 @@
 #include "app/maintenance/neue_lieder.h"
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/fortschritt.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/werkzeuge.h"
+#include "app/maintenance/lieder_kopieren.h"
+#include "platform/forms/filedialog.h"
+#include "platform/forms/inputbox.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
+#include "platform/runtime/val.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Neue_Lieder {
+
+using forms::CR;
+
+namespace {
+
+// Artist - title and size (kilobytes, unrounded) of a candidate from its file.
+void lese_Datei(Neue_Lieder::Kandidat& kandidat) {
+    QString titel, artist;
+    Lied_Dienste::lese_MP3_Tag(kandidat.Datei, titel, artist);
+    kandidat.Text = artist + QStringLiteral(" - ") + titel;
+    kandidat.Groesse = static_cast<double>(std::max<std::int64_t>(Werkzeuge::Datei_Laenge(kandidat.Datei), 0)) / 1024.0;
+}
+
+void melde_Playlist_Fehler() {
+    forms::MsgBox(QStringLiteral("Es ist ein Fehler beim erstellen der Playlist aufgetreten!"), forms::vbInformation,
+                  QStringLiteral("Playlist erstellen"));
+}
+
+} // namespace
+
+void Auswahl::Reset() {
+    kandidaten_.clear();
+    gewaehlt_.clear();
+    texte_ = 0;
+    groessen_ = 0;
+}
+
+bool Auswahl::add_Lied(const QString& pfad, std::uint8_t kategorie) {
+    if (kandidaten_.size() >= static_cast<std::size_t>(Max_Kandidaten)) return false;
+    Neue_Lieder::Kandidat kandidat;
+    kandidat.Datei = pfad;
+    kandidat.Kategorie = kategorie;
+    kandidaten_.push_back(std::move(kandidat));
+    return true;
+}
+
+// The texts and sizes of candidates that were not taken (beyond the table) are dropped with them.
+void Auswahl::add_MP3_Tag(const QString& text) {
+    if (texte_ < kandidaten_.size()) kandidaten_[texte_++].Text = text;
+}
+
+void Auswahl::add_MP3_Groesse(std::int64_t kilobytes) {
+    if (groessen_ < kandidaten_.size()) kandidaten_[groessen_++].Groesse = static_cast<double>(kilobytes);
+}
+
+void Auswahl::aktiviere(Quelle art, bool Tags_lesen) {
+    art_ = art;
+    if (Tags_lesen) {
+        for (Neue_Lieder::Kandidat& kandidat : kandidaten_) {
+            kandidat.Text = Werkzeuge::Dateiname_aus_Pfad(kandidat.Datei);
+            kandidat.Groesse = 0;
+        }
+    }
+    alle();
+}
+
+int Auswahl::Anzahl() const { return static_cast<int>(kandidaten_.size()); }
+
+const Neue_Lieder::Kandidat& Auswahl::Kandidat(int k) const { return kandidaten_.at(static_cast<std::size_t>(k - 1)); }
+
+void Auswahl::alle() {
+    gewaehlt_.resize(kandidaten_.size());
+    for (std::size_t i = 0; i < gewaehlt_.size(); ++i) gewaehlt_[i] = static_cast<int>(i) + 1;
+}
+
+bool Auswahl::dieses(int k) {
+    if (k < 1 || k > Anzahl()) return false;
+    if (std::find(gewaehlt_.begin(), gewaehlt_.end(), k) != gewaehlt_.end()) return false;
+    gewaehlt_.push_back(k);
+    return true;
+}
+
+void Auswahl::keine() { gewaehlt_.clear(); }
+
+int Auswahl::entferne(int p) {
+    if (p < 0 || p >= static_cast<int>(gewaehlt_.size())) return -1;
+    gewaehlt_.erase(gewaehlt_.begin() + p);
+    if (gewaehlt_.empty()) return -1;
+    return p > 0 ? p - 1 : 0;
+}
+
+double Auswahl::Summe_alle() const {
+    double summe = 0;
+    for (const Neue_Lieder::Kandidat& kandidat : kandidaten_) summe = std::nearbyint(summe + kandidat.Groesse);
+    return summe;
+}
+
+double Auswahl::Summe_gewaehlt() const {
+    double summe = 0;
+    for (const int k : gewaehlt_) summe = std::nearbyint(summe + Kandidat(k).Groesse);
+    return summe;
+}
+
+QString Auswahl::MB_Text(double kilobytes) {
+    if (kilobytes < 1) return QStringLiteral("---");
+    return QString::number(rt::CLng64(kilobytes / 1024.0));
+}
+
+bool Auswahl::Platz_reicht() const {
+    return Summe_gewaehlt() < static_cast<double>(Werkzeuge::freier_Speicher(Datenbank::DB_Verzeichnis));
+}
+
+void Auswahl::Tags_lesen() {
+    Fortschritt().setze_Beschreibung(QStringLiteral("MP3-Tag's lesen..."));
+    const auto anzahl = static_cast<std::int64_t>(kandidaten_.size());
+    for (std::int64_t k = 1; k <= anzahl; ++k) {
+        lese_Datei(kandidaten_[static_cast<std::size_t>(k - 1)]);
+        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
+    }
+    Fortschritt().anzeigen(100);
+}
+
+void Auswahl::lese_Tag(int k) {
+    if (k < 1 || k > Anzahl()) return;
+    lese_Datei(kandidaten_[static_cast<std::size_t>(k - 1)]);
+}
+
+namespace {
+
+// The space question; true when the user goes on.
+bool Platz_bestaetigt(const Auswahl& auswahl) {
+    const double summe = auswahl.Summe_gewaehlt();
+    const std::int64_t frei = Werkzeuge::freier_Speicher(Datenbank::DB_Verzeichnis);
+    if (summe < static_cast<double>(frei)) return true;
+    const auto Lieder_MB = static_cast<std::int64_t>(std::floor(summe / 1024.0));
+    const std::int64_t frei_MB = frei / 1024;
+    const QString text = QStringLiteral("Die Größe der Lieder (") + QString::number(Lieder_MB) +
+                         QStringLiteral(" MB), die sie hinzufügen möchten, ") +
+                         QStringLiteral("ist größer als der freie Speicherplatz auf ") +
+                         QStringLiteral("dem Ziel-Laufwerk (") + QString::number(frei_MB) + QStringLiteral(" MB).") +
+                         CR + CR + QStringLiteral("Wollen sie wirklich fortfahren?");
+    return forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lieder hinzufügen")) == forms::vbYes;
+}
+
+// The album of the n new songs: its number, or 0 when none is made.
+std::int32_t erstelle_Album(std::size_t n) {
+    const int Max_Titel = Albendaten::Max_Titel;
+    if (n > static_cast<std::size_t>(Max_Titel)) {
+        const QString zahl = QString::number(Max_Titel);
+        const QString frage = QStringLiteral("Achtung!") + CR + CR + QStringLiteral("Es sind nur ") + zahl +
+                              QStringLiteral(" Lieder pro Album erlaubt.") + CR + CR +
+                              QStringLiteral("Wollen Sie ein Album nur mit den ersten ") + zahl +
+                              QStringLiteral(" Liedern, die hinzugefügt werden sollen erstellen?");
+        if (forms::MsgBox(frage, forms::vbYesNo, QStringLiteral("Album erstellen")) != forms::vbYes) return 0;
+    }
+    if (!Albendaten::Alben_geladen && !Albendaten::lese_Alben_Datei({})) {
+        forms::MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung."),
+                      forms::vbInformation, QStringLiteral("Album hinzufügen"));
+        return 0;
+    }
+    const std::int32_t album = Albendaten::neues_Album();
+    if (album == 0) return 0;
+    const QString titel = QStringLiteral("Album hinzufügen");
+    const QString vorgabe = QStringLiteral("Album ") + QString::number(album);
+    const auto frage = [&](const QString& text) {
+        return forms::askUnlessShuttingDown([&] { return forms::InputBox(text, titel, vorgabe); });
+    };
+    const QString interpret = frage(QStringLiteral("Wie lautet der Interpret des neuen Albums?"));
+    const QString name =
+        interpret.isEmpty() ? QString() : frage(QStringLiteral("Wie lautet der Titel des neuen Albums?"));
+    if (name.isEmpty()) {
+        // The number is given back.
+        --Albendaten::Anzahl_Alben[0];
+        return 0;
+    }
+    Albendaten::Album& a = Albendaten::Alben(0, album);
+    a.Interpret = interpret;
+    a.Titel = name;
+    a.Titelzahl = static_cast<std::uint8_t>(std::min<std::size_t>(n, static_cast<std::size_t>(Max_Titel)));
+    Albendaten::Alben_geändert = true;
+    return album;
+}
+
+// The playlist file of the new songs, or nullptr when none is made.
+std::unique_ptr<Lied_Eintrag::Neue_Playlist> waehle_Playlist(QWidget* besitzer) {
+    const QString titel = QStringLiteral("Playlist erstellen");
+    forms::MsgBox(QStringLiteral("Bitte geben sie an, wohin die Playlist gespeichert werden soll."),
+                  forms::vbInformation, titel);
+    forms::FileDialogRequest anfrage;
+    anfrage.save = true;
+    anfrage.owner = besitzer;
+    anfrage.filter = QStringLiteral("WinAmp-Playlist (*.M3U)|*.M3U| Alle Dateien (*.*) |*.*");
+    // The playlist may be a new file; one that exists is replaced only after a question.
+    anfrage.flags = forms::OFN_OVERWRITEPROMPT;
+    const std::optional<QString> pfad = forms::askUnlessShuttingDown([&] { return forms::FileDialog(anfrage); });
+    if (!pfad || pfad->isEmpty()) return nullptr;
+    if (!Lied_Eintrag::Neue_Playlist::anlegbar(*pfad)) {
+        melde_Playlist_Fehler();
+        return nullptr;
+    }
+    return std::make_unique<Lied_Eintrag::Neue_Playlist>(*pfad);
+}
+
+} // namespace
+
+Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen, bool Playlist_erstellen,
+                      QWidget* besitzer) {
+    Uebernahme u;
+    if (!Platz_bestaetigt(auswahl)) {
+        u.abgebrochen = true;
+        return u;
+    }
+    u.laeuft = std::make_unique<Lied_Eintrag::Aufnahme>();
+    u.m0 = Datenbank::Anzahl_Lieder;
+    std::vector<Lieder_Kopieren::Eintrag> eintraege;
+    eintraege.reserve(auswahl.Gewaehlt().size());
+    for (const int k : auswahl.Gewaehlt()) {
+        const Neue_Lieder::Kandidat& kandidat = auswahl.Kandidat(k);
+        eintraege.push_back({kandidat.Datei, kandidat.Kategorie});
+    }
+    u.Kategorien = Lieder_Kopieren::kopiere_Lieder(eintraege, bewegen, besitzer);
+    if (Album_erstellen) u.Album = erstelle_Album(u.Kategorien.size());
+    if (Playlist_erstellen) u.Playlist = waehle_Playlist(besitzer);
+    return u;
+}
+
+void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage) {
+    const auto n = static_cast<std::int64_t>(u.Kategorien.size());
+    if (n >= 1) {
+        // Nobody chooses once the session ends: the answer is "none".
+        const auto waehle = [&](const QString& titel, const QString& artist, const QString& pfad) -> std::uint8_t {
+            return forms::shuttingDown() ? 0 : frage(titel, artist, pfad);
+        };
+        const QString wohin = QStringLiteral(" in die Datenbank ") +
+                              (bewegt ? QStringLiteral("bewegt") : QStringLiteral("kopiert")) + QLatin1Char('.');
+        std::uint8_t fuer_alle = 0;
+        if (n == 1) {
+            forms::MsgBox(QStringLiteral("Es wurde 1 neues Lied") + wohin, forms::vbInformation,
+                          QStringLiteral("Lied hinzufügen"));
+        } else {
+            const QString text = QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" neue Lieder") +
+                                 wohin + CR + CR + QStringLiteral("Haben alle diese Lieder die gleiche Kategorie?");
+            if (forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lieder hinzufügen")) == forms::vbYes)
+                fuer_alle = waehle(QStringLiteral("Alle neuen Lieder"), QString(), QString());
+        }
+        for (std::int64_t i = 1; i <= n; ++i) {
+            const std::int32_t m = Datenbank::Anzahl_Lieder + 1;
+            if (m > Datenbank::Max_Lieder) break;
+            std::uint8_t kategorie = fuer_alle;
+            if (kategorie == 0) {
+                const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
+                QString titel, artist;
+                Lied_Dienste::lese_MP3_Tag(pfad, titel, artist);
+                kategorie = waehle(titel, artist, pfad);
+                // A song never stays without a category.
+                if (kategorie == 0) kategorie = 1;
+            }
+            const std::int32_t nr = Lied_Eintrag::haenge_an(kategorie);
+            if (nr == 0) break;
+            Lied_Eintrag::verknuepfe_Album_Titel(u.Album, static_cast<std::int32_t>(i), nr);
+            if (u.Playlist) u.Playlist->Zeile(nr);
+        }
+    }
+    u.laeuft.reset();
+}
+
+void schliesse_Playlist(Uebernahme& u) {
+    if (!u.Playlist) return;
+    if (!u.Playlist->schliessen()) melde_Playlist_Fehler();
+    u.Playlist.reset();
+}
+
+} // namespace Neue_Lieder

@@ -64,6 +64,9 @@ public:
     double Summe_gewaehlt() const;
     // "---" below 1 kilobyte, else the megabytes rounded (halves to even).
     static QString MB_Text(double kilobytes);
+    // The chosen songs fit on the drive of the database folder: their sum is below its free space
+    // (else the window draws their size in dark red, and Ok asks).
+    bool Platz_reicht() const;
 
     // MP3-Tags lesen: artist - title and size of every candidate from its file, with progress.
     void Tags_lesen();
@@ -97,12 +100,20 @@ struct Uebernahme {
 };
 
 // "Ok" up to the entry: the space check, the copy (moving when bewegen), the album and the
-// playlist file. besitzer owns the questions of the file operations.
+// playlist file. besitzer owns the questions of the file operations and the file dialog. The
+// intake is marked as running (laeuft) before the first file is copied.
 Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen, bool Playlist_erstellen,
                       QWidget* besitzer);
 
 // Enters the n songs of a file source (numbers Anzahl_Lieder+1 ..): the message, the one category
-// for all or one per song (asked through frage), the album titles and the playlist lines.
+// for all or one per song (asked through frage), the album titles and the playlist lines. The
+// playlist is only filled: the caller writes it (schliesse_Playlist). No song gets the
+// category 0: when nobody can choose (the session ends, or frage answers 0) a song gets category
+// 1. Ends with u.laeuft released, the songs being in the table.
 void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage);
+
+// Writes the playlist of the new songs, if one was chosen, through the safe writer and lets it go;
+// says so when it cannot be written (the file the user named then stays as it was).
+void schliesse_Playlist(Uebernahme& u);
 
 } // namespace Neue_Lieder
