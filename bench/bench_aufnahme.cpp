@@ -1,6 +1,7 @@
 // The intake of new songs: 1000 files of 1 MB taken into the database folder (copy, tag read,
-// entry) beside a plain copy of the same files on the same file system; and one lookup of the
-// duplicate test over 5000 songs.
+// entry) beside a plain copy of the same files on the same file system, once as it is and once
+// with each file on the disk before it takes its name, as the intake keeps its copies; and one
+// lookup of the duplicate test over 5000 songs.
 #include "app/core/cshfileop.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
@@ -15,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -83,6 +86,29 @@ void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_einfache_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The plain copy made as safe as the intake makes its copies: each file written beside its name,
+// on the disk before it takes the name. The limit the intake is held to.
+void BM_sichere_Kopie_1000_Dateien(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        leere_Ziel();
+        const std::filesystem::path ziel = quellen().Ziel().toStdString();
+        state.ResumeTiming();
+        int n = 0;
+        for (const auto& e : quellen().eintraege) {
+            const std::filesystem::path name = ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString();
+            std::filesystem::path neu = name;
+            neu += ".neu";
+            std::filesystem::copy_file(e.Quelle.toStdString(), neu);
+            const int fd = ::open(neu.c_str(), O_WRONLY);
+            ::fdatasync(fd);
+            ::close(fd);
+            std::filesystem::rename(neu, name);
+        }
+    }
+}
+BENCHMARK(BM_sichere_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The shell's copy alone, file by file as the intake calls it: what the intake adds beside it is
 // the difference to BM_Aufnahme_1000_Lieder.

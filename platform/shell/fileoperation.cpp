@@ -12,8 +12,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -282,21 +284,57 @@ private:
         QSaveFile out(target);
         out.setDirectWriteFallback(false);
         if (!out.open(QIODevice::WriteOnly)) return fail(lastError(), cannot(source, out.errorString()));
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            errno = 0;
-            const qint64 n = in.read(buffer.data(), buffer.size());
-            if (n < 0) return fail(lastError(), cannot(source, in.errorString()));
-            if (n == 0) break;
-            if (out.write(buffer.constData(), n) != n) return fail(lastError(), cannot(source, out.errorString()));
-            done_ += n;
-            if (!step(source, target)) return Go::Stop;
-        }
+        const int copied = copyBytes(in.handle(), out.handle(), source, target);
+        if (copied == Cancelled) return Go::Stop;
+        if (copied != 0) return fail(copied, cannot(source, QString::fromLocal8Bit(std::strerror(copied))));
         out.setPermissions(in.permissions());
+        // The copy gets the source's time before it takes its name.
+        struct stat info {};
+        if (::fstat(in.handle(), &info) == 0) {
+            const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+            ::futimens(out.handle(), times);
+        }
         errno = 0;
         if (!out.commit()) return fail(lastError(), cannot(source, out.errorString()));
-        keepModificationTime(source, target);
         return Go::On;
+    }
+
+    // The bytes of one file, in steps that report progress. The kernel copies them where it can,
+    // without a trip through this program's memory; between file systems that cannot, a buffer
+    // carries them. Answers 0, the error number of a failed read or write, or Cancelled.
+    static constexpr int Cancelled = -1;
+    int copyBytes(int from, int to, const QString& source, const QString& target) {
+        constexpr qint64 Step = 1 << 20;
+        bool inKernel = true;
+        qint64 copied = 0;
+        QByteArray buffer;
+        for (;;) {
+            errno = 0;
+            qint64 n = 0;
+            if (inKernel) {
+                n = ::copy_file_range(from, nullptr, to, nullptr, Step, 0);
+                if (n < 0 && copied == 0 &&
+                    (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                    inKernel = false;
+                    continue;
+                }
+            } else {
+                if (buffer.isEmpty()) buffer.resize(Step);
+                n = ::read(from, buffer.data(), static_cast<size_t>(buffer.size()));
+                for (qint64 written = 0; n > 0 && written < n;) {
+                    const ssize_t w = ::write(to, buffer.constData() + written, static_cast<size_t>(n - written));
+                    if (w < 0 && errno == EINTR) continue;
+                    if (w <= 0) return lastError();
+                    written += w;
+                }
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return lastError();
+            if (n == 0) return 0;
+            copied += n;
+            done_ += n;
+            if (!step(source, target)) return Cancelled;
+        }
     }
 
     Go ensureFolder(const QString& folder) {

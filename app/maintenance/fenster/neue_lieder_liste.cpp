@@ -6,7 +6,6 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/mp3_tag_aendern.h"
 #include "app/core/lied_dienste.h"
-#include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
@@ -297,9 +296,8 @@ void neue_Lieder_Liste::zeige_Summen() {
     }
     // Drawn in dark red when the chosen songs do not fit on the database's drive.
     QPalette farben = Liste_Größe[2]->palette();
-    const bool passt = gewaehlt < static_cast<double>(Werkzeuge::freier_Speicher(Datenbank::DB_Verzeichnis));
     farben.setColor(QPalette::WindowText,
-                    passt ? Liste_Größe[1]->palette().color(QPalette::WindowText) : QColor(128, 0, 0));
+                    auswahl_.Platz_reicht() ? Liste_Größe[1]->palette().color(QPalette::WindowText) : QColor(128, 0, 0));
     Liste_Größe[2]->setPalette(farben);
     Liste_Größe[2]->setText(Neue_Lieder::Auswahl::MB_Text(gewaehlt));
 }
@@ -328,11 +326,8 @@ void neue_Lieder_Liste::Ok_Click() {
         wahl.wählen(titel, artist, pfad, kategorie);
         return kategorie;
     });
-    if (u.Playlist && !u.Playlist->schliessen())
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim erstellen der Playlist aufgetreten!"),
-                      forms::vbInformation, QStringLiteral("Playlist erstellen"));
+    Neue_Lieder::schliesse_Playlist(u);
     if (!u.Kategorien.empty()) Liederliste::aktualisiere_Liste(f_);
-    u.laeuft.reset();
     Lied_Eintrag::Backup_Warnung();
     entladen(true);
 }
