@@ -34,7 +34,7 @@ Programmumgebung::~Programmumgebung() {
     QApplication::removeTranslator(&qtTexte_);
 }
 
-Programmfenster::Programmfenster(Soravel& /*fenster*/) {}
+Programmfenster::Programmfenster(Soravel& fenster) : editor_(fenster), zuordnung_(fenster, editor_) {}
 
 Programmfenster::~Programmfenster() = default;
 

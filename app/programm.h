@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/collections/fenster/dbadd_kategorien.h"
+#include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "platform/forms/qt/qt_dialogs.h"
@@ -39,4 +41,11 @@ public:
 
     // What Start::Main is given to make them.
     static std::unique_ptr<Fensteranbindungen> bauen(Soravel& fenster);
+
+    // The category assignment of songs that come from another database.
+    DBadd_Kategorien& Kategorien_Zuordnung() { return zuordnung_; }
+
+private:
+    Kategorie_bearbeiten editor_;
+    DBadd_Kategorien zuordnung_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/collections/kategorie_zuordnung.h"
 #include "app/core/lied_eintrag.h"
 
 #include <QStringList>
@@ -9,8 +10,17 @@
 #include <memory>
 #include <vector>
 
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
 class Soravel;
 class Kategorie_bearbeiten;
+
+namespace forms {
+class ShutdownGuard;
+}
 
 // The category assignment of songs that come from another database ("Datenbank hinzufügen"):
 // each category of that database is mapped to a category of the open one, or to asking for each
@@ -28,4 +38,38 @@ public:
     // without songs it enters nothing and enables the main window.
     void Init(const QStringList& alte_Namen, std::vector<std::uint8_t> kategorien, std::int32_t album,
               std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist, std::unique_ptr<Lied_Eintrag::Aufnahme> laeuft);
+
+    // Fills neue_Kategorie: asking, then the current categories.
+    void Init_neue_Kategorien_Liste();
+    // Writes the line of every old category.
+    void Init_Liste();
+    // Shows the mapping of the selected old category in neue_Kategorie.
+    void Liste_Click();
+
+    // The model, for the tests.
+    const Kategorie_Zuordnung& Zuordnung() const { return zuordnung_; }
+
+    QLabel* Label1;
+    QListWidget* Liste;
+    QLabel* Label2;
+    QComboBox* neue_Kategorie;
+    QPushButton* Kategorie_Edit;
+    QPushButton* Ok;
+
+    void neue_Kategorie_Click(int eintrag);
+    void Kategorie_Edit_Click();
+
+protected:
+    // Ok and the close box both enter the songs.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void uebernehme_Lieder();
+
+    Soravel& f_;
+    Kategorie_bearbeiten& editor_;
+    Kategorie_Zuordnung zuordnung_;
+    std::unique_ptr<Lied_Eintrag::Aufnahme> laeuft_;
+    // While the songs wait for Ok: at the end of the session they are entered at once.
+    std::unique_ptr<forms::ShutdownGuard> ende_;
 };

@@ -16,6 +16,8 @@ template <class T> T* mit_Name(T* objekt, const char* name) {
     return objekt;
 }
 
+Kategorie_Wahl_Editor* installierter_Editor = nullptr;
+
 } // namespace
 
 Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
@@ -40,10 +42,11 @@ Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
     raster->addWidget(Liste, 2, 0, 1, 2);
     raster->addWidget(abspielen, 3, 0, 1, 2);
     raster->addWidget(Kategorie_Edit, 4, 0, 1, 2);
-    // The category editor opens from here once it exists; until then the button is not offered.
-    Kategorie_Edit->hide();
+    Kategorie_Edit->setVisible(installierter_Editor != nullptr);
+    // Only a click on a category ends the choice; a click beside the rows chooses nothing.
     connect(Liste, &QListWidget::itemClicked, this, [this] { warten_->finish(); });
     connect(abspielen, &QPushButton::clicked, this, [this] { abspielen_Click(); });
+    connect(Kategorie_Edit, &QPushButton::clicked, this, [this] { Kategorie_Edit_Click(); });
 }
 
 Kategorie_Wahl::~Kategorie_Wahl() = default;
@@ -60,6 +63,7 @@ void Kategorie_Wahl::wählen(const QString& titel, const QString& artist, const 
     Artist->setText(artist);
     pfad_ = pfad;
     abspielen->setVisible(!pfad.isEmpty());
+    Kategorie_Edit->setVisible(installierter_Editor != nullptr);
     show();
     // A dialog of a disabled window would be disabled too: it is enabled on its own.
     setEnabled(true);
@@ -71,3 +75,19 @@ void Kategorie_Wahl::wählen(const QString& titel, const QString& artist, const 
 }
 
 void Kategorie_Wahl::abspielen_Click() { WinAmp_Steuerung::starte_WinAmp_mit_Datei(pfad_); }
+
+void Kategorie_Wahl::Kategorie_Edit_Click() {
+    // The button is offered only with an editor; the editor disables this window meanwhile.
+    if (installierter_Editor) installierter_Editor->oeffnen(*this);
+}
+
+void Kategorie_Wahl::Editor_geschlossen() {
+    aktualisiere_Liste();
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void Kategorie_Wahl::setze_Editor(Kategorie_Wahl_Editor* editor) { installierter_Editor = editor; }
+
+Kategorie_Wahl_Editor* Kategorie_Wahl::Editor() { return installierter_Editor; }

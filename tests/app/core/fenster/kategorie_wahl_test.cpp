@@ -67,3 +67,51 @@ TEST_F(Kategorie_Wahl_Test, WithAFileTheListenButtonIsOfferedAndAClosedWindowAns
     EXPECT_TRUE(anhoeren);
     EXPECT_EQ(kategorie, 0);
 }
+
+namespace {
+
+// An editor that adds a category while it is open, and closes at once.
+class Editor_Attrappe final : public Kategorie_Wahl_Editor {
+public:
+    void oeffnen(Kategorie_Wahl& wahl) override {
+        geoeffnet = &wahl;
+        wahl.setEnabled(false);
+        Datenbank::Anzahl_Kategorien = 4;
+        Datenbank::Kategorie_Name[4] = QStringLiteral("Jazz");
+        wahl.Editor_geschlossen();
+    }
+    Kategorie_Wahl* geoeffnet = nullptr;
+};
+
+} // namespace
+
+TEST_F(Kategorie_Wahl_Test, TheEditorButtonIsOfferedWithAnEditorAndAClickBesideTheRowsChoosesNothing) {
+    EXPECT_FALSE(fenster.Kategorie_Edit->isVisibleTo(&fenster)) << "no editor installed";
+    Editor_Attrappe editor;
+    Kategorie_Wahl::setze_Editor(&editor);
+    bool angeboten = false;
+    bool offen_nach_Klick_daneben = false;
+    QStringList nach_Editor;
+    QTimer::singleShot(0, [&] {
+        angeboten = fenster.Kategorie_Edit->isVisible();
+        fenster.Kategorie_Edit->click();
+        for (int i = 0; i < fenster.Liste->count(); ++i) nach_Editor << fenster.Liste->item(i)->text();
+        QListWidget* l = fenster.Liste;
+        const QRect letzte = l->visualItemRect(l->item(l->count() - 1));
+        const QPoint daneben(letzte.center().x(), letzte.bottom() + 10);
+        EXPECT_TRUE(l->viewport()->rect().contains(daneben) && !l->itemAt(daneben));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, daneben);
+        QTimer::singleShot(0, [&, l] {
+            offen_nach_Klick_daneben = fenster.isVisible();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
+        });
+    });
+    std::uint8_t kategorie = 0;
+    fenster.wählen(QStringLiteral("T"), QStringLiteral("A"), QString(), kategorie);
+    Kategorie_Wahl::setze_Editor(nullptr);
+    EXPECT_TRUE(angeboten);
+    EXPECT_EQ(editor.geoeffnet, &fenster);
+    EXPECT_EQ(nach_Editor, (QStringList{"Alle", "Rock", "Pop", "Jazz"}));
+    EXPECT_TRUE(offen_nach_Klick_daneben);
+    EXPECT_EQ(kategorie, 4);
+}

@@ -1,0 +1,79 @@
+#include "app/collections/kategorie_zuordnung.h"
+
+#include "app/collections/kategorien_tabelle.h"
+#include "app/core/lied_dienste.h"
+#include "platform/forms/msgbox.h"
+
+#include <algorithm>
+
+namespace {
+
+int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }
+
+void Fehler() {
+    forms::MsgBox(QStringLiteral("Es ist ein Fehler beim erstellen der Playlist aufgetreten!"), forms::vbInformation,
+                  QStringLiteral("Playlist erstellen"));
+}
+
+} // namespace
+
+void Kategorie_Zuordnung::init(const QStringList& alte_Namen, std::vector<std::uint8_t> kategorien, std::int32_t album,
+                               std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist) {
+    alte_Namen_ = alte_Namen.mid(0, Datenbank::Max_Kategorien);
+    lieder_ = std::move(kategorien);
+    album_ = album;
+    playlist_ = std::move(playlist);
+    zuordnung_.fill(0);
+    for (int i = 1; i <= Anzahl_alte_Kategorien(); ++i)
+        for (int j = 1; j <= Anzahl_Kategorien(); ++j)
+            if (Datenbank::Kategorie_Name[static_cast<std::size_t>(j)] == alte_Namen_[i - 1])
+                zuordnung_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(j);
+}
+
+std::uint8_t Kategorie_Zuordnung::Zuordnung(int i) const {
+    return i >= 1 && i <= Datenbank::Max_Kategorien ? zuordnung_[static_cast<std::size_t>(i)] : 0;
+}
+
+void Kategorie_Zuordnung::setze_Zuordnung(int i, int eintrag) {
+    if (i >= 1 && i <= Anzahl_alte_Kategorien() && eintrag >= 0 && eintrag <= Anzahl_Kategorien())
+        zuordnung_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(eintrag);
+}
+
+QStringList Kategorie_Zuordnung::Eintraege() {
+    QStringList eintraege{fragen()};
+    for (int j = 1; j <= Anzahl_Kategorien(); ++j) eintraege << Datenbank::Kategorie_Name[static_cast<std::size_t>(j)];
+    return eintraege;
+}
+
+QString Kategorie_Zuordnung::Zeile(int i) const {
+    if (i < 1 || i > Anzahl_alte_Kategorien()) return {};
+    return alte_Namen_[i - 1] + QStringLiteral(" --->") + Eintraege().value(Zuordnung(i));
+}
+
+void Kategorie_Zuordnung::uebernehme_Lieder(const Frage& frage) {
+    // Taken out first: a second call (a close while the first one asks) enters nothing.
+    const std::vector<std::uint8_t> lieder = std::move(lieder_);
+    lieder_.clear();
+    const std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist = std::move(playlist_);
+    for (std::size_t k = 0; k < lieder.size(); ++k) {
+        // Until the song's category is known it stands in category 1, which every operation of
+        // the category editor leaves alone.
+        const std::int32_t nr = Lied_Eintrag::haenge_an(1);
+        if (nr == 0) {
+            Fehler();
+            if (playlist) playlist->beenden();
+            continue;
+        }
+        std::uint8_t c = Zuordnung(lieder[k]);
+        if (c == 0 || c > Anzahl_Kategorien()) {
+            const Datenbank::Lied lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+            const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+            c = Kategorien_Tabelle::gueltige_Kategorie([&] { return frage(lied.Titel, lied.Artist, pfad); });
+        }
+        Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = c;
+        Lied_Eintrag::verknuepfe_Album_Titel(album_, static_cast<std::int32_t>(k + 1), nr);
+        if (playlist) playlist->Zeile(nr);
+    }
+    if (playlist && !playlist->schliessen()) Fehler();
+    if (!lieder.empty()) Lied_Eintrag::Backup_Warnung();
+}
