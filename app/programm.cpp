@@ -34,7 +34,8 @@ Programmumgebung::~Programmumgebung() {
     QApplication::removeTranslator(&qtTexte_);
 }
 
-Programmfenster::Programmfenster(Soravel& fenster) : editor_(fenster), zuordnung_(fenster, editor_) {}
+Programmfenster::Programmfenster(Soravel& fenster)
+    : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_) {}
 
 Programmfenster::~Programmfenster() = default;
 

@@ -3,6 +3,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
+#include "app/maintenance/fenster/aufnahme_fenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
@@ -44,8 +45,11 @@ public:
 
     // The category assignment of songs that come from another database.
     DBadd_Kategorien& Kategorien_Zuordnung() { return zuordnung_; }
+    // The intake window of new songs.
+    neue_Lieder_Liste& Neue_Lieder() { return aufnahme_.Neue_Lieder(); }
 
 private:
     Kategorie_bearbeiten editor_;
     DBadd_Kategorien zuordnung_;
+    Aufnahme_Fenster aufnahme_;
 };

@@ -39,8 +39,8 @@ void melde_Playlist_Fehler() {
 void Auswahl::Reset() {
     kandidaten_.clear();
     gewaehlt_.clear();
-    texte_ = 0;
-    groessen_ = 0;
+    texte_.clear();
+    groessen_.clear();
 }
 
 bool Auswahl::add_Lied(const QString& pfad, std::uint8_t kategorie) {
@@ -49,16 +49,28 @@ bool Auswahl::add_Lied(const QString& pfad, std::uint8_t kategorie) {
     kandidat.Datei = pfad;
     kandidat.Kategorie = kategorie;
     kandidaten_.push_back(std::move(kandidat));
+    uebernimm(kandidaten_.size() - 1);
     return true;
 }
 
-// The texts and sizes of candidates that were not taken (beyond the table) are dropped with them.
+// The texts and sizes beyond the table belong to no candidate and are dropped.
 void Auswahl::add_MP3_Tag(const QString& text) {
-    if (texte_ < kandidaten_.size()) kandidaten_[texte_++].Text = text;
+    if (texte_.size() >= static_cast<std::size_t>(Max_Kandidaten)) return;
+    texte_.push_back(text);
+    uebernimm(texte_.size() - 1);
 }
 
 void Auswahl::add_MP3_Groesse(std::int64_t kilobytes) {
-    if (groessen_ < kandidaten_.size()) kandidaten_[groessen_++].Groesse = static_cast<double>(kilobytes);
+    if (groessen_.size() >= static_cast<std::size_t>(Max_Kandidaten)) return;
+    groessen_.push_back(static_cast<double>(kilobytes));
+    uebernimm(groessen_.size() - 1);
+}
+
+// Candidate i (from 0) takes its text and size once both it and they are given.
+void Auswahl::uebernimm(std::size_t i) {
+    if (i >= kandidaten_.size()) return;
+    if (i < texte_.size()) kandidaten_[i].Text = texte_[i];
+    if (i < groessen_.size()) kandidaten_[i].Groesse = groessen_[i];
 }
 
 void Auswahl::aktiviere(Quelle art, bool Tags_lesen) {

@@ -77,8 +77,10 @@ private:
     std::vector<Neue_Lieder::Kandidat> kandidaten_;
     std::vector<int> gewaehlt_;
     Quelle art_ = Quelle::Dateien;
-    std::size_t texte_ = 0;
-    std::size_t groessen_ = 0;
+    // The texts and sizes as they were given, which may be before or after their candidate.
+    std::vector<QString> texte_;
+    std::vector<double> groessen_;
+    void uebernimm(std::size_t i);
 };
 
 // The category of one song, asked by the window (the category choice): title, artist, path.

@@ -80,8 +80,7 @@ neue_Lieder_Liste::neue_Lieder_Liste(Soravel& hauptfenster, DBadd_Kategorien& zu
 
     add_alle = Knopf("&alle hinzufügen", "add_alle", "fügt alle Lieder hinzu");
     add_dieses = Knopf("&dieses hinzufügen", "add_dieses", "fügt das gewählte Lid hinzu");
-    del_alle =
-        Knopf("&keine hinzufügen", "del_alle", "löscht die Liste der Lieder, die hinzugefügt werden sollen");
+    del_alle = Knopf("&keine hinzufügen", "del_alle", "löscht die Liste der Lieder, die hinzugefügt werden sollen");
     del_dieses = Knopf("nicht hinzufügen", "del_dieses");
     abspielen[1] = Knopf("an&hören", "abspielen(1)", "startet das oben gewählte Lied mit WinAmp.");
     abspielen[2] = Knopf("anh&ören", "abspielen(2)", "startet das oben gewählte Lied mit WinAmp.");
@@ -296,8 +295,9 @@ void neue_Lieder_Liste::zeige_Summen() {
     }
     // Drawn in dark red when the chosen songs do not fit on the database's drive.
     QPalette farben = Liste_Größe[2]->palette();
-    farben.setColor(QPalette::WindowText,
-                    auswahl_.Platz_reicht() ? Liste_Größe[1]->palette().color(QPalette::WindowText) : QColor(128, 0, 0));
+    farben.setColor(QPalette::WindowText, auswahl_.Platz_reicht()
+                                              ? Liste_Größe[1]->palette().color(QPalette::WindowText)
+                                              : QColor(128, 0, 0));
     Liste_Größe[2]->setPalette(farben);
     Liste_Größe[2]->setText(Neue_Lieder::Auswahl::MB_Text(gewaehlt));
 }
@@ -321,11 +321,12 @@ void neue_Lieder_Liste::Ok_Click() {
         return;
     }
     Kategorie_Wahl wahl(this);
-    Neue_Lieder::trage_Lieder_ein(u, bewegen, [&wahl](const QString& titel, const QString& artist, const QString& pfad) {
-        std::uint8_t kategorie = 0;
-        wahl.wählen(titel, artist, pfad, kategorie);
-        return kategorie;
-    });
+    Neue_Lieder::trage_Lieder_ein(u, bewegen,
+                                  [&wahl](const QString& titel, const QString& artist, const QString& pfad) {
+                                      std::uint8_t kategorie = 0;
+                                      wahl.wählen(titel, artist, pfad, kategorie);
+                                      return kategorie;
+                                  });
     Neue_Lieder::schliesse_Playlist(u);
     if (!u.Kategorien.empty()) Liederliste::aktualisiere_Liste(f_);
     Lied_Eintrag::Backup_Warnung();

@@ -63,6 +63,18 @@ TEST(Neue_Lieder_Auswahl, CandidatesTextsAndSizesGoTogetherUpToTheLimit) {
     EXPECT_EQ(a.Kandidat(7).Kategorie, 3);
     EXPECT_EQ(a.Gewaehlt().size(), static_cast<std::size_t>(Neue_Lieder::Max_Kandidaten));
 
+    // A caller may give a candidate's text before the candidate, as adding a database does.
+    Auswahl b;
+    for (int i = 1; i <= 3; ++i) {
+        b.add_MP3_Tag(QStringLiteral("Lied %1").arg(i));
+        b.add_Lied(QStringLiteral("/x/%1.mp3").arg(i), 2);
+        b.add_MP3_Groesse(10 * i);
+    }
+    b.aktiviere(Quelle::Datenbank, false);
+    EXPECT_EQ(b.Kandidat(1).Text, QStringLiteral("Lied 1"));
+    EXPECT_EQ(b.Kandidat(3).Text, QStringLiteral("Lied 3"));
+    EXPECT_EQ(b.Kandidat(3).Groesse, 30);
+
     // A file source shows the file names and no sizes until the tags are read.
     a.aktiviere(Quelle::Dateien, true);
     EXPECT_EQ(a.Kandidat(7).Text, QStringLiteral("7.mp3"));

@@ -1,0 +1,286 @@
+#include "app/maintenance/fenster/neue_lieder_liste.h"
+
+#include "app/core/dateiformat.h"
+#include "app/core/lied_eintrag.h"
+#include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/programm.h"
+#include "platform/forms/filedialog.h"
+#include "platform/forms/shutdown.h"
+#include "platform/runtime/linefile.h"
+#include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/modaler_dialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using Neue_Lieder::Quelle;
+
+// Clicks row zeile of the category choice whenever it waits; records each song it was shown.
+class Kategorie_Klicker {
+public:
+    explicit Kategorie_Klicker(int zeile) : zeile_(zeile) {
+        QObject::connect(&uhr_, &QTimer::timeout, [this] {
+            QWidget* w = testhilfen::Fenster_namens(QStringLiteral("Kategorie_Wahl"));
+            if (!w) return;
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("Liste"));
+            auto* titel = w->findChild<QLabel*>(QStringLiteral("Titel"));
+            gefragt << titel->text();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(zeile_)).center());
+        });
+        uhr_.start(5);
+    }
+    QStringList gefragt;
+
+private:
+    int zeile_;
+    QTimer uhr_;
+};
+
+class Neue_Lieder_Liste_Test : public spielen::Spielfenster_Test {
+protected:
+    void SetUp() override {
+        Spielfenster_Test::SetUp();
+        // The tables belong to the folder as a database of its own, so that they can be saved.
+        Datenbank::setze_Standard_Kategorien(false);
+        lege_Lieder_an(5);
+    }
+    void TearDown() override {
+        forms::resetShutdown();
+        Spielfenster_Test::TearDown();
+    }
+
+    // A song file of the source folder with its tag; its modification time is set apart from the
+    // database's songs so that it is never a suspected duplicate.
+    QString Quelldatei(const QString& name, const char* artist, const char* titel, int kilobytes) {
+        const QString pfad = quelle.datei(name);
+        testhilfen::schreibe_MP3(pfad, testhilfen::stille_Rahmen(2), std::int64_t{kilobytes} * 1024,
+                                 testhilfen::ID3v1_Tag({titel, artist, {}, {}, {}, 0}));
+        return pfad;
+    }
+
+    neue_Lieder_Liste& w() { return programm.Neue_Lieder(); }
+
+    testhilfen::Temp_Ordner quelle;
+    Programmfenster programm{f};
+};
+
+} // namespace
+
+TEST_F(Neue_Lieder_Liste_Test, FilesTakenInThroughTheWindowAreSavedAndReadBack) {
+    const QString a = Quelldatei(QStringLiteral("a.mp3"), "Artist A", "Titel A", 40);
+    const QString b = Quelldatei(QStringLiteral("b.mp3"), "Artist B", "Titel B", 60);
+    const QString c = Quelldatei(QStringLiteral("c.mp3"), "Artist C", "Titel C", 80);
+    const QDateTime zeit_b = QFileInfo(b).lastModified();
+    w().Reset();
+    for (const QString& pfad : {a, quelle.datei(QStringLiteral("fehlt.mp3")), b, c}) w().add_Lied(pfad);
+    w().activate(Quelle::Dateien, true);
+
+    // The file names stand until the tags are read; the sizes are not known yet.
+    ASSERT_TRUE(w().isVisible());
+    EXPECT_FALSE(f.isEnabled());
+    EXPECT_EQ(w().gefundene_Lieder->item(0)->text(), QStringLiteral("a.mp3"));
+    EXPECT_EQ(w().Lieder_hinzufügen->count(), 4);
+    EXPECT_EQ(w().Liste_Größe[1]->text(), QStringLiteral("---"));
+    w().MP3_Tags_lesen->click();
+    EXPECT_EQ(w().gefundene_Lieder->item(2)->text(), QStringLiteral("Artist B - Titel B"));
+    EXPECT_EQ(w().Lieder_hinzufügen->item(3)->text(), QStringLiteral("Artist C - Titel C"));
+    EXPECT_EQ(w().Liste_Anzahl[2]->text(), QStringLiteral("4"));
+
+    // All the same category: Pop (row 3 of the choice).
+    boxen.answer(forms::vbYes);
+    Kategorie_Klicker klicker(2);
+    w().Ok->click();
+
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es wurden 3 neue Lieder in die Datenbank kopiert.") + forms::CR +
+                                       forms::CR + QStringLiteral("Haben alle diese Lieder die gleiche Kategorie?"));
+    EXPECT_EQ(klicker.gefragt, QStringList{QStringLiteral("Alle neuen Lieder")});
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 8);
+    // Copied: the sources stay, the copies keep their modification time.
+    EXPECT_TRUE(QFileInfo::exists(b));
+    EXPECT_EQ(QFileInfo(Pfad(7)).lastModified(), zeit_b);
+
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    Datenbank::reset();
+    Datenbank::DB_Verzeichnis = ordner.pfad();
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 8);
+    const struct {
+        int nr;
+        const char* artist;
+        const char* titel;
+        int kilobytes;
+    } erwartet[] = {{6, "Artist A", "Titel A", 40}, {7, "Artist B", "Titel B", 60}, {8, "Artist C", "Titel C", 80}};
+    for (const auto& e : erwartet) {
+        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(e.nr)];
+        EXPECT_EQ(lied.Artist, QString::fromUtf8(e.artist)) << e.nr;
+        EXPECT_EQ(lied.Titel, QString::fromUtf8(e.titel)) << e.nr;
+        EXPECT_EQ(lied.Dateigröße, e.kilobytes) << e.nr;
+        EXPECT_EQ(lied.Kategorie, 3) << e.nr;
+        EXPECT_EQ(lied.Anzahl, 0) << e.nr;
+    }
+}
+
+TEST_F(Neue_Lieder_Liste_Test, TheEntriesOfThePopupMenusRunTheOperationOfTheirCaptions) {
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) Quelldatei(QString::fromUtf8(name), "A", "T", 10);
+    w().Reset();
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) w().add_Lied(quelle.datei(QString::fromUtf8(name)));
+    w().activate(Quelle::Dateien, true);
+    const auto Eintrag = [this](const char* name) {
+        return f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+    };
+    const auto gewaehlt = [this] {
+        QStringList texte;
+        for (int i = 0; i < w().Lieder_hinzufügen->count(); ++i) texte << w().Lieder_hinzufügen->item(i)->text();
+        return texte;
+    };
+
+    w().Lieder_hinzufügen->setCurrentRow(1);
+    Eintrag("NL2_löschen")->trigger(); // "&dieses nicht hinzufügen"
+    EXPECT_EQ(gewaehlt(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
+    EXPECT_EQ(w().Lieder_hinzufügen->currentRow(), 0);
+    w().gefundene_Lieder->setCurrentRow(1);
+    Eintrag("NL1_hinzufügen")->trigger();
+    EXPECT_EQ(gewaehlt(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("c.mp3"), QStringLiteral("b.mp3")}));
+    Eintrag("NL1_hinzufügen")->trigger();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Dieses Lied wird schon hinzugefügt!"));
+    Eintrag("NL2_lösche_alle")->trigger(); // "&alle nicht hinzufügen"
+    EXPECT_TRUE(gewaehlt().isEmpty());
+    Eintrag("NL1_alle_hinzufügen")->trigger();
+    EXPECT_EQ(gewaehlt().size(), 3);
+    Eintrag("NL1_Tags_lesen")->trigger();
+    EXPECT_EQ(gewaehlt()[0], QStringLiteral("A - T"));
+
+    // Closing by the frame takes nothing and gives the main window back.
+    testhilfen::schliesse_durch_Rahmen(&w());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 5);
+}
+
+TEST_F(Neue_Lieder_Liste_Test, WithoutCandidatesTheWindowSaysSoAndStaysClosed) {
+    w().Reset();
+    w().activate(Quelle::Datenbank, false);
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es wurden keine Lieder zum hinzufügen gefunden!"));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Fehler"));
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(f.isEnabled());
+}
+
+namespace {
+
+// Answers each waiting window of that name once it shows: tue gets the window.
+class Fensterantwort {
+public:
+    Fensterantwort(const char* name, std::function<void(QWidget*)> tue) : name_(QString::fromUtf8(name)) {
+        QObject::connect(&uhr_, &QTimer::timeout, [this, tue] {
+            if (QWidget* w = testhilfen::Fenster_namens(name_)) tue(w);
+        });
+        uhr_.start(5);
+    }
+
+private:
+    QString name_;
+    QTimer uhr_;
+};
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> Stand(const QString& ordner) {
+    QMap<QString, QByteArray> stand;
+    for (const QFileInfo& info : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        stand.insert(info.fileName(), testhilfen::lies_Bytes(info.filePath()));
+    return stand;
+}
+
+} // namespace
+
+TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithTheirMappedCategories) {
+    // The other database: categories Alle, Pop, Jazz; songs 1..3 in Pop, Jazz, Pop.
+    rt::LineWriter z;
+    z.printLine(Dateiformat::Programmtitel());
+    z.printLine(Dateiformat::Programmversion);
+    z.printNumber(3);
+    for (const char* name : {"Alle", "Pop", "Jazz"}) z.printLine(QString::fromUtf8(name));
+    z.printNumber(0);
+    for (int s = 1; s <= 9; ++s) {
+        z.printNumber(1);
+        z.printLine(QStringLiteral("Schema %1").arg(s));
+        z.printNumber(1);
+    }
+    z.printNumber(0);
+    const int kategorien[] = {2, 3, 2};
+    z.printNumber(3);
+    for (int i = 1; i <= 3; ++i) {
+        z.printNumber(9);
+        z.printLine(QStringLiteral("Fremd %1").arg(i));
+        z.printNumber(20 * i);
+        z.printNumber(kategorien[i - 1]);
+        z.printLine(QStringLiteral("Lied %1").arg(i));
+        Dateiformat::schreibe_Zeit(z, rt::DateTime::TimeSerial(0, 3, 0));
+        const QByteArray titel = QStringLiteral("Lied %1").arg(i).toLatin1();
+        const QByteArray artist = QStringLiteral("Fremd %1").arg(i).toLatin1();
+        testhilfen::schreibe_MP3(quelle.datei(Lied_Dienste::Lied_Dateiname(i)), testhilfen::stille_Rahmen(2),
+                                 std::int64_t{20} * i * 1024, testhilfen::ID3v1_Tag({titel, artist, {}, {}, {}, 0}));
+    }
+    ASSERT_TRUE(z.writeTo(quelle.datei(QStringLiteral("MP3_Info.MDB"))));
+    const auto vorher = Stand(quelle.pfad());
+
+    Fensterantwort ordnerwahl("Datenbank_öffnen", [this](QWidget* w) {
+        w->findChild<QLineEdit*>(QStringLiteral("Pfad"))->setText(quelle.pfad());
+        w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    });
+    Fensterantwort kategorien_wahl("DB_add_start_Kategorien",
+                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); });
+    f.add_Datenbank->trigger();
+
+    // All three offered, to be copied only.
+    ASSERT_TRUE(w().isVisible());
+    EXPECT_EQ(w().gefundene_Lieder->item(1)->text(), QStringLiteral("Fremd 2 - Lied 2"));
+    EXPECT_FALSE(w().add_Option[2]->isEnabled());
+    EXPECT_EQ(w().Liste_Größe[1]->text(), QStringLiteral("0")); // 120 kB
+    w().Lieder_hinzufügen->setCurrentRow(0);
+    w().del_dieses->click(); // song 1 is not taken
+    w().Ok->click();
+
+    // The category assignment waits with the main window still disabled: Pop is mapped by its
+    // name, Jazz is asked.
+    auto* zuordnung = qobject_cast<QWidget*>(testhilfen::Fenster_namens(QStringLiteral("DBadd_Kategorien")));
+    ASSERT_NE(zuordnung, nullptr);
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(f.isEnabled());
+    EXPECT_TRUE(Lied_Eintrag::Aufnahme_laeuft());
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 5);
+    Kategorie_Klicker klicker(3); // Dance
+    zuordnung->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+
+    EXPECT_EQ(klicker.gefragt, QStringList{QStringLiteral("Lied 2")});
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 7);
+    EXPECT_EQ(Datenbank::Lieder[6].Titel, QStringLiteral("Lied 2"));
+    EXPECT_EQ(Datenbank::Lieder[6].Kategorie, 4);
+    EXPECT_EQ(Datenbank::Lieder[7].Titel, QStringLiteral("Lied 3"));
+    EXPECT_EQ(Datenbank::Lieder[7].Kategorie, 3);
+    EXPECT_EQ(Datenbank::Lieder[7].Anzahl, 0);
+    EXPECT_EQ(testhilfen::lies_Bytes(Pfad(7)), testhilfen::lies_Bytes(quelle.datei(Lied_Dienste::Lied_Dateiname(3))));
+    // The other database is as it was.
+    EXPECT_EQ(Stand(quelle.pfad()), vorher);
+}
