@@ -46,7 +46,7 @@ public:
     // Shows the mapping of the selected old category in neue_Kategorie.
     void Liste_Click();
 
-    // The model, for the tests.
+    // The model behind the window.
     const Kategorie_Zuordnung& Zuordnung() const { return zuordnung_; }
 
     QLabel* Label1;

@@ -41,7 +41,7 @@ public:
     void Ok_Click();
     void Abbruch_Click();
 
-    // The boxes' state, for the tests.
+    // The state of the boxes behind the window.
     const DB_add_start_Zustand& Zustand() const { return zustand_; }
 
 private:
