@@ -88,7 +88,8 @@ void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
 BENCHMARK(BM_einfache_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The plain copy made as safe as the intake makes its copies: each file written beside its name,
-// on the disk before it takes the name. The limit the intake is held to.
+// on the disk before it takes the name, and the name on the disk before the next file. The limit
+// the intake is held to.
 void BM_sichere_Kopie_1000_Dateien(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -105,6 +106,9 @@ void BM_sichere_Kopie_1000_Dateien(benchmark::State& state) {
             ::fdatasync(fd);
             ::close(fd);
             std::filesystem::rename(neu, name);
+            const int ordner = ::open(ziel.c_str(), O_RDONLY | O_DIRECTORY);
+            ::fsync(ordner);
+            ::close(ordner);
         }
     }
 }

@@ -296,6 +296,10 @@ private:
         }
         errno = 0;
         if (!out.commit()) return fail(lastError(), cannot(source, out.errorString()));
+        // The new name is on the disk too before anything goes on: a move deletes its source next.
+        errno = 0;
+        if (!rt::syncFolder(QFileInfo(target).absolutePath()))
+            return fail(lastError(), cannot(source, qt_error_string(lastError())));
         return Go::On;
     }
 
