@@ -74,7 +74,8 @@ void BM_Aufnahme_1000_Lieder(benchmark::State& state) {
 }
 BENCHMARK(BM_Aufnahme_1000_Lieder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
+// Copies every source file into the emptied target folder as the songs 1, 2, ... with kopiere.
+template <class Kopie> void kopiere_alle(benchmark::State& state, Kopie kopiere) {
     for (auto _ : state) {
         state.PauseTiming();
         leere_Ziel();
@@ -82,8 +83,13 @@ void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
         state.ResumeTiming();
         int n = 0;
         for (const auto& e : quellen().eintraege)
-            std::filesystem::copy_file(e.Quelle.toStdString(), ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString());
+            kopiere(e.Quelle.toStdString(), ziel, ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString());
     }
+}
+
+void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
+    kopiere_alle(state, [](const std::filesystem::path& quelle, const std::filesystem::path& /*ordner*/,
+                           const std::filesystem::path& name) { std::filesystem::copy_file(quelle, name); });
 }
 BENCHMARK(BM_einfache_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -91,26 +97,19 @@ BENCHMARK(BM_einfache_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterat
 // on the disk before it takes the name, and the name on the disk before the next file. The limit
 // the intake is held to.
 void BM_sichere_Kopie_1000_Dateien(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        leere_Ziel();
-        const std::filesystem::path ziel = quellen().Ziel().toStdString();
-        state.ResumeTiming();
-        int n = 0;
-        for (const auto& e : quellen().eintraege) {
-            const std::filesystem::path name = ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString();
-            std::filesystem::path neu = name;
-            neu += ".neu";
-            std::filesystem::copy_file(e.Quelle.toStdString(), neu);
-            const int fd = ::open(neu.c_str(), O_WRONLY);
-            ::fdatasync(fd);
-            ::close(fd);
-            std::filesystem::rename(neu, name);
-            const int ordner = ::open(ziel.c_str(), O_RDONLY | O_DIRECTORY);
-            ::fsync(ordner);
-            ::close(ordner);
-        }
-    }
+    kopiere_alle(state, [](const std::filesystem::path& quelle, const std::filesystem::path& ordner,
+                           const std::filesystem::path& name) {
+        std::filesystem::path neu = name;
+        neu += ".neu";
+        std::filesystem::copy_file(quelle, neu);
+        const int fd = ::open(neu.c_str(), O_WRONLY);
+        ::fdatasync(fd);
+        ::close(fd);
+        std::filesystem::rename(neu, name);
+        const int o = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(o);
+        ::close(o);
+    });
 }
 BENCHMARK(BM_sichere_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -116,10 +116,10 @@ std::vector<std::int32_t> suche_doppelte(int art, const Datei_Daten& daten) {
     return liste;
 }
 
-Datei_Daten lese_Datei_Daten() {
-    const std::int32_t anzahl = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
+Datei_Daten lese_Datei_Daten(std::int32_t Lieder, const QString& Beschreibung) {
+    const std::int32_t anzahl = std::clamp<std::int32_t>(Lieder, 0, Datenbank::Max_Lieder);
     Datei_Daten daten(static_cast<std::size_t>(anzahl) + 1);
-    Fortschritt().setze_Beschreibung(QStringLiteral("Erstellungsdatum der MP3-Dateien einlesen..."));
+    Fortschritt().setze_Beschreibung(Beschreibung);
     for (std::int32_t n = 1; n <= anzahl; ++n) {
         const QFileInfo datei(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n));
         if (datei.isFile()) daten[n] = rt::DateTime::fromQDateTime(datei.lastModified());

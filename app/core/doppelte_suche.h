@@ -22,7 +22,7 @@ using Datei_Daten = std::vector<std::optional<rt::DateTime>>;
 std::vector<std::int32_t> suche_doppelte(int art, const Datei_Daten& daten = {});
 
 // The modification times of the song files of the open database, with progress shown.
-Datei_Daten lese_Datei_Daten();
+Datei_Daten lese_Datei_Daten(std::int32_t anzahl, const QString& Beschreibung);
 
 // The songs (ascending) whose files are dated on or after the day of ab, counted in whole days up
 // to heute, among the songs whose category passes; missing files are skipped. Empty when ab is

@@ -101,10 +101,7 @@ bool schliesse_Lücke(std::int32_t n) {
 
 namespace {
 
-QString Zeitstempel(const QString& pfad) {
-    const rt::DateTime t = rt::DateTime::fromQDateTime(QFileInfo(pfad).lastModified());
-    return t.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + t.format(rt::DateFormat::LongTime);
-}
+QString Zeitstempel(const QString& pfad) { return Werkzeuge::Datum_Zeit_lang(Werkzeuge::Datei_Zeit(pfad)); }
 
 QString Kategorie_von(const Datenbank::Lied& lied) {
     return lied.Kategorie >= 1 && lied.Kategorie <= Datenbank::Max_Kategorien

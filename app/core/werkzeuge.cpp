@@ -30,6 +30,8 @@ std::int64_t Datei_Laenge(const QString& pfad) {
     return QFileInfo(pfad).size();
 }
 
+rt::DateTime Datei_Zeit(const QString& pfad) { return rt::DateTime::fromQDateTime(QFileInfo(pfad).lastModified()); }
+
 std::int64_t freier_Speicher(const QString& pfad) {
     const QStorageInfo info(pfad);
     if (!info.isValid() || info.bytesAvailable() < 0) return 0;
@@ -77,6 +79,10 @@ QString Zahl_mit_Punkten(std::int64_t zahl) {
     QString text = QString::number(zahl);
     for (qsizetype stelle = 3; text.size() > stelle; stelle += 4) text.insert(text.size() - stelle, QLatin1Char('.'));
     return text;
+}
+
+QString Datum_Zeit_lang(rt::DateTime zeit) {
+    return zeit.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + zeit.format(rt::DateFormat::LongTime);
 }
 
 QString Minuten_Sekunden_Text(rt::DateTime zeit) {

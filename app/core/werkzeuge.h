@@ -15,6 +15,8 @@ bool Datei_existiert(const QString& pfad);
 bool Verzeichnis_existiert(const QString& pfad);
 // Length in bytes; -1 when Datei_existiert is false.
 std::int64_t Datei_Laenge(const QString& pfad);
+// The modification time of the file in local time, cut to the second (0 when there is none).
+rt::DateTime Datei_Zeit(const QString& pfad);
 // Free space for the caller on the drive of the path, in kilobytes; 0 when it cannot be read.
 std::int64_t freier_Speicher(const QString& pfad);
 
@@ -37,6 +39,8 @@ std::int32_t Prozent(std::int64_t gesamt, std::int64_t teil);
 QString fuehrende_Nullen(std::int64_t zahl, int breite);
 // 1234567 → "1.234.567".
 QString Zahl_mit_Punkten(std::int64_t zahl);
+// The date and the time in their long formats, as the questions about files show them.
+QString Datum_Zeit_lang(rt::DateTime zeit);
 // "mm:ss" of a time of day.
 QString Minuten_Sekunden_Text(rt::DateTime zeit);
 std::int32_t ganzzahliger_Teil(double zahl);

@@ -2,6 +2,7 @@
 
 #include "app/core/cshfileop.h"
 #include "app/core/datenbank.h"
+#include "app/core/doppelte_suche.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
@@ -21,23 +22,18 @@ using forms::CR;
 
 namespace {
 
-rt::DateTime Aenderungszeit(const QString& pfad) { return rt::DateTime::fromQDateTime(QFileInfo(pfad).lastModified()); }
-
-QString Datum_Zeit(rt::DateTime zeit) {
-    return zeit.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + zeit.format(rt::DateFormat::LongTime);
-}
-
 // Asks about one suspect; true when the file is to be taken anyway.
 bool trotzdem_hinzufuegen(const QString& quelle, rt::DateTime zeit, const QString& titel, const QString& artist,
                           std::int32_t lied, rt::DateTime zeit_lied) {
     const Datenbank::Lied& vorhanden = Datenbank::Lieder[static_cast<std::size_t>(lied)];
     const QString text = QStringLiteral("Die folgende Datei ist eventuell schon einmal in der Datenbank vorhanden:") +
                          CR + CR + QStringLiteral("Dateiname: ") + quelle + CR + QStringLiteral("Datum/Zeit: ") +
-                         Datum_Zeit(zeit) + CR + QStringLiteral("Titel: ") + titel + CR + QStringLiteral("Artist: ") +
-                         artist + CR + CR + QStringLiteral("Bereits vorhandenes Lied in der Datenbank:") + CR + CR +
-                         QStringLiteral("Datum/Zeit: ") + Datum_Zeit(zeit_lied) + CR + QStringLiteral("Titel: ") +
-                         vorhanden.Titel + CR + QStringLiteral("Artist: ") + vorhanden.Artist + CR + CR +
-                         QStringLiteral("Soll dieses Lied trotzdem hinzugefügt werden?");
+                         Werkzeuge::Datum_Zeit_lang(zeit) + CR + QStringLiteral("Titel: ") + titel + CR +
+                         QStringLiteral("Artist: ") + artist + CR + CR +
+                         QStringLiteral("Bereits vorhandenes Lied in der Datenbank:") + CR + CR +
+                         QStringLiteral("Datum/Zeit: ") + Werkzeuge::Datum_Zeit_lang(zeit_lied) + CR +
+                         QStringLiteral("Titel: ") + vorhanden.Titel + CR + QStringLiteral("Artist: ") +
+                         vorhanden.Artist + CR + CR + QStringLiteral("Soll dieses Lied trotzdem hinzugefügt werden?");
     return forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lied hinzufügen")) == forms::vbYes;
 }
 
@@ -58,20 +54,12 @@ std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexce
 void Doppel_Index::fuelle(std::int32_t m0) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(m0, 0, Datenbank::Max_Lieder);
     nach_Schluessel_.clear();
-    zeiten_.assign(static_cast<std::size_t>(anzahl) + 1, rt::DateTime());
-    nach_Schluessel_.reserve(static_cast<std::size_t>(anzahl));
-    Fortschritt().setze_Beschreibung(QStringLiteral("Sammle Informationen..."));
-    for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
-        const QFileInfo datei(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
-        if (datei.isFile()) {
-            const rt::DateTime zeit = rt::DateTime::fromQDateTime(datei.lastModified());
-            zeiten_[static_cast<std::size_t>(nr)] = zeit;
-            nach_Schluessel_[{Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße, zeit.seconds()}].push_back(
+    zeiten_ = Doppelte_Suche::lese_Datei_Daten(anzahl, QStringLiteral("Sammle Informationen..."));
+    nach_Schluessel_.reserve(zeiten_.size());
+    for (std::int32_t nr = 1; nr < static_cast<std::int32_t>(zeiten_.size()); ++nr)
+        if (const auto& zeit = zeiten_[static_cast<std::size_t>(nr)])
+            nach_Schluessel_[{Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße, zeit->seconds()}].push_back(
                 nr);
-        }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, nr));
-    }
-    Fortschritt().anzeigen(100);
 }
 
 std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) const {
@@ -82,7 +70,7 @@ std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt:
 
 rt::DateTime Doppel_Index::Zeit(std::int32_t nr) const {
     if (nr < 1 || static_cast<std::size_t>(nr) >= zeiten_.size()) return {};
-    return zeiten_[static_cast<std::size_t>(nr)];
+    return zeiten_[static_cast<std::size_t>(nr)].value_or(rt::DateTime());
 }
 
 std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer) {
@@ -113,7 +101,7 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
                     weiter = false;
                 } else {
                     const std::int32_t kilobytes = rt::CLng(static_cast<double>(laenge) / 1024.0);
-                    const rt::DateTime zeit = Aenderungszeit(quelle);
+                    const rt::DateTime zeit = Werkzeuge::Datei_Zeit(quelle);
                     bool nehmen = true;
                     QString titel, artist;
                     bool Tag_gelesen = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/doppelte_suche.h"
 #include "platform/runtime/datetime.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ private:
         std::size_t operator()(const Schluessel& s) const noexcept;
     };
     std::unordered_map<Schluessel, std::vector<std::int32_t>, Streuung> nach_Schluessel_;
-    std::vector<rt::DateTime> zeiten_;
+    Doppelte_Suche::Datei_Daten zeiten_;
 };
 
 struct Eintrag {

@@ -1,6 +1,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 
 #include "app/collections/fenster/kategorie_bearbeiten.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -17,14 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-namespace {
-
-template <class T> T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 DBadd_Kategorien::DBadd_Kategorien(Soravel& hauptfenster, Kategorie_bearbeiten& editor)
     : QWidget(&hauptfenster, Qt::Dialog),

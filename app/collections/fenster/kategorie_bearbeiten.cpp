@@ -3,6 +3,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/kategorien_tabelle.h"
 #include "app/core/datenbank.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kontextmenue.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -26,11 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-template <class T> T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 const QString& Name(int k) { return Datenbank::Kategorie_Name[static_cast<std::size_t>(k)]; }
 int Anzahl() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }

@@ -1,6 +1,7 @@
 #include "app/core/fenster/datenbank_oeffnen.h"
 
 #include "app/core/einstellungen.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/dialogwait.h"
@@ -22,28 +23,21 @@ namespace {
 // The window while Dialog waits for it.
 QPointer<Datenbank_öffnen> offenes_Fenster;
 
-template <class T> T* mit_Namen(T* objekt, const QString& name, const QString& tipp = {}) {
-    objekt->setObjectName(name);
-    if (!tipp.isEmpty()) objekt->setToolTip(tipp);
-    return objekt;
-}
-
 } // namespace
 
 Datenbank_öffnen::Datenbank_öffnen(QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Dialog),
-      Rahmen(
-          mit_Namen(new QGroupBox(QStringLiteral("zuletzt geöffnete Datenbanken:"), this), QStringLiteral("Rahmen"))),
-      Liste(mit_Namen(new QListWidget(Rahmen), QStringLiteral("Liste"),
-                      QStringLiteral("Eine Liste der zuletzt geöffneten Datenbanken."))),
-      Label_Pfad(mit_Namen(new QLabel(QStringLiteral("Pfad:"), this), QStringLiteral("Label_Pfad"))),
-      Pfad(mit_Namen(new QLineEdit(this), QStringLiteral("Pfad"), QStringLiteral("Der Pfad zur Datenbank"))),
-      Pfad_wählen(mit_Namen(new QPushButton(QStringLiteral("..."), this), QStringLiteral("Pfad_wählen"),
-                            QStringLiteral("zeigt ein Fenster, in dem der Pfad gesucht werden kann."))),
-      Ok(mit_Namen(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"),
-                   QStringLiteral("Wähtl die Datenbank aus."))),
-      Abbruch(mit_Namen(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("Abbruch"),
-                        QStringLiteral("Bricht die aktuelle Aktion ab."))),
+      Rahmen(benannt(new QGroupBox(QStringLiteral("zuletzt geöffnete Datenbanken:"), this), QStringLiteral("Rahmen"))),
+      Liste(benannt(new QListWidget(Rahmen), QStringLiteral("Liste"),
+                    QStringLiteral("Eine Liste der zuletzt geöffneten Datenbanken."))),
+      Label_Pfad(benannt(new QLabel(QStringLiteral("Pfad:"), this), QStringLiteral("Label_Pfad"))),
+      Pfad(benannt(new QLineEdit(this), QStringLiteral("Pfad"), QStringLiteral("Der Pfad zur Datenbank"))),
+      Pfad_wählen(benannt(new QPushButton(QStringLiteral("..."), this), QStringLiteral("Pfad_wählen"),
+                          QStringLiteral("zeigt ein Fenster, in dem der Pfad gesucht werden kann."))),
+      Ok(benannt(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("Ok"),
+                 QStringLiteral("Wähtl die Datenbank aus."))),
+      Abbruch(benannt(new QPushButton(QStringLiteral("Abbruch"), this), QStringLiteral("Abbruch"),
+                      QStringLiteral("Bricht die aktuelle Aktion ab."))),
       // Closing by the title bar counts as cancelling; Dialog unloads the window itself.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)), hauptfenster_(hauptfenster) {
     warten->setParent(this); // the wait goes with the window

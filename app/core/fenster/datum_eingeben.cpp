@@ -1,5 +1,6 @@
 #include "app/core/fenster/datum_eingeben.h"
 
+#include "app/core/fenster/benannt.h"
 #include "platform/forms/dialogwait.h"
 #include "platform/runtime/val.h"
 
@@ -14,11 +15,6 @@
 namespace {
 
 QPointer<Datum_eingeben> Dialog;
-
-template <class T> T* benannt(T* w, const char* name) {
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
 
 } // namespace
 

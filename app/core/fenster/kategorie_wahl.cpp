@@ -1,6 +1,7 @@
 #include "app/core/fenster/kategorie_wahl.h"
 
 #include "app/core/datenbank.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/dialogwait.h"
 
@@ -11,22 +12,16 @@
 
 namespace {
 
-template <class T> T* mit_Name(T* objekt, const char* name) {
-    objekt->setObjectName(QString::fromUtf8(name));
-    return objekt;
-}
-
 Kategorie_Wahl_Editor* installierter_Editor = nullptr;
 
 } // namespace
 
 Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), Label1(mit_Name(new QLabel(QStringLiteral("Titel:"), this), "Label1")),
-      Titel(mit_Name(new QLabel(this), "Titel")),
-      Label2(mit_Name(new QLabel(QStringLiteral("Artist:"), this), "Label2")),
-      Artist(mit_Name(new QLabel(this), "Artist")), Liste(mit_Name(new QListWidget(this), "Liste")),
-      abspielen(mit_Name(new QPushButton(QStringLiteral("mit WinAmp &anhören"), this), "abspielen")),
-      Kategorie_Edit(mit_Name(new QPushButton(QStringLiteral("Kategorien &bearbeiten..."), this), "Kategorie_Edit")),
+    : QWidget(parent, Qt::Dialog), Label1(benannt(new QLabel(QStringLiteral("Titel:"), this), "Label1")),
+      Titel(benannt(new QLabel(this), "Titel")), Label2(benannt(new QLabel(QStringLiteral("Artist:"), this), "Label2")),
+      Artist(benannt(new QLabel(this), "Artist")), Liste(benannt(new QListWidget(this), "Liste")),
+      abspielen(benannt(new QPushButton(QStringLiteral("mit WinAmp &anhören"), this), "abspielen")),
+      Kategorie_Edit(benannt(new QPushButton(QStringLiteral("Kategorien &bearbeiten..."), this), "Kategorie_Edit")),
       warten_(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
     warten_->setParent(this); // the wait goes with the window
     setObjectName(QStringLiteral("Kategorie_Wahl"));

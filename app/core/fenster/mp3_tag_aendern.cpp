@@ -1,5 +1,6 @@
 #include "app/core/fenster/mp3_tag_aendern.h"
 
+#include "app/core/fenster/benannt.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/dialogwait.h"
@@ -21,21 +22,15 @@ void begrenze(QLineEdit* feld) {
     });
 }
 
-template <class T> T* mit_Name(T* objekt, const char* name) {
-    objekt->setObjectName(QString::fromUtf8(name));
-    return objekt;
-}
-
 } // namespace
 
 MP3_Tag_ändern::MP3_Tag_ändern(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), Label1(mit_Name(new QLabel(QStringLiteral("Pfad/Dateiname:"), this), "Label1")),
-      Datei(mit_Name(new QLabel(this), "Datei")),
-      Label2(mit_Name(new QLabel(QStringLiteral("Artist:"), this), "Label2")),
-      Artist(mit_Name(new QLineEdit(this), "Artist")),
-      Label3(mit_Name(new QLabel(QStringLiteral("Titel:"), this), "Label3")),
-      Titel(mit_Name(new QLineEdit(this), "Titel")), Ok(mit_Name(new QPushButton(QStringLiteral("Ok"), this), "Ok")),
-      Abbruch(mit_Name(new QPushButton(QStringLiteral("Abbruch"), this), "Abbruch")),
+    : QWidget(parent, Qt::Dialog), Label1(benannt(new QLabel(QStringLiteral("Pfad/Dateiname:"), this), "Label1")),
+      Datei(benannt(new QLabel(this), "Datei")), Label2(benannt(new QLabel(QStringLiteral("Artist:"), this), "Label2")),
+      Artist(benannt(new QLineEdit(this), "Artist")),
+      Label3(benannt(new QLabel(QStringLiteral("Titel:"), this), "Label3")),
+      Titel(benannt(new QLineEdit(this), "Titel")), Ok(benannt(new QPushButton(QStringLiteral("Ok"), this), "Ok")),
+      Abbruch(benannt(new QPushButton(QStringLiteral("Abbruch"), this), "Abbruch")),
       // The dialog ends only by its buttons; its close box does nothing.
       warten(new forms::DialogWait(this, forms::DialogWait::FrameClose::Ignore)) {
     warten->setParent(this); // the wait goes with the window

@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/datenbank_info.h"
 #include "app/core/einstellungen.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/fensterflags.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
@@ -36,11 +37,6 @@ const QString Copyrightzeile = QStringLiteral("Copyright © das Soravel-Team. Al
 
 // The splash window while it lives; there is one at a time.
 Splash* dieses_Fenster = nullptr;
-
-template <class T> T* benannt(T* objekt, const QString& name) {
-    objekt->setObjectName(name);
-    return objekt;
-}
 
 QLabel* Beschriftung(QWidget* fenster, const QString& name, const QString& text, int punkte, bool fett) {
     auto* label = benannt(new QLabel(text, fenster), name);

@@ -16,7 +16,6 @@ public:
     Aufnahme_Fenster& operator=(const Aufnahme_Fenster&) = delete;
 
     neue_Lieder_Liste& Neue_Lieder() { return liste_; }
-    DB_add_start_Kategorien& Kategorien_Dialog() { return dialog_; }
 
     // Takes songs of another database folder: the folder, its categories to take, then the intake
     // window with the songs of those categories.

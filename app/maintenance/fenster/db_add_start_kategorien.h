@@ -41,9 +41,6 @@ public:
     void Ok_Click();
     void Abbruch_Click();
 
-    // The state of the boxes behind the window.
-    const DB_add_start_Zustand& Zustand() const { return zustand_; }
-
 private:
     void zeige_Haken();
 

@@ -2,6 +2,7 @@
 
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/core/datenbank.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/mp3_tag_aendern.h"
@@ -30,16 +31,8 @@
 
 namespace {
 
-template <class T> T* benannt(T* objekt, const QString& name) {
-    objekt->setObjectName(name);
-    return objekt;
-}
-template <class T> T* benannt(T* objekt, const char* name) { return benannt(objekt, QString::fromUtf8(name)); }
-
 QPushButton* Knopf(const char* text, const char* name, const char* tipp = nullptr) {
-    auto* k = benannt(new QPushButton(QString::fromUtf8(text)), name);
-    if (tipp) k->setToolTip(QString::fromUtf8(tipp));
-    return k;
+    return benannt(new QPushButton(QString::fromUtf8(text)), name, tipp ? QString::fromUtf8(tipp) : QString());
 }
 
 } // namespace

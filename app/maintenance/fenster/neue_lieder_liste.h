@@ -33,9 +33,6 @@ public:
     // Shows the candidates of the source (file sources: Tags_lesen) or reports that there are none.
     void activate(Neue_Lieder::Quelle art, bool Tags_lesen);
 
-    // The model behind the window.
-    const Neue_Lieder::Auswahl& Auswahl() const { return auswahl_; }
-
     // Controls.
     QListWidget* gefundene_Lieder;
     QListWidget* Lieder_hinzufügen;

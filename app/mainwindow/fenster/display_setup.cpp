@@ -1,6 +1,7 @@
 #include "app/mainwindow/fenster/display_setup.h"
 
 #include "app/core/einstellungen.h"
+#include "app/core/fenster/benannt.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/runtime/val.h"
 
@@ -19,11 +20,6 @@
 namespace ES = Einstellungen;
 
 namespace {
-
-template <class T> T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 // A number field as the settings store it: its leading number, rounded.
 std::int32_t Zahl(const QLineEdit* feld) { return rt::CLng(rt::Val(feld->text())); }

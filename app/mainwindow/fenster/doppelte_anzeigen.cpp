@@ -32,7 +32,9 @@ void leere_Listen(Soravel& f) {
 void suche_doppelte(Soravel& f, int art, const QString& text) {
     // The file dates are read first: their reading shows its own progress.
     Doppelte_Suche::Datei_Daten daten;
-    if (art == Doppelte_Suche::Datum_und_Groesse) daten = Doppelte_Suche::lese_Datei_Daten();
+    if (art == Doppelte_Suche::Datum_und_Groesse)
+        daten = Doppelte_Suche::lese_Datei_Daten(Datenbank::Anzahl_Lieder,
+                                                 QStringLiteral("Erstellungsdatum der MP3-Dateien einlesen..."));
     leere_Listen(f);
     Fortschritt().setze_Beschreibung(QStringLiteral("doppelte ") + text + QStringLiteral("suchen..."));
     const std::vector<std::int32_t> lieder = Doppelte_Suche::suche_doppelte(art, daten);

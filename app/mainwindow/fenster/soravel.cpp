@@ -3,6 +3,7 @@
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
+#include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datum_eingeben.h"
 #include "app/core/fenster/splash.h"
 #include "app/core/fenster/windows_tools_fenster.h"
@@ -54,11 +55,6 @@ namespace {
 // The client area of the window's design, in twips.
 constexpr std::int32_t Design_Breite = 9270;
 constexpr std::int32_t Design_Hoehe = 7440;
-
-template <class T> T* benannt(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 // One pixel in twips, horizontally and vertically.
 std::int32_t px_X() { return Pixel_zu_Twips_X(1); }

@@ -93,7 +93,7 @@ TEST(Doppelte_Suche, SongsSinceADayByTheirFilesDates) {
     EXPECT_TRUE(Lieder_ab_Datum(Zeit(12, 0, 0), heute, alle).empty()) << "today or later does nothing";
     EXPECT_EQ(Lieder_ab_Datum(Zeit(11, 0, 0), heute, [](std::uint8_t k) { return k == 1; }),
               (std::vector<std::int32_t>{1, 3}));
-    const Datei_Daten gelesen = lese_Datei_Daten();
+    const Datei_Daten gelesen = lese_Datei_Daten(Datenbank::Anzahl_Lieder, QStringLiteral("Daten lesen"));
     ASSERT_EQ(gelesen.size(), 6u);
     EXPECT_EQ(gelesen[2], daten[1]);
     EXPECT_FALSE(gelesen[5]);
