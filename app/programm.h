@@ -5,6 +5,7 @@
 #include "app/core/fenster/fortschritts_fenster.h"
 #include "app/maintenance/fenster/aufnahme_fenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
+#include "app/playlist/fenster/playlist.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
 
@@ -47,9 +48,12 @@ public:
     DBadd_Kategorien& Kategorien_Zuordnung() { return zuordnung_; }
     // The intake window of new songs.
     neue_Lieder_Liste& Neue_Lieder() { return aufnahme_.Neue_Lieder(); }
+    // The playlist window.
+    Playlist& Playlistfenster() { return playlist_; }
 
 private:
     Kategorie_bearbeiten editor_;
     DBadd_Kategorien zuordnung_;
     Aufnahme_Fenster aufnahme_;
+    Playlist playlist_;
 };

@@ -1,5 +1,7 @@
 #include "app/core/lied_dienste.h"
 
+#include "app/core/m3u.h"
+
 #include "app/core/alben.h"
 
 #include "app/core/einstellungen.h"
@@ -147,9 +149,7 @@ void starte_Lied(std::int32_t nr) {
 
 bool schreibe_Playlist(const std::vector<std::int32_t>& lieder, const QString& titel) {
     const QString pfad = Playlist_Datei();
-    QByteArray inhalt;
-    for (const std::int32_t nr : lieder) inhalt += Lied_Pfad(nr).toUtf8() + "\r\n";
-    if (!QDir().mkpath(QFileInfo(pfad).path()) || !rt::writeFileSafely(pfad, inhalt)) {
+    if (!QDir().mkpath(QFileInfo(pfad).path()) || !M3U::schreibe(pfad, lieder)) {
         forms::MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben der Playlist aufgetreten!"),
                       forms::vbInformation, titel);
         return false;

@@ -1,5 +1,7 @@
 #include "app/core/lied_eintrag.h"
 
+#include "app/core/m3u.h"
+
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
@@ -41,14 +43,16 @@ void verknuepfe_Album_Titel(std::int32_t album, std::int32_t i, std::int32_t nr)
 Neue_Playlist::Neue_Playlist(QString pfad) : pfad_(std::move(pfad)) {}
 
 void Neue_Playlist::Zeile(std::int32_t nr) {
-    if (!beendet_) zeilen_ << Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+    if (!beendet_) lieder_.push_back(nr);
 }
 
-bool Neue_Playlist::schliessen() {
-    QByteArray inhalt;
-    for (const QString& zeile : std::as_const(zeilen_)) inhalt += zeile.toUtf8() + "\r\n";
-    return rt::writeFileSafely(pfad_, inhalt);
+QStringList Neue_Playlist::Zeilen() const {
+    QStringList zeilen;
+    for (const std::int32_t nr : lieder_) zeilen << Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+    return zeilen;
 }
+
+bool Neue_Playlist::schliessen() { return M3U::schreibe(pfad_, lieder_); }
 
 bool Neue_Playlist::anlegbar(const QString& pfad) {
     const QFileInfo datei(pfad);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // How a song whose file already lies in the database folder enters the song table, for every
 // intake (files taken in directly and songs of another database): its record, its album title
@@ -31,7 +32,8 @@ public:
     // No more lines are taken after a failure; what was collected is still written.
     void beenden() { beendet_ = true; }
     bool beendet() const { return beendet_; }
-    const QStringList& Zeilen() const { return zeilen_; }
+    // The lines collected: each song's file in the database folder.
+    QStringList Zeilen() const;
     // Writes the file (UTF-8, CR LF). False when it could not be written.
     bool schliessen();
 
@@ -40,7 +42,7 @@ public:
 
 private:
     QString pfad_;
-    QStringList zeilen_;
+    std::vector<std::int32_t> lieder_;
     bool beendet_ = false;
 };
 

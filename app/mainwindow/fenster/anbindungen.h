@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <Qt>
 
 #include <array>
 #include <cstdint>
@@ -23,7 +22,6 @@ namespace Anbindungen {
 
 // The windows the main window opens, each with its interface below.
 enum class Fenster {
-    Playlist,
     Alben,
     Vergleichsergebnis,
     Live_Abgleich,
@@ -36,29 +34,6 @@ enum class Fenster {
 };
 
 } // namespace Anbindungen
-
-// The playlist window.
-class Playlist_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Playlist;
-    virtual ~Playlist_Anbindung() = default;
-    virtual bool offen() = 0;
-    // Follows the main window into the state (minimised, normal, ...).
-    virtual void Fensterzustand(Qt::WindowStates zustand) = 0;
-    virtual void verstecken() = 0;
-    virtual void entladen() = 0;
-    virtual void zeigen() = 0;
-    // Adds a song, asking first about one already listed when nachfragen is set.
-    virtual void add_Lied(std::int32_t nr, bool nachfragen) = 0;
-    // Starts a new, empty playlist.
-    virtual void Neu() = 0;
-    // Takes a place (twips).
-    virtual void platzieren(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) = 0;
-    // The popup menu of its list: play the playlist, remove the selected song, remove all songs.
-    virtual void starten() = 0;
-    virtual void loeschen() = 0;
-    virtual void alle_loeschen() = 0;
-};
 
 // The album manager and its album chooser.
 class Alben_Anbindung {
@@ -74,8 +49,6 @@ public:
     virtual QWidget* Fenster() = 0;
     // The album chooser, owned by besitzer: the chosen album, 0 for none.
     virtual std::int32_t Album_waehlen(QWidget* besitzer) = 0;
-    // A drag of the selected song from the main window's list to the manager or the playlist.
-    virtual void Liste_ziehen() = 0;
     // The popup menu of its title fields: sets the position scroll bar to wert (1 moves the
     // selected title up, 3 down); plays the selected title; deletes it.
     virtual void Lied_Position(int wert) = 0;
@@ -155,16 +128,9 @@ public:
 
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 10> alle = {
-    Fenster::Playlist,
-    Fenster::Alben,
-    Fenster::Vergleichsergebnis,
-    Fenster::Live_Abgleich,
-    Fenster::DJ,
-    Fenster::DJ_alt,
-    Fenster::Statistik,
-    Fenster::Datei_Ausgabe,
-    Fenster::Ignorieren_Liste,
+inline constexpr std::array<Fenster, 9> alle = {
+    Fenster::Alben,          Fenster::Vergleichsergebnis, Fenster::Live_Abgleich, Fenster::DJ,
+    Fenster::DJ_alt,         Fenster::Statistik,          Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,
     Fenster::Backup_Warnung,
 };
 
@@ -182,7 +148,7 @@ QStringList fehlende(std::span<const Fenster> fenster);
 void* eintrag(Fenster fenster);
 void setze_eintrag(Fenster fenster, void* anbindung);
 
-// The installed window of interface T (Playlist_Anbindung, ...); nullptr for one that is not there.
+// The installed window of interface T (Alben_Anbindung, ...); nullptr for one that is not there.
 template <class T> T* hole() { return static_cast<T*>(eintrag(T::Art)); }
 // Installs one window (nullptr removes it). The caller keeps ownership.
 template <class T> void setze(T* anbindung) { setze_eintrag(T::Art, anbindung); }

@@ -1,5 +1,7 @@
 #include "app/mainwindow/fenster/autoplay.h"
 
+#include "app/mainwindow/fenster/playlistfenster.h"
+
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -254,10 +256,11 @@ void Zufalls_Playlist_Click(Soravel& f) {
     const std::vector<std::int32_t> lieder =
         Zufallswahl::Zufalls_Playlist(std::move(k), m, ES::Einstellung_Random_Einstellung);
     if (intern) {
-        // Without a playlist window the songs have nowhere to go.
-        if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>()) {
+        // Without a playlist window the songs have nowhere to go. A new playlist that the user
+        // did not let start (Cancel, or a failed save) keeps the old one as it is.
+        if (Playlistfenster* playlist = f.Playlist_Fenster) {
             if (!ES::Einstellung_Playlist_Status) playlist->zeigen();
-            playlist->Neu();
+            if (!playlist->Neu()) return;
             for (const std::int32_t n : lieder) playlist->add_Lied(n, false);
         }
         return;

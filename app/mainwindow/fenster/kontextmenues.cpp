@@ -20,8 +20,8 @@
 namespace {
 
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
-// with neither). The entries of the menus of the category editor and the intake window run
-// nothing here: those windows connect their operations to them by name.
+// with neither). The entries of the menus of the playlist window, the category editor and the
+// intake window run nothing here: those windows connect their operations to them by name.
 struct Zeile {
     const char* name;
     const char* text = nullptr;
@@ -155,14 +155,13 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"ASCII_Datei", "Liedernamen in Datei ausgeben", an(p, LB::ASCII_Datei_Click)},
            });
 
-    using PL = Playlist_Anbindung;
     using AV = Alben_Anbindung;
     using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
-                             {"Playlist_starten", "Playlist &starten", bei(&PL::starten)},
-                             {"Palöschen", "aktuelles löschen", bei(&PL::loeschen)},
+                             {"Playlist_starten", "Playlist &starten"},
+                             {"Palöschen", "aktuelles löschen"},
                              {"Playlist_Strich1"},
-                             {"Pllöschen", "alle löschen", bei(&PL::alle_loeschen)},
+                             {"Pllöschen", "alle löschen"},
                          });
     fuelle(OMP_Kategorien, {
                                {"Kat_oben", "Reihenfolge nach &oben"},

@@ -1,5 +1,7 @@
 #include "app/mainwindow/fenster/lied_start.h"
 
+#include "app/mainwindow/fenster/playlistfenster.h"
+
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -33,16 +35,16 @@ namespace WA = WinAmp_Steuerung;
 
 namespace {
 
-// The playlist window, shown when it is not; nullptr when it is not built, and the songs have
-// nowhere to go.
-Playlist_Anbindung* Playlist_gezeigt() {
-    Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>();
+// The playlist window, shown when it is not; nullptr without one, and the songs have nowhere
+// to go.
+Playlistfenster* Playlist_gezeigt(Soravel& f) {
+    Playlistfenster* playlist = f.Playlist_Fenster;
     if (playlist && !ES::Einstellung_Playlist_Status) playlist->zeigen();
     return playlist;
 }
 
-void zeige_Playlist() {
-    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>()) playlist->zeigen();
+void zeige_Playlist(Soravel& f) {
+    if (f.Playlist_Fenster) f.Playlist_Fenster->zeigen();
 }
 
 std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
@@ -57,12 +59,12 @@ void Lied_starten_Click(Soravel& f) {
 void add_to_Playlist_Click(Soravel& f) {
     const std::int32_t n = Liederliste::gewaehltes_Lied(f);
     if (n <= 0) return;
-    if (Playlist_Anbindung* playlist = Playlist_gezeigt()) playlist->add_Lied(n, true);
+    if (Playlistfenster* playlist = Playlist_gezeigt(f)) playlist->add_Lied(n, true);
 }
 
 void Lieder_add_to_Playlist_Click(Soravel& f) {
     if (f.Liste->count() < 1) return;
-    Playlist_Anbindung* const playlist = Playlist_gezeigt();
+    Playlistfenster* const playlist = Playlist_gezeigt(f);
     if (!playlist) return;
     for (int i = 0; i < f.Liste->count(); ++i) playlist->add_Lied(Liederliste::Lied_Nr(f, i), true);
 }
@@ -74,10 +76,9 @@ void zentriere_Playlist_Click(Soravel& f) {
     ES::Einstellung_Playlist_Hoehe = halb(fenster.height());
     ES::Einstellung_Playlist_PositionX = halb(bildschirm.width() - ES::Einstellung_Playlist_Breite);
     ES::Einstellung_Playlist_PositionY = halb(bildschirm.height() - ES::Einstellung_Playlist_Hoehe);
-    Playlist_Anbindung* const playlist = Anbindungen::hole<Playlist_Anbindung>();
-    if (playlist && ES::Einstellung_Playlist_Status)
-        playlist->platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
-                             ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
+    if (f.Playlist_Fenster)
+        f.Playlist_Fenster->platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
+                                       ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
 }
 
 void Menue_starte_Album_Click(Soravel& f) {
@@ -122,14 +123,14 @@ void verbinde(Soravel& f) {
     Soravel* p = &f;
     QObject::connect(f.Lied_starten, &QPushButton::clicked, p, [p] { Lied_starten_Click(*p); });
     QObject::connect(f.add_to_Playlist, &QPushButton::clicked, p, [p] { add_to_Playlist_Click(*p); });
-    new Ereignisfilter(f.add_to_Playlist, [](QEvent* e) {
+    new Ereignisfilter(f.add_to_Playlist, [p](QEvent* e) {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
-            zeige_Playlist();
+            zeige_Playlist(*p);
         return false;
     });
     QObject::connect(f.Menü_add_to_Playlist, &QAction::triggered, p, [p] { add_to_Playlist_Click(*p); });
     QObject::connect(f.Lieder_add_to_Playlist, &QAction::triggered, p, [p] { Lieder_add_to_Playlist_Click(*p); });
-    QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [] { zeige_Playlist(); });
+    QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [p] { zeige_Playlist(*p); });
     QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
     QObject::connect(f.Menü_starte_Album, &QAction::triggered, p, [p] { Menue_starte_Album_Click(*p); });
     QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });

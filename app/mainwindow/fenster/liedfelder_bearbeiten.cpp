@@ -1,5 +1,8 @@
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 
+#include "app/core/einstellungen.h"
+#include "app/mainwindow/fenster/playlistfenster.h"
+
 #include "app/core/datenbank.h"
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fortschritt.h"
@@ -65,10 +68,16 @@ bool bestaetigt(Soravel& f, std::size_t anzahl, const QString& frage, const QStr
 
 void lese_Lied_neu(std::int32_t n) { Lied_Dienste::lese_Lied_aus_Datei(n, Lied(n)); }
 
-// After a song's visible fields changed: the list and the details show them again.
+// Songs' names, sizes or times changed: the playlist window's entries take them again.
+void Playlist_aktualisieren(Soravel& f) {
+    if (f.Playlist_Fenster && Einstellungen::Einstellung_Playlist_Status) f.Playlist_Fenster->aktualisieren();
+}
+
+// After a song's visible fields changed: the list, the details and the playlist show them again.
 void zeige_neu(Soravel& f) {
     Liederliste::aktualisiere_Liste(f);
     Listenbedienung::Liste_Click(f);
+    Playlist_aktualisieren(f);
 }
 
 std::uint8_t waehle_Kategorie(Soravel& f, const QString& titel, const QString& artist, const QString& pfad) {
@@ -183,6 +192,7 @@ void Liste_einlesen_Click(Soravel& f) {
     }
     fortschritt.anzeigen(100);
     Liederliste::aktualisiere_Liste(f);
+    Playlist_aktualisieren(f);
     Suche_fokussieren(f);
 }
 
@@ -269,6 +279,7 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
         const int zeile = f.Liste->currentRow();
         Datenbank::Lieder_neu_einlesen();
         Liederliste::aktualisiere_Liste(f);
+        Playlist_aktualisieren(f);
         if (zeile >= 0 && zeile < f.Liste->count()) f.Liste->setCurrentRow(zeile);
     }
     Suche_fokussieren(f);

@@ -1,5 +1,8 @@
 #include "app/mainwindow/fenster/listenbedienung.h"
 
+#include "app/core/lied_ziehen.h"
+#include <QDrag>
+
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -53,6 +56,15 @@ void zurueck_zu_Liedern(Soravel& f) {
 }
 
 bool ist_Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// Drags the selected song to the windows that take songs (the playlist, the album manager).
+void ziehe_Lied(Soravel& f) {
+    const std::int32_t nr = Liederliste::gewaehltes_Lied(f);
+    if (nr < 1) return;
+    auto* ziehen = new QDrag(f.Liste);
+    ziehen->setMimeData(Lied_Ziehen::Daten(Lied_Ziehen::Hauptliste(), nr));
+    ziehen->exec(Qt::CopyAction);
+}
 
 } // namespace
 
@@ -209,7 +221,7 @@ void verbinde(Soravel& f) {
             if (p->Liste_Maus_gedrueckt &&
                 (ES::Einstellung_Playlist_Status || Fensterflags::Alben_Verwaltung_geladen)) {
                 p->Liste_Maus_gedrueckt = false;
-                if (Alben_Anbindung* alben = Anbindungen::hole<Alben_Anbindung>()) alben->Liste_ziehen();
+                ziehe_Lied(*p);
             }
             return false;
         case QEvent::MouseButtonRelease: p->Liste_Maus_gedrueckt = false; return false;

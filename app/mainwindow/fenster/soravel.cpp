@@ -1,5 +1,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 
+#include "app/mainwindow/fenster/playlistfenster.h"
+
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -400,9 +402,9 @@ void Soravel::changeEvent(QEvent* event) {
 
 void Soravel::Groesse_geaendert() {
     // Without a playlist window there is none to follow the main window.
-    Playlist_Anbindung* const playlist = Anbindungen::hole<Playlist_Anbindung>();
+    Playlistfenster* const playlist = Playlist_Fenster;
     const bool minimiert = isMinimized();
-    if (playlist && playlist->offen()) playlist->Fensterzustand(windowState());
+    if (playlist) playlist->Fensterzustand(windowState());
     if (ES::Einstellung_System_Tray_Symbol_immer_sichtbar) {
         SysTray->setVisible(Tray_verfuegbar());
     } else if (ES::Einstellung_Fenster_minimieren == 2 || ES::Einstellung_Fenster_minimieren == 3) {
@@ -412,7 +414,7 @@ void Soravel::Groesse_geaendert() {
     // or it could never be brought back.
     if (ES::Einstellung_Fenster_minimieren == 2 && minimiert && Tray_verfuegbar()) {
         QTimer::singleShot(0, this, [this] { hide(); });
-        if (playlist && playlist->offen()) playlist->verstecken();
+        if (playlist) playlist->verstecken();
     }
     if (minimiert && WA::WinAmp_vorhanden_Flag && ES::Einstellung_WinAmp_verstecken_wenn_DB_minimiert &&
         !WA::WinAmp_versteckt) {
@@ -481,6 +483,9 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
             return true;
         }
     }
+    // The playlist window closes before anything else stops: it may ask to save its list, and the
+    // user may keep it, and the main window with it.
+    if (Playlist_Fenster && !Playlist_Fenster->schliessen_mit_Hauptfenster(erzwungen)) return false;
     // 2. The timer and the tray icon.
     Timer->stop();
     SysTray->hide();
@@ -507,11 +512,7 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
     for (int i = 1; i <= std::min<int>(Datenbank::Anzahl_Kategorien, 20); ++i)
         if (zeige_Kategorie[i]->isChecked()) maske |= std::int32_t{1} << (i - 1);
     ES::Einstellung_Kategorien = maske;
-    // 6. The playlist window opens again at the next start.
-    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>(); playlist && playlist->offen()) {
-        playlist->entladen();
-        ES::Einstellung_Playlist_Status = true;
-    }
+    // 6. The playlist window (closed above) opens again at the next start.
     // 7. The settings.
     if (ES::Einstellungen_speichern) ES::schreibe_Einstellungen();
     return true;

@@ -35,6 +35,8 @@ class QTimer;
 // its object name. Positions and sizes are kept in twips as the layout rules compute them.
 //
 // (No Q_OBJECT: the meta-object compiler does not take the umlauts of the control names.)
+class Playlistfenster;
+
 class Soravel final : public QMainWindow {
 public:
     explicit Soravel(QWidget* parent = nullptr);
@@ -123,6 +125,8 @@ public:
 
     // The window of the popup menus, loaded and unloaded with this window.
     std::unique_ptr<Kontextmenüs> Kontextmenü_Fenster;
+    // The playlist window, which installs itself here when it is made; nullptr without one.
+    Playlistfenster* Playlist_Fenster = nullptr;
 
     // --- The database row ---
     QLabel* Datenbank_Label;

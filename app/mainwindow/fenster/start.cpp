@@ -1,5 +1,7 @@
 #include "app/mainwindow/fenster/start.h"
 
+#include "app/mainwindow/fenster/playlistfenster.h"
+
 #include "app/core/alben.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
@@ -194,9 +196,9 @@ void setze_Fensterposition(Soravel& fenster) {
 
 namespace {
 
-void zeige_Playlist_wenn(bool zeigen) {
+void zeige_Playlist_wenn(Soravel& fenster, bool zeigen) {
     // Without a playlist window there is nothing to show.
-    if (Playlist_Anbindung* playlist = Anbindungen::hole<Playlist_Anbindung>(); zeigen && playlist) playlist->zeigen();
+    if (zeigen && fenster.Playlist_Fenster) fenster.Playlist_Fenster->zeigen();
 }
 
 } // namespace
@@ -204,7 +206,7 @@ void zeige_Playlist_wenn(bool zeigen) {
 void zeige_Hauptfenster(Soravel& fenster) {
     fenster.setWindowState(fenster.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (ES::Einstellung_Fenster_minimieren == 2) fenster.show();
-    zeige_Playlist_wenn(ES::Einstellung_Playlist_Status);
+    zeige_Playlist_wenn(fenster, ES::Einstellung_Playlist_Status);
 }
 
 void verbinde_SysTray(Soravel& fenster) {
@@ -286,9 +288,9 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     // 11.-12.
     fenster.show();
     switch (ES::Einstellung_Playlist_autoshow) {
-    case 1: zeige_Playlist_wenn(true); break;
+    case 1: zeige_Playlist_wenn(fenster, true); break;
     case 2: ES::Einstellung_Playlist_Status = false; break;
-    case 3: zeige_Playlist_wenn(ES::Einstellung_Playlist_Status); break;
+    case 3: zeige_Playlist_wenn(fenster, ES::Einstellung_Playlist_Status); break;
     default: break;
     }
 

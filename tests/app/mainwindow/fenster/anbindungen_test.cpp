@@ -50,7 +50,7 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
     EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
 
     Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
-    const Fenster zwei[] = {Fenster::Playlist, Fenster::Statistik};
+    const Fenster zwei[] = {Fenster::Alben, Fenster::Statistik};
     EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("Statistik_Anbindung")});
     EXPECT_EQ(Anbindungen::hole<Statistik_Anbindung>(), nullptr);
 }

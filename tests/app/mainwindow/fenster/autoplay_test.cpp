@@ -156,7 +156,7 @@ TEST_F(Autoplay_Test, ARandomPlaylistOfFiveFromThreeSongsHoldsEachOnce) {
 
 TEST_F(Autoplay_Test, ARandomPlaylistForThePlaylistWindowStartsANewOne) {
     lege_Lieder_an(3);
-    aufgezeichnet::Alle_Fenster fenster;
+    aufgezeichnet::Alle_Fenster fenster{f};
     forms::ScriptedInputBoxes eingaben;
     eingaben.answer(QStringLiteral("2"));
     boxen.answer(forms::vbYes);

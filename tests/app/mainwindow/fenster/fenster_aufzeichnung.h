@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/mainwindow/fenster/anbindungen.h"
+#include "app/mainwindow/fenster/playlistfenster.h"
+#include "app/mainwindow/fenster/soravel.h"
 
 #include <QList>
 #include <QString>
@@ -20,30 +22,38 @@ protected:
     QStringList& log_;
 };
 
-class Playlist final : public Aufzeichner<Playlist_Anbindung> {
+// The playlist window as the main window reaches it.
+class Playlist final : public Playlistfenster {
 public:
-    using Aufzeichner<Playlist_Anbindung>::Aufzeichner;
-    bool offen() override { return ist_offen; }
-    void Fensterzustand(Qt::WindowStates /*zustand*/) override { log_ << QStringLiteral("Playlist_Fensterzustand"); }
-    void verstecken() override { log_ << QStringLiteral("Playlist_verstecken"); }
-    void entladen() override { log_ << QStringLiteral("Playlist_entladen"); }
+    explicit Playlist(QStringList& log) : log_(log) {}
     void zeigen() override { log_ << QStringLiteral("zeige_Playlistfenster"); }
     void add_Lied(std::int32_t nr, bool nachfragen) override {
         log_ << QStringLiteral("Playlist_add_Lied(%1)").arg(nr);
         Lieder << nr;
         Nachfragen << nachfragen;
     }
-    void Neu() override { log_ << QStringLiteral("Playlist_Neu"); }
+    bool Neu() override {
+        log_ << QStringLiteral("Playlist_Neu");
+        return Neu_gelingt;
+    }
+    void aktualisieren() override { log_ << QStringLiteral("Playlist_aktualisieren"); }
+    void Fensterzustand(Qt::WindowStates /*zustand*/) override { log_ << QStringLiteral("Playlist_Fensterzustand"); }
+    void verstecken() override { log_ << QStringLiteral("Playlist_verstecken"); }
     void platzieren(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
         log_ << QStringLiteral("Playlist_platzieren");
     }
-    void starten() override { log_ << QStringLiteral("Playlist_starten"); }
-    void loeschen() override { log_ << QStringLiteral("Playlist_loeschen"); }
-    void alle_loeschen() override { log_ << QStringLiteral("Playlist_alle_loeschen"); }
+    bool schliessen_mit_Hauptfenster(bool /*erzwungen*/) override {
+        log_ << QStringLiteral("Playlist_schliessen");
+        return schliessen_gelingt;
+    }
 
-    bool ist_offen = false;
+    bool Neu_gelingt = true;
+    bool schliessen_gelingt = true;
     QList<int> Lieder;
     QList<bool> Nachfragen;
+
+private:
+    QStringList& log_;
 };
 
 class Alben final : public Aufzeichner<Alben_Anbindung> {
@@ -57,7 +67,6 @@ public:
         log_ << QStringLiteral("Album_waehlen");
         return gewaehltes_Album;
     }
-    void Liste_ziehen() override { log_ << QStringLiteral("Liste_ziehen"); }
     void Lied_Position(int wert) override { log_ << QStringLiteral("Alben_Lied_Position(%1)").arg(wert); }
     void Lied_starten() override { log_ << QStringLiteral("Alben_Lied_starten"); }
     void Titel_loeschen() override { log_ << QStringLiteral("Alben_Titel_loeschen"); }
@@ -128,7 +137,6 @@ public:
 class Alle_Fenster {
 public:
     Alle_Fenster() {
-        Anbindungen::setze(&playlist);
         Anbindungen::setze(&alben);
         Anbindungen::setze(&vergleichsergebnis);
         Anbindungen::setze(&live_abgleich);
@@ -139,7 +147,15 @@ public:
         Anbindungen::setze(&ignorieren_liste);
         Anbindungen::setze(&backup_warnung);
     }
-    ~Alle_Fenster() { Anbindungen::entferne_alle(); }
+    // With the playlist window installed in the main window f.
+    explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
+        hauptfenster_ = &f;
+        f.Playlist_Fenster = &playlist;
+    }
+    ~Alle_Fenster() {
+        Anbindungen::entferne_alle();
+        if (hauptfenster_) hauptfenster_->Playlist_Fenster = nullptr;
+    }
     Alle_Fenster(const Alle_Fenster&) = delete;
     Alle_Fenster& operator=(const Alle_Fenster&) = delete;
 
@@ -157,6 +173,9 @@ public:
     Datei_Ausgabe datei_ausgabe{log};
     Ignorieren_Liste ignorieren_liste{log};
     Backup_Warnung backup_warnung{log};
+
+private:
+    Soravel* hauptfenster_ = nullptr;
 };
 
 } // namespace aufgezeichnet

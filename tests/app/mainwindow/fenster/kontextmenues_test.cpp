@@ -42,7 +42,7 @@ protected:
     }
 
     // The later windows as far as the popup menus and the song operations reach them.
-    aufgezeichnet::Alle_Fenster aufzeichnung;
+    aufgezeichnet::Alle_Fenster aufzeichnung{f};
     forms::ScriptedInputBoxes eingaben;
     forms::ScriptedFileDialogs dateien;
 };
@@ -164,11 +164,9 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
         const char* eintrag;
         const char* aufruf;
     } faelle[] = {
-        {"Playlist_starten", "Playlist_starten"},  {"Palöschen", "Playlist_loeschen"},
-        {"Pllöschen", "Playlist_alle_loeschen"},   {"AV_oben", "Alben_Lied_Position(1)"},
-        {"AV_Lied_starten", "Alben_Lied_starten"}, {"AV_Lied_löschen", "Alben_Titel_loeschen"},
-        {"AV_unten", "Alben_Lied_Position(3)"},    {"DJM_Playlist", "DJ_Liste_laden_Playlist"},
-        {"DJM_Album", "DJ_Liste_laden_Album"},
+        {"AV_oben", "Alben_Lied_Position(1)"},       {"AV_Lied_starten", "Alben_Lied_starten"},
+        {"AV_Lied_löschen", "Alben_Titel_loeschen"}, {"AV_unten", "Alben_Lied_Position(3)"},
+        {"DJM_Playlist", "DJ_Liste_laden_Playlist"}, {"DJM_Album", "DJ_Liste_laden_Album"},
     };
     for (const auto& fall : faelle) {
         aufzeichnung.log.clear();
@@ -178,7 +176,7 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
     // Without their windows the entries do nothing.
     Anbindungen::entferne_alle();
     aufzeichnung.log.clear();
-    Eintrag("Pllöschen")->trigger();
+    Eintrag("AV_Lied_löschen")->trigger();
     EXPECT_TRUE(aufzeichnung.log.isEmpty());
 }
 
@@ -337,6 +335,8 @@ TEST_F(Kontextmenues_Test, TheTrayEntriesForTheWindowThePlayerAndTheEnd) {
     ES::Einstellung_Playlist_Status = true;
     Eintrag("zeige_Datenbank")->trigger();
     EXPECT_FALSE(f.windowState() & Qt::WindowMinimized);
+    // The playlist window follows every change of the main window's state.
+    aufzeichnung.log.removeAll(QStringLiteral("Playlist_Fensterzustand"));
     EXPECT_EQ(aufzeichnung.log, QStringList{QStringLiteral("zeige_Playlistfenster")});
 
     // The end closes the main window.

@@ -38,7 +38,7 @@ protected:
         f.Liste->setCurrentRow(0);
     }
     // The playlist window and the others the main window opens.
-    aufgezeichnet::Alle_Fenster fenster;
+    aufgezeichnet::Alle_Fenster fenster{f};
 };
 
 TEST_F(Lied_Start_Test, TheSelectedSongStartsAndCounts) {
@@ -105,14 +105,12 @@ TEST_F(Lied_Start_Test, SongsGoToThePlaylistWindow) {
     EXPECT_EQ(fenster.Aufrufe("zeige_Playlistfenster"), 1);
 }
 
-TEST_F(Lied_Start_Test, CentringTheHiddenPlaylistChangesOnlyItsSettings) {
+TEST_F(Lied_Start_Test, CentringSetsThePlaylistsPlaceAndHandsItToTheWindow) {
     f.resize(800, 600);
     Lied_Start::zentriere_Playlist_Click(f);
-    EXPECT_EQ(fenster.Aufrufe("Playlist_platzieren"), 0);
-    EXPECT_GT(ES::Einstellung_Playlist_Breite, 0);
+    // Half the main window's size, in the middle of the screen (twips).
+    EXPECT_EQ(ES::Einstellung_Playlist_Breite, f.frameGeometry().width() * 15 / 2);
     EXPECT_GT(ES::Einstellung_Playlist_PositionX, 0);
-    ES::Einstellung_Playlist_Status = true;
-    Lied_Start::zentriere_Playlist_Click(f);
     EXPECT_EQ(fenster.Aufrufe("Playlist_platzieren"), 1);
 }
 
