@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ES = Einstellungen;
 namespace WT = Windows_Tools;
@@ -118,6 +119,7 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
     Reihenfolge->setSingleStep(1);
     Reihenfolge->setPageStep(1);
     Reihenfolge->setValue(2);
+    Reihenfolge->setToolTip(QStringLiteral("Reihenfolge"));
     starten = Knopf("mit WinAmp &starten...", "starten");
     löschen = Knopf("dieses löschen", "löschen");
     alle_löschen = Knopf("alle löschen", "alle_löschen");
@@ -141,6 +143,8 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
     spalten->setColumnStretch(0, 1);
     spalten->setColumnStretch(1, 1);
     starten->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The move control is one line high: its two arrows only.
+    Reihenfolge->setFixedHeight(alle_löschen->sizeHint().height());
     auto* fenster = new QVBoxLayout(this);
     fenster->setMenuBar(Menüleiste);
     fenster->setContentsMargins(Rand, Rand, Rand, Rand);
@@ -235,10 +239,14 @@ void Playlist::laden() {
     const int m = WT::Pixel_zu_Twips_X(Rand);
     const int h = WT::Pixel_zu_Twips_Y(Anz_Label->sizeHint().height());
     const QFontMetrics schrift = starten->fontMetrics();
-    const int min_Breite =
-        4 * m + WT::Fensterrahmen_Breite() + 2 * WT::Pixel_zu_Twips_X(schrift.horizontalAdvance(starten->text()));
-    const int min_Hoehe = 3 * m + 3 * h + WT::Fensterrahmen_Titel_Hoehe() + WT::Menueleisten_Hoehe() +
-                          WT::Pixel_zu_Twips_Y(schrift.boundingRect(QStringLiteral("Ag")).height());
+    // The controls below the list never overlap: the layout's own minimum holds too.
+    const QSize Anordnung = layout()->minimumSize();
+    const int min_Breite = std::max(4 * m + WT::Fensterrahmen_Breite() +
+                                        2 * WT::Pixel_zu_Twips_X(schrift.horizontalAdvance(starten->text())),
+                                    WT::Pixel_zu_Twips_X(Anordnung.width()));
+    const int min_Hoehe = std::max(3 * m + 3 * h + WT::Fensterrahmen_Titel_Hoehe() + WT::Menueleisten_Hoehe() +
+                                       WT::Pixel_zu_Twips_Y(schrift.boundingRect(QStringLiteral("Ag")).height()),
+                                   WT::Pixel_zu_Twips_Y(Anordnung.height()));
     const QSize bildschirm = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
     Fenster_Grenze::begrenze_Fenster(this, min_Breite, WT::Pixel_zu_Twips_X(bildschirm.width()), min_Hoehe,
                                      WT::Pixel_zu_Twips_Y(bildschirm.height()));

@@ -252,3 +252,33 @@ TEST_F(StartTest, AStartedSongShowsItsNewCountInTheWindow) {
     EXPECT_EQ(fake.launches, 1);
     EXPECT_EQ(anzahl, QStringLiteral("5"));
 }
+
+TEST_F(StartTest, ThePlaylistWindowOpensByItsAutoshowAndTheEndKeepsItsStatus) {
+    const QString db = Datenbank_mit_Schemas(1);
+    const struct {
+        int autoshow;
+        bool offen_vorher;
+        bool gezeigt;
+    } faelle[] = {{1, false, true}, {2, true, false}, {3, true, true}, {3, false, false}};
+    for (const auto& fall : faelle) {
+        ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Anzahl"), QStringLiteral("1"));
+        ES::schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Nr. 1"), db);
+        ES::schreibe_Einstellung_Byte(QStringLiteral("Playlist\\autoshow"), static_cast<std::uint8_t>(fall.autoshow));
+        ES::schreibe_Einstellung_Bool(QStringLiteral("Playlist\\Status"), fall.offen_vorher);
+        bool gezeigt = false;
+        sobald(QStringLiteral("Soravel"), [&](QWidget* w) {
+            QTimer::singleShot(50, [w, &gezeigt] {
+                QWidget* playlist = Fenster_namens(QStringLiteral("Playlist"));
+                gezeigt = playlist && playlist->isVisible();
+                w->close();
+            });
+        });
+        EXPECT_EQ(Start::Main({}, Programmfenster::bauen), 0);
+        EXPECT_EQ(gezeigt, fall.gezeigt) << fall.autoshow << fall.offen_vorher;
+        // Open at the end: it opens again next time with autoshow 3.
+        ES::setze_Hooks(&vorgaben);
+        ES::lese_Einstellungen();
+        EXPECT_EQ(ES::Einstellung_Playlist_Status, fall.gezeigt) << fall.autoshow << fall.offen_vorher;
+        Datenbank::reset();
+    }
+}
