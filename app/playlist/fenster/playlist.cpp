@@ -7,6 +7,7 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/lied_eintrag.h"
 #include "app/core/lied_ziehen.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
@@ -494,7 +495,9 @@ void Playlist::erstelle_DB_Liste_Click() {
 }
 
 void Playlist::erstelle_Datenbank_Click() {
-    if (liste_.leer()) return;
+    // While the main window waits for one of its dialogs (an intake among them), the database
+    // stays as it is.
+    if (liste_.leer() || !f_.isEnabled() || Lied_Eintrag::Aufnahme_laeuft()) return;
     // The new database takes the categories of this one, by their names.
     DB_Hinzufuegen::Quell_Verzeichnis_Hinzufuegen = Datenbank::DB_Verzeichnis;
     DB_Hinzufuegen::Kat_Anzahl_Hinzufuegen = Datenbank::Anzahl_Kategorien;
