@@ -166,6 +166,15 @@ TEST_F(Autoplay_Test, ARandomPlaylistForThePlaylistWindowStartsANewOne) {
     EXPECT_EQ(fenster.playlist.Lieder.size(), 2);
     EXPECT_EQ(fenster.playlist.Nachfragen, QList<bool>({false, false}));
     EXPECT_TRUE(fake.starts.isEmpty());
+
+    // A playlist that was not started anew (the user kept the old one) takes no songs.
+    fenster.playlist.Neu_gelingt = false;
+    fenster.log.clear();
+    eingaben.answer(QStringLiteral("2"));
+    boxen.answer(forms::vbYes);
+    Autoplay::Zufalls_Playlist_Click(f);
+    EXPECT_EQ(fenster.log.last(), QStringLiteral("Playlist_Neu"));
+    EXPECT_EQ(fenster.playlist.Lieder.size(), 2);
 }
 
 TEST_F(Autoplay_Test, AnUnwritablePlaylistIsReportedAndNothingStarts) {

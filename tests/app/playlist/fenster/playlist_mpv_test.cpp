@@ -71,7 +71,8 @@ TEST_F(Playlist_mit_mpv, StartingHandsTheListToThePlayerInItsOrder) {
         p.starten->click();
 
         EXPECT_EQ(Playlist_von_mpv(4), (QStringList{Pfad(3), Pfad(1), Pfad(3), Pfad(2)}));
-        EXPECT_TRUE(boxen.shown.isEmpty());
+        EXPECT_TRUE(boxen.shown.isEmpty())
+            << (boxen.shown.isEmpty() ? std::string() : boxen.shown[0].text.toStdString());
         forms::beginShutdown();
         p.close();
         forms::resetShutdown();

@@ -458,6 +458,11 @@ TEST_F(Playlist_Test, ANewDatabaseFromThePlaylistHoldsItsSongsWithTheirCategorie
     testhilfen::Temp_Ordner oben;
 
     mit_Liedern({3, 5, 1});
+    // Not while the main window waits for a dialog.
+    f.setEnabled(false);
+    p.erstelle_Datenbank->trigger();
+    EXPECT_TRUE(p.geladen());
+    f.setEnabled(true);
     forms::ScriptedFolderDialogs ordnerwahl;
     forms::ScriptedInputBoxes eingaben;
     ordnerwahl.answer(oben.pfad().chopped(1));
