@@ -63,8 +63,10 @@ std::int32_t Lied_Nr(const QString& zeile, const QString& Playlist_Ordner, const
     if (eintrag.isEmpty() || eintrag.startsWith(QLatin1Char('#'))) return 0;
     QString pfad = eintrag.toString();
     if (!absolut(pfad)) pfad = QDir::cleanPath(QDir(Playlist_Ordner).filePath(pfad));
-    QStringView rest = pfad;
-    if (rest.startsWith(DB_Verzeichnis, Qt::CaseInsensitive)) rest = rest.mid(DB_Verzeichnis.size());
+    // A file of the database folder itself, not of a folder below it.
+    if (!pfad.startsWith(DB_Verzeichnis, Qt::CaseInsensitive)) return 0;
+    const QStringView rest = QStringView(pfad).mid(DB_Verzeichnis.size());
+    if (rest.contains(QLatin1Char('/'))) return 0;
     if (!rest.endsWith(QLatin1String(".MP3"), Qt::CaseInsensitive)) return 0;
     const std::int32_t nr = fuehrende_Zahl(rest.chopped(4));
     return nr >= 1 && nr <= Anzahl_Lieder ? nr : 0;

@@ -57,15 +57,16 @@ int Playlist_Liste::verschiebe(int k, int richtung) {
 
 void Playlist_Liste::sortiere() {
     if (leer()) return;
-    // The text of each entry followed by its song number to eight digits: equal texts come in
-    // the order of their numbers.
+    // The songs go into the sorted list by number, each with its text now: entries whose texts
+    // compare equal keep the order in which they went in, so equal texts come in the order of
+    // their numbers.
+    std::vector<std::int32_t> nach_Nummer = nummern_;
+    std::sort(nach_Nummer.begin(), nach_Nummer.end());
     forms::SortierListe sortiert;
-    for (int i = 0; i < Anzahl(); ++i)
-        sortiert.addItem(texte_[i] + QStringLiteral("%1").arg(Nummer(i), 8, 10, QLatin1Char('0')));
+    for (const std::int32_t nr : nach_Nummer) sortiert.addItem(Anzeigetext(nr));
     std::vector<std::int32_t> neu;
     neu.reserve(nummern_.size());
-    for (int i = 0; i < sortiert.count(); ++i)
-        neu.push_back(static_cast<std::int32_t>(sortiert.item(i).right(8).toInt()));
+    for (int i = 0; i < sortiert.count(); ++i) neu.push_back(nach_Nummer[static_cast<std::size_t>(sortiert.index(i))]);
     leere();
     for (const std::int32_t nr : neu) anhaengen(nr);
 }

@@ -68,6 +68,11 @@ const QString& SortierListe::item(int i) const {
     return texte_.at(static_cast<std::size_t>(reihenfolge_.at(static_cast<std::size_t>(i))));
 }
 
+int SortierListe::index(int i) const {
+    sortiere();
+    return reihenfolge_.at(static_cast<std::size_t>(i));
+}
+
 void SortierListe::sortiere() const {
     if (sortiert_) return;
     reihenfolge_.resize(texte_.size());

@@ -19,6 +19,8 @@ public:
     int count() const { return static_cast<int>(texte_.size()); }
     // Entry i (from 0) in sorted order.
     const QString& item(int i) const;
+    // The place in the order of adding (from 0) of entry i in sorted order.
+    int index(int i) const;
 
 private:
     void sortiere() const;

@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -196,7 +197,8 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
             const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ablegen->mimeData());
             if (!lied || lied->Tag != Lied_Ziehen::Hauptliste()) return false;
             ablegen->acceptProposedAction();
-            add_Lied(lied->Nr, true);
+            // The drag ends first; its question, when the song is listed already, comes after.
+            QTimer::singleShot(0, this, [this, nr = lied->Nr] { add_Lied(nr, true); });
             return true;
         }
         default: return false;

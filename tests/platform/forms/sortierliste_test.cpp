@@ -33,6 +33,8 @@ TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
     EXPECT_EQ(l.item(2), QStringLiteral("ABC"));
     l.addItem(QStringLiteral("a"));
     EXPECT_EQ(l.item(0), QStringLiteral("a")) << "a later entry is sorted in";
+    // Each sorted entry names its place in the order of adding.
+    EXPECT_EQ((QList<int>{l.index(0), l.index(1), l.index(2), l.index(3)}), (QList<int>{3, 0, 1, 2}));
     l.clear();
     EXPECT_EQ(l.count(), 0);
     l.addItem(QStringLiteral("x"));

@@ -18,14 +18,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -380,10 +384,25 @@ TEST_F(Playlist_Test, TheMainWindowsCommandsAndADraggedSongReachTheList) {
         const bool angenommen = betreten.isAccepted();
         QDropEvent fallen(punkt, Qt::CopyAction, daten, Qt::LeftButton, {});
         if (angenommen) QApplication::sendEvent(p.Liste->viewport(), &fallen);
+        QCoreApplication::processEvents();
         delete daten;
         return angenommen;
     };
-    EXPECT_TRUE(ablegen(Lied_Ziehen::Daten(Lied_Ziehen::Hauptliste(), 2)));
+    // The main list starts the drag of its selected song when the mouse moves with the button down
+    // (offscreen the drag ends at once; on a screen it would wait for the drop, and is cancelled).
+    QTimer::singleShot(100, [] { QDrag::cancel(); });
+    const QPoint zeile = f.Liste->visualItemRect(f.Liste->item(f.Listendaten.Zeile(2))).center();
+    QTest::mousePress(f.Liste->viewport(), Qt::LeftButton, {}, zeile);
+    QMouseEvent bewegt(QEvent::MouseMove, QPointF(zeile + QPoint(0, 30)),
+                       QPointF(f.Liste->viewport()->mapToGlobal(zeile + QPoint(0, 30))), Qt::NoButton, Qt::LeftButton,
+                       {});
+    QApplication::sendEvent(f.Liste->viewport(), &bewegt);
+    auto* ziehen = f.Liste->findChild<QDrag*>();
+    ASSERT_NE(ziehen, nullptr);
+    auto* gezogen = new QMimeData;
+    for (const QString& format : ziehen->mimeData()->formats())
+        gezogen->setData(format, ziehen->mimeData()->data(format));
+    EXPECT_TRUE(ablegen(gezogen));
     EXPECT_FALSE(ablegen(Lied_Ziehen::Daten(QStringLiteral("SoravelDJWL"), 3)));
     EXPECT_EQ(Nummern(), (QList<int>{4, 2}));
 
