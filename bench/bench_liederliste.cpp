@@ -7,35 +7,21 @@
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
+#include "bench/fenster_bench.h"
 #include "platform/forms/sortierliste.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void fuelle_Datenbank() {
-    Datenbank::reset();
-    Datenbank::setze_Standard_Kategorien(true);
-    for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
-        Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
-        l.Artist = QStringLiteral("Künstler Nummer %1").arg((i * 7919) % 800);
-        l.Titel = QStringLiteral("Ein Lied mit dem Titel Nr. %1").arg((i * 104729) % 5000);
-        l.Dateigröße = 3000 + i;
-        l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
-        l.Dauer = rt::DateTime::TimeSerial(0, i % 7, i % 60);
-    }
-    Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
-}
-
 struct Fenster {
     Soravel f;
     Start::Fenstervorgaben vorgaben{f};
     Fenster() {
-        fuelle_Datenbank();
+        fenster_bench::fuelle_Datenbank();
         Einstellungen::setze_Hooks(&vorgaben);
         Einstellungen::lese_Einstellungen();
         Liederliste::aktualisiere_Kategorie_List(f, false);
@@ -60,7 +46,7 @@ void BM_Liste_neu_aufbauen_5000(benchmark::State& state) {
 }
 
 void BM_nur_Sortierung_5000(benchmark::State& state) {
-    fuelle_Datenbank();
+    fenster_bench::fuelle_Datenbank();
     QStringList schluessel;
     for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
         const Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
@@ -92,15 +78,3 @@ BENCHMARK(BM_nur_Liste_fuellen_5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Liste_neu_aufbauen_5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The settings are the defaults, not those of the user's registry.
-    QTemporaryDir konfiguration;
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

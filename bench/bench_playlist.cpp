@@ -6,6 +6,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "app/programm.h"
+#include "bench/fenster_bench.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
 
@@ -33,18 +34,9 @@ struct Fenster {
     forms::ScriptedFileDialogs dateiwahl;
 
     Fenster() {
-        Datenbank::reset();
         Datenbank::DB_Verzeichnis = ordner.path() + QStringLiteral("/Lieder/");
         QDir().mkpath(Datenbank::DB_Verzeichnis);
-        Datenbank::setze_Standard_Kategorien(true);
-        for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
-            Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
-            l.Artist = QStringLiteral("Künstler Nummer %1").arg((i * 7919) % 800);
-            l.Titel = QStringLiteral("Ein Lied mit dem Titel Nr. %1").arg((i * 104729) % 5000);
-            l.Dateigröße = 3000 + i;
-            l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
-        }
-        Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
+        fenster_bench::fuelle_Datenbank();
         Einstellungen::setze_Hooks(&vorgaben);
         Einstellungen::lese_Einstellungen();
         fenster = std::make_unique<Programmfenster>(f);
@@ -141,15 +133,3 @@ BENCHMARK(BM_Playlist_5000_speichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Playlist_5000_oeffnen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The settings are the defaults, not those of the user's registry.
-    QTemporaryDir konfiguration;
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
