@@ -205,7 +205,7 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
         }
     });
 
-    // The entries of the popup menu of the list, and the main window's centring.
+    // The entries of the popup menu of the list.
     const auto Popup = [this](const char* name) {
         return f_.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
     };
@@ -230,9 +230,8 @@ void Playlist::laden() {
     if (!ES::Einstellung_Playlist_Position_merken || ES::Einstellung_Playlist_Breite <= 0 ||
         ES::Einstellung_Playlist_Hoehe <= 0)
         Lied_Start::zentriere_Playlist_Click(f_);
-    move(WT::Twips_zu_Pixel_X(ES::Einstellung_Playlist_PositionX),
-         WT::Twips_zu_Pixel_Y(ES::Einstellung_Playlist_PositionY));
-    resize(WT::Twips_zu_Pixel_X(ES::Einstellung_Playlist_Breite), WT::Twips_zu_Pixel_Y(ES::Einstellung_Playlist_Hoehe));
+    stelle(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY, ES::Einstellung_Playlist_Breite,
+           ES::Einstellung_Playlist_Hoehe);
     setze_Haken();
     liste_ = Playlist_Liste();
     zeige_Eintraege(-1);
@@ -340,7 +339,10 @@ void Playlist::verstecken() {
 }
 
 void Playlist::platzieren(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) {
-    if (!geladen_) return;
+    if (geladen_) stelle(links, oben, breite, hoehe);
+}
+
+void Playlist::stelle(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) {
     move(WT::Twips_zu_Pixel_X(links), WT::Twips_zu_Pixel_Y(oben));
     resize(WT::Twips_zu_Pixel_X(breite), WT::Twips_zu_Pixel_Y(hoehe));
 }

@@ -103,6 +103,8 @@ private:
     // Whether the window may go: asks about an unsaved list unless erzwungen (and saves on Yes).
     bool darf_schliessen(bool erzwungen);
     void merke_Position();
+    // Takes the place (twips).
+    void stelle(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe);
     void zeige_Eintraege(int auswahl);
     void zeige_Anzahl();
     // Writes the list to the file (sichern: as the user's saved playlist); false after the message.
