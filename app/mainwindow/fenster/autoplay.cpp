@@ -9,7 +9,6 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/core/zufallswahl.h"
 #include "app/mainwindow/autoplay_zustand.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"

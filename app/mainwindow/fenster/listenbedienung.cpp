@@ -9,7 +9,6 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fensterflags.h"
 #include "app/core/werkzeuge.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
