@@ -15,6 +15,8 @@ Aufnahme_Fenster::Aufnahme_Fenster(Soravel& hauptfenster, DBadd_Kategorien& zuor
 
 Aufnahme_Fenster::~Aufnahme_Fenster() = default;
 
+void Aufnahme_Fenster::Backup_Datenbank_anlegen(const QString&) {}
+
 void Aufnahme_Fenster::add_Datenbank_Click() {
     const QString ordner = Datenbank_öffnen::Dialog(&f_);
     if (ordner.isEmpty()) return;

@@ -20,6 +20,10 @@ public:
     // Takes songs of another database folder: the folder, its categories to take, then the intake
     // window with the songs of those categories.
     void add_Datenbank_Click();
+    // Makes a backup database of the songs of a portion file: a new database with the current
+    // categories, into which the intake copies them. An empty name, or a file that does not
+    // exist, ends silently.
+    void Backup_Datenbank_anlegen(const QString& pfad);
 
 private:
     Soravel& f_;

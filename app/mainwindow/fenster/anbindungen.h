@@ -30,7 +30,6 @@ enum class Fenster {
     Statistik,
     Datei_Ausgabe,
     Ignorieren_Liste,
-    Backup_Warnung,
 };
 
 } // namespace Anbindungen
@@ -118,20 +117,11 @@ public:
     virtual void zeigen(QWidget* besitzer) = 0;
 };
 
-// The dialog that edits the database's backup warning threshold.
-class Backup_Warnung_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Backup_Warnung;
-    virtual ~Backup_Warnung_Anbindung() = default;
-    virtual void aendern() = 0;
-};
-
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 9> alle = {
-    Fenster::Alben,          Fenster::Vergleichsergebnis, Fenster::Live_Abgleich, Fenster::DJ,
-    Fenster::DJ_alt,         Fenster::Statistik,          Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,
-    Fenster::Backup_Warnung,
+inline constexpr std::array<Fenster, 8> alle = {
+    Fenster::Alben,  Fenster::Vergleichsergebnis, Fenster::Live_Abgleich, Fenster::DJ,
+    Fenster::DJ_alt, Fenster::Statistik,          Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,
 };
 
 // The windows this build implements; Fensteranbindungen installs each of them. A window that

@@ -58,6 +58,17 @@ void Datei(Soravel& f) {
         Menue(m, QStringLiteral("Datenbank &vergleichen/abgleichen..."), "OMP_Datenbank_vergleichen");
     f.zeige_Ignorieren_Liste = Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("Live abgleich &Ignorieren-Liste"),
                                       "zeige_Ignorieren_Liste");
+    f.Anforderungs_Datenbank_erstellen =
+        Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("&Anforderungs-Datenbank erstellen"),
+               "Anforderungs_Datenbank_erstellen");
+    f.OMP_Backup = Menue(m, QStringLiteral("&Backup..."), "OMP_Backup");
+    f.Menü_Backup_Portionen =
+        Befehl(f.OMP_Backup, QStringLiteral("&Portionsdatei(en) erstellen"), "Menü_Backup_Portionen");
+    f.Menü_Backup_anlegen = Befehl(f.OMP_Backup, QStringLiteral("&Backup-Datenbank erstellen"), "Menü_Backup_anlegen");
+    f.Backup_Verzeichnis_erstellen =
+        Befehl(f.OMP_Backup, QStringLiteral("Backup-&Verzeichnis erstellen"), "Backup_Verzeichnis_erstellen");
+    f.Backup_Verzeichnis_erweitern =
+        Befehl(f.OMP_Backup, QStringLiteral("Backup-Verzeichnis &erweitern"), "Backup_Verzeichnis_erweitern");
     m->addSeparator();
     f.MP_Beenden = Befehl(m, QStringLiteral("Be&enden"), "MP_Beenden");
 }
@@ -73,6 +84,10 @@ void Bearbeiten(Soravel& f) {
 void Lieder(Soravel& f) {
     QMenu* m = f.OMP_Lieder = Menue(f.menuBar(), QStringLiteral("&Lieder"), "OMP_Lieder");
     f.UMP_hinzufügen = Menue(m, QStringLiteral("&hinzufügen..."), "UMP_hinzufügen");
+    f.Lieder_hinzufügen_Playlist =
+        Befehl(f.UMP_hinzufügen, QStringLiteral("von &Playlist..."), "Lieder_hinzufügen_Playlist");
+    f.Lieder_hinzufügen_Verzeichnis =
+        Befehl(f.UMP_hinzufügen, QStringLiteral("von &Verzeichnis..."), "Lieder_hinzufügen_Verzeichnis");
     f.add_Datenbank = Befehl(f.UMP_hinzufügen, QStringLiteral("von &Datenbank"), "add_Datenbank");
     Befehl(m, QStringLiteral("aktuelles &kopieren..."), "Menü_Lied_kopieren");
     Befehl(m, QStringLiteral("aktuelles &löschen"), "Menü_Lied_löschen");
@@ -104,6 +119,7 @@ void Lieder(Soravel& f) {
     f.UMP_Wartung = Menue(m, QStringLiteral("&Wartung/Fehlersuche"), "UMP_Wartung");
     f.zeige_Kategorie_Alle =
         Befehl(f.UMP_Wartung, QStringLiteral("zeige falsche &Kategorien (Alle)"), "zeige_Kategorie_Alle");
+    f.Lücken_füllen = Befehl(f.UMP_Wartung, QStringLiteral("&Lücken suchen/auffüllen"), "Lücken_füllen");
 }
 
 void Abspielen(Soravel& f) {

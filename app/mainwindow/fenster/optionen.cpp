@@ -187,10 +187,6 @@ void verbinde(Soravel& f) {
         {"markierte_Listen_Farbe", markierte_Listen_Farbe_Click},
         {"Uninstall", Uninstall_Click},
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
-        {"Backup_Warnung_ändern",
-         [](Soravel&) {
-             if (Backup_Warnung_Anbindung* warnung = Anbindungen::hole<Backup_Warnung_Anbindung>()) warnung->aendern();
-         }},
         {"zeige_Alben_Verwaltung", zeige_Alben_Verwaltung},
         {"Alben_Verwaltung_zentrieren", Alben_Verwaltung_zentrieren},
         {"zentrieren", [](Soravel& s) { s.zentrieren_Click(); }},

@@ -49,6 +49,12 @@ public:
     QAction* Menü_schreibe_Datenbank;
     QMenu* OMP_Datenbank_vergleichen;
     QAction* zeige_Ignorieren_Liste;
+    QAction* Anforderungs_Datenbank_erstellen;
+    QMenu* OMP_Backup;
+    QAction* Menü_Backup_Portionen;
+    QAction* Menü_Backup_anlegen;
+    QAction* Backup_Verzeichnis_erstellen;
+    QAction* Backup_Verzeichnis_erweitern;
     QAction* MP_Beenden;
     QMenu* OMP_Bearbeiten;
     QAction* zeige_Alben_Verwaltung;
@@ -57,11 +63,14 @@ public:
     // The song menu; its items are found by their names.
     QMenu* OMP_Lieder;
     QMenu* UMP_hinzufügen;
+    QAction* Lieder_hinzufügen_Playlist;
+    QAction* Lieder_hinzufügen_Verzeichnis;
     QAction* add_Datenbank; // its entry "von &Datenbank": the intake of another database connects to it
     QMenu* UMP_alle_Lieder;
     QAction* Statistik_anzeigen;
     QMenu* UMP_Wartung;
     QAction* zeige_Kategorie_Alle;
+    QAction* Lücken_füllen;
     // Playing, the playlist and the DJ mode.
     QMenu* OMP_Abspielen;
     QAction* Menü_add_to_Playlist;

@@ -59,8 +59,7 @@ TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
     // The main window's entries, its buttons and the popup menus of the later windows.
     const char* const eintraege[] = {"zeige_Playlist",     "Menü_add_to_Playlist",   "Lieder_add_to_Playlist",
                                      "zentriere_Playlist", "starte_DJ_Modus",        "starte_DJ_Modus_alt",
-                                     "Statistik_anzeigen", "zeige_Ignorieren_Liste", "Backup_Warnung_ändern",
-                                     "ASCII_Datei"};
+                                     "Statistik_anzeigen", "zeige_Ignorieren_Liste", "ASCII_Datei"};
     const char* const menues[] = {"Playlist_starten", "Pllöschen", "AV_Lied_löschen", "DJM_Album"};
     const char* const knoepfe[] = {"add_to_Playlist"};
     f.Liste->setCurrentRow(0);

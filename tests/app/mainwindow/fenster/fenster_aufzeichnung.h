@@ -127,12 +127,6 @@ public:
     QWidget* Besitzer = nullptr;
 };
 
-class Backup_Warnung final : public Aufzeichner<Backup_Warnung_Anbindung> {
-public:
-    using Aufzeichner<Backup_Warnung_Anbindung>::Aufzeichner;
-    void aendern() override { log_ << QStringLiteral("Backup_Warnung_aendern"); }
-};
-
 // Every window, recorded into log and installed while the set lives.
 class Alle_Fenster {
 public:
@@ -145,7 +139,6 @@ public:
         Anbindungen::setze(&statistik);
         Anbindungen::setze(&datei_ausgabe);
         Anbindungen::setze(&ignorieren_liste);
-        Anbindungen::setze(&backup_warnung);
     }
     // With the playlist window installed in the main window f.
     explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
@@ -172,7 +165,6 @@ public:
     Statistik statistik{log};
     Datei_Ausgabe datei_ausgabe{log};
     Ignorieren_Liste ignorieren_liste{log};
-    Backup_Warnung backup_warnung{log};
 
 private:
     Soravel* hauptfenster_ = nullptr;
