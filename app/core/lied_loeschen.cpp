@@ -6,6 +6,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fensterflags.h"
+#include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/werkzeuge.h"
@@ -90,13 +91,76 @@ bool schliesse_Lücke(std::int32_t n) {
                QStringLiteral("Benutzen sie den Menüpunkt Lieer/Wartung/Fehlersuche/Lücken suchen/auffüllen"));
         return false;
     }
+    uebernimm_Nummer(letzter, n);
+    --Datenbank::Anzahl_Lieder;
+    return true;
+}
+
+void uebernimm_Nummer(std::int32_t letzter, std::int32_t n) {
     Albendaten::ersetze_Lied_Nr_in_Alben(n, 0);
     Albendaten::ersetze_Lied_Nr_in_Alben(letzter, n);
     if (Fensterflags::Alben_Verwaltung_geladen && Alben_Verwaltung_aktualisieren) Alben_Verwaltung_aktualisieren();
     ABR_Datei::schreibe_ABR_Datei(letzter, n);
     Datenbank::Lieder[n] = Datenbank::Lieder[letzter];
-    --Datenbank::Anzahl_Lieder;
-    return true;
+}
+
+std::int32_t fülle_Lücken() {
+    const QString Titel = QStringLiteral("Lücken suchen/auffüllen");
+    if (Datenbank::Anzahl_Lieder < 1) {
+        MsgBox(QStringLiteral("Es sind noch keine Lieder in der Datenbank!"), vbInformation, Titel);
+        return -1;
+    }
+    const QString frage =
+        QStringLiteral("Achtung: Eine Lücke in der Datenbank ist ein schwerer Fehler!") + CR + CR +
+        QStringLiteral("Es existiert zwar noch der Eintag in der Datenbank, aber die MP3-Datei fehlt. ") +
+        QStringLiteral(
+            "Wenn sie jetzt die Lücken füllen gehen die Informationen über die fehlenden Lieder verloren. ") +
+        QStringLiteral("Wenn sie wissen möchten, ob es Lücken gibt, und wenn ja bei welchen Liedern wählen sie den "
+                       "Menüpunkt ") +
+        QStringLiteral("Namen/Größe mit MP3's vergleichen aus dem Untermenü Wartung/Fehlersuche.") + CR + CR +
+        QStringLiteral("Wollen sie jetzt nach Lücken suchen und diese füllen?");
+    if (MsgBox(frage, vbYesNo | vbQuestion, Titel) != vbYes) return -1;
+
+    Fortschritt().setze_Beschreibung(QStringLiteral("Lücken suchen/auffüllen..."));
+    std::int32_t Luecken = 0;
+    const auto fehlt = [](std::int32_t nr) { return !Werkzeuge::Datei_existiert(Pfad(nr)); };
+    // Songs at the end whose files are missing just go; the count shrinks while the last is one.
+    const auto kuerze = [&] {
+        while (Datenbank::Anzahl_Lieder > 0 && fehlt(Datenbank::Anzahl_Lieder)) {
+            --Datenbank::Anzahl_Lieder;
+            ++Luecken;
+        }
+    };
+    kuerze();
+    CSHFileOp op;
+    op.ParentWnd = Besitzer;
+    // The count is read again on every round: each filled gap shortens the table.
+    for (std::int32_t i = 1; i < Datenbank::Anzahl_Lieder; ++i) {
+        if (fehlt(i)) {
+            const std::int32_t letzter = Datenbank::Anzahl_Lieder;
+            op.ClearSourceFiles();
+            op.ClearDestFiles();
+            op.AddSourceFile(Pfad(letzter));
+            op.AddDestFile(Pfad(i));
+            if (op.MoveFiles() && !fehlt(i)) {
+                uebernimm_Nummer(letzter, i);
+                kuerze();
+            } else {
+                Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
+            }
+        }
+        Fortschritt().anzeigen(Werkzeuge::Prozent(Datenbank::Anzahl_Lieder, i));
+    }
+    Fortschritt().anzeigen(100);
+    // The numbers and the files agree again: the tables are saved at once, so that an end of the
+    // program before its own save cannot leave records that name other songs' files.
+    if (Luecken > 0 && Datenbank::Datenbank_speichern && !Datenbank::nur_Temp_konvertiert)
+        Datenbank::speichere_Datenbank(false);
+    MsgBox(Luecken > 0 ? QStringLiteral("Es wurden ") + QString::number(Luecken) +
+                             QStringLiteral(" Lücken gefunden und wieder aufgefüllt.")
+                       : QStringLiteral("Es wurden keine Lücken in der Datenbank gefunden."),
+           vbInformation, Titel);
+    return Luecken;
 }
 
 namespace {

@@ -24,6 +24,15 @@ inline std::function<void()> Lied_kopieren;
 bool lösche_Lied_Datei(std::int32_t n);
 // Deletes song n with its file and closes the gap; true when the table changed.
 bool schliesse_Lücke(std::int32_t n);
+// Song letzter now lies in the file of number n: the album titles of n are marked missing and
+// those of letzter follow it, so do its aborted-listening records, and its record becomes record
+// n. The count of the table stays.
+void uebernimm_Nummer(std::int32_t letzter, std::int32_t n);
+// Fills the gaps of the table (numbers whose file is missing) after the user's question: missing
+// songs at the end go, and the last song moves into every other gap. Then the numbers
+// 1..Anzahl_Lieder all have files and the tables are saved. Answers the gaps filled, -1 when
+// nothing was done (no songs, or the user declined).
+std::int32_t fülle_Lücken();
 // Replaces the file of song n by the given file, after the user's questions; true when it was
 // replaced and the song took over the new file's tag, size and playing time. The new file is
 // copied in before the old one goes, so that the song never is without a file.

@@ -52,6 +52,19 @@ QString Zeilentext(QByteArrayView zeile) {
     return text;
 }
 
+// Calls tue with the text of every line: CR LF and LF end lines, a last line may have no end.
+template <typename F> void fuer_jede_Zeile(QByteArrayView inhalt, F&& tue) {
+    qsizetype anfang = 0;
+    while (anfang < inhalt.size()) {
+        qsizetype ende = inhalt.indexOf('\n', anfang);
+        const qsizetype naechste = ende < 0 ? inhalt.size() : ende + 1;
+        if (ende < 0) ende = inhalt.size();
+        if (ende > anfang && inhalt[ende - 1] == '\r') --ende;
+        tue(Zeilentext(inhalt.sliced(anfang, ende - anfang)));
+        anfang = naechste;
+    }
+}
+
 } // namespace
 
 std::int32_t Lied_Nr(const QString& zeile, const QString& Playlist_Ordner, const QString& DB_Verzeichnis,
@@ -61,8 +74,7 @@ std::int32_t Lied_Nr(const QString& zeile, const QString& Playlist_Ordner, const
     while (anfang < zeile.size() && (zeile[anfang] == QLatin1Char(' ') || zeile[anfang] == QLatin1Char('\t'))) ++anfang;
     const QStringView eintrag = QStringView(zeile).mid(anfang);
     if (eintrag.isEmpty() || eintrag.startsWith(QLatin1Char('#'))) return 0;
-    QString pfad = eintrag.toString();
-    if (!absolut(pfad)) pfad = QDir::cleanPath(QDir(Playlist_Ordner).filePath(pfad));
+    const QString pfad = Pfad(eintrag.toString(), Playlist_Ordner);
     // A file of the database folder itself, not of a folder below it.
     if (!pfad.startsWith(DB_Verzeichnis, Qt::CaseInsensitive)) return 0;
     const QStringView rest = QStringView(pfad).mid(DB_Verzeichnis.size());
@@ -75,19 +87,43 @@ std::int32_t Lied_Nr(const QString& zeile, const QString& Playlist_Ordner, const
 Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QString& DB_Verzeichnis,
              std::int32_t Anzahl_Lieder) {
     Gelesen gelesen;
-    qsizetype anfang = 0;
-    while (anfang < inhalt.size()) {
-        qsizetype ende = inhalt.indexOf('\n', anfang);
-        const qsizetype naechste = ende < 0 ? inhalt.size() : ende + 1;
-        if (ende < 0) ende = inhalt.size();
-        if (ende > anfang && inhalt[ende - 1] == '\r') --ende;
+    fuer_jede_Zeile(inhalt, [&](const QString& zeile) {
         ++gelesen.Zeilen;
-        const std::int32_t nr =
-            Lied_Nr(Zeilentext(inhalt.sliced(anfang, ende - anfang)), Playlist_Ordner, DB_Verzeichnis, Anzahl_Lieder);
+        const std::int32_t nr = Lied_Nr(zeile, Playlist_Ordner, DB_Verzeichnis, Anzahl_Lieder);
         if (nr > 0) gelesen.Lieder.push_back(nr);
-        anfang = naechste;
-    }
+    });
     return gelesen;
+}
+
+std::vector<QString> Felder(QByteArrayView inhalt) {
+    std::vector<QString> felder;
+    const auto leer = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    fuer_jede_Zeile(inhalt, [&](const QString& zeile) {
+        qsizetype p = 0;
+        const qsizetype n = zeile.size();
+        // A line is at least one field, and every comma begins another.
+        do {
+            while (p < n && leer(zeile[p])) ++p;
+            if (p < n && zeile[p] == QLatin1Char('"')) {
+                const qsizetype anfang = ++p;
+                while (p < n && zeile[p] != QLatin1Char('"')) ++p;
+                felder.push_back(zeile.mid(anfang, p - anfang));
+                // Whatever follows the closing quote up to the comma is no part of the field.
+                while (p < n && zeile[p] != QLatin1Char(',')) ++p;
+            } else {
+                const qsizetype anfang = p;
+                while (p < n && zeile[p] != QLatin1Char(',')) ++p;
+                qsizetype ende = p;
+                while (ende > anfang && leer(zeile[ende - 1])) --ende;
+                felder.push_back(zeile.mid(anfang, ende - anfang));
+            }
+        } while (p++ < n);
+    });
+    return felder;
+}
+
+QString Pfad(const QString& feld, const QString& Playlist_Ordner) {
+    return absolut(feld) ? feld : QDir::cleanPath(QDir(Playlist_Ordner).filePath(feld));
 }
 
 } // namespace M3U

@@ -36,4 +36,12 @@ struct Gelesen {
 Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QString& DB_Verzeichnis,
              std::int32_t Anzahl_Lieder);
 
+// The input fields of a playlist file, in file order, as the intake of its songs reads them: a
+// field ends at a comma or at the line end, blanks around it are dropped, and a field in double
+// quotes may hold commas. Every line gives at least one field, an empty line an empty one.
+std::vector<QString> Felder(QByteArrayView inhalt);
+// The path a line or field of a playlist names: an absolute one as it stands, any other relative
+// to the playlist's folder.
+QString Pfad(const QString& feld, const QString& Playlist_Ordner);
+
 } // namespace M3U

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <QWidget>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-namespace forms {
-class DialogWait;
-}
+#include "app/core/fenster/verzeichnis_auswahl.h"
 
 // The window in which the user chooses a database folder: from the recently opened databases,
 // by typing its path, or through the folder chooser. (No Q_OBJECT: the meta-object compiler does
 // not take the umlaut of the window's name.)
-class Datenbank_öffnen final : public QWidget {
+class Datenbank_öffnen final : public Verzeichnis_Auswahl {
 public:
     explicit Datenbank_öffnen(QWidget* hauptfenster = nullptr);
-    ~Datenbank_öffnen() override;
 
     // Shows the window without modality and waits for the user. Answers the chosen folder with a
     // trailing '/', or "" when he cancelled (also by closing the window) or the folder does not
@@ -26,23 +15,4 @@ public:
     // window exists only during the call; a call while it is open brings it to the front and
     // answers "" at once.
     static QString Dialog(QWidget* hauptfenster);
-
-    QGroupBox* Rahmen;
-    QListWidget* Liste;
-    QLabel* Label_Pfad;
-    QLineEdit* Pfad;
-    QPushButton* Pfad_wählen;
-    QPushButton* Ok;
-    QPushButton* Abbruch;
-
-    forms::DialogWait* warten;
-    bool angenommen = false;
-
-private:
-    void Liste_Click();
-    void Ok_Click();
-    void Abbruch_Click();
-    void Pfad_wählen_Click();
-
-    QWidget* hauptfenster_;
 };

@@ -159,6 +159,10 @@ void Menue_Lied_tauschen_Click(Soravel& f) {
     if (datei && !datei->isEmpty() && Lied_loeschen::Lied_austauschen(*datei, n)) Liederliste::aktualisiere_Liste(f);
 }
 
+void Lücken_füllen_Click(Soravel& f) {
+    if (Lied_loeschen::fülle_Lücken() > 0) Liederliste::aktualisiere_Liste(f);
+}
+
 void verbinde(Soravel& f) {
     Soravel* p = &f;
     Lied_loeschen::Besitzer = &f;
@@ -172,6 +176,7 @@ void verbinde(Soravel& f) {
     Hauptmenue::verbinde(f, "Menü_Lied_Kategorie", Menue_Lied_Kategorie_Click);
     Hauptmenue::verbinde(f, "Menü_Lied_tauschen", Menue_Lied_tauschen_Click);
     Hauptmenue::verbinde(f, "Lieder_kopieren", Lieder_kopieren_Click);
+    Hauptmenue::verbinde(f, "Lücken_füllen", Lücken_füllen_Click);
 }
 
 } // namespace Lied_Dateioperationen

@@ -17,6 +17,8 @@ bool kopiere_Lied(Soravel& f, std::int32_t n, const QString& ziel);
 void Lied_kopieren_Click(Soravel& f);
 void Lied_loeschen_Click(Soravel& f);
 void Lieder_kopieren_Click(Soravel& f);
+// Fills the gaps of the song table and shows the list anew when there were any.
+void Lücken_füllen_Click(Soravel& f);
 void Menue_Lied_Info_Click(Soravel& f);
 void Menue_Lied_Kategorie_Click(Soravel& f);
 void Menue_Lied_tauschen_Click(Soravel& f);

@@ -162,3 +162,112 @@ TEST_F(Lied_loeschen_Test, AReplacementWhoseOldFileStaysChangesNothing) {
     EXPECT_EQ(boxen.shown.last().text, QStringLiteral("Beim austauschen ist ein Fehler aufgetreten!"));
     EXPECT_EQ(QDir(db.pfad()).entryList(QDir::Files), QStringList{Lied_Dienste::Lied_Dateiname(1)});
 }
+
+namespace {
+
+const QString Luecken_Titel = QStringLiteral("Lücken suchen/auffüllen");
+
+} // namespace
+
+TEST_F(Lied_loeschen_Test, AGapTakesTheLastSongWithItsAlbumLinkAndRecordsAndTheTablesAreSaved) {
+    lege_Lieder_an(10);
+    Datenbank::Datenbank_speichern = true;
+    QFile::remove(Datei(2));
+    Albendaten::neue_Datenbank(); // the albums belong to this folder
+    Albendaten::Anzahl_Alben[0] = 1;
+    for (const int nr : {2, 10, 5}) {
+        const int t = Albendaten::neuer_Album_Titel(1);
+        Albendaten::Alben_Titel(0, 1, t).verknuepft = true;
+        Albendaten::Alben_Titel(0, 1, t).Lied_Nr = nr;
+    }
+    schreibe_Bytes(db.datei(QStringLiteral("MP3_Info.ABR")),
+                   als_Datei({QStringLiteral("   2: 40"), QStringLiteral("   5: 30"), QStringLiteral("  10: voll")}));
+    boxen.answer(forms::vbYes);
+    EXPECT_EQ(fülle_Lücken(), 1);
+
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 9);
+    EXPECT_EQ(lies_Bytes(Datei(2)), "10");
+    EXPECT_FALSE(QFile::exists(Datei(10)));
+    EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("Titel 10"));
+    EXPECT_EQ(Datenbank::Lieder[5].Titel, QStringLiteral("Titel 5"));
+    EXPECT_FALSE(Albendaten::Alben_Titel(0, 1, 1).verknuepft) << "the lost song's title is missing now";
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 2).Lied_Nr, 2);
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Lied_Nr, 5);
+    // The moved song's records follow it; the lost song's go; an unrelated song keeps its own.
+    const QByteArray abr = lies_Bytes(db.datei(QStringLiteral("MP3_Info.ABR")));
+    EXPECT_TRUE(abr.contains("   2: voll")) << abr.constData();
+    EXPECT_TRUE(abr.contains("   5: 30")) << abr.constData();
+    EXPECT_FALSE(abr.contains("40")) << abr.constData();
+    EXPECT_FALSE(abr.contains("  10:")) << abr.constData();
+
+    ASSERT_EQ(boxen.shown.size(), 2);
+    EXPECT_EQ(boxen.shown[0].caption, Luecken_Titel);
+    EXPECT_TRUE(boxen.shown[0].text.startsWith(
+        QStringLiteral("Achtung: Eine Lücke in der Datenbank ist ein schwerer Fehler!\r\rEs existiert zwar noch der "
+                       "Eintag in der Datenbank, aber die MP3-Datei fehlt. Wenn sie jetzt")));
+    EXPECT_TRUE(boxen.shown[0].text.endsWith(QStringLiteral(
+        "aus dem Untermenü Wartung/Fehlersuche.\r\rWollen sie jetzt nach Lücken suchen und diese füllen?")));
+    EXPECT_EQ(boxen.shown[1].text, QStringLiteral("Es wurden 1 Lücken gefunden und wieder aufgefüllt."));
+
+    // The table on disk agrees with the files.
+    Datenbank::reset();
+    Datenbank::DB_Verzeichnis = db.pfad();
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 9);
+    EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("Titel 10"));
+}
+
+TEST_F(Lied_loeschen_Test, GapsAtTheEndOnlyShortenTheTable) {
+    struct Fall {
+        int anzahl;
+        std::vector<int> fehlen;
+        int Luecken;
+        int bleiben;
+        QStringList Dateien; // the files afterwards, by their numbers' contents
+    };
+    const Fall faelle[] = {
+        {6, {4, 5, 6}, 3, 3, {"1", "2", "3"}},
+        // The gap at 2 takes song 7, then 6 and 5 are gone too.
+        {10, {2, 5, 6, 8, 9, 10}, 6, 4, {"1", "7", "3", "4"}},
+        {3, {1, 2, 3}, 3, 0, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.anzahl);
+        QDir(db.pfad()).removeRecursively();
+        QDir().mkpath(db.pfad());
+        lege_Lieder_an(fall.anzahl);
+        for (const int nr : fall.fehlen) QFile::remove(Datei(nr));
+        boxen.shown.clear();
+        boxen.answer(forms::vbYes);
+        EXPECT_EQ(fülle_Lücken(), fall.Luecken);
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, fall.bleiben);
+        QStringList inhalte;
+        for (int n = 1; n <= fall.bleiben; ++n) inhalte << QString::fromLatin1(lies_Bytes(Datei(n)));
+        EXPECT_EQ(inhalte, fall.Dateien);
+        EXPECT_EQ(QDir(db.pfad()).entryList({QStringLiteral("*.MP3")}, QDir::Files).size(), fall.bleiben);
+        EXPECT_EQ(boxen.shown.last().text,
+                  QStringLiteral("Es wurden %1 Lücken gefunden und wieder aufgefüllt.").arg(fall.Luecken));
+    }
+}
+
+TEST_F(Lied_loeschen_Test, GapFillingWithoutGapsOrSongsOrConsent) {
+    // No songs: the message only.
+    EXPECT_EQ(fülle_Lücken(), -1);
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es sind noch keine Lieder in der Datenbank!"));
+    EXPECT_EQ(boxen.shown[0].caption, Luecken_Titel);
+
+    lege_Lieder_an(3);
+    QFile::remove(Datei(1));
+    boxen.answer(forms::vbNo);
+    EXPECT_EQ(fülle_Lücken(), -1);
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 3);
+    EXPECT_EQ(lies_Bytes(Datei(3)), "3");
+
+    schreibe_Bytes(Datei(1), "1");
+    Datenbank::Datenbank_speichern = true;
+    boxen.answer(forms::vbYes);
+    EXPECT_EQ(fülle_Lücken(), 0);
+    EXPECT_EQ(boxen.shown.last().text, QStringLiteral("Es wurden keine Lücken in der Datenbank gefunden."));
+    EXPECT_FALSE(QFile::exists(db.datei(QStringLiteral("MP3_Info.MDB")))) << "nothing changed, nothing saved";
+}

@@ -140,3 +140,27 @@ TEST_F(M3U_Test, WhatIsWrittenIsReadBackAsItWasFromAnyFolder) {
     // Another database with fewer songs takes those it has.
     EXPECT_EQ(M3U::lies(inhalt, db(), db(), 20).Lieder, (std::vector<std::int32_t>{1, 17, 17}));
 }
+
+TEST_F(M3U_Test, FieldsEndAtCommasAndLineEndsAndQuotesHoldCommas) {
+    struct Fall {
+        QByteArray inhalt;
+        std::vector<QString> felder;
+    };
+    const Fall faelle[] = {
+        {"#EXTINF:123,Artist - Title\r\n", {QStringLiteral("#EXTINF:123"), QStringLiteral("Artist - Title")}},
+        {"  /a/b.mp3  \n", {QStringLiteral("/a/b.mp3")}},
+        {"/a/Hey, you.mp3", {QStringLiteral("/a/Hey"), QStringLiteral("you.mp3")}},
+        {"\"/a/Hey, you.mp3\" , x\r\n", {QStringLiteral("/a/Hey, you.mp3"), QStringLiteral("x")}},
+        {"a,\r\n\r\nb", {QStringLiteral("a"), QString(), QString(), QStringLiteral("b")}},
+        // A line that is not UTF-8 is Windows-1252.
+        {"M\xe4rz.mp3\n", {QStringLiteral("März.mp3")}},
+    };
+    for (const Fall& fall : faelle) EXPECT_EQ(M3U::Felder(fall.inhalt), fall.felder) << fall.inhalt.constData();
+
+    EXPECT_EQ(M3U::Pfad(QStringLiteral("/x/y.mp3"), QStringLiteral("/p/")), QStringLiteral("/x/y.mp3"));
+    EXPECT_EQ(M3U::Pfad(QStringLiteral("C:\\y.mp3"), QStringLiteral("/p/")), QStringLiteral("C:\\y.mp3"));
+    EXPECT_EQ(M3U::Pfad(QStringLiteral("sub/y.mp3"), QStringLiteral("/p/")), QStringLiteral("/p/sub/y.mp3"));
+    // A share path of another system has no ':' as its second character: it is relative.
+    EXPECT_EQ(M3U::Pfad(QStringLiteral("\\\\server\\x.mp3"), QStringLiteral("/p/")),
+              QStringLiteral("/p/\\\\server\\x.mp3"));
+}
