@@ -7,6 +7,7 @@
 #include "platform/forms/filedialog.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/linefile.h"
+#include "tests/app/maintenance/fenster/fensterantwort.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/modaler_dialog.h"
 
@@ -185,33 +186,6 @@ TEST_F(Neue_Lieder_Liste_Test, WithoutCandidatesTheWindowSaysSoAndStaysClosed) {
     EXPECT_TRUE(f.isEnabled());
 }
 
-namespace {
-
-// Answers each waiting window of that name once it shows: tue gets the window.
-class Fensterantwort {
-public:
-    Fensterantwort(const char* name, std::function<void(QWidget*)> tue) : name_(QString::fromUtf8(name)) {
-        QObject::connect(&uhr_, &QTimer::timeout, [this, tue] {
-            if (QWidget* w = testhilfen::Fenster_namens(name_)) tue(w);
-        });
-        uhr_.start(5);
-    }
-
-private:
-    QString name_;
-    QTimer uhr_;
-};
-
-// Every file of a folder with its bytes.
-QMap<QString, QByteArray> Stand(const QString& ordner) {
-    QMap<QString, QByteArray> stand;
-    for (const QFileInfo& info : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
-        stand.insert(info.fileName(), testhilfen::lies_Bytes(info.filePath()));
-    return stand;
-}
-
-} // namespace
-
 TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithTheirMappedCategories) {
     // The other database: categories Alle, Pop, Jazz; songs 1..3 in Pop, Jazz, Pop.
     rt::LineWriter z;
@@ -241,14 +215,14 @@ TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithThei
                                  std::int64_t{20} * i * 1024, testhilfen::ID3v1_Tag({titel, artist, {}, {}, {}, 0}));
     }
     ASSERT_TRUE(z.writeTo(quelle.datei(QStringLiteral("MP3_Info.MDB"))));
-    const auto vorher = Stand(quelle.pfad());
+    const auto vorher = fensterantwort::Stand(quelle.pfad());
 
-    Fensterantwort ordnerwahl("Datenbank_öffnen", [this](QWidget* w) {
+    fensterantwort::Fensterantwort ordnerwahl("Datenbank_öffnen", [this](QWidget* w) {
         w->findChild<QLineEdit*>(QStringLiteral("Pfad"))->setText(quelle.pfad());
         w->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     });
-    Fensterantwort kategorien_wahl("DB_add_start_Kategorien",
-                                   [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); });
+    fensterantwort::Fensterantwort kategorien_wahl(
+        "DB_add_start_Kategorien", [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Ok"))->click(); });
     f.add_Datenbank->trigger();
 
     // All three offered, to be copied only.
@@ -282,5 +256,5 @@ TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithThei
     EXPECT_EQ(Datenbank::Lieder[7].Anzahl, 0);
     EXPECT_EQ(testhilfen::lies_Bytes(Pfad(7)), testhilfen::lies_Bytes(quelle.datei(Lied_Dienste::Lied_Dateiname(3))));
     // The other database is as it was.
-    EXPECT_EQ(Stand(quelle.pfad()), vorher);
+    EXPECT_EQ(fensterantwort::Stand(quelle.pfad()), vorher);
 }
