@@ -4,6 +4,7 @@
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
 #include "app/maintenance/fenster/aufnahme_fenster.h"
+#include "app/maintenance/fenster/backup_portionen.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/playlist/fenster/playlist.h"
 #include "platform/forms/qt/qt_dialogs.h"
@@ -55,5 +56,6 @@ private:
     Kategorie_bearbeiten editor_;
     DBadd_Kategorien zuordnung_;
     Aufnahme_Fenster aufnahme_;
+    Backup_Portionen backup_;
     Playlist playlist_;
 };

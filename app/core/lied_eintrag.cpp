@@ -61,12 +61,16 @@ bool Neue_Playlist::anlegbar(const QString& pfad) {
     return ordner.isDir() && ordner.isWritable();
 }
 
-void Backup_Warnung() {
-    if (Datenbank::Backup_Warnung_MB == 0) return;
+std::int64_t Datenbankgroesse_MB() {
     std::int64_t summe = 0;
     const int anzahl = std::min(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
     for (int i = 1; i <= anzahl; ++i) summe += Datenbank::Lieder[static_cast<std::size_t>(i)].Dateigröße;
-    const std::int64_t mb = rt::CLng(static_cast<double>(summe) / 1024.0);
+    return rt::CLng64(static_cast<double>(summe) / 1024.0);
+}
+
+void Backup_Warnung() {
+    if (Datenbank::Backup_Warnung_MB == 0) return;
+    const std::int64_t mb = Datenbankgroesse_MB();
     if (mb < Datenbank::Backup_Warnung_MB) return;
     using forms::CR;
     forms::MsgBox(QStringLiteral("Achtung!") + CR + CR +

@@ -49,6 +49,9 @@ private:
 // After an intake: the message when the songs of the database together reach its backup
 // warning threshold (Backup_Warnung_MB; 0 = none).
 void Backup_Warnung();
+// The size of all songs of the database in MB (their kilobytes summed, divided by 1024, rounded
+// halves to even).
+std::int64_t Datenbankgroesse_MB();
 
 // An intake is under way while one of these lives: from the copy of its files until its songs are
 // in the song table (a category assignment that waits for the user keeps it). Meanwhile the

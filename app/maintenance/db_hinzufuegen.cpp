@@ -36,14 +36,12 @@ bool Fremde_Datenbank::lese(const QString& ordner) {
         forms::MsgBox(QStringLiteral("An dieser Stelle wurde keine Datenbank gefunden!"), forms::vbInformation, Titel);
         return false;
     }
-    rt::LineReader datei;
-    if (!Datenbank::pruefe_Dateiversion_nur_lesen(pfad, datei)) return false;
     // The tables of 5000 songs go on the heap, apart from the tables of the open database.
     const auto t = std::make_unique<Datenbank::Tabellen>();
-    const bool gelesen = Datenbank::lese_Tabellen(datei, *t, false);
-    datei.close();
+    const Lesen gelesen = lese_Tabellen_von(pfad, *t);
+    if (gelesen == Lesen::abgelehnt) return false;
     // Songs need a category to fall back to.
-    if (!gelesen || (t->Anzahl_Lieder > 0 && t->Anzahl_Kategorien == 0)) return beschaedigt(pfad);
+    if (gelesen == Lesen::beschaedigt || (t->Anzahl_Lieder > 0 && t->Anzahl_Kategorien == 0)) return beschaedigt(pfad);
 
     std::vector<Fremdes_Lied> lieder;
     lieder.reserve(static_cast<std::size_t>(t->Anzahl_Lieder));
@@ -67,6 +65,14 @@ std::vector<Fremdes_Lied> Fremde_Datenbank::gewaehlte() const {
             (lied.Kategorie <= Datenbank::Max_Kategorien && Kat_Wahl_Hinzufuegen[lied.Kategorie]))
             gewaehlt.push_back(lied);
     return gewaehlt;
+}
+
+Lesen lese_Tabellen_von(const QString& pfad, Datenbank::Tabellen& t) {
+    rt::LineReader datei;
+    if (!Datenbank::pruefe_Dateiversion_nur_lesen(pfad, datei)) return Lesen::abgelehnt;
+    const bool gelesen = Datenbank::lese_Tabellen(datei, t, false);
+    datei.close();
+    return gelesen ? Lesen::gelesen : Lesen::beschaedigt;
 }
 
 void reset() {

@@ -51,6 +51,14 @@ private:
     std::vector<Fremdes_Lied> lieder_;
 };
 
+// How reading the song database file of another folder ended.
+enum class Lesen { gelesen, abgelehnt, beschaedigt };
+// Reads the song database file at pfad into t: its header is checked with the messages and
+// questions of opening a database (an old layout is converted in memory), the file is never
+// written and nothing of the open database changes. abgelehnt: the check refused it and said
+// why; beschaedigt: it is damaged or incomplete, and the caller says so.
+Lesen lese_Tabellen_von(const QString& pfad, Datenbank::Tabellen& t);
+
 // Empties every global of this module.
 void reset();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -7,6 +8,17 @@
 
 // The backup portion file (.MBP): the header lines, one song number per line, the end line.
 namespace Portionsdatei {
+
+// Line 3 and the last line.
+QString Kennung();
+QString Endzeile();
+
+// The path of portion n of a backup: the folder, the name the user gave (made a valid file name),
+// " - Portion ", n and ".MBP".
+QString Pfad(const QString& ordner, const QString& name, int n);
+
+// The bytes of a portion file that lists these song numbers in this order.
+QByteArray Inhalt(const std::vector<std::int32_t>& nummern);
 
 // Reads the song numbers of a portion file into nummern, in file order. False after the
 // message when the file is not a portion file of this version, is damaged or ends early, or
