@@ -1,5 +1,6 @@
 #include "app/maintenance/backup_plan.h"
 
+#include "app/core/backup.h"
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
 #include "app/core/verzeichniswahl.h"
@@ -86,13 +87,6 @@ void Backup_Plan::alle_Lieder() {
         größtes = std::max(größtes, Lied(i).Dateigröße);
     }
     mindest_ = rt::CLng(static_cast<double>(größtes) / 1024.0 + 1.0);
-}
-
-int Backup_Plan::nimm_heraus(const std::vector<Backup::Eintrag>& eintraege) {
-    const std::int32_t vorher = anzahl_;
-    Herausnahme h(im_backup_);
-    for (const Backup::Eintrag& e : eintraege) nimm_heraus(h.naechstes(e.Artist, e.Titel));
-    return vorher - anzahl_;
 }
 
 void Backup_Plan::nimm_heraus(std::int32_t nr) {

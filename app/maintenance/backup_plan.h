@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/backup.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -22,11 +20,10 @@ public:
     void Reset();
     // All songs of the open database in the backup.
     void alle_Lieder();
-    // For each entry, in order, the first song (lowest number) still in the backup with exactly
-    // that artist and title leaves it; an entry takes out at most one song. Answers how many left.
-    int nimm_heraus(const std::vector<Backup::Eintrag>& eintraege);
     // Reads an old backup database (the folder chosen in a dialog owned by besitzer) and takes its
-    // songs out as nimm_heraus does. Nothing changes when it could not be read.
+    // songs out: for each, the first song (lowest number) still in the backup with exactly its
+    // artist and title leaves it, as for the entries of the backup directory; one song at most
+    // for each. Nothing changes when it could not be read.
     void berücksichtigen(QWidget* besitzer);
 
     bool im_Backup(std::int32_t nr) const;

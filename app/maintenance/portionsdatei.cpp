@@ -8,8 +8,13 @@
 
 namespace Portionsdatei {
 
+namespace {
+
+// Line 3 and the last line.
 QString Kennung() { return QStringLiteral("Datenbank Backup-Portions-Datei"); }
 QString Endzeile() { return QStringLiteral("Datenbank Backup-Portions-Datei - Ende"); }
+
+} // namespace
 
 QString Pfad(const QString& ordner, const QString& name, int n) {
     return Werkzeuge::Pfad_mit_Backslash(ordner) + Werkzeuge::gueltiger_Dateiname(name) +

@@ -9,10 +9,6 @@
 // The backup portion file (.MBP): the header lines, one song number per line, the end line.
 namespace Portionsdatei {
 
-// Line 3 and the last line.
-QString Kennung();
-QString Endzeile();
-
 // The path of portion n of a backup: the folder, the name the user gave (made a valid file name),
 // " - Portion ", n and ".MBP".
 QString Pfad(const QString& ordner, const QString& name, int n);

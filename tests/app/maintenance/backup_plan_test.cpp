@@ -1,5 +1,6 @@
 #include "app/maintenance/backup_plan.h"
 
+#include "app/core/dateiformat.h"
 #include "platform/runtime/clock.h"
 #include "tests/app/maintenance/backup_umgebung.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/core/backup.h"
-#include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
-#include "platform/runtime/linefile.h"
+#include "tests/support/fremde_datenbank.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -16,38 +15,8 @@
 
 namespace backup_test {
 
-struct Lied {
-    QString Artist;
-    QString Titel;
-    std::int32_t kB = 0;
-    std::uint8_t Kategorie = 1;
-};
-
-// The song database file of an old backup with these songs (in categories 1..3).
-inline QByteArray Datenbankdatei(const QList<Lied>& lieder) {
-    rt::LineWriter z;
-    z.printLine(Dateiformat::Programmtitel());
-    z.printLine(Dateiformat::Programmversion);
-    z.printNumber(3);
-    for (const char* name : {"Alle", "Rock", "Pop"}) z.printLine(QString::fromUtf8(name));
-    z.printNumber(1);
-    for (int s = 1; s <= 9; ++s) {
-        z.printNumber(1);
-        z.printLine(QStringLiteral("Schema %1").arg(s));
-        z.printNumber(1);
-    }
-    z.printNumber(0);
-    z.printNumber(lieder.size());
-    for (const Lied& l : lieder) {
-        z.printNumber(0);
-        z.printLine(l.Artist);
-        z.printNumber(l.kB);
-        z.printNumber(l.Kategorie);
-        z.printLine(l.Titel);
-        Dateiformat::schreibe_Zeit(z, rt::DateTime::TimeSerial(0, 3, 25));
-    }
-    return z.bytes();
-}
+using fremde_db::Datenbankdatei;
+using fremde_db::Lied;
 
 // The open database in a folder of its own with the songs 1..n, an old backup's folder, and the
 // scripted dialogs.

@@ -9,6 +9,7 @@
 #include "platform/runtime/linefile.h"
 #include "tests/app/maintenance/fenster/fensterantwort.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/fremde_datenbank.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QAction>
@@ -188,33 +189,19 @@ TEST_F(Neue_Lieder_Liste_Test, WithoutCandidatesTheWindowSaysSoAndStaysClosed) {
 
 TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithTheirMappedCategories) {
     // The other database: categories Alle, Pop, Jazz; songs 1..3 in Pop, Jazz, Pop.
-    rt::LineWriter z;
-    z.printLine(Dateiformat::Programmtitel());
-    z.printLine(Dateiformat::Programmversion);
-    z.printNumber(3);
-    for (const char* name : {"Alle", "Pop", "Jazz"}) z.printLine(QString::fromUtf8(name));
-    z.printNumber(0);
-    for (int s = 1; s <= 9; ++s) {
-        z.printNumber(1);
-        z.printLine(QStringLiteral("Schema %1").arg(s));
-        z.printNumber(1);
-    }
-    z.printNumber(0);
     const int kategorien[] = {2, 3, 2};
-    z.printNumber(3);
+    QList<fremde_db::Lied> lieder;
     for (int i = 1; i <= 3; ++i) {
-        z.printNumber(9);
-        z.printLine(QStringLiteral("Fremd %1").arg(i));
-        z.printNumber(20 * i);
-        z.printNumber(kategorien[i - 1]);
-        z.printLine(QStringLiteral("Lied %1").arg(i));
-        Dateiformat::schreibe_Zeit(z, rt::DateTime::TimeSerial(0, 3, 0));
-        const QByteArray titel = QStringLiteral("Lied %1").arg(i).toLatin1();
-        const QByteArray artist = QStringLiteral("Fremd %1").arg(i).toLatin1();
+        const QString titel = QStringLiteral("Lied %1").arg(i);
+        const QString artist = QStringLiteral("Fremd %1").arg(i);
+        lieder.append({artist, titel, 20 * i, static_cast<std::uint8_t>(kategorien[i - 1]), 9});
         testhilfen::schreibe_MP3(quelle.datei(Lied_Dienste::Lied_Dateiname(i)), testhilfen::stille_Rahmen(2),
-                                 std::int64_t{20} * i * 1024, testhilfen::ID3v1_Tag({titel, artist, {}, {}, {}, 0}));
+                                 std::int64_t{20} * i * 1024,
+                                 testhilfen::ID3v1_Tag({titel.toLatin1(), artist.toLatin1(), {}, {}, {}, 0}));
     }
-    ASSERT_TRUE(z.writeTo(quelle.datei(QStringLiteral("MP3_Info.MDB"))));
+    testhilfen::schreibe_Bytes(
+        quelle.datei(QStringLiteral("MP3_Info.MDB")),
+        fremde_db::Datenbankdatei(lieder, {QStringLiteral("Alle"), QStringLiteral("Pop"), QStringLiteral("Jazz")}));
     const auto vorher = fensterantwort::Stand(quelle.pfad());
 
     fensterantwort::Fensterantwort ordnerwahl("Datenbank_öffnen", [this](QWidget* w) {
