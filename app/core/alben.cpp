@@ -82,6 +82,15 @@ Album_Titel& Satz::titel(int album, int titel) {
     return liste[static_cast<std::size_t>(titel - 1)];
 }
 
+bool im_Bestand(const Album_Titel& titel) {
+    return titel.verknuepft && titel.Lied_Nr >= 1 && titel.Lied_Nr <= Datenbank::Anzahl_Lieder;
+}
+
+std::int32_t Lied_von(std::int32_t album, std::int32_t titel) {
+    const Album_Titel& t = Alben_Titel(0, album, titel);
+    return im_Bestand(t) ? t.Lied_Nr : 0;
+}
+
 bool schreibe_Alben_Datei() {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Anzahl_Alben[0], 0, Max_Alben);
     rt::LineWriter datei;

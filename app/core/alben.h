@@ -59,6 +59,12 @@ inline Album_Titel& Alben_Titel(int satz, int album, int titel) {
     return Saetze.at(satz == 1 ? 1 : 0).titel(album, titel);
 }
 
+// A title of set 0 stands for a song of the open database: it is linked, and its number names a
+// song of the table. Only such a title is played, put into a playlist or given a song's time.
+bool im_Bestand(const Album_Titel& titel);
+// The song of title t of album a of set 0 when it stands for one (im_Bestand), else 0.
+std::int32_t Lied_von(std::int32_t album, std::int32_t titel);
+
 // Writes set 0 to "MP3_Info.ALB" of the database folder; false after a message. The albums are
 // written only into the folder they were read from or made for.
 bool schreibe_Alben_Datei();

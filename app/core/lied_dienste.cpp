@@ -164,8 +164,7 @@ void starte_Album(std::int32_t album) {
     std::vector<std::int32_t> lieder;
     const int titelzahl = std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
     for (int t = 1; t <= titelzahl; ++t) {
-        const Albendaten::Album_Titel& eintrag = Albendaten::Alben_Titel(0, album, t);
-        if (eintrag.verknuepft) lieder.push_back(eintrag.Lied_Nr);
+        if (const std::int32_t nr = Albendaten::Lied_von(album, t)) lieder.push_back(nr);
     }
     if (!schreibe_Playlist(lieder, titel)) return;
     if (lieder.empty()) {

@@ -52,8 +52,7 @@ std::int32_t Listenmodell::Album_Nr(int tab, int zeile) const {
 std::int32_t Listenmodell::Album_Lied_Nr(int tab, int zeile, int titelzeile) const {
     const std::int32_t a = Album_Nr(tab, zeile);
     if (a <= 0 || Albendaten::Alben(0, a).Titelzahl < 1 || titelzeile < 0) return 0;
-    const Albendaten::Album_Titel& t = Albendaten::Alben_Titel(0, a, titelzeile + 1);
-    return t.verknuepft ? t.Lied_Nr : 0;
+    return Albendaten::Lied_von(a, titelzeile + 1);
 }
 
 std::int32_t Listenmodell::gewaehltes_Lied(int tab, int zeile, int titelzeile) const {

@@ -64,8 +64,7 @@ std::vector<Kandidat> Kandidaten(const Soravel& f) {
     } else if (f.Datenbank_Modus->currentIndex() == 1) {
         const std::int32_t a = Liederliste::Album_Nr(f);
         for (int t = 1; t <= Titelzahl(a); ++t) {
-            const Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, a, t);
-            if (titel.verknuepft) k.push_back({Anzahl_von(titel.Lied_Nr), titel.Lied_Nr, t - 1});
+            if (const std::int32_t n = Albendaten::Lied_von(a, t)) k.push_back({Anzahl_von(n), n, t - 1});
         }
     }
     Zufallswahl::sortiere(k);
@@ -81,14 +80,14 @@ std::int32_t naechster_Albumtitel(Soravel& f) {
     const std::int32_t a = Liederliste::Album_Nr(f);
     std::vector<bool> verknuepft(static_cast<std::size_t>(std::max(0, std::min(Titelzahl(a), f.Liste2->count()))));
     for (std::size_t t = 0; t < verknuepft.size(); ++t)
-        verknuepft[t] = Albendaten::Alben_Titel(0, a, static_cast<int>(t) + 1).verknuepft;
+        verknuepft[t] = Albendaten::Lied_von(a, static_cast<int>(t) + 1) != 0;
     const int zeile = Autoplay_Zustand::naechster_Titel(f.Liste2->currentRow(), verknuepft);
     if (zeile < 0) {
         Autoplay_aus(f);
         return 0;
     }
     f.Liste2->setCurrentRow(zeile);
-    return Albendaten::Alben_Titel(0, a, zeile + 1).Lied_Nr;
+    return Albendaten::Lied_von(a, zeile + 1);
 }
 
 int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }

@@ -129,9 +129,8 @@ void zeige_Albumtitel(Soravel& f, std::int32_t album) {
     const int titel = Albendaten::Alben(0, album).Titelzahl;
     for (int t = 1; t <= titel; ++t) {
         f.Liste2->addItem(Listenaufbau::Albumtitelzeile(album, t));
-        const Albendaten::Album_Titel& at = Albendaten::Alben_Titel(0, album, t);
-        if (at.verknuepft && at.Lied_Nr >= 1 && at.Lied_Nr <= Datenbank::Max_Lieder)
-            summen.addiere(Datenbank::Lieder[static_cast<std::size_t>(at.Lied_Nr)]);
+        if (const std::int32_t nr = Albendaten::Lied_von(album, t))
+            summen.addiere(Datenbank::Lieder[static_cast<std::size_t>(nr)]);
     }
     summen.Anzahl = f.Liste2->count();
     setze_Summen(f, summen);

@@ -1,0 +1,1 @@
+#include "app/albums/alben_liste.h"
