@@ -36,7 +36,7 @@ Programmumgebung::~Programmumgebung() {
 
 Programmfenster::Programmfenster(Soravel& fenster)
     : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_), backup_(fenster, aufnahme_),
-      playlist_(fenster, aufnahme_.Neue_Lieder()) {}
+      playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster) {}
 
 Programmfenster::~Programmfenster() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/albums/fenster/alben_verwaltung.h"
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
@@ -51,6 +52,8 @@ public:
     neue_Lieder_Liste& Neue_Lieder() { return aufnahme_.Neue_Lieder(); }
     // The playlist window.
     Playlist& Playlistfenster() { return playlist_; }
+    // The album manager.
+    Alben_Verwaltung& Albenverwaltung() { return alben_; }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -58,4 +61,5 @@ private:
     Aufnahme_Fenster aufnahme_;
     Backup_Portionen backup_;
     Playlist playlist_;
+    Alben_Verwaltung alben_;
 };

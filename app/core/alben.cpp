@@ -5,6 +5,7 @@
 #include "app/core/kopfpruefung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/sortierliste.h"
 #include "platform/runtime/clock.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ namespace {
 Dateiformat::Datendatei Albendatei(QStringLiteral("ALB"));
 constexpr auto Int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr auto Int32_max = std::numeric_limits<std::int32_t>::max();
+// The album number closing each entry of the sorted list.
+constexpr int Nummernbreite = 4;
 
 Album Ersatz_Album;
 Album_Titel Ersatz_Titel;
@@ -204,15 +207,32 @@ void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel) {
     t.Titel = QStringLiteral("Lied Nr. ") + QString::number(titel);
 }
 
-void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
-    if (!Alben_geladen) {
-        if (Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(Albendatei.endung()))
-                .isEmpty() &&
-            Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Zwillingsname(Albendatei.endung()))
-                .isEmpty())
-            return;
-        if (!lese_Alben_Datei(QString())) return;
+bool Datei_vorhanden() {
+    return !Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(Albendatei.endung()))
+                .isEmpty() ||
+           !Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Zwillingsname(Albendatei.endung()))
+                .isEmpty();
+}
+
+std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche) {
+    Sortier_Liste.clear();
+    const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
+    const std::int32_t anzahl = std::clamp<std::int32_t>(Anzahl_Alben[0], 0, Max_Alben);
+    for (std::int32_t a = 1; a <= anzahl; ++a) {
+        const Album& album = Alben(0, a);
+        const QString schluessel = album.Interpret + album.Titel;
+        if (!Suchtext.isEmpty() && !Werkzeuge::Grossbuchstaben(schluessel).contains(Suchtext)) continue;
+        Sortier_Liste.addItem(schluessel + Werkzeuge::fuehrende_Nullen(a, Nummernbreite));
     }
+    std::vector<std::int32_t> nummern;
+    nummern.reserve(static_cast<std::size_t>(Sortier_Liste.count()));
+    for (int j = 0; j < Sortier_Liste.count(); ++j)
+        nummern.push_back(QStringView(Sortier_Liste.item(j)).right(Nummernbreite).toInt());
+    return nummern;
+}
+
+void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
+    if (!Alben_geladen && (!Datei_vorhanden() || !lese_Alben_Datei(QString()))) return;
     for (int a = 1; a <= std::min(Anzahl_Alben[0], Max_Alben); ++a) {
         const int titelzahl = std::min<int>(Alben(0, a).Titelzahl, Max_Titel);
         for (int t = 1; t <= titelzahl; ++t) {

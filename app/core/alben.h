@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace forms {
+class SortierListe;
+}
+
 // The albums of a database: named lists of up to 200 titles, each linked to a song of the song
 // table or standing for a song the database does not hold. Set 0 holds the albums of the open
 // database ("MP3_Info.ALB"), set 1 those of another database's album file read for an import.
@@ -79,8 +83,19 @@ std::int32_t neuer_Album_Titel(std::int32_t album);
 void initialisiere_Album(std::int32_t album);
 void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel);
 
+// The albums of set 0 ordered by artist, then album title, then album number (German order,
+// without regard to case), as the lists of albums show them. With a search text only the albums
+// whose artist and title written together contain it (without regard to case), so that the
+// text may span the end of the artist and the start of the title. The work list is emptied first
+// and holds the sort entries afterwards.
+std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche);
+
 // Songs were renumbered or removed (neu = 0): the titles linked to song alt follow it.
 void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);
+
+// The database folder holds an album file ("MP3_Info.ALB", or its backup twin, whatever the case
+// of their names): the albums can be read.
+bool Datei_vorhanden();
 
 // A new database in DB_Verzeichnis: no albums, read as it were, to be written there.
 void neue_Datenbank();

@@ -106,8 +106,6 @@ int vergleiche_Lieder(const Datenbank::Lied& a, const Datenbank::Lied& b, rt::Da
     return punkte;
 }
 
-void setze_Alben_Anzahl_null() { Albendaten::Anzahl_Alben[0] = 0; }
-
 QString Zeit_Text(std::int32_t sekunden) {
     if (sekunden <= 24 * 3600) {
         const std::int32_t m = rt::CLng(sekunden / 60.0);

@@ -52,7 +52,6 @@ void lese_MP3_Tag(const QString& pfad, QString& titel, QString& artist);
 void lese_Lied_aus_Datei(std::int32_t nr, Datenbank::Lied& lied);
 // The duplicate score: one point for equal title and artist, one for equal file date and size.
 int vergleiche_Lieder(const Datenbank::Lied& a, const Datenbank::Lied& b, rt::DateTime datum_a, rt::DateTime datum_b);
-void setze_Alben_Anzahl_null();
 // "hh:mm" of a total of seconds up to 24 hours, else the whole hours and "h".
 QString Zeit_Text(std::int32_t sekunden);
 

@@ -5,7 +5,6 @@
 #include "app/core/cshfileop.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
-#include "app/core/fensterflags.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/mp3_tag.h"
@@ -99,7 +98,6 @@ bool schliesse_Lücke(std::int32_t n) {
 void uebernimm_Nummer(std::int32_t letzter, std::int32_t n) {
     Albendaten::ersetze_Lied_Nr_in_Alben(n, 0);
     Albendaten::ersetze_Lied_Nr_in_Alben(letzter, n);
-    if (Fensterflags::Alben_Verwaltung_geladen && Alben_Verwaltung_aktualisieren) Alben_Verwaltung_aktualisieren();
     ABR_Datei::schreibe_ABR_Datei(letzter, n);
     Datenbank::Lieder[n] = Datenbank::Lieder[letzter];
 }

@@ -14,8 +14,6 @@ namespace Lied_loeschen {
 
 // The window that owns the progress window and the questions of the file operations.
 inline QWidget* Besitzer = nullptr;
-// Called after the albums changed while the album manager is open.
-inline std::function<void()> Alben_Verwaltung_aktualisieren;
 // Copies the song selected in the main window somewhere the user chooses (before a replacement).
 inline std::function<void()> Lied_kopieren;
 

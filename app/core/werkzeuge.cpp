@@ -112,6 +112,24 @@ QString ersetze_Text(QString text, const QString& suche, const QString& ersatz) 
 
 QString Ampersand_verdoppeln(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
+QString Grossbuchstaben(const QString& text) {
+    // Most texts are Latin-1, where a small letter's capital lies 32 below it; the few letters
+    // that change otherwise (µ, ß, ÿ) and everything beyond take the general conversion.
+    QString gross(text.size(), Qt::Uninitialized);
+    QChar* z = gross.data();
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+            *z++ = QChar(static_cast<char16_t>(u - 32));
+        } else if (u < 0xFF && u != 0xB5 && u != 0xDF) {
+            *z++ = c;
+        } else {
+            return text.toUpper();
+        }
+    }
+    return gross;
+}
+
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 } // namespace Werkzeuge

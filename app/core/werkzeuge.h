@@ -52,6 +52,8 @@ QString entferne_Text(QString text, const QString& teil);
 QString ersetze_Text(QString text, const QString& suche, const QString& ersatz);
 // Doubles every "&", so that a caption shows it literally.
 QString Ampersand_verdoppeln(QString text);
+// The text in capitals, as QString::toUpper gives it.
+QString Grossbuchstaben(const QString& text);
 // The text between double quotes, as the messages name songs, folders and people.
 QString in_Anfuehrungszeichen(const QString& text);
 

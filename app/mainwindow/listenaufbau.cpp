@@ -10,7 +10,6 @@ namespace Listenaufbau {
 namespace {
 
 constexpr int Nummernbreite = 8;
-constexpr int Albennummernbreite = 4;
 
 QString Kategorie(int k) {
     return k >= 1 && k <= Datenbank::Max_Kategorien ? Datenbank::Kategorie_Name[static_cast<std::size_t>(k)]
@@ -19,23 +18,7 @@ QString Kategorie(int k) {
 
 } // namespace
 
-QString Grossbuchstaben(const QString& text) {
-    // Most texts are Latin-1, where a small letter's capital lies 32 below it; the few letters
-    // that change otherwise (µ, ß, ÿ) and everything beyond take the general conversion.
-    QString gross(text.size(), Qt::Uninitialized);
-    QChar* z = gross.data();
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
-            *z++ = QChar(static_cast<char16_t>(u - 32));
-        } else if (u < 0xFF && u != 0xB5 && u != 0xDF) {
-            *z++ = c;
-        } else {
-            return text.toUpper();
-        }
-    }
-    return gross;
-}
+QString Grossbuchstaben(const QString& text) { return Werkzeuge::Grossbuchstaben(text); }
 
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
     switch (Sortiermodus) {
@@ -93,17 +76,11 @@ QString Summen::Dauer_Text() const {
 }
 
 std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste) {
-    Sortier_Liste.clear();
-    std::vector<std::int32_t> nummern;
-    if (!Albendaten::Alben_geladen) return nummern;
-    const std::int32_t anzahl = std::min<std::int32_t>(Albendaten::Anzahl_Alben[0], Albendaten::Max_Alben);
-    for (std::int32_t a = 1; a <= anzahl; ++a) {
-        const Albendaten::Album& album = Albendaten::Alben(0, a);
-        Sortier_Liste.addItem(album.Interpret + album.Titel + Werkzeuge::fuehrende_Nullen(a, Albennummernbreite));
+    if (!Albendaten::Alben_geladen) {
+        Sortier_Liste.clear();
+        return {};
     }
-    for (int j = 0; j < Sortier_Liste.count(); ++j)
-        nummern.push_back(QStringView(Sortier_Liste.item(j)).right(Albennummernbreite).toInt());
-    return nummern;
+    return Albendaten::sortierte_Alben(Sortier_Liste, QString());
 }
 
 QString Albumzeile(std::int32_t a) {

@@ -22,7 +22,6 @@ namespace Anbindungen {
 
 // The windows the main window opens, each with its interface below.
 enum class Fenster {
-    Alben,
     Vergleichsergebnis,
     Live_Abgleich,
     DJ,
@@ -33,27 +32,6 @@ enum class Fenster {
 };
 
 } // namespace Anbindungen
-
-// The album manager and its album chooser.
-class Alben_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Alben;
-    virtual ~Alben_Anbindung() = default;
-    virtual void entladen() = 0;
-    // Brings the loaded manager to the front.
-    virtual void nach_vorne() = 0;
-    // Opens (loads first) the manager with its preparation.
-    virtual void oeffnen() = 0;
-    // The manager's window while it is loaded, nullptr otherwise.
-    virtual QWidget* Fenster() = 0;
-    // The album chooser, owned by besitzer: the chosen album, 0 for none.
-    virtual std::int32_t Album_waehlen(QWidget* besitzer) = 0;
-    // The popup menu of its title fields: sets the position scroll bar to wert (1 moves the
-    // selected title up, 3 down); plays the selected title; deletes it.
-    virtual void Lied_Position(int wert) = 0;
-    virtual void Lied_starten() = 0;
-    virtual void Titel_loeschen() = 0;
-};
 
 // The result window of a database comparison.
 class Vergleichsergebnis_Anbindung {
@@ -119,9 +97,9 @@ public:
 
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 8> alle = {
-    Fenster::Alben,  Fenster::Vergleichsergebnis, Fenster::Live_Abgleich, Fenster::DJ,
-    Fenster::DJ_alt, Fenster::Statistik,          Fenster::Datei_Ausgabe, Fenster::Ignorieren_Liste,
+inline constexpr std::array<Fenster, 7> alle = {
+    Fenster::Vergleichsergebnis, Fenster::Live_Abgleich,    Fenster::DJ, Fenster::DJ_alt, Fenster::Statistik,
+    Fenster::Datei_Ausgabe,      Fenster::Ignorieren_Liste,
 };
 
 // The windows this build implements; Fensteranbindungen installs each of them. A window that
@@ -138,7 +116,7 @@ QStringList fehlende(std::span<const Fenster> fenster);
 void* eintrag(Fenster fenster);
 void setze_eintrag(Fenster fenster, void* anbindung);
 
-// The installed window of interface T (Alben_Anbindung, ...); nullptr for one that is not there.
+// The installed window of interface T (Statistik_Anbindung, ...); nullptr for one that is not there.
 template <class T> T* hole() { return static_cast<T*>(eintrag(T::Art)); }
 // Installs one window (nullptr removes it). The caller keeps ownership.
 template <class T> void setze(T* anbindung) { setze_eintrag(T::Art, anbindung); }

@@ -11,6 +11,7 @@
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
+#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -62,8 +63,10 @@ void behalte_Sperre() {
         Zugriffsdatei::schreibe_Zugriffsdatei();
 }
 
-// Windows that are not built have nothing to close.
-void schliesse_Abgleichsfenster() {
+// The windows that show the open database's albums or comparisons close before another database
+// takes its place; those that are not built have nothing to close.
+void schliesse_Fenster_der_Datenbank(Soravel& fenster) {
+    if (fenster.Alben_Fenster) fenster.Alben_Fenster->schliessen(false);
     if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
         ergebnis->schliessen();
     if (Live_Abgleich_Anbindung* abgleich = Anbindungen::hole<Live_Abgleich_Anbindung>()) abgleich->schliessen();
@@ -83,7 +86,7 @@ void öffne_Datenbank_Dialog(Soravel& fenster, const QString& pfad) {
         behalte_Sperre();
         return;
     }
-    schliesse_Abgleichsfenster();
+    schliesse_Fenster_der_Datenbank(fenster);
 
     const QString alt = Datenbank::DB_Verzeichnis;
     const bool speichern_vorher = Datenbank::Datenbank_speichern;
@@ -141,7 +144,7 @@ bool Datenbank_erstellen(Soravel& fenster, bool Kategorien_fragen, bool Kategori
                vbInformation, Dateiformat::Programmtitel());
         return false;
     }
-    schliesse_Abgleichsfenster();
+    schliesse_Fenster_der_Datenbank(fenster);
     bool uebernehmen = Kategorien_uebernehmen;
     if (Kategorien_fragen)
         uebernehmen =

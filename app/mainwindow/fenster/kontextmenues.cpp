@@ -20,8 +20,9 @@
 namespace {
 
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
-// with neither). The entries of the menus of the playlist window, the category editor and the
-// intake window run nothing here: those windows connect their operations to them by name.
+// with neither). The entries of the menus of the playlist window, the category editor, the
+// intake window and the album manager, and the tray's album entry, run nothing here: those
+// windows connect their operations to them by name.
 struct Zeile {
     const char* name;
     const char* text = nullptr;
@@ -51,13 +52,10 @@ std::function<void()> an(Soravel* f, void (*tue)(Soravel&)) {
 
 // The action of an entry that runs an operation of another window; nothing while that window
 // is not built.
-template <class Anbindung> std::function<void()> bei(const std::function<void(Anbindung&)>& tue) {
-    return [tue] {
-        if (Anbindung* a = Anbindungen::hole<Anbindung>()) tue(*a);
-    };
-}
 template <class Anbindung> std::function<void()> bei(void (Anbindung::*tue)()) {
-    return bei<Anbindung>([tue](Anbindung& a) { (a.*tue)(); });
+    return [tue] {
+        if (Anbindung* a = Anbindungen::hole<Anbindung>()) (a->*tue)();
+    };
 }
 
 // A check box is toggled by its own value at the moment of the choice, not by the entry's check
@@ -111,7 +109,7 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"SysTray_Strich1"},
                {"Random", "nächstes/Zufalls-Lied &starten", an(p, Autoplay::Zufallslied_starten_Click)},
                {"Random_Play", "&Random-Autoplay", [p] { umschalten(p->Autoplay); }},
-               {"Album_starten", "&Album starten", an(p, Lied_Start::Menue_starte_Album_Click)},
+               {"Album_starten", "&Album starten"},
                // Pauses or resumes the program's own player, as the panel's button does.
                {"Winamp_Pause", "Winamp &Pause/Weiter", an(p, Fernsteuerung_Panel::Winamp_Pause_Click)},
                {"WinAmp_verstecken", "WinAmp &verstecken", an(p, Fernsteuerung_Panel::Menue_WinAmp_verstecken_Click)},
@@ -155,7 +153,6 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"ASCII_Datei", "Liedernamen in Datei ausgeben", an(p, LB::ASCII_Datei_Click)},
            });
 
-    using AV = Alben_Anbindung;
     using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
                              {"Playlist_starten", "Playlist &starten"},
@@ -179,12 +176,12 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                                 {"NL2_lösche_alle", "&alle nicht hinzufügen"},
                             });
     fuelle(OMP_Alben_Verwaltung, {
-                                     {"AV_oben", "Position nach &oben", bei<AV>([](AV& a) { a.Lied_Position(1); })},
+                                     {"AV_oben", "Position nach &oben"},
                                      {"AV_Menü_Strich1"},
-                                     {"AV_Lied_starten", "Lied &starten", bei(&AV::Lied_starten)},
-                                     {"AV_Lied_löschen", "Lied &löschen", bei(&AV::Titel_loeschen)},
+                                     {"AV_Lied_starten", "Lied &starten"},
+                                     {"AV_Lied_löschen", "Lied &löschen"},
                                      {"AV_Menü_Strich2"},
-                                     {"AV_unten", "Position nach &unten", bei<AV>([](AV& a) { a.Lied_Position(3); })},
+                                     {"AV_unten", "Position nach &unten"},
                                  });
     fuelle(DJModus_Playlist_laden, {
                                        {"DJM_Playlist", "Playlist laden", bei(&DJ::Liste_laden_Playlist)},

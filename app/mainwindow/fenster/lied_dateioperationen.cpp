@@ -8,6 +8,7 @@
 #include "app/core/lied_loeschen.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
+#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
 #include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -81,7 +82,7 @@ void Lied_loeschen_Click(Soravel& f) {
                           QStringLiteral(" von ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist) +
                           QStringLiteral(" wirklich löschen?"),
                       forms::vbYesNo | forms::vbQuestion, QStringLiteral("Lied löschen")) == forms::vbYes) {
-        Lied_loeschen::schliesse_Lücke(n);
+        if (Lied_loeschen::schliesse_Lücke(n) && f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
         if (f.Liste->count() > 0) f.Liste->setCurrentRow(0);
         Liederliste::aktualisiere_Liste(f);
     }
@@ -160,7 +161,10 @@ void Menue_Lied_tauschen_Click(Soravel& f) {
 }
 
 void Lücken_füllen_Click(Soravel& f) {
-    if (Lied_loeschen::fülle_Lücken() > 0) Liederliste::aktualisiere_Liste(f);
+    if (Lied_loeschen::fülle_Lücken() > 0) {
+        if (f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
+        Liederliste::aktualisiere_Liste(f);
+    }
 }
 
 void verbinde(Soravel& f) {

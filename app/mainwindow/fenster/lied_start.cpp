@@ -81,20 +81,6 @@ void zentriere_Playlist_Click(Soravel& f) {
                                        ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);
 }
 
-void Menue_starte_Album_Click(Soravel& f) {
-    if (!Werkzeuge::Datei_existiert(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.ALB"))) {
-        forms::MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung!"),
-                      forms::vbInformation, QStringLiteral("Album spielen"));
-        return;
-    }
-    if (!Albendaten::Alben_geladen) Albendaten::lese_Alben_Datei(QString());
-    if (!Albendaten::Alben_geladen) return;
-    // Without the album chooser, as after a cancelled choice, no album is named: nothing is started.
-    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
-    const std::int32_t album = alben ? alben->Album_waehlen(&f) : 0;
-    if (album >= 1) Lied_Dienste::starte_Album(album);
-}
-
 void zeige_Zeit_null_Click(Soravel& f) {
     const rt::DateTime null = rt::DateTime::TimeSerial(0, 0, 0);
     std::vector<std::int32_t> lieder;
@@ -132,7 +118,6 @@ void verbinde(Soravel& f) {
     QObject::connect(f.Lieder_add_to_Playlist, &QAction::triggered, p, [p] { Lieder_add_to_Playlist_Click(*p); });
     QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [p] { zeige_Playlist(*p); });
     QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
-    QObject::connect(f.Menü_starte_Album, &QAction::triggered, p, [p] { Menue_starte_Album_Click(*p); });
     QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });
     QObject::connect(f.starte_DJ_Modus, &QAction::triggered, p, [p] { starte_DJ_Modus_Click(*p); });
     QObject::connect(f.starte_DJ_Modus_alt, &QAction::triggered, p, [p] { starte_DJ_Modus_alt_Click(*p); });

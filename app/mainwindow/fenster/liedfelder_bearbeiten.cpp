@@ -1,10 +1,12 @@
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 
 #include "app/core/einstellungen.h"
+#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 
 #include "app/core/datenbank.h"
 #include "app/core/fenster/kategorie_wahl.h"
+#include "app/core/fensterflags.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
@@ -171,6 +173,7 @@ void alle_Lieder_loeschen_Click(Soravel& f) {
         rt::Sleep(1000);
     }
     Liederfelder::loesche_Lieder(lieder);
+    if (f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
     Liederliste::aktualisiere_Liste(f);
     Suche_fokussieren(f);
 }
@@ -267,8 +270,11 @@ void alle_Anzahl_aendern_Click(Soravel& f) {
     Suche_fokussieren(f);
 }
 
-void Lieder_add_to_Album_Click(Soravel& /*f*/) {
-    // The album manager is a later window; until it exists it is never open.
+void Lieder_add_to_Album_Click(Soravel& f) {
+    if (Fensterflags::Alben_Verwaltung_geladen && f.Alben_Fenster && f.Liste->count() > 0) {
+        f.Alben_Fenster->alle_aus_Datenbank_hinzufügen();
+        return;
+    }
     forms::MsgBox(QStringLiteral("Aktivieren sie bitte erst die Alben-Verwaltung und wählen sie das Album aus!"),
                   forms::vbInformation, QStringLiteral("zum Album hinzufügen"));
 }

@@ -146,7 +146,7 @@ void Datenbank_Modus_Click(Soravel& f) {
         const QString Titel = QStringLiteral("Alben");
         if (Fensterflags::Alben_Verwaltung_geladen) {
             zurueck_zu_Liedern(f);
-        } else if (!Werkzeuge::Datei_existiert(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.ALB"))) {
+        } else if (!Albendaten::Datei_vorhanden()) {
             MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung.") + CR + CR +
                        QStringLiteral("Gehen sie zum Menüpunkt Bearbeiten/Alben-Verwaltung um eine anzulegen."),
                    vbInformation, Titel);

@@ -103,35 +103,6 @@ void Menue_Display_Setup_Click(Soravel& f) {
     Display_Setup::zeige(f);
 }
 
-void zeige_Alben_Verwaltung(Soravel& f) {
-    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
-    if (Fensterflags::Alben_Verwaltung_geladen) {
-        if (alben) alben->nach_vorne();
-        return;
-    }
-    if (!Werkzeuge::Datei_existiert(Datenbank::DB_Verzeichnis + QStringLiteral("MP3_Info.ALB"))) {
-        const QString Frage = QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung.") + CR + CR +
-                              QStringLiteral("Soll jetzt eine angelegt werden?");
-        if (MsgBox(Frage, forms::vbYesNo, QStringLiteral("Alben-Verwaltung")) != forms::vbYes) return;
-        Lied_Dienste::setze_Alben_Anzahl_null();
-    } else if (!Albendaten::Alben_geladen && !Albendaten::lese_Alben_Datei(QString())) {
-        return;
-    }
-    f.Datenbank_Modus->setCurrentIndex(0);
-    Albendaten::Alben_geändert = true;
-    // The preparation above runs whether the manager is built or not; only a built one opens.
-    if (alben) alben->oeffnen();
-}
-
-void Alben_Verwaltung_zentrieren(Soravel& f) {
-    zeige_Alben_Verwaltung(f);
-    // Only a manager that opened is placed.
-    Alben_Anbindung* const alben = Anbindungen::hole<Alben_Anbindung>();
-    QWidget* fenster = Fensterflags::Alben_Verwaltung_geladen && alben ? alben->Fenster() : nullptr;
-    if (fenster == nullptr) return;
-    Soravel::zentriere(fenster);
-}
-
 void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Statistik_Anbindung>()); }
 
 void zeige_Ignorieren_Liste(Soravel& f) {
@@ -187,8 +158,6 @@ void verbinde(Soravel& f) {
         {"markierte_Listen_Farbe", markierte_Listen_Farbe_Click},
         {"Uninstall", Uninstall_Click},
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
-        {"zeige_Alben_Verwaltung", zeige_Alben_Verwaltung},
-        {"Alben_Verwaltung_zentrieren", Alben_Verwaltung_zentrieren},
         {"zentrieren", [](Soravel& s) { s.zentrieren_Click(); }},
         {"Statistik_anzeigen", Statistik_anzeigen},
         {"zeige_Ignorieren_Liste", zeige_Ignorieren_Liste},

@@ -18,8 +18,6 @@ void markierte_Farbe_Click(Soravel& f);
 void markierte_Listen_Farbe_Click(Soravel& f);
 void Uninstall_Click(Soravel& f);
 void Menue_Display_Setup_Click(Soravel& f);
-void zeige_Alben_Verwaltung(Soravel& f);
-void Alben_Verwaltung_zentrieren(Soravel& f);
 void Statistik_anzeigen(Soravel& f);
 void zeige_Ignorieren_Liste(Soravel& f);
 void zeige_Info(Soravel& f);

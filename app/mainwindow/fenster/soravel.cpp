@@ -1,5 +1,6 @@
 #include "app/mainwindow/fenster/soravel.h"
 
+#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 
 #include "app/core/dateiformat.h"
@@ -522,7 +523,7 @@ void Soravel::entlade() {
     if (entladen_) return;
     entladen_ = true;
     // The companion windows that are not built have nothing to close.
-    if (Alben_Anbindung* alben = Anbindungen::hole<Alben_Anbindung>()) alben->entladen();
+    if (Alben_Fenster) Alben_Fenster->schliessen(true);
     Splash::entladen();
     if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
         ergebnis->schliessen();

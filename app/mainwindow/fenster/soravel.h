@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class Albenfenster;
 class Kontextmenüs;
 class QAction;
 class QCheckBox;
@@ -136,6 +137,8 @@ public:
     std::unique_ptr<Kontextmenüs> Kontextmenü_Fenster;
     // The playlist window, which installs itself here when it is made; nullptr without one.
     Playlistfenster* Playlist_Fenster = nullptr;
+    // The album manager, installed by itself (albenfenster.h); nullptr without one.
+    Albenfenster* Alben_Fenster = nullptr;
 
     // --- The database row ---
     QLabel* Datenbank_Label;

@@ -323,10 +323,3 @@ TEST_F(Lied_Dienste_Test, APlaylistThatCannotBeWrittenStartsNothing) {
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Album starten"));
     EXPECT_TRUE(fake.starts.isEmpty());
 }
-
-TEST_F(Lied_Dienste_Test, TheAlbumCountGoesToTheAlbumTables) {
-    Albendaten::Anzahl_Alben = {3, 4};
-    setze_Alben_Anzahl_null();
-    EXPECT_EQ(Albendaten::Anzahl_Alben[0], 0);
-    EXPECT_EQ(Albendaten::Anzahl_Alben[1], 4);
-}

@@ -6,8 +6,8 @@
 #include "platform/forms/filedialog.h"
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/inputbox.h"
-#include "tests/app/maintenance/fenster/fensterantwort.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/fensterantwort.h"
 
 #include <QAction>
 #include <QLineEdit>

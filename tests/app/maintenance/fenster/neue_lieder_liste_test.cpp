@@ -7,8 +7,8 @@
 #include "platform/forms/filedialog.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/linefile.h"
-#include "tests/app/maintenance/fenster/fensterantwort.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/fensterantwort.h"
 #include "tests/support/fremde_datenbank.h"
 #include "tests/support/modaler_dialog.h"
 

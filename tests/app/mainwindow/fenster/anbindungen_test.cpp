@@ -50,17 +50,19 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
     EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
 
     Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
-    const Fenster zwei[] = {Fenster::Alben, Fenster::Statistik};
+    const Fenster zwei[] = {Fenster::DJ, Fenster::Statistik};
     EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("Statistik_Anbindung")});
     EXPECT_EQ(Anbindungen::hole<Statistik_Anbindung>(), nullptr);
 }
 
 TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
     // The main window's entries, its buttons and the popup menus of the later windows.
-    const char* const eintraege[] = {"zeige_Playlist",     "Menü_add_to_Playlist",   "Lieder_add_to_Playlist",
-                                     "zentriere_Playlist", "starte_DJ_Modus",        "starte_DJ_Modus_alt",
-                                     "Statistik_anzeigen", "zeige_Ignorieren_Liste", "ASCII_Datei"};
-    const char* const menues[] = {"Playlist_starten", "Pllöschen", "AV_Lied_löschen", "DJM_Album"};
+    const char* const eintraege[] = {
+        "zeige_Playlist",  "Menü_add_to_Playlist",   "Lieder_add_to_Playlist",      "zentriere_Playlist",
+        "starte_DJ_Modus", "starte_DJ_Modus_alt",    "Statistik_anzeigen",          "zeige_Ignorieren_Liste",
+        "ASCII_Datei",     "zeige_Alben_Verwaltung", "Alben_Verwaltung_zentrieren", "Menü_starte_Album"};
+    const char* const menues[] = {"Playlist_starten", "Pllöschen",     "AV_Lied_löschen",
+                                  "AV_oben",          "Album_starten", "DJM_Album"};
     const char* const knoepfe[] = {"add_to_Playlist"};
     f.Liste->setCurrentRow(0);
     // A playlist window that is said to be open would be placed by its centring.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -56,23 +57,18 @@ private:
     QStringList& log_;
 };
 
-class Alben final : public Aufzeichner<Alben_Anbindung> {
+// The album manager as the main window reaches it.
+class Alben final : public Albenfenster {
 public:
-    using Aufzeichner<Alben_Anbindung>::Aufzeichner;
-    void entladen() override { log_ << QStringLiteral("Alben_Verwaltung_entladen"); }
-    void nach_vorne() override { log_ << QStringLiteral("Alben_Verwaltung_nach_vorne"); }
-    void oeffnen() override { log_ << QStringLiteral("Alben_Verwaltung_oeffnen"); }
-    QWidget* Fenster() override { return &fenster; }
-    std::int32_t Album_waehlen(QWidget* /*besitzer*/) override {
-        log_ << QStringLiteral("Album_waehlen");
-        return gewaehltes_Album;
+    explicit Alben(QStringList& log) : log_(log) {}
+    void alle_aus_Datenbank_hinzufügen() override { log_ << QStringLiteral("Alben_alle_hinzufuegen"); }
+    void Liste_Click() override { log_ << QStringLiteral("Alben_Liste_Click"); }
+    void schliessen(bool mit_Hauptfenster) override {
+        log_ << QStringLiteral("Alben_schliessen(%1)").arg(mit_Hauptfenster);
     }
-    void Lied_Position(int wert) override { log_ << QStringLiteral("Alben_Lied_Position(%1)").arg(wert); }
-    void Lied_starten() override { log_ << QStringLiteral("Alben_Lied_starten"); }
-    void Titel_loeschen() override { log_ << QStringLiteral("Alben_Titel_loeschen"); }
 
-    QWidget fenster;
-    std::int32_t gewaehltes_Album = 0;
+private:
+    QStringList& log_;
 };
 
 class Vergleichsergebnis final : public Aufzeichner<Vergleichsergebnis_Anbindung> {
@@ -131,7 +127,6 @@ public:
 class Alle_Fenster {
 public:
     Alle_Fenster() {
-        Anbindungen::setze(&alben);
         Anbindungen::setze(&vergleichsergebnis);
         Anbindungen::setze(&live_abgleich);
         Anbindungen::setze(&dj);
@@ -140,14 +135,18 @@ public:
         Anbindungen::setze(&datei_ausgabe);
         Anbindungen::setze(&ignorieren_liste);
     }
-    // With the playlist window installed in the main window f.
+    // With the playlist window and the album manager installed in the main window f.
     explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
         hauptfenster_ = &f;
         f.Playlist_Fenster = &playlist;
+        f.Alben_Fenster = &alben;
     }
     ~Alle_Fenster() {
         Anbindungen::entferne_alle();
-        if (hauptfenster_) hauptfenster_->Playlist_Fenster = nullptr;
+        if (hauptfenster_) {
+            hauptfenster_->Playlist_Fenster = nullptr;
+            hauptfenster_->Alben_Fenster = nullptr;
+        }
     }
     Alle_Fenster(const Alle_Fenster&) = delete;
     Alle_Fenster& operator=(const Alle_Fenster&) = delete;

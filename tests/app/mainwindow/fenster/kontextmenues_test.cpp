@@ -164,9 +164,8 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
         const char* eintrag;
         const char* aufruf;
     } faelle[] = {
-        {"AV_oben", "Alben_Lied_Position(1)"},       {"AV_Lied_starten", "Alben_Lied_starten"},
-        {"AV_Lied_löschen", "Alben_Titel_loeschen"}, {"AV_unten", "Alben_Lied_Position(3)"},
-        {"DJM_Playlist", "DJ_Liste_laden_Playlist"}, {"DJM_Album", "DJ_Liste_laden_Album"},
+        {"DJM_Playlist", "DJ_Liste_laden_Playlist"},
+        {"DJM_Album", "DJ_Liste_laden_Album"},
     };
     for (const auto& fall : faelle) {
         aufzeichnung.log.clear();
@@ -176,7 +175,7 @@ TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
     // Without their windows the entries do nothing.
     Anbindungen::entferne_alle();
     aufzeichnung.log.clear();
-    Eintrag("AV_Lied_löschen")->trigger();
+    Eintrag("DJM_Album")->trigger();
     EXPECT_TRUE(aufzeichnung.log.isEmpty());
 }
 
@@ -324,11 +323,6 @@ TEST_F(Kontextmenues_Test, TheTrayEntriesForTheWindowThePlayerAndTheEnd) {
     EXPECT_EQ(f.Menü_WinAmp_verstecken->isChecked(), !versteckt);
     f.Menü_WinAmp_verstecken->trigger();
     EXPECT_EQ(k->WinAmp_verstecken->isChecked(), versteckt);
-
-    // Without an album file there is no album to play.
-    Eintrag("Album_starten")->trigger();
-    ASSERT_EQ(boxen.shown.size(), 1);
-    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Album spielen"));
 
     // The window comes back from the tray, with the playlist when it was open.
     f.setWindowState(Qt::WindowMinimized);

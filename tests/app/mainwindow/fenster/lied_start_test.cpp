@@ -126,13 +126,6 @@ TEST_F(Lied_Start_Test, SongsWithoutPlayingTimeFormTheList) {
     EXPECT_EQ(f.Liste->count(), 0);
 }
 
-TEST_F(Lied_Start_Test, AnAlbumNeedsTheAlbumFile) {
-    Lied_Start::Menue_starte_Album_Click(f);
-    ASSERT_EQ(boxen.shown.size(), 1);
-    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung!"));
-    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Album spielen"));
-}
-
 TEST_F(Lied_Start_Test, TheDjEntriesLeaveTheWindowAsItIsWithoutTheDjWindows) {
     Anbindungen::setze(static_cast<DJ_Anbindung*>(nullptr));
     Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));

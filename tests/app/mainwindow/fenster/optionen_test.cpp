@@ -198,39 +198,6 @@ TEST_F(OptionenTest, UninstallYesDeletesTheKeyAndWritesNothingAtTheEnd) {
     EXPECT_FALSE(ES::Schluessel_existiert(QStringLiteral("Software\\Soravel")));
 }
 
-TEST_F(OptionenTest, TheAlbumManagerOpensAsTheAlbumFileSays) {
-    // No album file: No opens nothing.
-    boxen.answer(forms::vbNo);
-    f.zeige_Alben_Verwaltung->trigger();
-    EXPECT_EQ(boxen.shown.value(0).caption, QStringLiteral("Alben-Verwaltung"));
-    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 0);
-    EXPECT_FALSE(Albendaten::Alben_geändert);
-    // Yes starts with no albums, on the song tab.
-    f.Datenbank_Modus->setCurrentIndex(1);
-    boxen.answer(forms::vbYes);
-    Albendaten::Anzahl_Alben[0] = 3;
-    f.zeige_Alben_Verwaltung->trigger();
-    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 1);
-    EXPECT_EQ(Albendaten::Anzahl_Alben[0], 0);
-    EXPECT_TRUE(Albendaten::Alben_geändert);
-    EXPECT_EQ(f.Datenbank_Modus->currentIndex(), 0);
-    // A loaded manager only comes to the front.
-    Fensterflags::Alben_Verwaltung_geladen = true;
-    f.zeige_Alben_Verwaltung->trigger();
-    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_nach_vorne"), 1);
-    EXPECT_EQ(fenster.Aufrufe("Alben_Verwaltung_oeffnen"), 1);
-}
-
-TEST_F(OptionenTest, CentringTheAlbumManagerPlacesItOnlyWhenItIsOpen) {
-    fenster.alben.fenster.setGeometry(10, 20, 200, 100);
-    boxen.answer(forms::vbNo);
-    f.Alben_Verwaltung_zentrieren->trigger();
-    EXPECT_EQ(fenster.alben.fenster.pos(), QPoint(10, 20));
-    Fensterflags::Alben_Verwaltung_geladen = true;
-    f.Alben_Verwaltung_zentrieren->trigger();
-    EXPECT_NE(fenster.alben.fenster.pos(), QPoint(10, 20));
-}
-
 TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissing) {
     f.Statistik_anzeigen->trigger();
     EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
