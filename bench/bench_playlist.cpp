@@ -2,19 +2,12 @@
 // hinzufügen" does), sorting them, saving them to a playlist file and opening such a file again,
 // each through the window's own handlers with scripted dialogs and message boxes.
 #include "app/core/datenbank.h"
-#include "app/core/einstellungen.h"
-#include "app/mainwindow/fenster/soravel.h"
-#include "app/mainwindow/fenster/start.h"
-#include "app/programm.h"
-#include "bench/fenster_bench.h"
+#include "bench/programm_bench.h"
 #include "platform/forms/filedialog.h"
-#include "platform/forms/msgbox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -25,34 +18,16 @@ namespace {
 // The songs in an order that is neither that of their numbers nor that of their texts.
 std::int32_t gemischt(int i) { return static_cast<std::int32_t>((i * 2003L) % Datenbank::Max_Lieder + 1); }
 
-struct Fenster {
-    QTemporaryDir ordner{QDir::tempPath() + QStringLiteral("/bench-playlist-XXXXXX")};
-    Soravel f;
-    Start::Fenstervorgaben vorgaben{f};
-    std::unique_ptr<Programmfenster> fenster;
-    forms::ScriptedMessageBoxes boxen;
+struct Fenster : fenster_bench::Programm {
     forms::ScriptedFileDialogs dateiwahl;
 
-    Fenster() {
-        Datenbank::DB_Verzeichnis = ordner.path() + QStringLiteral("/Lieder/");
-        QDir().mkpath(Datenbank::DB_Verzeichnis);
-        fenster_bench::fuelle_Datenbank();
-        Einstellungen::setze_Hooks(&vorgaben);
-        Einstellungen::lese_Einstellungen();
+    Fenster() : Programm(QStringLiteral("playlist")) {
         fenster = std::make_unique<Programmfenster>(f);
         Playlist().zeigen();
         QApplication::processEvents();
     }
-    ~Fenster() {
-        fenster.reset();
-        Einstellungen::setze_Hooks(nullptr);
-        Datenbank::reset();
-    }
-    Fenster(const Fenster&) = delete;
-    Fenster& operator=(const Fenster&) = delete;
 
     ::Playlist& Playlist() { return fenster->Playlistfenster(); }
-    QString Datei(const char* name) const { return ordner.path() + QLatin1Char('/') + QLatin1String(name); }
 
     void leeren() {
         // Yes to the question whether to clear them all.

@@ -119,9 +119,9 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
     info_raster->addWidget(Text("Jahr:"), 2, 0);
     info_raster->addWidget(Jahr, 2, 1);
     info_raster->addWidget(Maxi_CD, 2, 2, 1, 2);
-    info_raster->addWidget(Text("Titel:"), 3, 0);
+    info_raster->addWidget(Text("Anzahl Titel:"), 3, 0);
     info_raster->addWidget(Anzahl_Titel, 3, 1);
-    info_raster->addWidget(Text("Zeit:"), 3, 2);
+    info_raster->addWidget(Text("Gesamtzeit:"), 3, 2);
     info_raster->addWidget(Album_Zeit, 3, 3);
     info_raster->setColumnStretch(1, 1);
     info_raster->setColumnStretch(3, 1);
@@ -132,7 +132,15 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
     raster->setHorizontalSpacing(0);
     raster->setVerticalSpacing(0);
     const char* const Kopf[] = {"Nr.", "Artist", "Titel", "Zeit"};
-    for (int s = 0; s < 4; ++s) raster->addWidget(Text(Kopf[s]), 0, s);
+    for (int s = 0; s < 4; ++s) {
+        QLabel* kopf = Text(Kopf[s]);
+        kopf->setContentsMargins(2, 1, 2, 1);
+        raster->addWidget(kopf, 0, s);
+    }
+    // The number and the time take what their widest text needs; artist and title share the rest.
+    const QFontMetrics schrift = fontMetrics();
+    raster->setColumnMinimumWidth(0, schrift.horizontalAdvance(QStringLiteral("200 ")) + 6);
+    raster->setColumnMinimumWidth(3, schrift.horizontalAdvance(QStringLiteral("00:00")) + 8);
     for (int i = 1; i <= Titelraster::Zeilen; ++i) {
         const auto z = static_cast<std::size_t>(i);
         Lied_Nr[z] = benannt(new QLabel, Soravel::Feldname("Lied_Nr", i));
@@ -185,6 +193,11 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
     }
     raster->setColumnStretch(1, 3);
     raster->setColumnStretch(2, 4);
+    for (int i = 1; i <= Titelraster::Zeilen; ++i) {
+        const auto z = static_cast<std::size_t>(i);
+        Lied_Artist[z]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        Lied_Titel[z]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     Lieder_Scroll = benannt(new QScrollBar(Qt::Vertical), "Lieder_Scroll");
     Lieder_Scroll->setRange(1, 1);
     Lieder_Scroll->setPageStep(1);
@@ -202,7 +215,9 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
     Lied_Position->setRange(1, 3);
     Lied_Position->setPageStep(1);
     Lied_Position->setValue(2);
-    Lied_Position->setFixedHeight(aktuelles_Lied->sizeHint().height());
+    Lied_Position->setFixedHeight(aktuelles_Lied->sizeHint().height() * 3 / 2);
+    Zeit->setMinimumWidth(schrift.horizontalAdvance(QStringLiteral("00:00")) * 2);
+    Datenbank_Nr->setMinimumWidth(schrift.horizontalAdvance(QStringLiteral("00000")) * 2);
     auto* lied = benannt(new QGroupBox(QStringLiteral("Lied-Info:")), "Rahmen_Lied_Info");
     auto* lied_raster = new QGridLayout(lied);
     lied_raster->addWidget(Text("Artist:"), 0, 0);
