@@ -11,11 +11,11 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
-#include "app/core/lied_ziehen.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/liedablage.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,7 +37,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ES = Einstellungen;
@@ -167,26 +165,7 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
                 case QEvent::MouseButtonDblClick:
                     if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) starte_aktuelles_Lied();
                     return true;
-                case QEvent::DragEnter:
-                case QEvent::DragMove: {
-                    auto* ziehen = static_cast<QDragMoveEvent*>(e);
-                    const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ziehen->mimeData());
-                    if (lied && lied->Tag == Lied_Ziehen::Hauptliste())
-                        ziehen->acceptProposedAction();
-                    else
-                        ziehen->ignore();
-                    return true;
-                }
-                case QEvent::Drop: {
-                    auto* ablegen = static_cast<QDropEvent*>(e);
-                    const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ablegen->mimeData());
-                    if (!lied || lied->Tag != Lied_Ziehen::Hauptliste()) return false;
-                    ablegen->acceptProposedAction();
-                    // The drag ends first; the title is appended after it.
-                    QTimer::singleShot(0, this, [this, nr = lied->Nr] { Lied_abgelegt(nr); });
-                    return true;
-                }
-                default: return false;
+                default: return Liedablage::Ereignis(e, this, [this](std::int32_t nr) { Lied_abgelegt(nr); });
                 }
             });
         }

@@ -8,7 +8,6 @@
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_eintrag.h"
-#include "app/core/lied_ziehen.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/maintenance/db_hinzufuegen.h"
@@ -17,6 +16,7 @@
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/lied_start.h"
+#include "app/mainwindow/fenster/liedablage.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/filedialog.h"
@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -39,7 +38,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -182,26 +180,9 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
             if (static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) return false;
             Kontextmenü::zeige_Kontextmenue(f_.Kontextmenü_Fenster.get(), 3);
             return true;
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* ziehen = static_cast<QDragMoveEvent*>(e);
-            const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ziehen->mimeData());
-            if (lied && lied->Tag == Lied_Ziehen::Hauptliste())
-                ziehen->acceptProposedAction();
-            else
-                ziehen->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* ablegen = static_cast<QDropEvent*>(e);
-            const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ablegen->mimeData());
-            if (!lied || lied->Tag != Lied_Ziehen::Hauptliste()) return false;
-            ablegen->acceptProposedAction();
+        default:
             // The drag ends first; its question, when the song is listed already, comes after.
-            QTimer::singleShot(0, this, [this, nr = lied->Nr] { add_Lied(nr, true); });
-            return true;
-        }
-        default: return false;
+            return Liedablage::Ereignis(e, this, [this](std::int32_t nr) { add_Lied(nr, true); });
         }
     });
 
