@@ -22,12 +22,6 @@ int Alben_Liste::Zeile(std::int32_t album) const {
 QStringList Alben_Liste::Zeilen() const {
     QStringList zeilen;
     zeilen.reserve(Anzahl());
-    for (const std::int32_t a : nummern_) zeilen.append(Anzeigetext(a));
+    for (const std::int32_t a : nummern_) zeilen.append(Albendaten::Anzeigetext(0, a));
     return zeilen;
-}
-
-QString Alben_Liste::Anzeigetext(std::int32_t album) {
-    if (album < 1) return {};
-    const Albendaten::Album& a = Albendaten::Alben(0, album);
-    return a.Interpret + QStringLiteral(" - ") + a.Titel;
 }

@@ -22,11 +22,8 @@ public:
     std::int32_t Album(int zeile) const;
     // The line of album a; -1 when the list does not hold it.
     int Zeile(std::int32_t album) const;
-    // The display lines (Anzeigetext of each album), line by line.
+    // The display lines (Albendaten::Anzeigetext of each album), line by line.
     QStringList Zeilen() const;
-
-    // Artist " - " title of album a of set 0; "" for a < 1.
-    static QString Anzeigetext(std::int32_t album);
 
 private:
     std::vector<std::int32_t> nummern_;

@@ -15,14 +15,10 @@ using Albendaten::Alben_Titel;
 
 namespace {
 
-bool ist_Album(std::int32_t album) {
-    return album >= 1 && album <= std::min(Albendaten::Anzahl_Alben[0], Albendaten::Max_Alben);
-}
+bool ist_Album(std::int32_t album) { return album >= 1 && album <= Albendaten::Anzahl(0); }
 
 // The album's count of titles; 0 for an album outside the table.
-int Titelzahl(std::int32_t album) {
-    return ist_Album(album) ? std::min<int>(Alben(0, album).Titelzahl, Albendaten::Max_Titel) : 0;
-}
+int Titelzahl(std::int32_t album) { return ist_Album(album) ? Albendaten::Titelzahl(0, album) : 0; }
 
 bool ist_Titel(std::int32_t album, std::int32_t titel) { return titel >= 1 && titel <= Titelzahl(album); }
 
@@ -54,7 +50,7 @@ QString Album_Loeschfrage(std::int32_t album) {
 
 void loesche_Album(std::int32_t album) {
     if (!ist_Album(album)) return;
-    const std::int32_t anzahl = std::min(Albendaten::Anzahl_Alben[0], Albendaten::Max_Alben);
+    const std::int32_t anzahl = Albendaten::Anzahl(0);
     for (std::int32_t a = album; a < anzahl; ++a) {
         Alben(0, a) = Alben(0, a + 1);
         const int n = Titelzahl(a);
@@ -160,15 +156,7 @@ std::optional<QString> zuviele(std::int32_t album, std::int64_t n) {
 std::int32_t fuege_Lied_hinzu(std::int32_t album, std::int32_t nr) {
     if (!ist_Album(album) || nr < 1 || nr > std::min(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder)) return 0;
     const std::int32_t t = Albendaten::neuer_Album_Titel(album);
-    if (t == 0) return 0;
-    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-    Albendaten::Album_Titel& titel = Alben_Titel(0, album, t);
-    titel.Interpret = lied.Artist;
-    titel.Titel = lied.Titel;
-    titel.Dauer = lied.Dauer;
-    titel.verknuepft = true;
-    titel.Lied_Nr = nr;
-    Albendaten::Alben_geändert = true;
+    if (t != 0) Albendaten::setze_Lied(album, t, nr);
     return t;
 }
 

@@ -1,6 +1,5 @@
 #include "app/albums/album_import.h"
 
-#include "app/albums/alben_liste.h"
 #include "app/core/alben.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
@@ -17,17 +16,8 @@ using Albendaten::Alben_Titel;
 
 namespace {
 
-std::int32_t Anzahl(int satz) {
-    return std::clamp<std::int32_t>(Albendaten::Anzahl_Alben[satz == 1 ? 1 : 0], 0, Albendaten::Max_Alben);
-}
-
-QString Zeile(int satz, std::int32_t album) {
-    const Albendaten::Album& a = Alben(satz, album);
-    return a.Interpret + QStringLiteral(" - ") + a.Titel;
-}
-
 bool schon_da(const Albendaten::Album& album) {
-    const std::int32_t anzahl = Anzahl(0);
+    const std::int32_t anzahl = Albendaten::Anzahl(0);
     for (std::int32_t k = 1; k <= anzahl; ++k) {
         const Albendaten::Album& vorhanden = Alben(0, k);
         if (vorhanden.Titel == album.Titel && vorhanden.Interpret == album.Interpret) return true;
@@ -44,7 +34,7 @@ Start lies(const QString& ordner) {
                               : Werkzeuge::vorhandene_Datei(ordner, Dateiformat::Dateiname(QStringLiteral("ALB")));
     if (datei.isEmpty()) return Start::keine_Datei;
     if (!Albendaten::lese_Alben_Datei(datei)) return Start::nicht_gelesen;
-    return Anzahl(1) < 1 ? Start::keine_Alben : Start::bereit;
+    return Albendaten::Anzahl(1) < 1 ? Start::keine_Alben : Start::bereit;
 }
 
 QString Meldung(Start start) {
@@ -61,16 +51,16 @@ QString Meldung(Start start) {
 
 QStringList Albumzeilen(int satz) {
     QStringList zeilen;
-    const std::int32_t anzahl = Anzahl(satz);
-    for (std::int32_t a = 1; a <= anzahl; ++a) zeilen.append(Zeile(satz, a));
+    const std::int32_t anzahl = Albendaten::Anzahl(satz);
+    for (std::int32_t a = 1; a <= anzahl; ++a) zeilen.append(Albendaten::Anzeigetext(satz, a));
     return zeilen;
 }
 
 QStringList Titelzeilen(std::int32_t album) {
     QStringList zeilen;
-    if (album < 1 || album > Anzahl(1)) return zeilen;
+    if (album < 1 || album > Albendaten::Anzahl(1)) return zeilen;
     const Albendaten::Album& a = Alben(1, album);
-    const int n = std::min<int>(a.Titelzahl, Albendaten::Max_Titel);
+    const int n = Albendaten::Titelzahl(1, album);
     for (int t = 1; t <= n; ++t) {
         const Albendaten::Album_Titel& titel = Alben_Titel(1, album, t);
         zeilen.append(titel.Interpret == a.Interpret ? titel.Titel
@@ -80,7 +70,7 @@ QStringList Titelzeilen(std::int32_t album) {
 }
 
 bool Auswahl::hinzufuegen(std::int32_t album) {
-    if (album < 1 || album > Anzahl(1)) return false;
+    if (album < 1 || album > Albendaten::Anzahl(1)) return false;
     if (std::find(nummern_.begin(), nummern_.end(), album) != nummern_.end()) return false;
     nummern_.push_back(album);
     return true;
@@ -88,7 +78,7 @@ bool Auswahl::hinzufuegen(std::int32_t album) {
 
 void Auswahl::alle() {
     nummern_.clear();
-    const std::int32_t anzahl = Anzahl(1);
+    const std::int32_t anzahl = Albendaten::Anzahl(1);
     for (std::int32_t a = 1; a <= anzahl; ++a) nummern_.push_back(a);
 }
 
@@ -99,7 +89,7 @@ void Auswahl::entferne(int zeile) {
 
 QStringList Auswahl::Zeilen() const {
     QStringList zeilen;
-    for (const std::int32_t a : nummern_) zeilen.append(Zeile(1, a));
+    for (const std::int32_t a : nummern_) zeilen.append(Albendaten::Anzeigetext(1, a));
     return zeilen;
 }
 
@@ -110,18 +100,18 @@ QString Frage(std::size_t n) {
 
 Ergebnis importiere(const std::vector<std::int32_t>& nummern) {
     Ergebnis ergebnis;
-    ergebnis.vorher = Anzahl(0);
+    ergebnis.vorher = Albendaten::Anzahl(0);
     for (const std::int32_t m : nummern) {
-        if (m < 1 || m > Anzahl(1)) continue;
+        if (m < 1 || m > Albendaten::Anzahl(1)) continue;
         const Albendaten::Album& quelle = Alben(1, m);
         if (schon_da(quelle)) continue;
         const std::int32_t k = Albendaten::neues_Album();
         if (k == 0) continue;
         Alben(0, k) = quelle;
-        const int n = std::min<int>(quelle.Titelzahl, Albendaten::Max_Titel);
+        const int n = Albendaten::Titelzahl(1, m);
         for (int t = 1; t <= n; ++t) Alben_Titel(0, k, t) = Alben_Titel(1, m, t);
     }
-    ergebnis.hinzugefuegt = Anzahl(0) - ergebnis.vorher;
+    ergebnis.hinzugefuegt = Albendaten::Anzahl(0) - ergebnis.vorher;
     if (ergebnis.hinzugefuegt > 0) Albendaten::Alben_geändert = true;
     return ergebnis;
 }
@@ -139,8 +129,8 @@ QString Ergebnis_Meldung(std::int32_t hinzugefuegt) {
 
 std::vector<Wahlzeile> Wahlzeilen() {
     forms::SortierListe Sortier_Liste;
-    const std::int32_t anzahl = Anzahl(0);
-    for (std::int32_t a = 1; a <= anzahl; ++a) Sortier_Liste.addItem(Alben_Liste::Anzeigetext(a));
+    const std::int32_t anzahl = Albendaten::Anzahl(0);
+    for (std::int32_t a = 1; a <= anzahl; ++a) Sortier_Liste.addItem(Albendaten::Anzeigetext(0, a));
     std::vector<Wahlzeile> zeilen;
     zeilen.reserve(static_cast<std::size_t>(Sortier_Liste.count()));
     for (int i = 0; i < Sortier_Liste.count(); ++i)

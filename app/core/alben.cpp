@@ -85,6 +85,32 @@ Album_Titel& Satz::titel(int album, int titel) {
     return liste[static_cast<std::size_t>(titel - 1)];
 }
 
+std::int32_t Anzahl(int satz) { return std::clamp<std::int32_t>(Anzahl_Alben.at(satz == 1 ? 1 : 0), 0, Max_Alben); }
+
+int Titelzahl(int satz, std::int32_t album) {
+    if (album < 1 || album > Max_Alben) return 0;
+    return std::min<int>(Alben(satz, album).Titelzahl, Max_Titel);
+}
+
+QString Anzeigetext(int satz, std::int32_t album) {
+    if (album < 1 || album > Max_Alben) return {};
+    const Album& a = Alben(satz, album);
+    return a.Interpret + QStringLiteral(" - ") + a.Titel;
+}
+
+void setze_Lied(std::int32_t album, std::int32_t titel, std::int32_t nr) {
+    if (album < 1 || album > Max_Alben || titel < 1 || titel > Max_Titel || nr < 1 || nr > Datenbank::Max_Lieder)
+        return;
+    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+    Album_Titel& t = Alben_Titel(0, album, titel);
+    t.Interpret = lied.Artist;
+    t.Titel = lied.Titel;
+    t.Dauer = lied.Dauer;
+    t.verknuepft = true;
+    t.Lied_Nr = nr;
+    Alben_geändert = true;
+}
+
 bool im_Bestand(const Album_Titel& titel) {
     return titel.verknuepft && titel.Lied_Nr >= 1 && titel.Lied_Nr <= Datenbank::Anzahl_Lieder;
 }
@@ -95,7 +121,7 @@ std::int32_t Lied_von(std::int32_t album, std::int32_t titel) {
 }
 
 bool schreibe_Alben_Datei() {
-    const std::int32_t anzahl = std::clamp<std::int32_t>(Anzahl_Alben[0], 0, Max_Alben);
+    const std::int32_t anzahl = Anzahl(0);
     rt::LineWriter datei;
     datei.printLine(Dateiformat::Programmtitel());
     datei.printLine(Dateiformat::Programmversion);
@@ -103,7 +129,7 @@ bool schreibe_Alben_Datei() {
     datei.printNumber(anzahl);
     for (int a = 1; a <= anzahl; ++a) {
         const Album& album = Alben(0, a);
-        const int titelzahl = std::min<int>(album.Titelzahl, Max_Titel);
+        const int titelzahl = Titelzahl(0, a);
         datei.printNumber(titelzahl);
         datei.printLine(album.Interpret);
         datei.printNumber(album.Jahr);
@@ -217,7 +243,7 @@ bool Datei_vorhanden() {
 std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche) {
     Sortier_Liste.clear();
     const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
-    const std::int32_t anzahl = std::clamp<std::int32_t>(Anzahl_Alben[0], 0, Max_Alben);
+    const std::int32_t anzahl = Anzahl(0);
     for (std::int32_t a = 1; a <= anzahl; ++a) {
         const Album& album = Alben(0, a);
         const QString schluessel = album.Interpret + album.Titel;
@@ -233,8 +259,8 @@ std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, co
 
 void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu) {
     if (!Alben_geladen && (!Datei_vorhanden() || !lese_Alben_Datei(QString()))) return;
-    for (int a = 1; a <= std::min(Anzahl_Alben[0], Max_Alben); ++a) {
-        const int titelzahl = std::min<int>(Alben(0, a).Titelzahl, Max_Titel);
+    for (int a = 1; a <= Anzahl(0); ++a) {
+        const int titelzahl = Titelzahl(0, a);
         for (int t = 1; t <= titelzahl; ++t) {
             Album_Titel& titel = Alben_Titel(0, a, t);
             if (titel.verknuepft && titel.Lied_Nr == alt) {

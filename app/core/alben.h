@@ -63,6 +63,18 @@ inline Album_Titel& Alben_Titel(int satz, int album, int titel) {
     return Saetze.at(satz == 1 ? 1 : 0).titel(album, titel);
 }
 
+// The count of albums of a set (0 or 1), and the count of titles of album nr of a set, each
+// within the tables (0 for an album outside them).
+std::int32_t Anzahl(int satz);
+int Titelzahl(int satz, std::int32_t album);
+// The line of album nr of a set in the lists of albums: its artist " - " its title; "" for an
+// album outside the tables.
+QString Anzeigetext(int satz, std::int32_t album);
+
+// Title t of album nr of set 0 takes song nr of the table: its artist, title and playing time,
+// linked to it. Nothing for a song or title outside the tables.
+void setze_Lied(std::int32_t album, std::int32_t titel, std::int32_t nr);
+
 // A title of set 0 stands for a song of the open database: it is linked, and its number names a
 // song of the table. Only such a title is played, put into a playlist or given a song's time.
 bool im_Bestand(const Album_Titel& titel);

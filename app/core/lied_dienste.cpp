@@ -1,10 +1,8 @@
 #include "app/core/lied_dienste.h"
 
-#include "app/core/m3u.h"
-
 #include "app/core/alben.h"
-
 #include "app/core/einstellungen.h"
+#include "app/core/m3u.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
@@ -160,8 +158,7 @@ void starte_Album(std::int32_t album) {
     const QString titel = QStringLiteral("Album starten");
 
     std::vector<std::int32_t> lieder;
-    const int titelzahl = std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
-    for (int t = 1; t <= titelzahl; ++t) {
+    for (int t = 1; t <= Albendaten::Titelzahl(0, album); ++t) {
         if (const std::int32_t nr = Albendaten::Lied_von(album, t)) lieder.push_back(nr);
     }
     if (!schreibe_Playlist(lieder, titel)) return;

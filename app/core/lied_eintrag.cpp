@@ -1,12 +1,10 @@
 #include "app/core/lied_eintrag.h"
 
-#include "app/core/m3u.h"
-
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/m3u.h"
 #include "platform/forms/msgbox.h"
-#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QFileInfo>
@@ -28,16 +26,7 @@ std::int32_t haenge_an(std::uint8_t kategorie) {
 }
 
 void verknuepfe_Album_Titel(std::int32_t album, std::int32_t i, std::int32_t nr) {
-    if (album < 1 || album > Albendaten::Max_Alben || i < 1 || nr < 1 || nr > Datenbank::Max_Lieder) return;
-    if (i > std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel)) return;
-    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-    Albendaten::Album_Titel& titel = Albendaten::Alben_Titel(0, album, i);
-    titel.Interpret = lied.Artist;
-    titel.Titel = lied.Titel;
-    titel.verknuepft = true;
-    titel.Lied_Nr = nr;
-    titel.Dauer = lied.Dauer;
-    Albendaten::Alben_geändert = true;
+    if (i <= Albendaten::Titelzahl(0, album)) Albendaten::setze_Lied(album, i, nr);
 }
 
 Neue_Playlist::Neue_Playlist(QString pfad) : pfad_(std::move(pfad)) {}

@@ -18,12 +18,10 @@ QString Kategorie(int k) {
 
 } // namespace
 
-QString Grossbuchstaben(const QString& text) { return Werkzeuge::Grossbuchstaben(text); }
-
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
     switch (Sortiermodus) {
-    case 1: return Grossbuchstaben(lied.Titel + lied.Artist);
-    case 2: return Grossbuchstaben(lied.Artist + lied.Titel);
+    case 1: return Werkzeuge::Grossbuchstaben(lied.Titel + lied.Artist);
+    case 2: return Werkzeuge::Grossbuchstaben(lied.Artist + lied.Titel);
     default: return {};
     }
 }
@@ -31,7 +29,7 @@ QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
 std::vector<std::int32_t> Liederliste(const Auswahl& auswahl, const QString& suche, int Sortiermodus,
                                       forms::SortierListe& Sortier_Liste) {
     Sortier_Liste.clear();
-    const QString Suchtext = Grossbuchstaben(suche);
+    const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
     const std::int32_t anzahl = std::min<std::int32_t>(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(i)];
@@ -81,11 +79,6 @@ std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste) {
         return {};
     }
     return Albendaten::sortierte_Alben(Sortier_Liste, QString());
-}
-
-QString Albumzeile(std::int32_t a) {
-    const Albendaten::Album& album = Albendaten::Alben(0, a);
-    return album.Interpret + QStringLiteral(" - ") + album.Titel;
 }
 
 QString Albumtitelzeile(std::int32_t a, std::int32_t t) {

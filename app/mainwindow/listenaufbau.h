@@ -20,8 +20,6 @@ namespace Listenaufbau {
 // The ticked category boxes: index 1..20 (box 1 is "Alle"); index 0 is unused.
 using Auswahl = std::array<bool, Datenbank::Max_Kategorien + 1>;
 
-// The text in capitals, as QString::toUpper gives it.
-QString Grossbuchstaben(const QString& text);
 // Sortiermodus 1: title first; 2: artist first. The key joins both fields without a separator,
 // upper-cased, so that a search text may span the end of one and the start of the other.
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus);
@@ -52,8 +50,6 @@ std::int32_t Sekunden(const rt::DateTime& Dauer);
 // The albums of set 0 sorted by artist and title (ties by number); empty unless the album file
 // is loaded.
 std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste);
-// "Artist - Titel" of album a.
-QString Albumzeile(std::int32_t a);
 // The row of title t of album a: its artist only where it differs from the album's.
 QString Albumtitelzeile(std::int32_t a, std::int32_t t);
 

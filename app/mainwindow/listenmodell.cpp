@@ -40,7 +40,7 @@ Listenmodell::Zeilen Listenmodell::Liederzeilen() const {
 QStringList Listenmodell::Albenzeilen() const {
     QStringList zeilen;
     zeilen.reserve(Anzahl());
-    for (const std::int32_t a : nummern_) zeilen << Listenaufbau::Albumzeile(a);
+    for (const std::int32_t a : nummern_) zeilen << Albendaten::Anzeigetext(0, a);
     return zeilen;
 }
 

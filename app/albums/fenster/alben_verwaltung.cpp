@@ -5,13 +5,12 @@
 #include "app/albums/fenster/album_importieren.h"
 #include "app/albums/fenster/album_waehlen.h"
 #include "app/core/alben.h"
-#include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kontextmenue.h"
+#include "app/core/fenster/vorne.h"
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
-#include "app/core/werkzeuge.h"
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -304,9 +303,7 @@ void Alben_Verwaltung::zentrieren() {
 void Alben_Verwaltung::Init() {
     if (!Fensterflags::Alben_Verwaltung_geladen) laden();
     zeige_Alben_Liste();
-    show();
-    raise();
-    activateWindow();
+    zeige_vorne(this);
     if (Liste->count() > 0) {
         if (Liste->currentRow() == 0)
             Liste_Click();
@@ -464,16 +461,13 @@ void Alben_Verwaltung::zeige_Album_Titel() {
         Lied_Titel[z]->setText(titel.Titel);
         Lied_Zeit[z]->setText(Album_Eingabe::Zeit_Text(titel.Dauer));
     }
-    if (anzahl > 0) {
-        Album_Zeit->setText(Album_Bearbeitung::Albumzeit(a).Text());
-        return;
-    }
+    if (a > 0) Album_Zeit->setText(Album_Bearbeitung::Albumzeit(a).Text());
+    if (anzahl > 0) return;
     Artist->clear();
     Titel->clear();
     Zeit->clear();
     Datenbank_Nr->clear();
     in_Datenbank->setChecked(false);
-    if (a > 0) Album_Zeit->setText(Album_Bearbeitung::Albumzeit(a).Text());
 }
 
 void Alben_Verwaltung::zeige_Lied_Info(std::int32_t t) {
@@ -506,14 +500,14 @@ void Alben_Verwaltung::Interpret_Change() {
     const std::int32_t a = gewähltes_Album();
     if (a < 1) return Interpret->clear();
     Albendaten::Alben(0, a).Interpret = Interpret->text();
-    Liste->currentItem()->setText(Alben_Liste::Anzeigetext(a));
+    Liste->currentItem()->setText(Albendaten::Anzeigetext(0, a));
 }
 
 void Alben_Verwaltung::Album_Titel_Change() {
     const std::int32_t a = gewähltes_Album();
     if (a < 1) return Album_Titel->clear();
     Albendaten::Alben(0, a).Titel = Album_Titel->text();
-    Liste->currentItem()->setText(Alben_Liste::Anzeigetext(a));
+    Liste->currentItem()->setText(Albendaten::Anzeigetext(0, a));
 }
 
 void Alben_Verwaltung::Jahr_Change() {

@@ -4,6 +4,7 @@
 #include "app/albums/fenster/album_titel_liste.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
+#include "app/core/fenster/vorne.h"
 #include "platform/forms/msgbox.h"
 
 #include <QCloseEvent>
@@ -89,11 +90,7 @@ void Album_importieren::starten() {
     }
     verwaltung_.setEnabled(false);
     Init();
-    // A window of its own, though its owner is disabled.
-    setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    zeige_vorne(this);
 }
 
 void Album_importieren::Init() {

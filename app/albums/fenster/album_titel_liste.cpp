@@ -3,6 +3,7 @@
 #include "app/albums/album_import.h"
 #include "app/core/alben.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/vorne.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -43,10 +44,7 @@ void Album_Titel_Liste::zeige(std::int32_t album) {
     Titel->setText(a.Titel);
     Liste->clear();
     Liste->addItems(Album_Import::Titelzeilen(album));
-    setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    zeige_vorne(this);
 }
 
 void Album_Titel_Liste::closeEvent(QCloseEvent* event) {

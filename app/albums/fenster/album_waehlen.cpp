@@ -2,10 +2,9 @@
 
 #include "app/albums/album_import.h"
 #include "app/core/alben.h"
-#include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
-#include "app/core/werkzeuge.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/dialogwait.h"
 #include "platform/forms/msgbox.h"
@@ -19,7 +18,6 @@
 Album_wählen::Album_wählen() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("Album_wählen"));
     setWindowTitle(QStringLiteral("Album wählen"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     Liste = benannt(new QListWidget, "Liste");
     Liste->setUniformItemSizes(true);
     Ok = benannt(new QPushButton(QStringLiteral("Ok")), "Ok");
@@ -43,7 +41,7 @@ std::int32_t Album_wählen::wählen(QWidget* aufrufer) {
     const QPointer<QWidget> rufer(aufrufer);
     if (rufer) rufer->setEnabled(false);
     std::int32_t gewaehlt = 0;
-    if (Albendaten::Anzahl_Alben[0] >= 1) {
+    if (Albendaten::Anzahl(0) >= 1) {
         // The window lives as long as the wait; the program's end takes it with the caller.
         auto* fenster = new Album_wählen;
         const QPointer<Album_wählen> lebt(fenster);
@@ -61,9 +59,7 @@ std::int32_t Album_wählen::wählen(QWidget* aufrufer) {
             warten.finish();
         });
         connect(fenster->Abbruch, &QPushButton::clicked, fenster, [&warten] { warten.finish(); });
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
+        zeige_vorne(fenster);
         if (warten.exec() == forms::DialogWait::Outcome::Finished && lebt) gewaehlt = fenster->gewaehlt_;
         delete lebt.data();
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/vorne.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/dialogwait.h"
 
@@ -78,9 +79,7 @@ void Kategorie_Wahl::Kategorie_Edit_Click() {
 
 void Kategorie_Wahl::Editor_geschlossen() {
     aktualisiere_Liste();
-    setEnabled(true);
-    raise();
-    activateWindow();
+    zeige_vorne(this);
 }
 
 void Kategorie_Wahl::setze_Editor(Kategorie_Wahl_Editor* editor) { installierter_Editor = editor; }

@@ -37,6 +37,15 @@ void Aufnahme_Fenster::abbrechen() {
 
 namespace {
 
+// Offers song nr of the database in ordner to the intake: its tag text, its file with its
+// category, its size.
+template <class Lied>
+void biete_an(neue_Lieder_Liste& liste, const QString& ordner, std::int32_t nr, const Lied& lied) {
+    liste.add_MP3_Tag(lied.Artist + QStringLiteral(" - ") + lied.Titel);
+    liste.add_Lied(ordner + Lied_Dienste::Lied_Dateiname(nr), lied.Kategorie);
+    liste.add_MP3_Größe(lied.Dateigröße);
+}
+
 // The open dialog of the main window for a file that must exist; "" when none was chosen.
 QString waehle_Datei(Soravel& f, const char* filter) {
     forms::FileDialogRequest anfrage;
@@ -95,12 +104,8 @@ void Aufnahme_Fenster::neue_Datenbank_mit(const std::vector<std::int32_t>& numme
     DB_Hinzufuegen::Kat_Anzahl_Hinzufuegen = Datenbank::Anzahl_Kategorien;
     DB_Hinzufuegen::Kat_Namen_Hinzufuegen = Datenbank::Kategorie_Name;
     liste_.Reset();
-    for (const std::int32_t nr : nummern) {
-        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-        liste_.add_MP3_Tag(lied.Artist + QStringLiteral(" - ") + lied.Titel);
-        liste_.add_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr), lied.Kategorie);
-        liste_.add_MP3_Größe(lied.Dateigröße);
-    }
+    for (const std::int32_t nr : nummern)
+        biete_an(liste_, Datenbank::DB_Verzeichnis, nr, Datenbank::Lieder[static_cast<std::size_t>(nr)]);
     // The open database is saved first; the new one keeps its categories.
     if (!Datenbank_Wechsel::Datenbank_erstellen(f_, false, true)) {
         liste_.Reset();
@@ -123,12 +128,8 @@ void Aufnahme_Fenster::add_Datenbank_Click() {
         return;
     }
     liste_.Reset();
-    for (const DB_Hinzufuegen::Fremdes_Lied& lied : fremd.gewaehlte()) {
-        liste_.add_MP3_Tag(lied.Artist + QStringLiteral(" - ") + lied.Titel);
-        liste_.add_Lied(DB_Hinzufuegen::Quell_Verzeichnis_Hinzufuegen + Lied_Dienste::Lied_Dateiname(lied.Nr),
-                        lied.Kategorie);
-        liste_.add_MP3_Größe(lied.Dateigröße);
-    }
+    for (const DB_Hinzufuegen::Fremdes_Lied& lied : fremd.gewaehlte())
+        biete_an(liste_, DB_Hinzufuegen::Quell_Verzeichnis_Hinzufuegen, lied.Nr, lied);
     f_.setEnabled(false);
     liste_.activate(Neue_Lieder::Quelle::Datenbank, false);
 }

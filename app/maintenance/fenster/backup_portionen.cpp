@@ -1,6 +1,7 @@
 #include "app/maintenance/fenster/backup_portionen.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/vorne.h"
 #include "app/maintenance/backup_pflege.h"
 #include "app/maintenance/fenster/aufnahme_fenster.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -98,11 +99,7 @@ void Backup_Portionen::Reset() {
     plan_.Reset();
     Backup_Portionsgröße->setText(Backup_Plan::Standard_Portionsgröße());
     zeige_Plan();
-    show();
-    // A window of a disabled main window would be disabled too: it is enabled on its own.
-    setEnabled(true);
-    raise();
-    activateWindow();
+    zeige_vorne(this);
 }
 
 void Backup_Portionen::Backup_Portionsgröße_Change() { zeige_Plan(); }

@@ -1,5 +1,6 @@
 #include "app/maintenance/fenster/db_add_start_kategorien.h"
 
+#include "app/core/fenster/vorne.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -82,11 +83,7 @@ bool DB_add_start_Kategorien::wählen(QWidget* hauptfenster) {
     zeige_Haken();
     abgebrochen_ = false;
     adjustSize();
-    show();
-    // A dialog of a disabled window would be disabled too: it is enabled on its own.
-    setEnabled(true);
-    raise();
-    activateWindow();
+    zeige_vorne(this);
     Ok->setFocus();
     const bool fertig = warten_->exec() == forms::DialogWait::Outcome::Finished;
     hide();

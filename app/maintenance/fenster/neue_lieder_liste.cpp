@@ -6,6 +6,7 @@
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/mp3_tag_aendern.h"
+#include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/maintenance/db_hinzufuegen.h"
@@ -194,10 +195,7 @@ void neue_Lieder_Liste::activate(Neue_Lieder::Quelle art, bool Tags_lesen) {
     add_Option[2]->setEnabled(art != Neue_Lieder::Quelle::Datenbank);
     add_Option[1]->setChecked(true);
     add_alle_Click();
-    setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    zeige_vorne(this);
 }
 
 void neue_Lieder_Liste::add_alle_Click() {

@@ -47,11 +47,6 @@ std::int32_t Anzahl_von(std::int32_t nr) {
     return Datenbank::Lieder[static_cast<std::size_t>(nr)].Anzahl;
 }
 
-int Titelzahl(std::int32_t album) {
-    if (album < 1) return 0;
-    return std::min<int>(Albendaten::Alben(0, album).Titelzahl, Albendaten::Max_Titel);
-}
-
 // The songs of the visible list, sorted for the random rule: every row of the song list, or the
 // linked titles of the selected album.
 std::vector<Kandidat> Kandidaten(const Soravel& f) {
@@ -63,7 +58,7 @@ std::vector<Kandidat> Kandidaten(const Soravel& f) {
         }
     } else if (f.Datenbank_Modus->currentIndex() == 1) {
         const std::int32_t a = Liederliste::Album_Nr(f);
-        for (int t = 1; t <= Titelzahl(a); ++t) {
+        for (int t = 1; t <= Albendaten::Titelzahl(0, a); ++t) {
             if (const std::int32_t n = Albendaten::Lied_von(a, t)) k.push_back({Anzahl_von(n), n, t - 1});
         }
     }
@@ -78,7 +73,8 @@ void Autoplay_aus(Soravel& f) { f.Autoplay->setChecked(false); }
 // and switches autoplay off, so that it does not search again at every tick.
 std::int32_t naechster_Albumtitel(Soravel& f) {
     const std::int32_t a = Liederliste::Album_Nr(f);
-    std::vector<bool> verknuepft(static_cast<std::size_t>(std::max(0, std::min(Titelzahl(a), f.Liste2->count()))));
+    std::vector<bool> verknuepft(
+        static_cast<std::size_t>(std::max(0, std::min(Albendaten::Titelzahl(0, a), f.Liste2->count()))));
     for (std::size_t t = 0; t < verknuepft.size(); ++t)
         verknuepft[t] = Albendaten::Lied_von(a, static_cast<int>(t) + 1) != 0;
     const int zeile = Autoplay_Zustand::naechster_Titel(f.Liste2->currentRow(), verknuepft);

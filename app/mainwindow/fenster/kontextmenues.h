@@ -19,9 +19,9 @@ class Soravel;
 //   7 OMP_Alben_Verwaltung  the album manager's title fields
 //   8 DJModus_Playlist_laden the DJ console's list buttons
 // Every entry forwards to an operation of the window it belongs to: the playlist window, the
-// category editor and the intake window connect the entries of menus 3 to 6 themselves; menus 7
-// and 8 go through the window's Anbindung (while that window is not built, the entry does
-// nothing). The window has no state of its
+// category editor, the intake window and the album manager connect the entries of menus 3 to 7
+// themselves; menu 8 goes through the DJ console's Anbindung (while that window is not built, the
+// entry does nothing). The window has no state of its
 // own: the check marks mirror state that the main window owns. The main window loads it with
 // itself and unloads it with itself.
 //

@@ -126,7 +126,7 @@ void zeige_Albumtitel(Soravel& f, std::int32_t album) {
     f.Liste2->clear();
     if (album < 1 || album > Albendaten::Max_Alben) return;
     Listenaufbau::Summen summen;
-    const int titel = Albendaten::Alben(0, album).Titelzahl;
+    const int titel = Albendaten::Titelzahl(0, album);
     for (int t = 1; t <= titel; ++t) {
         f.Liste2->addItem(Listenaufbau::Albumtitelzeile(album, t));
         if (const std::int32_t nr = Albendaten::Lied_von(album, t))

@@ -33,7 +33,7 @@ TEST_F(Alben_Liste_Test, AlbumsAreOrderedByArtistTitleAndNumber) {
     EXPECT_EQ(liste.Album(5), 0);
     EXPECT_EQ(liste.Album(-1), 0);
     EXPECT_EQ(liste.Zeile(4), 3);
-    EXPECT_EQ(Alben_Liste::Anzeigetext(0), QString());
+    EXPECT_EQ(Albendaten::Anzeigetext(0, 0), QString());
 }
 
 TEST_F(Alben_Liste_Test, TheSearchSpansArtistAndTitleWithoutRegardToCase) {

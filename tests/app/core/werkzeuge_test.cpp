@@ -82,3 +82,13 @@ TEST(Werkzeuge, ZufallszahlSpansTheRangeAndReseeds) {
     EXPECT_EQ(zufall.seeds, 3);
     rt::setRandomSource(nullptr);
 }
+
+TEST(Werkzeuge, CapitalsAsTheGeneralConversionGivesThem) {
+    QString alle;
+    for (char16_t c = 1; c < 0x180; ++c) alle += QChar(c);
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        const QString ein = alle.mid(i, 1) + QStringLiteral("ab");
+        EXPECT_EQ(Grossbuchstaben(ein), ein.toUpper()) << static_cast<int>(alle[i].unicode());
+    }
+    EXPECT_EQ(Grossbuchstaben(QStringLiteral("Straße")), QStringLiteral("STRASSE"));
+}

@@ -53,13 +53,3 @@ TEST_F(Listenaufbau_Test, SongsBeyondTheTableAreNeverRead) {
     forms::SortierListe s;
     EXPECT_EQ(Listenaufbau::Liederliste(alle, {}, 2, s).size(), static_cast<std::size_t>(Datenbank::Max_Lieder));
 }
-
-TEST_F(Listenaufbau_Test, CapitalsAsTheGeneralConversionGivesThem) {
-    QString alle;
-    for (char16_t c = 1; c < 0x180; ++c) alle += QChar(c);
-    for (qsizetype i = 0; i < alle.size(); ++i) {
-        const QString ein = alle.mid(i, 1) + QStringLiteral("ab");
-        EXPECT_EQ(Listenaufbau::Grossbuchstaben(ein), ein.toUpper()) << static_cast<int>(alle[i].unicode());
-    }
-    EXPECT_EQ(Listenaufbau::Grossbuchstaben(QStringLiteral("Straße")), QStringLiteral("STRASSE"));
-}
