@@ -4,6 +4,10 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
+#include "app/exchange/fenster/kategorie_vergleich.h"
+#include "app/exchange/fenster/la_ignorieren.h"
+#include "app/exchange/fenster/live_abgleich.h"
+#include "app/exchange/fenster/vergleichsergebnis.h"
 #include "app/maintenance/fenster/aufnahme_fenster.h"
 #include "app/maintenance/fenster/backup_portionen.h"
 #include "app/mainwindow/fenster/anbindungen.h"
@@ -54,6 +58,11 @@ public:
     Playlist& Playlistfenster() { return playlist_; }
     // The album manager.
     Alben_Verwaltung& Albenverwaltung() { return alben_; }
+    // The comparison windows.
+    Vergleichsergebnis& Vergleich() { return vergleich_; }
+    Live_abgleich& Live_Abgleich() { return live_; }
+    LA_Ignorieren& Ignorieren_Liste() { return ignorieren_; }
+    Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_; }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -62,4 +71,8 @@ private:
     Backup_Portionen backup_;
     Playlist playlist_;
     Alben_Verwaltung alben_;
+    Vergleichsergebnis vergleich_;
+    LA_Ignorieren ignorieren_;
+    Live_abgleich live_;
+    Kategorie_vergleich kategorien_vergleich_;
 };

@@ -4,6 +4,7 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
+#include "platform/runtime/files.h"
 
 #include <QFileInfo>
 
@@ -117,12 +118,15 @@ std::vector<std::int32_t> suche_doppelte(int art, const Datei_Daten& daten) {
 }
 
 Datei_Daten lese_Datei_Daten(std::int32_t Lieder, const QString& Beschreibung) {
+    return lese_Datei_Daten(Datenbank::DB_Verzeichnis, Lieder, Beschreibung);
+}
+
+Datei_Daten lese_Datei_Daten(const QString& ordner, std::int32_t Lieder, const QString& Beschreibung) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Lieder, 0, Datenbank::Max_Lieder);
     Datei_Daten daten(static_cast<std::size_t>(anzahl) + 1);
     Fortschritt().setze_Beschreibung(Beschreibung);
     for (std::int32_t n = 1; n <= anzahl; ++n) {
-        const QFileInfo datei(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n));
-        if (datei.isFile()) daten[n] = rt::DateTime::fromQDateTime(datei.lastModified());
+        daten[static_cast<std::size_t>(n)] = rt::modificationTime(ordner + Lied_Dienste::Lied_Dateiname(n));
         Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, n));
     }
     Fortschritt().anzeigen(100);

@@ -21,8 +21,10 @@ using Datei_Daten = std::vector<std::optional<rt::DateTime>>;
 // For Datum_und_Groesse the file dates are needed; a song without a file is never a duplicate.
 std::vector<std::int32_t> suche_doppelte(int art, const Datei_Daten& daten = {});
 
-// The modification times of the song files of the open database, with progress shown.
+// The modification times of the song files 1..anzahl of the open database, with progress shown.
 Datei_Daten lese_Datei_Daten(std::int32_t anzahl, const QString& Beschreibung);
+// The same for the song files of the database in ordner (ending with '/').
+Datei_Daten lese_Datei_Daten(const QString& ordner, std::int32_t anzahl, const QString& Beschreibung);
 
 // The songs (ascending) whose files are dated on or after the day of ab, counted in whole days up
 // to heute, among the songs whose category passes; missing files are skipped. Empty when ab is

@@ -119,6 +119,16 @@ std::int32_t ignoriere_Lied() {
     return ++Ignorieren_Anzahl;
 }
 
+bool entferne(std::int32_t nr) {
+    if (nr < 1 || nr > Ignorieren_Anzahl) return false;
+    const auto erster = Ignorieren_Liste.begin() + nr;
+    std::move(erster + 1, Ignorieren_Liste.begin() + Ignorieren_Anzahl + 1, erster);
+    Ignorieren_Liste[static_cast<std::size_t>(Ignorieren_Anzahl)] = Eintrag{};
+    --Ignorieren_Anzahl;
+    Ignorieren_geändert = true;
+    return true;
+}
+
 void neue_Datenbank() {
     reset();
     Ignorieren_geladen = true;

@@ -33,6 +33,9 @@ bool pruefe_Ignorieren_Dateiversion(const QString& pfad, rt::LineReader& datei);
 // The number of a new entry, or 0 after the message that the list is full. The caller fills
 // the entry and sets Ignorieren_geändert.
 std::int32_t ignoriere_Lied();
+// Removes entry nr (1..Ignorieren_Anzahl): the entries after it move one place forward, and
+// Ignorieren_geändert is set. Any other number changes nothing and answers false.
+bool entferne(std::int32_t nr);
 
 // A new database in DB_Verzeichnis: an empty list, read as it were, to be written there.
 void neue_Datenbank();

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -122,6 +123,16 @@ bool PendingFile::putInPlace() {
 bool writeFileSafely(const QString& path, QByteArrayView bytes) {
     PendingFile file(path);
     return file.write(bytes) && file.putInPlace();
+}
+
+std::optional<DateTime> modificationTime(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    std::tm local{};
+    if (::localtime_r(&info.st_mtime, &local) == nullptr) return std::nullopt;
+    DateTime tag;
+    if (!DateTime::DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, tag)) return std::nullopt;
+    return tag + DateTime::TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 } // namespace rt

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/runtime/datetime.h"
+
 #include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace rt {
 
@@ -11,6 +15,10 @@ bool renameNoReplace(const QString& from, const QString& to);
 // The name of the regular file in the folder whose name equals name regardless of case (an
 // exact match first); empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
+
+// The last-modified time of a regular file in local time, to the second; nothing when there is
+// no such file. One stat call, no more.
+std::optional<DateTime> modificationTime(const QString& path);
 
 // Waits until the entries of the folder (new names, renames, removals) are on the disk.
 bool syncFolder(const QString& folder);

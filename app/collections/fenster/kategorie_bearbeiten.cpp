@@ -103,6 +103,11 @@ Kategorie_bearbeiten::~Kategorie_bearbeiten() {
 
 void Kategorie_bearbeiten::oeffnen(std::uint8_t aufrufer) { oeffne(aufrufer, &f_); }
 
+void Kategorie_bearbeiten::oeffnen_fuer_Abgleich(QWidget& abgleich) {
+    f_.setEnabled(false);
+    oeffne(Kategorie_Aufrufer::Live_Abgleich, &abgleich);
+}
+
 void Kategorie_bearbeiten::oeffnen(Kategorie_Wahl& wahl) { oeffne(Kategorie_Aufrufer::Kategorie_Wahl, &wahl); }
 
 void Kategorie_bearbeiten::oeffnen(DBadd_Kategorien& zuordnung) {
@@ -231,7 +236,11 @@ void Kategorie_bearbeiten::closeEvent(QCloseEvent* event) {
             zuordnung->activateWindow();
         }
         break;
-    case Kategorie_Aufrufer::Live_Abgleich: f_.setEnabled(true); break;
+    case Kategorie_Aufrufer::Live_Abgleich:
+        f_.setEnabled(true);
+        if (auto* abgleich = dynamic_cast<Live_Abgleich_Kategorien*>(schluss.fenster.data()))
+            abgleich->Kategorien_bearbeitet();
+        break;
     default: break;
     }
     if (schluss.bleibt_offen) {

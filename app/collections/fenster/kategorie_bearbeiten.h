@@ -16,6 +16,16 @@ class QPushButton;
 class QScrollBar;
 class Soravel;
 
+// The live reconciliation as the category editor reaches it: it sits in a layer above, opens the
+// editor from its window (which implements this) and shows the categories of the open database.
+class Live_Abgleich_Kategorien {
+public:
+    virtual ~Live_Abgleich_Kategorien() = default;
+    // The editor has closed for it: the reconciliation is enabled again and shows the categories as
+    // they are now.
+    virtual void Kategorien_bearbeitet() = 0;
+};
+
 // The category editor ("Kategorien"): adds, renames, deletes and reorders the categories of the
 // open database, in the live table. One window serves every opener: the main window (its button
 // "&Kategorien bearbeiten..."), the category choice, the category assignment and the live
@@ -30,9 +40,12 @@ public:
     explicit Kategorie_bearbeiten(Soravel& hauptfenster);
     ~Kategorie_bearbeiten() override;
 
-    // Opens the editor for the main window (1) or the live reconciliation (4): the main window
-    // is disabled until the editor closes for it.
+    // Opens the editor for the main window (1): it is disabled until the editor closes for it.
     void oeffnen(std::uint8_t aufrufer);
+    // Opens it for the live reconciliation (4), whose window abgleich implements
+    // Live_Abgleich_Kategorien: that window and the main window are disabled until the editor
+    // closes for it.
+    void oeffnen_fuer_Abgleich(QWidget& abgleich);
     // Opens it for a category choice (2).
     void oeffnen(Kategorie_Wahl& wahl) override;
     // Opens it for the category assignment (3).

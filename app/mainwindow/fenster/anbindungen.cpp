@@ -11,13 +11,10 @@ std::array<void*, Anzahl> tabelle{};
 
 // The names of the interfaces, in the order of Fenster.
 constexpr std::array<const char*, Anzahl> Namen = {
-    "Vergleichsergebnis_Anbindung",
-    "Live_Abgleich_Anbindung",
     "DJ_Anbindung",
     "DJ_alt_Anbindung",
     "Statistik_Anbindung",
     "Datei_Ausgabe_Anbindung",
-    "Ignorieren_Liste_Anbindung",
 };
 
 std::size_t Index(Fenster fenster) { return static_cast<std::size_t>(fenster); }

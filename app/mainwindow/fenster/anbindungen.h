@@ -22,32 +22,13 @@ namespace Anbindungen {
 
 // The windows the main window opens, each with its interface below.
 enum class Fenster {
-    Vergleichsergebnis,
-    Live_Abgleich,
     DJ,
     DJ_alt,
     Statistik,
     Datei_Ausgabe,
-    Ignorieren_Liste,
 };
 
 } // namespace Anbindungen
-
-// The result window of a database comparison.
-class Vergleichsergebnis_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Vergleichsergebnis;
-    virtual ~Vergleichsergebnis_Anbindung() = default;
-    virtual void schliessen() = 0;
-};
-
-// The live reconciliation with a second database.
-class Live_Abgleich_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Live_Abgleich;
-    virtual ~Live_Abgleich_Anbindung() = default;
-    virtual void schliessen() = 0;
-};
 
 // The DJ console.
 class DJ_Anbindung {
@@ -87,19 +68,13 @@ public:
     virtual void zeigen() = 0;
 };
 
-// The ignore list of the live reconciliation.
-class Ignorieren_Liste_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Ignorieren_Liste;
-    virtual ~Ignorieren_Liste_Anbindung() = default;
-    virtual void zeigen(QWidget* besitzer) = 0;
-};
-
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 7> alle = {
-    Fenster::Vergleichsergebnis, Fenster::Live_Abgleich,    Fenster::DJ, Fenster::DJ_alt, Fenster::Statistik,
-    Fenster::Datei_Ausgabe,      Fenster::Ignorieren_Liste,
+inline constexpr std::array<Fenster, 4> alle = {
+    Fenster::DJ,
+    Fenster::DJ_alt,
+    Fenster::Statistik,
+    Fenster::Datei_Ausgabe,
 };
 
 // The windows this build implements; Fensteranbindungen installs each of them. A window that

@@ -11,6 +11,7 @@
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
+#include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/kategorien.h"
@@ -67,9 +68,8 @@ void behalte_Sperre() {
 // takes its place; those that are not built have nothing to close.
 void schliesse_Fenster_der_Datenbank(Soravel& fenster) {
     if (fenster.Alben_Fenster) fenster.Alben_Fenster->schliessen(false);
-    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
-        ergebnis->schliessen();
-    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::hole<Live_Abgleich_Anbindung>()) abgleich->schliessen();
+    if (fenster.Vergleich_Fenster) fenster.Vergleich_Fenster->schliessen();
+    if (fenster.Abgleich_Fenster) fenster.Abgleich_Fenster->schliessen();
 }
 
 } // namespace

@@ -56,6 +56,16 @@ void Datei(Soravel& f) {
     m->addSeparator();
     f.OMP_Datenbank_vergleichen =
         Menue(m, QStringLiteral("Datenbank &vergleichen/abgleichen..."), "OMP_Datenbank_vergleichen");
+    f.Vergleichsdatei_erstellen =
+        Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("Datenbank-Vergleichsdatei &erstellen"),
+               "Vergleichsdatei_erstellen");
+    f.Datenbank_vergleichen =
+        Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("Datenbank &vergleichen"), "Datenbank_vergleichen");
+    f.Menü_Live_abgleich =
+        Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("&Live abgleich mit Datenbank"), "Menü_Live_abgleich");
+    f.Kategorie_abgleich =
+        Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("&Kategorien vergleichen"), "Kategorie_abgleich");
+    f.OMP_Datenbank_vergleichen->addSeparator();
     f.zeige_Ignorieren_Liste = Befehl(f.OMP_Datenbank_vergleichen, QStringLiteral("Live abgleich &Ignorieren-Liste"),
                                       "zeige_Ignorieren_Liste");
     f.Anforderungs_Datenbank_erstellen =
@@ -120,6 +130,7 @@ void Lieder(Soravel& f) {
     f.zeige_Kategorie_Alle =
         Befehl(f.UMP_Wartung, QStringLiteral("zeige falsche &Kategorien (Alle)"), "zeige_Kategorie_Alle");
     f.Lücken_füllen = Befehl(f.UMP_Wartung, QStringLiteral("&Lücken suchen/auffüllen"), "Lücken_füllen");
+    f.Check_DB = Befehl(f.UMP_Wartung, QStringLiteral("Namen/Größen/Zeiten mit MP3's &vergleichen"), "Check_DB");
 }
 
 void Abspielen(Soravel& f) {

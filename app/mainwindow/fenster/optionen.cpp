@@ -105,10 +105,6 @@ void Menue_Display_Setup_Click(Soravel& f) {
 
 void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Statistik_Anbindung>()); }
 
-void zeige_Ignorieren_Liste(Soravel& f) {
-    if (Ignorieren_Liste_Anbindung* liste = Anbindungen::hole<Ignorieren_Liste_Anbindung>()) liste->zeigen(&f);
-}
-
 void zeige_Info(Soravel& f) { Infofenster::zeige(f); }
 
 void zeige_Parameter(Soravel& /*f*/) {
@@ -160,7 +156,6 @@ void verbinde(Soravel& f) {
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
         {"zentrieren", [](Soravel& s) { s.zentrieren_Click(); }},
         {"Statistik_anzeigen", Statistik_anzeigen},
-        {"zeige_Ignorieren_Liste", zeige_Ignorieren_Liste},
         {"zeige_Info", zeige_Info},
         {"zeige_Parameter", zeige_Parameter},
         {"zeige_Kategorie_Alle", zeige_Kategorie_Alle},

@@ -1,5 +1,6 @@
 #include "app/mainwindow/fenster/soravel.h"
 
+#include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 
@@ -525,8 +526,7 @@ void Soravel::entlade() {
     // The companion windows that are not built have nothing to close.
     if (Alben_Fenster) Alben_Fenster->schliessen(true);
     Splash::entladen();
-    if (Vergleichsergebnis_Anbindung* ergebnis = Anbindungen::hole<Vergleichsergebnis_Anbindung>())
-        ergebnis->schliessen();
-    if (Live_Abgleich_Anbindung* abgleich = Anbindungen::hole<Live_Abgleich_Anbindung>()) abgleich->schliessen();
+    if (Vergleich_Fenster) Vergleich_Fenster->schliessen();
+    if (Abgleich_Fenster) Abgleich_Fenster->schliessen();
     Datum_eingeben::beenden();
 }

@@ -14,6 +14,8 @@
 #include <memory>
 
 class Albenfenster;
+class Live_Abgleichfenster;
+class Vergleichsfenster;
 class Kontextmenüs;
 class QAction;
 class QCheckBox;
@@ -49,6 +51,10 @@ public:
     QAction* öffne_Datenbank;
     QAction* Menü_schreibe_Datenbank;
     QMenu* OMP_Datenbank_vergleichen;
+    QAction* Vergleichsdatei_erstellen;
+    QAction* Datenbank_vergleichen;
+    QAction* Menü_Live_abgleich;
+    QAction* Kategorie_abgleich;
     QAction* zeige_Ignorieren_Liste;
     QAction* Anforderungs_Datenbank_erstellen;
     QMenu* OMP_Backup;
@@ -72,6 +78,7 @@ public:
     QMenu* UMP_Wartung;
     QAction* zeige_Kategorie_Alle;
     QAction* Lücken_füllen;
+    QAction* Check_DB;
     // Playing, the playlist and the DJ mode.
     QMenu* OMP_Abspielen;
     QAction* Menü_add_to_Playlist;
@@ -139,6 +146,10 @@ public:
     Playlistfenster* Playlist_Fenster = nullptr;
     // The album manager, installed by itself (albenfenster.h); nullptr without one.
     Albenfenster* Alben_Fenster = nullptr;
+    // The comparison result and the live reconciliation, installed by themselves
+    // (abgleichfenster.h); nullptr while there are none.
+    Vergleichsfenster* Vergleich_Fenster = nullptr;
+    Live_Abgleichfenster* Abgleich_Fenster = nullptr;
 
     // --- The database row ---
     QLabel* Datenbank_Label;

@@ -96,3 +96,23 @@ TEST_F(IgnorierenTest, TheListIsFullAtFiveThousand) {
               QStringLiteral("Die Ignorieren-Liste ist voll! Es können maximal 5000 Lieder ignoriert werden!"));
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Lied ignorieren"));
 }
+
+TEST_F(IgnorierenTest, RemovingAnEntryKeepsTheOthersInOrderAndMarksTheListForTheNextSave) {
+    Ignorieren::neue_Datenbank();
+    for (const char* titel : {"Eins", "Zwei", "Drei"}) {
+        const std::int32_t nr = ignoriere_Lied();
+        Ignorieren_Liste[static_cast<std::size_t>(nr)] = {QString::fromUtf8(titel), QStringLiteral("A")};
+    }
+    EXPECT_FALSE(entferne(0));
+    EXPECT_FALSE(entferne(4));
+    EXPECT_FALSE(Ignorieren_geändert);
+    EXPECT_TRUE(entferne(1));
+    EXPECT_TRUE(Ignorieren_geändert);
+    ASSERT_EQ(Ignorieren_Anzahl, 2);
+    EXPECT_EQ(Ignorieren_Liste[1].Titel, QStringLiteral("Zwei"));
+    EXPECT_EQ(Ignorieren_Liste[2].Titel, QStringLiteral("Drei"));
+    EXPECT_TRUE(Ignorieren_Liste[3].Titel.isEmpty());
+    EXPECT_TRUE(entferne(2));
+    ASSERT_EQ(Ignorieren_Anzahl, 1);
+    EXPECT_EQ(Ignorieren_Liste[1].Titel, QStringLiteral("Zwei"));
+}

@@ -67,3 +67,19 @@ TEST(PendingFile, TheOldFileStaysUntilTheNewOneIsPutInPlace) {
     EXPECT_EQ(testhilfen::lies_Bytes(pfad), QByteArray("alt"));
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
+
+TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndMissingFiles) {
+    testhilfen::Temp_Ordner ordner;
+    const QString a = ordner.datei(QStringLiteral("a"));
+    testhilfen::schreibe_Bytes(a, "A");
+    const QDateTime gesetzt(QDate(2003, 7, 14), QTime(23, 59, 58));
+    QFile datei(a);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.setFileTime(gesetzt, QFileDevice::FileModificationTime));
+    datei.close();
+    const std::optional<rt::DateTime> zeit = rt::modificationTime(a);
+    ASSERT_TRUE(zeit.has_value());
+    EXPECT_EQ(*zeit, rt::DateTime::fromQDateTime(gesetzt));
+    EXPECT_FALSE(rt::modificationTime(ordner.pfad()).has_value());
+    EXPECT_FALSE(rt::modificationTime(ordner.datei(QStringLiteral("fehlt"))).has_value());
+}

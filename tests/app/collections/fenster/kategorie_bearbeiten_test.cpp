@@ -70,12 +70,23 @@ TEST_F(Kategorie_bearbeiten_Test, TheMainWindowsButtonOpensTheEditorWhoseCloseRe
     EXPECT_EQ(f.Lied_Kategorie->itemText(2), QStringLiteral("Popmusik"));
     EXPECT_TRUE(boxen.shown.isEmpty());
 
-    // The live reconciliation's opener also disables the main window, and the close enables it.
-    editor.oeffnen(4);
+    // The live reconciliation's opener also disables the main window; the close enables it and
+    // tells the reconciliation.
+    struct Abgleich final : QWidget, Live_Abgleich_Kategorien {
+        void Kategorien_bearbeitet() override {
+            ++bearbeitet;
+            setEnabled(true);
+        }
+        int bearbeitet = 0;
+    } abgleich;
+    editor.oeffnen_fuer_Abgleich(abgleich);
     EXPECT_FALSE(f.isEnabled());
+    EXPECT_FALSE(abgleich.isEnabled());
     EXPECT_EQ(editor.Aufrufer(), 4);
     editor.close();
     EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(abgleich.bearbeitet, 1);
+    EXPECT_TRUE(abgleich.isEnabled());
     EXPECT_FALSE(editor.isVisible());
 }
 

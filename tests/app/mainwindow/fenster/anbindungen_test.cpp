@@ -57,10 +57,23 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
 
 TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
     // The main window's entries, its buttons and the popup menus of the later windows.
-    const char* const eintraege[] = {
-        "zeige_Playlist",  "Menü_add_to_Playlist",   "Lieder_add_to_Playlist",      "zentriere_Playlist",
-        "starte_DJ_Modus", "starte_DJ_Modus_alt",    "Statistik_anzeigen",          "zeige_Ignorieren_Liste",
-        "ASCII_Datei",     "zeige_Alben_Verwaltung", "Alben_Verwaltung_zentrieren", "Menü_starte_Album"};
+    const char* const eintraege[] = {"zeige_Playlist",
+                                     "Menü_add_to_Playlist",
+                                     "Lieder_add_to_Playlist",
+                                     "zentriere_Playlist",
+                                     "starte_DJ_Modus",
+                                     "starte_DJ_Modus_alt",
+                                     "Statistik_anzeigen",
+                                     "zeige_Ignorieren_Liste",
+                                     "ASCII_Datei",
+                                     "zeige_Alben_Verwaltung",
+                                     "Alben_Verwaltung_zentrieren",
+                                     "Menü_starte_Album",
+                                     "Vergleichsdatei_erstellen",
+                                     "Datenbank_vergleichen",
+                                     "Menü_Live_abgleich",
+                                     "Kategorie_abgleich",
+                                     "Check_DB"};
     const char* const menues[] = {"Playlist_starten", "Pllöschen",     "AV_Lied_löschen",
                                   "AV_oben",          "Album_starten", "DJM_Album"};
     const char* const knoepfe[] = {"add_to_Playlist"};

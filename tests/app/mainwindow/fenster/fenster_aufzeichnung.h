@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
@@ -71,16 +72,23 @@ private:
     QStringList& log_;
 };
 
-class Vergleichsergebnis final : public Aufzeichner<Vergleichsergebnis_Anbindung> {
+// The comparison windows as the main window reaches them.
+class Vergleichsergebnis final : public Vergleichsfenster {
 public:
-    using Aufzeichner<Vergleichsergebnis_Anbindung>::Aufzeichner;
+    explicit Vergleichsergebnis(QStringList& log) : log_(log) {}
     void schliessen() override { log_ << QStringLiteral("Vergleichsergebnis_schliessen"); }
+
+private:
+    QStringList& log_;
 };
 
-class Live_Abgleich final : public Aufzeichner<Live_Abgleich_Anbindung> {
+class Live_Abgleich final : public Live_Abgleichfenster {
 public:
-    using Aufzeichner<Live_Abgleich_Anbindung>::Aufzeichner;
+    explicit Live_Abgleich(QStringList& log) : log_(log) {}
     void schliessen() override { log_ << QStringLiteral("Live_abgleich_schliessen"); }
+
+private:
+    QStringList& log_;
 };
 
 class DJ final : public Aufzeichner<DJ_Anbindung> {
@@ -113,39 +121,31 @@ public:
     void zeigen() override { log_ << QStringLiteral("zeige_Datei_Ausgabe"); }
 };
 
-class Ignorieren_Liste final : public Aufzeichner<Ignorieren_Liste_Anbindung> {
-public:
-    using Aufzeichner<Ignorieren_Liste_Anbindung>::Aufzeichner;
-    void zeigen(QWidget* besitzer) override {
-        log_ << QStringLiteral("zeige_Ignorieren_Liste");
-        Besitzer = besitzer;
-    }
-    QWidget* Besitzer = nullptr;
-};
-
 // Every window, recorded into log and installed while the set lives.
 class Alle_Fenster {
 public:
     Alle_Fenster() {
-        Anbindungen::setze(&vergleichsergebnis);
-        Anbindungen::setze(&live_abgleich);
         Anbindungen::setze(&dj);
         Anbindungen::setze(&dj_alt);
         Anbindungen::setze(&statistik);
         Anbindungen::setze(&datei_ausgabe);
-        Anbindungen::setze(&ignorieren_liste);
     }
-    // With the playlist window and the album manager installed in the main window f.
+    // With the playlist window, the album manager and the comparison windows installed in the main
+    // window f.
     explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
         hauptfenster_ = &f;
         f.Playlist_Fenster = &playlist;
         f.Alben_Fenster = &alben;
+        f.Vergleich_Fenster = &vergleichsergebnis;
+        f.Abgleich_Fenster = &live_abgleich;
     }
     ~Alle_Fenster() {
         Anbindungen::entferne_alle();
         if (hauptfenster_) {
             hauptfenster_->Playlist_Fenster = nullptr;
             hauptfenster_->Alben_Fenster = nullptr;
+            hauptfenster_->Vergleich_Fenster = nullptr;
+            hauptfenster_->Abgleich_Fenster = nullptr;
         }
     }
     Alle_Fenster(const Alle_Fenster&) = delete;
@@ -163,7 +163,6 @@ public:
     DJ_alt dj_alt{log};
     Statistik statistik{log};
     Datei_Ausgabe datei_ausgabe{log};
-    Ignorieren_Liste ignorieren_liste{log};
 
 private:
     Soravel* hauptfenster_ = nullptr;

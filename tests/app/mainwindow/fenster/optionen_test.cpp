@@ -207,8 +207,6 @@ TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissi
     f.Statistik_anzeigen->trigger();
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
-    f.zeige_Ignorieren_Liste->trigger();
-    EXPECT_EQ(fenster.ignorieren_liste.Besitzer, &f);
 }
 
 TEST_F(OptionenTest, TheCommandLineHelpListsTheSwitches) {

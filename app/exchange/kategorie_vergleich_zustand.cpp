@@ -1,0 +1,1 @@
+#include "app/exchange/kategorie_vergleich_zustand.h"

@@ -1,0 +1,1 @@
+#include "app/exchange/live_abgleich_zustand.h"
