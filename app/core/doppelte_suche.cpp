@@ -125,8 +125,9 @@ Datei_Daten lese_Datei_Daten(const QString& ordner, std::int32_t Lieder, const Q
     const std::int32_t anzahl = std::clamp<std::int32_t>(Lieder, 0, Datenbank::Max_Lieder);
     Datei_Daten daten(static_cast<std::size_t>(anzahl) + 1);
     Fortschritt().setze_Beschreibung(Beschreibung);
+    const rt::FolderFiles dateien(ordner);
     for (std::int32_t n = 1; n <= anzahl; ++n) {
-        daten[static_cast<std::size_t>(n)] = rt::modificationTime(ordner + Lied_Dienste::Lied_Dateiname(n));
+        daten[static_cast<std::size_t>(n)] = dateien.modificationTime(Lied_Dienste::Lied_Dateiname(n));
         Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, n));
     }
     Fortschritt().anzeigen(100);

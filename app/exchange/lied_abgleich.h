@@ -37,16 +37,18 @@ using Dateidaten = Doppelte_Suche::Datei_Daten;
 // other database is found by two lookups, not by a scan.
 class Bestand {
 public:
+    // The index refers to lieder and daten, which must outlive it unchanged.
     Bestand(const std::vector<Datenbank::Lied>& lieder, std::int32_t anzahl, const Dateidaten& daten);
 
     Treffer finde(const QString& titel, const QString& artist, std::int32_t kilobytes,
                   std::optional<rt::DateTime> datum) const;
 
 private:
+    // Views of the texts of the song table, which outlives this index.
     struct Namen {
-        QString titel;
-        QString artist;
-        bool operator==(const Namen&) const = default;
+        QStringView titel;
+        QStringView artist;
+        bool operator==(const Namen& n) const { return titel == n.titel && artist == n.artist; }
     };
     struct Datei {
         std::int64_t sekunden;

@@ -125,14 +125,37 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes) {
     return file.write(bytes) && file.putInPlace();
 }
 
-std::optional<DateTime> modificationTime(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+namespace {
+
+std::optional<DateTime> localTime(const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
     std::tm local{};
     if (::localtime_r(&info.st_mtime, &local) == nullptr) return std::nullopt;
     DateTime tag;
     if (!DateTime::DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, tag)) return std::nullopt;
     return tag + DateTime::TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+} // namespace
+
+std::optional<DateTime> modificationTime(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return localTime(info);
+}
+
+FolderFiles::FolderFiles(const QString& folder)
+    : fd_(::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                 O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+FolderFiles::~FolderFiles() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<DateTime> FolderFiles::modificationTime(const QString& name) const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstatat(fd_, QFile::encodeName(name).constData(), &info, 0) != 0) return std::nullopt;
+    return localTime(info);
 }
 
 } // namespace rt

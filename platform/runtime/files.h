@@ -20,6 +20,23 @@ QString findFileIgnoringCase(const QString& folder, const QString& name);
 // no such file. One stat call, no more.
 std::optional<DateTime> modificationTime(const QString& path);
 
+// The last-modified times of many files of one folder: the folder is opened once, and each file is
+// looked up by its name in it, so that the path of the folder is not walked again for every file.
+class FolderFiles {
+public:
+    explicit FolderFiles(const QString& folder);
+    ~FolderFiles();
+    FolderFiles(const FolderFiles&) = delete;
+    FolderFiles& operator=(const FolderFiles&) = delete;
+
+    // As rt::modificationTime for the file of that name in the folder; nothing when the folder
+    // could not be opened.
+    std::optional<DateTime> modificationTime(const QString& name) const;
+
+private:
+    int fd_ = -1;
+};
+
 // Waits until the entries of the folder (new names, renames, removals) are on the disk.
 bool syncFolder(const QString& folder);
 

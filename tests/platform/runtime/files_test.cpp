@@ -82,4 +82,12 @@ TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndM
     EXPECT_EQ(*zeit, rt::DateTime::fromQDateTime(gesetzt));
     EXPECT_FALSE(rt::modificationTime(ordner.pfad()).has_value());
     EXPECT_FALSE(rt::modificationTime(ordner.datei(QStringLiteral("fehlt"))).has_value());
+
+    // Looked up by name in its folder, the same; a folder that is not there has no files.
+    QDir(ordner.pfad()).mkdir(QStringLiteral("unter"));
+    const rt::FolderFiles dateien(ordner.pfad());
+    EXPECT_EQ(dateien.modificationTime(QStringLiteral("a")), zeit);
+    EXPECT_FALSE(dateien.modificationTime(QStringLiteral("unter")).has_value());
+    EXPECT_FALSE(dateien.modificationTime(QStringLiteral("fehlt")).has_value());
+    EXPECT_FALSE(rt::FolderFiles(ordner.datei(QStringLiteral("fehlt"))).modificationTime(QStringLiteral("a")));
 }
