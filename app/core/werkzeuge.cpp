@@ -5,6 +5,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/val.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -36,6 +37,15 @@ std::int64_t freier_Speicher(const QString& pfad) {
     const QStorageInfo info(pfad);
     if (!info.isValid() || info.bytesAvailable() < 0) return 0;
     return info.bytesAvailable() / 1024;
+}
+
+bool gleicher_Ordner(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const auto echt = [](const QString& pfad) {
+        const QString kanonisch = QFileInfo(pfad).canonicalFilePath();
+        return kanonisch.isEmpty() ? QDir::cleanPath(pfad) : kanonisch;
+    };
+    return echt(a) == echt(b);
 }
 
 QString Pfad_mit_Backslash(const QString& pfad) {

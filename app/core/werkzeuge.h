@@ -21,6 +21,9 @@ rt::DateTime Datei_Zeit(const QString& pfad);
 std::int64_t freier_Speicher(const QString& pfad);
 
 QString Pfad_mit_Backslash(const QString& pfad);
+// Whether two paths name one folder: a trailing slash, "." and ".." or a link make no other folder.
+// A path that does not resolve is compared as written, cleaned. Empty paths name no folder.
+bool gleicher_Ordner(const QString& a, const QString& b);
 QString Dateiname_aus_Pfad(const QString& pfad);
 QString Pfad_aus_Dateiname(const QString& pfad);
 // ":", "\", "?" and "/" become "_".

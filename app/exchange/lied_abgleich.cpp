@@ -1,6 +1,7 @@
 #include "app/exchange/lied_abgleich.h"
 
 #include "app/core/werkzeuge.h"
+#include "platform/runtime/clock.h"
 
 #include <QHash>
 
@@ -42,6 +43,12 @@ Treffer Bestand::finde(const QString& titel, const QString& artist, std::int32_t
     const bool namen_gleich = hier.Titel == titel && hier.Artist == artist;
     const bool datei_gleich = datum && hier_datum && *hier_datum == *datum && hier.Dateigröße == kilobytes;
     return {namen_gleich && datei_gleich ? Ergebnis::gleich : Ergebnis::geaendert, erster};
+}
+
+rt::DateTime Datum_ohne_Datei() {
+    rt::DateTime tag;
+    rt::DateTime::DateSerial(rt::Now().Year(), 1, 1, tag);
+    return tag;
 }
 
 QString Eintrag(std::int32_t i, std::int32_t j, const QString& artist, const QString& titel) {

@@ -66,6 +66,11 @@ private:
     const Dateidaten& daten_;
 };
 
+// The date of a song whose file is missing on the side that sends its songs (the comparison file,
+// the source of the live reconciliation): 1 January of the current year, 00:00. Such a song is
+// compared all the same.
+rt::DateTime Datum_ohne_Datei();
+
 // The entry of a result list: i and j with leading zeros to 4 digits, then "artist - title". The
 // first 4 characters give i back (Nummer), everything after the 8th is the text to show (Anzeige).
 QString Eintrag(std::int32_t i, std::int32_t j, const QString& artist, const QString& titel);

@@ -14,15 +14,10 @@ bool pruefe_Kopf(rt::LineReader& datei, const Art& art) {
     // Line 1 is read as an input field, as the writer of the request file may quote it.
     const QString titel = datei.readField();
     if (datei.failed()) return false;
-    if (titel != Dateiformat::Programmtitel())
-        return abgelehnt(QStringLiteral("Diese Datei ist nicht von diesem Programm erstellt!"));
+    if (titel != Dateiformat::Programmtitel()) return abgelehnt(art.fremd_Meldung);
     const QString version = datei.readLine();
     if (datei.failed()) return false;
-    if (version != Dateiformat::Programmversion)
-        return abgelehnt(QStringLiteral("Diese Datei ist von einer anderen Version dieses Programms erstellt worden.") +
-                         forms::CR + forms::CR +
-                         QStringLiteral("Bringen sie beide Datenbanken auf den gleichen Versionsstand um die ") +
-                         QStringLiteral("Anforderungs-Datenbank erstellen zu lassen."));
+    if (version != Dateiformat::Programmversion) return abgelehnt(art.Version_Meldung);
     const QString kennung = datei.readLine();
     if (datei.failed()) return false;
     if (kennung != art.Kennung) return abgelehnt(art.keine_Meldung);

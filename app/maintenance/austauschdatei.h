@@ -18,6 +18,12 @@ struct Art {
     QString Kennung;       // line 3
     QString keine_Meldung; // "Diese Datei ist keine ...!"
     QString Titel;         // the caption of the header messages
+    // Line 1 is not the program title.
+    QString fremd_Meldung = QStringLiteral("Diese Datei ist nicht von diesem Programm erstellt!");
+    // Line 2 is another version.
+    QString Version_Meldung = QStringLiteral("Diese Datei ist von einer anderen Version dieses Programms erstellt "
+                                             "worden.\r\rBringen sie beide Datenbanken auf den gleichen "
+                                             "Versionsstand um die Anforderungs-Datenbank erstellen zu lassen.");
 };
 
 // Checks the three header lines of the open reader; false after the message (information icon,

@@ -18,9 +18,8 @@ namespace {
 const QString Titel = QStringLiteral("Datenbank hinzufügen");
 
 bool beschaedigt(const QString& pfad) {
-    const QString Meldung = QStringLiteral("Die Datenbank-Datei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
-                            QStringLiteral(" ist beschädigt oder unvollständig und konnte nicht gelesen werden!") +
-                            forms::CR + forms::CR + QStringLiteral("Es wurden keine Lieder hinzugefügt.");
+    const QString Meldung =
+        beschaedigt_Meldung(pfad) + forms::CR + forms::CR + QStringLiteral("Es wurden keine Lieder hinzugefügt.");
     forms::MsgBox(Meldung, forms::vbInformation, Titel);
     return false;
 }
@@ -73,6 +72,11 @@ Lesen lese_Tabellen_von(const QString& pfad, Datenbank::Tabellen& t) {
     const bool gelesen = Datenbank::lese_Tabellen(datei, t, false);
     datei.close();
     return gelesen ? Lesen::gelesen : Lesen::beschaedigt;
+}
+
+QString beschaedigt_Meldung(const QString& pfad) {
+    return QStringLiteral("Die Datenbank-Datei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
+           QStringLiteral(" ist beschädigt oder unvollständig und konnte nicht gelesen werden!");
 }
 
 void reset() {

@@ -59,6 +59,9 @@ enum class Lesen { gelesen, abgelehnt, beschaedigt };
 // why; beschaedigt: it is damaged or incomplete, and the caller says so.
 Lesen lese_Tabellen_von(const QString& pfad, Datenbank::Tabellen& t);
 
+// "Die Datenbank-Datei "<pfad>" ist beschädigt oder unvollständig und konnte nicht gelesen werden!"
+QString beschaedigt_Meldung(const QString& pfad);
+
 // Empties every global of this module.
 void reset();
 

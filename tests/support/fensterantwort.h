@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMap>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +28,27 @@ public:
 
 private:
     QString name_;
+    QTimer uhr_;
+};
+
+// Clicks row zeile of the category choice whenever it waits; records each song it was shown.
+class Kategorie_Klicker {
+public:
+    explicit Kategorie_Klicker(int zeile) : zeile_(zeile) {
+        QObject::connect(&uhr_, &QTimer::timeout, [this] {
+            QWidget* w = testhilfen::Fenster_namens(QStringLiteral("Kategorie_Wahl"));
+            if (!w) return;
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("Liste"));
+            gefragt << w->findChild<QLabel*>(QStringLiteral("Titel"))->text();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(zeile_)).center());
+        });
+        uhr_.start(5);
+    }
+    QStringList gefragt;
+
+private:
+    int zeile_;
     QTimer uhr_;
 };
 

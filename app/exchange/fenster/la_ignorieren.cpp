@@ -1,9 +1,83 @@
 #include "app/exchange/fenster/la_ignorieren.h"
 
+#include "app/core/fenster/benannt.h"
+#include "app/core/fenster/vorne.h"
+#include "app/core/ignorieren.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/dialogwait.h"
 
-LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster) : f_(hauptfenster) {}
+#include <QAction>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster)
+    : QWidget(nullptr, Qt::Dialog),
+      Liste(benannt(new QListWidget, "Liste",
+                    QStringLiteral("Diese Lieder werden beim Live abgleich bei abweichung ignoriert."))),
+      löschen(benannt(new QPushButton(QStringLiteral("aus Liste löschen")), "löschen",
+                      QStringLiteral("Das gewählte Lied wird aus der Liste entfernt."))),
+      Ok(benannt(new QPushButton(QStringLiteral("Ok")), "Ok")), f_(hauptfenster),
+      // The close box ends the wait as Ok does.
+      warten_(new forms::DialogWait(this, forms::DialogWait::FrameClose::Cancel)) {
+    warten_->setParent(this); // the wait goes with the window
+    setObjectName(QStringLiteral("LA_Ignorieren"));
+    setWindowTitle(QStringLiteral("Ignorieren-Liste"));
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(löschen);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Ok);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Liste, 1);
+    spalte->addLayout(knoepfe);
+    resize(420, 360);
+    Ok->setDefault(true);
+
+    connect(löschen, &QPushButton::clicked, this, [this] { löschen_Click(); });
+    connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
+    connect(f_.zeige_Ignorieren_Liste, &QAction::triggered, this, [this] { anzeigen(f_); });
+}
 
 LA_Ignorieren::~LA_Ignorieren() = default;
 
-void LA_Ignorieren::anzeigen(QWidget& /*besitzer*/) {}
+void LA_Ignorieren::anzeigen(QWidget& besitzer) {
+    // Open already: it comes to the front, and the wait that runs returns when it closes.
+    if (warten_->waiting()) {
+        zeige_vorne(this);
+        return;
+    }
+    const QPointer<QWidget> opener(&besitzer);
+    besitzer.setEnabled(false);
+    const bool gelesen = Ignorieren::Ignorieren_geladen || Ignorieren::lese_Ignorieren_Liste();
+    Liste->clear();
+    if (gelesen)
+        for (std::int32_t i = 1; i <= std::min(Ignorieren::Ignorieren_Anzahl, Ignorieren::Max_Eintraege); ++i) {
+            const Ignorieren::Eintrag& e = Ignorieren::Ignorieren_Liste[static_cast<std::size_t>(i)];
+            Liste->addItem(e.Artist + QStringLiteral(" - ") + e.Titel);
+        }
+    löschen->setEnabled(gelesen);
+    zeige_vorne(this);
+    warten_->exec();
+    hide();
+    Liste->clear();
+    if (opener) {
+        opener->setEnabled(true);
+        opener->activateWindow();
+        opener->setFocus();
+    }
+}
+
+void LA_Ignorieren::löschen_Click() {
+    const int zeile = Liste->currentRow();
+    if (zeile < 0 || zeile >= Liste->count() || !Ignorieren::entferne(zeile + 1)) return;
+    delete Liste->takeItem(zeile);
+    Liste->setCurrentRow(-1);
+    Liste->clearSelection();
+}
+
+void LA_Ignorieren::Ok_Click() { warten_->finish(); }

@@ -2,18 +2,38 @@
 
 #include <QWidget>
 
+class QListWidget;
+class QPushButton;
 class Soravel;
 
+namespace forms {
+class DialogWait;
+}
+
 // "Ignorieren-Liste": the ignore list of the live reconciliation, from which the user takes songs
-// off. It connects itself to the main window's entry "Live abgleich &Ignorieren-Liste".
+// off. It connects itself to the main window's entry "Live abgleich &Ignorieren-Liste". Removals
+// change the list in memory; the next save of the database writes it.
+// (No Q_OBJECT: the meta-object compiler does not take the umlaut of löschen.)
 class LA_Ignorieren final : public QWidget {
 public:
     explicit LA_Ignorieren(Soravel& hauptfenster);
     ~LA_Ignorieren() override;
 
-    // Shows the list while besitzer is disabled, and returns when the user has closed it.
+    // Shows the list while besitzer is disabled, and returns when the user has closed it (Ok or
+    // the close box) or the program ends. A list that cannot be read shows empty, and nothing can
+    // be deleted from it.
     void anzeigen(QWidget& besitzer);
+
+    // Controls.
+    QListWidget* Liste;
+    QPushButton* löschen;
+    QPushButton* Ok;
+
+    // Handlers.
+    void löschen_Click();
+    void Ok_Click();
 
 private:
     Soravel& f_;
+    forms::DialogWait* warten_;
 };

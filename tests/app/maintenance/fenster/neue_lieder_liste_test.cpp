@@ -27,29 +27,9 @@
 
 namespace {
 
+using fensterantwort::Kategorie_Klicker;
+
 using Neue_Lieder::Quelle;
-
-// Clicks row zeile of the category choice whenever it waits; records each song it was shown.
-class Kategorie_Klicker {
-public:
-    explicit Kategorie_Klicker(int zeile) : zeile_(zeile) {
-        QObject::connect(&uhr_, &QTimer::timeout, [this] {
-            QWidget* w = testhilfen::Fenster_namens(QStringLiteral("Kategorie_Wahl"));
-            if (!w) return;
-            auto* liste = w->findChild<QListWidget*>(QStringLiteral("Liste"));
-            auto* titel = w->findChild<QLabel*>(QStringLiteral("Titel"));
-            gefragt << titel->text();
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                              liste->visualItemRect(liste->item(zeile_)).center());
-        });
-        uhr_.start(5);
-    }
-    QStringList gefragt;
-
-private:
-    int zeile_;
-    QTimer uhr_;
-};
 
 class Neue_Lieder_Liste_Test : public spielen::Spielfenster_Test {
 protected:
