@@ -9,11 +9,11 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster)
     : QWidget(nullptr, Qt::Dialog),
@@ -51,7 +51,7 @@ void LA_Ignorieren::anzeigen(QWidget& besitzer) {
         zeige_vorne(this);
         return;
     }
-    const QPointer<QWidget> opener(&besitzer);
+    besitzer_ = &besitzer;
     besitzer.setEnabled(false);
     const bool gelesen = Ignorieren::Ignorieren_geladen || Ignorieren::lese_Ignorieren_Liste();
     Liste->clear();
@@ -65,11 +65,15 @@ void LA_Ignorieren::anzeigen(QWidget& besitzer) {
     warten_->exec();
     hide();
     Liste->clear();
-    if (opener) {
+    if (const QPointer<QWidget> opener = std::exchange(besitzer_, nullptr)) {
         opener->setEnabled(true);
         opener->activateWindow();
         opener->setFocus();
     }
+}
+
+void LA_Ignorieren::schliessen(const QWidget& besitzer) {
+    if (warten_->waiting() && besitzer_ == &besitzer) warten_->finish();
 }
 
 void LA_Ignorieren::löschen_Click() {

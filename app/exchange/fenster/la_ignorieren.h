@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QListWidget;
@@ -23,6 +24,8 @@ public:
     // the close box) or the program ends. A list that cannot be read shows empty, and nothing can
     // be deleted from it.
     void anzeigen(QWidget& besitzer);
+    // Closes the list when it is open for besitzer, as its Ok does (its owner is going).
+    void schliessen(const QWidget& besitzer);
 
     // Controls.
     QListWidget* Liste;
@@ -36,4 +39,5 @@ public:
 private:
     Soravel& f_;
     forms::DialogWait* warten_;
+    QPointer<QWidget> besitzer_;
 };

@@ -189,6 +189,8 @@ void Live_abgleich::starten() {
 void Live_abgleich::schliessen() { entlade(); }
 
 void Live_abgleich::entlade() {
+    // An ignore list opened from here goes with it.
+    ignorieren_.schliessen(*this);
     hide();
     zustand_.leeren();
     Liste->clear();

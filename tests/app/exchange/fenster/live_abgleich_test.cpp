@@ -155,9 +155,24 @@ TEST_F(Live_Abgleich_Test, TheMenuEntryListsTheSourceSongsAndTheButtonsActOnTheC
     EXPECT_EQ(Zeilen(w().Liste), QStringList{QStringLiteral("Q - Rock 2")});
     EXPECT_EQ(w().Liste->currentRow(), 0);
 
-    w().Ok->click();
+    // The ignore list opened from here disables this window only, and closes when this window is
+    // unloaded (as another database does).
+    bool gesperrt = false;
+    {
+        fensterantwort::Fensterantwort antwort("LA_Ignorieren", [&](QWidget*) {
+            if (gesperrt) return;
+            gesperrt = !w().isEnabled() && f.isEnabled();
+            ASSERT_NE(f.Abgleich_Fenster, nullptr);
+            f.Abgleich_Fenster->schliessen();
+        });
+        w().zeige_ignorieren_Liste->click();
+    }
+    EXPECT_TRUE(gesperrt);
+    EXPECT_FALSE(programm.Ignorieren_Liste().isVisible());
+    EXPECT_TRUE(w().isEnabled());
     EXPECT_FALSE(w().isVisible());
     EXPECT_FALSE(Fensterflags::Live_abgleich_offen);
+    EXPECT_TRUE(f.isEnabled());
 }
 
 TEST_F(Live_Abgleich_Test, ARunThatListsNothingShowsItsMessageAndUnloadsTheWindow) {
