@@ -8,6 +8,7 @@
 #include "platform/forms/folderdialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
+#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/testhilfen.h"
 
@@ -132,6 +133,30 @@ TEST_F(Datenbank_Wechsel_Test, AnotherDatabaseStartsWithoutTheAlbumsOfTheFirst) 
     EXPECT_TRUE(QFile::exists(a + QStringLiteral("MP3_Info.ALB")));
     Datenbank::speichere_Datenbank(false);
     EXPECT_FALSE(QFile::exists(b + QStringLiteral("MP3_Info.ALB")));
+}
+
+TEST_F(Datenbank_Wechsel_Test, TheWindowsOfTheOpenDatabaseCloseBeforeAnotherOrANewOneTakesItsPlace) {
+    const QString a = Datenbank_in(QStringLiteral("a"));
+    aufgezeichnet::Alle_Fenster fenster_darueber(fenster);
+    const QStringList geschlossen = {QStringLiteral("Alben_schliessen(0)"),
+                                     QStringLiteral("Vergleichsergebnis_schliessen"),
+                                     QStringLiteral("Live_abgleich_schliessen")};
+    öffne_Datenbank_Dialog(fenster, a);
+    EXPECT_EQ(fenster_darueber.log, geschlossen);
+
+    // A cancelled choice or a folder that cannot be made closes nothing.
+    fenster_darueber.log.clear();
+    öffne_Datenbank_Dialog(fenster, QString());
+    QDir().mkpath(ordner.pfad() + QStringLiteral("da"));
+    ordnerwahl.answer(ordner.pfad().chopped(1));
+    eingaben.answer(QStringLiteral("da"));
+    EXPECT_FALSE(Datenbank_erstellen(fenster, false, true));
+    EXPECT_TRUE(fenster_darueber.log.isEmpty());
+
+    ordnerwahl.answer(ordner.pfad().chopped(1));
+    eingaben.answer(QStringLiteral("neu"));
+    EXPECT_TRUE(Datenbank_erstellen(fenster, false, true));
+    EXPECT_EQ(fenster_darueber.log, geschlossen);
 }
 
 TEST_F(Datenbank_Wechsel_Test, AFailedSwitchKeepsTheOldDatabaseOpenAndLocked) {
