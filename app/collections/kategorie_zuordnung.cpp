@@ -17,12 +17,8 @@ void Fehler() {
 
 } // namespace
 
-void Kategorie_Zuordnung::init(const QStringList& alte_Namen, std::vector<std::uint8_t> kategorien, std::int32_t album,
-                               std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist) {
+void Kategorien_Abbildung::init(const QStringList& alte_Namen) {
     alte_Namen_ = alte_Namen.mid(0, Datenbank::Max_Kategorien);
-    lieder_ = std::move(kategorien);
-    album_ = album;
-    playlist_ = std::move(playlist);
     zuordnung_.fill(0);
     for (int i = 1; i <= Anzahl_alte_Kategorien(); ++i)
         for (int j = 1; j <= Anzahl_Kategorien(); ++j)
@@ -30,24 +26,49 @@ void Kategorie_Zuordnung::init(const QStringList& alte_Namen, std::vector<std::u
                 zuordnung_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(j);
 }
 
-std::uint8_t Kategorie_Zuordnung::Zuordnung(int i) const {
+std::uint8_t Kategorien_Abbildung::Zuordnung(int i) const {
     return i >= 1 && i <= Datenbank::Max_Kategorien ? zuordnung_[static_cast<std::size_t>(i)] : 0;
 }
 
-void Kategorie_Zuordnung::setze_Zuordnung(int i, int eintrag) {
+void Kategorien_Abbildung::setze_Zuordnung(int i, int eintrag) {
     if (i >= 1 && i <= Anzahl_alte_Kategorien() && eintrag >= 0 && eintrag <= Anzahl_Kategorien())
         zuordnung_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(eintrag);
 }
 
-QStringList Kategorie_Zuordnung::Eintraege() {
+std::uint8_t Kategorien_Abbildung::Ziel(int i) const {
+    const std::uint8_t c = Zuordnung(i);
+    return c <= Anzahl_Kategorien() ? c : std::uint8_t{0};
+}
+
+bool Kategorien_Abbildung::fragt() const {
+    for (int i = 1; i <= Anzahl_alte_Kategorien(); ++i)
+        if (Ziel(i) == 0) return true;
+    return false;
+}
+
+QStringList Kategorien_Abbildung::Eintraege() {
     QStringList eintraege{fragen()};
     for (int j = 1; j <= Anzahl_Kategorien(); ++j) eintraege << Datenbank::Kategorie_Name[static_cast<std::size_t>(j)];
     return eintraege;
 }
 
-QString Kategorie_Zuordnung::Zeile(int i) const {
+QString Kategorien_Abbildung::Zeile(int i) const {
     if (i < 1 || i > Anzahl_alte_Kategorien()) return {};
     return alte_Namen_[i - 1] + QStringLiteral(" --->") + Eintraege().value(Zuordnung(i));
+}
+
+std::uint8_t Kategorien_Abbildung::frage_nach(const Frage& frage, std::int32_t nr) {
+    const Datenbank::Lied lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+    const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+    return frage(lied.Titel, lied.Artist, pfad);
+}
+
+void Kategorie_Zuordnung::init(const QStringList& alte_Namen, std::vector<std::uint8_t> kategorien, std::int32_t album,
+                               std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist) {
+    Kategorien_Abbildung::init(alte_Namen);
+    lieder_ = std::move(kategorien);
+    album_ = album;
+    playlist_ = std::move(playlist);
 }
 
 void Kategorie_Zuordnung::uebernehme_Lieder(const Frage& frage) {
@@ -64,12 +85,8 @@ void Kategorie_Zuordnung::uebernehme_Lieder(const Frage& frage) {
             if (playlist) playlist->beenden();
             continue;
         }
-        std::uint8_t c = Zuordnung(lieder[k]);
-        if (c == 0 || c > Anzahl_Kategorien()) {
-            const Datenbank::Lied lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-            const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
-            c = Kategorien_Tabelle::gueltige_Kategorie([&] { return frage(lied.Titel, lied.Artist, pfad); });
-        }
+        std::uint8_t c = Ziel(lieder[k]);
+        if (c == 0) c = Kategorien_Tabelle::gueltige_Kategorie([&] { return frage_nach(frage, nr); });
         Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = c;
         Lied_Eintrag::verknuepfe_Album_Titel(album_, static_cast<std::int32_t>(k + 1), nr);
         if (playlist) playlist->Zeile(nr);

@@ -6,14 +6,10 @@ namespace Fensterflags {
 
 inline bool Splash_geladen = false;
 inline bool Alben_Verwaltung_geladen = false;
-inline bool Vergleichsergebnis_offen = false;
-inline bool Live_abgleich_offen = false;
 
 inline void reset() {
     Splash_geladen = false;
     Alben_Verwaltung_geladen = false;
-    Vergleichsergebnis_offen = false;
-    Live_abgleich_offen = false;
 }
 
 } // namespace Fensterflags

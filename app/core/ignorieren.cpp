@@ -89,6 +89,8 @@ bool lese_Ignorieren_Liste() {
     return Ignorieren_geladen;
 }
 
+bool lade_Ignorieren_Liste() { return Ignorieren_geladen || lese_Ignorieren_Liste(); }
+
 bool schreibe_Ignorieren_Liste() {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Ignorieren_Anzahl, 0, Max_Eintraege);
     rt::LineWriter datei;

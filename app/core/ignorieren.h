@@ -25,6 +25,9 @@ extern bool Ignorieren_geändert; // the save of the song database writes the li
 
 // Reads the list of the database folder; a database without one gets an empty list written.
 bool lese_Ignorieren_Liste();
+// The list of the open database in memory: read when it is not loaded yet. False when it cannot be
+// read.
+bool lade_Ignorieren_Liste();
 // Writes the list only into the folder it was read from or made for; false after a message.
 bool schreibe_Ignorieren_Liste();
 // Opens the list and checks its header; true leaves it open after line 3. A version the user

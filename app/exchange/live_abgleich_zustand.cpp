@@ -9,6 +9,7 @@
 #include "app/core/werkzeuge.h"
 #include "app/exchange/lied_abgleich.h"
 #include "app/maintenance/db_hinzufuegen.h"
+#include "app/maintenance/lieder_kopieren.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
@@ -32,17 +33,9 @@ const QString Titel_Hinzufuegen = QStringLiteral("Lied hinzufügen");
 
 void Meldung(const QString& text) { forms::MsgBox(text, forms::vbInformation, Titel_Abgleich); }
 
-int Anzahl_Kategorien() { return std::min<int>(Datenbank::Anzahl_Kategorien, Datenbank::Max_Kategorien); }
-
-void melde_Kopierfehler(const QString& quelle) {
-    forms::MsgBox(QStringLiteral("Es ist ein Fehler beim kopieren der Datei") + CR + CR + quelle + CR + CR +
-                      QStringLiteral("aufgetreten!"),
-                  forms::vbInformation, Titel_Hinzufuegen);
-}
-
+// The category asked for song nr; no answer means category 1.
 std::uint8_t gefragt(const Live_Abgleich_Zustand::Frage& frage, std::int32_t nr) {
-    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-    const std::uint8_t k = frage(lied.Titel, lied.Artist, Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
+    const std::uint8_t k = Kategorien_Abbildung::frage_nach(frage, nr);
     return k == 0 ? std::uint8_t{1} : k;
 }
 
@@ -75,7 +68,7 @@ Live_Abgleich_Zustand::Start Live_Abgleich_Zustand::beginne(const QString& ordne
     }
 
     // The ignore list counts only when it could be read and holds something.
-    const bool Liste_gelesen = Ignorieren::Ignorieren_geladen || Ignorieren::lese_Ignorieren_Liste();
+    const bool Liste_gelesen = Ignorieren::lade_Ignorieren_Liste();
     QSet<std::pair<QString, QString>> ignoriert;
     if (Liste_gelesen)
         for (std::int32_t k = 1; k <= std::min(Ignorieren::Ignorieren_Anzahl, Ignorieren::Max_Eintraege); ++k) {
@@ -85,7 +78,9 @@ Live_Abgleich_Zustand::Start Live_Abgleich_Zustand::beginne(const QString& ordne
 
     quelle_ = quelle;
     tabellen_ = std::move(tabellen);
-    erstelle_KatListe();
+    kategorien_.init(QStringList(tabellen_->Kategorie_Name.begin() + 1,
+                                 tabellen_->Kategorie_Name.begin() + 1 +
+                                     std::min<int>(tabellen_->Anzahl_Kategorien, Datenbank::Max_Kategorien)));
 
     const std::int32_t hier = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
     const Lied_Abgleich::Dateidaten daten =
@@ -128,7 +123,7 @@ void Live_Abgleich_Zustand::leeren() {
     andere_.clear();
     gleiche_ = 0;
     modus_ = 1;
-    Kat_Ziel_.fill(0);
+    kategorien_ = {};
 }
 
 void Live_Abgleich_Zustand::zeige(int modus) {
@@ -147,55 +142,6 @@ QStringList Live_Abgleich_Zustand::Zeilen() const {
     QStringList zeilen;
     for (const Eintrag& e : Liste()) zeilen << e.Text;
     return zeilen;
-}
-
-int Live_Abgleich_Zustand::Kat_Anzahl() const {
-    return tabellen_ ? std::min<int>(tabellen_->Anzahl_Kategorien, Datenbank::Max_Kategorien) : 0;
-}
-
-std::uint8_t Live_Abgleich_Zustand::Kat_Ziel(int k) const {
-    return k >= 1 && k <= Datenbank::Max_Kategorien ? Kat_Ziel_[static_cast<std::size_t>(k)] : 0;
-}
-
-void Live_Abgleich_Zustand::setze_Kat_Ziel(int k, int eintrag) {
-    if (k >= 1 && k <= Kat_Anzahl() && eintrag >= 0 && eintrag <= Anzahl_Kategorien())
-        Kat_Ziel_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(eintrag);
-}
-
-QStringList Live_Abgleich_Zustand::neue_Kategorien() {
-    QStringList eintraege{QStringLiteral("bei jedem Lied fragen")};
-    for (int j = 1; j <= Anzahl_Kategorien(); ++j) eintraege << Datenbank::Kategorie_Name[static_cast<std::size_t>(j)];
-    return eintraege;
-}
-
-void Live_Abgleich_Zustand::erstelle_KatListe() {
-    Kat_Ziel_.fill(0);
-    for (int k = 1; k <= Kat_Anzahl(); ++k)
-        for (int j = 1; j <= Anzahl_Kategorien(); ++j)
-            if (Datenbank::Kategorie_Name[static_cast<std::size_t>(j)] ==
-                tabellen_->Kategorie_Name[static_cast<std::size_t>(k)])
-                Kat_Ziel_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(j);
-}
-
-QString Live_Abgleich_Zustand::KatListe_Zeile(int k) const {
-    if (k < 1 || k > Kat_Anzahl()) return {};
-    // A category deleted meanwhile shows no name after the arrow.
-    return tabellen_->Kategorie_Name[static_cast<std::size_t>(k)] + QStringLiteral(" --->") +
-           neue_Kategorien().value(Kat_Ziel(k));
-}
-
-bool Live_Abgleich_Zustand::KatListe_rot() const {
-    for (int k = 1; k <= Kat_Anzahl(); ++k)
-        if (Kat_Ziel(k) == 0 || Kat_Ziel(k) > Anzahl_Kategorien()) return true;
-    return false;
-}
-
-std::uint8_t Live_Abgleich_Zustand::Zielkategorie(std::int32_t n) const {
-    const std::uint8_t c = tabellen_->Lieder[static_cast<std::size_t>(n)].Kategorie;
-    if (c < 1 || c > Datenbank::Max_Kategorien) return 0;
-    const std::uint8_t ziel = Kat_Ziel(c);
-    // A category that the editor has deleted since is asked for.
-    return ziel <= Anzahl_Kategorien() ? ziel : std::uint8_t{0};
 }
 
 QString Live_Abgleich_Zustand::Quelldatei(int position) const {
@@ -218,7 +164,7 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Qu
     }
     const std::int64_t laenge = Werkzeuge::Datei_Laenge(quelle);
     if (laenge < 0) {
-        melde_Kopierfehler(quelle);
+        Lieder_Kopieren::melde_Uebertragungsfehler(quelle, false);
         return {Kopie::fehlgeschlagen, 0};
     }
     if (static_cast<double>(laenge) / 1024.0 >
@@ -233,20 +179,9 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Qu
     const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(Datenbank::Anzahl_Lieder + 1);
     CSHFileOp op;
     op.ParentWnd = besitzer;
-    op.ClearSourceFiles();
-    op.AddSourceFile(quelle);
-    op.ClearDestFiles();
-    op.AddDestFile(ziel);
-    op.CopyFiles();
-    // The length of what arrived decides, whatever the operation answered.
-    if (Werkzeuge::Datei_Laenge(ziel) != laenge) {
-        melde_Kopierfehler(quelle);
-        const QFileInfo ziel_info(ziel);
-        if (ziel_info.exists() || ziel_info.isSymLink()) QFile::remove(ziel);
-        return {Kopie::fehlgeschlagen, 0};
-    }
+    if (!Lieder_Kopieren::uebertrage(op, quelle, ziel, laenge, false)) return {Kopie::fehlgeschlagen, 0};
 
-    const std::uint8_t kategorie = Zielkategorie(eintrag.Nr);
+    const std::uint8_t kategorie = kategorien_.Ziel(tabellen_->Lieder[static_cast<std::size_t>(eintrag.Nr)].Kategorie);
     const std::int32_t nr = Lied_Eintrag::haenge_an(kategorie);
     // The entry goes before any question, so that the list is right while the question waits.
     entferne(position);
@@ -303,7 +238,7 @@ std::optional<int> Live_Abgleich_Zustand::entferne(int position) {
 bool Live_Abgleich_Zustand::ignoriere(int position, std::optional<int>& auswahl) {
     const QString quelle = Quelldatei(position);
     if (quelle.isEmpty()) return false;
-    if (!Ignorieren::Ignorieren_geladen && !Ignorieren::lese_Ignorieren_Liste()) return false;
+    if (!Ignorieren::lade_Ignorieren_Liste()) return false;
     if (const std::int32_t nr = Ignorieren::ignoriere_Lied(); nr > 0) {
         Ignorieren::Eintrag& e = Ignorieren::Ignorieren_Liste[static_cast<std::size_t>(nr)];
         Lied_Dienste::lese_MP3_Tag(quelle, e.Titel, e.Artist);

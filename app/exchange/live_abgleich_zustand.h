@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/collections/kategorie_zuordnung.h"
 #include "app/core/datenbank.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ class Live_Abgleich_Zustand {
 public:
     // The question for the category of a song just entered: its title, artist and file path.
     // Answers the category chosen; 0 for none.
-    using Frage = std::function<std::uint8_t(const QString& titel, const QString& artist, const QString& pfad)>;
+    using Frage = Kategorien_Abbildung::Frage;
 
     // A listed song of the source: its number there and the text shown, "artist - title" of its
     // record there.
@@ -79,17 +80,17 @@ public:
 
     // --- The category mapping ---
     // The source's categories, 1..Kat_Anzahl().
-    int Kat_Anzahl() const;
+    int Kat_Anzahl() const { return kategorien_.Anzahl_alte_Kategorien(); }
     // The category here that a copied song of source category k gets; 0: ask for each song.
-    std::uint8_t Kat_Ziel(int k) const;
+    std::uint8_t Kat_Ziel(int k) const { return kategorien_.Zuordnung(k); }
     // Sets it from the position of the drop-down (0 ask, j category j).
-    void setze_Kat_Ziel(int k, int eintrag);
+    void setze_Kat_Ziel(int k, int eintrag) { kategorien_.setze_Zuordnung(k, eintrag); }
     // The entries of the drop-down: asking, then the categories of the open database.
-    static QStringList neue_Kategorien();
+    static QStringList neue_Kategorien() { return Kategorien_Abbildung::Eintraege(); }
     // Line k of the mapping: the source's name, " --->" and the entry it maps to.
-    QString KatListe_Zeile(int k) const;
+    QString KatListe_Zeile(int k) const { return kategorien_.Zeile(k); }
     // Some source category is asked for: its songs cannot be entered without a question.
-    bool KatListe_rot() const;
+    bool KatListe_rot() const { return kategorien_.fragt(); }
 
     // --- A listed song, by its position in the shown list ---
     // Its file in the source folder; "" outside the list.
@@ -122,9 +123,6 @@ public:
 
 private:
     std::vector<Eintrag>& gezeigte();
-    void erstelle_KatListe();
-    // The category a copied song of source song n gets without asking; 0 when it must be asked.
-    std::uint8_t Zielkategorie(std::int32_t n) const;
 
     QString quelle_;
     std::unique_ptr<Datenbank::Tabellen> tabellen_;
@@ -132,5 +130,5 @@ private:
     std::vector<Eintrag> andere_;
     std::int32_t gleiche_ = 0;
     int modus_ = 1;
-    std::array<std::uint8_t, Datenbank::Max_Kategorien + 1> Kat_Ziel_{};
+    Kategorien_Abbildung kategorien_;
 };

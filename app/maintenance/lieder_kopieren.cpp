@@ -45,6 +45,35 @@ void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
 
 } // namespace
 
+void melde_Uebertragungsfehler(const QString& quelle, bool bewegen) {
+    forms::MsgBox(QStringLiteral("Es ist ein Fehler beim ") +
+                      (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) +
+                      QStringLiteral(" der Datei") + CR + CR + quelle + CR + CR + QStringLiteral("aufgetreten!"),
+                  forms::vbInformation, QStringLiteral("Lied hinzufügen"));
+}
+
+bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
+    op.ClearSourceFiles();
+    op.AddSourceFile(quelle);
+    op.ClearDestFiles();
+    op.AddDestFile(ziel);
+    if (bewegen) {
+        op.MoveFiles();
+    } else {
+        op.CopyFiles();
+    }
+    // The length of what arrived decides, whatever the operation answered.
+    if (Werkzeuge::Datei_Laenge(ziel) == laenge) return true;
+    melde_Uebertragungsfehler(quelle, bewegen);
+    const QFileInfo ziel_info(ziel);
+    if (!ziel_info.exists() && !ziel_info.isSymLink()) return false;
+    // The source went with a move that failed: what arrived is the only copy left. It stays, so
+    // that nothing is lost.
+    if (bewegen && !QFileInfo::exists(quelle)) return true;
+    QFile::remove(ziel);
+    return false;
+}
+
 std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexcept {
     const auto a = static_cast<std::uint64_t>(s.sekunden) * 0x9E3779B97F4A7C15ULL;
     return static_cast<std::size_t>(a ^
@@ -117,36 +146,7 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
                     }
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
-                        op.ClearSourceFiles();
-                        op.AddSourceFile(quelle);
-                        op.ClearDestFiles();
-                        op.AddDestFile(ziel);
-                        if (bewegen) {
-                            op.MoveFiles();
-                        } else {
-                            op.CopyFiles();
-                        }
-                        // The length of what arrived decides, whatever the operation answered.
-                        bool genommen_als_m = Werkzeuge::Datei_Laenge(ziel) == laenge;
-                        if (!genommen_als_m) {
-                            forms::MsgBox(QStringLiteral("Es ist ein Fehler beim ") +
-                                              (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) +
-                                              QStringLiteral(" der Datei") + CR + CR + quelle + CR + CR +
-                                              QStringLiteral("aufgetreten!"),
-                                          forms::vbInformation, QStringLiteral("Lied hinzufügen"));
-                            const QFileInfo ziel_info(ziel);
-                            if (ziel_info.exists() || ziel_info.isSymLink()) {
-                                if (QFileInfo::exists(quelle)) {
-                                    QFile::remove(ziel);
-                                } else {
-                                    // The source went with a move that failed: what arrived is the
-                                    // only copy left. It stays, as this song, so that nothing is
-                                    // lost and the next song does not land on it.
-                                    genommen_als_m = true;
-                                }
-                            }
-                        }
-                        if (genommen_als_m) {
+                        if (uebertrage(op, quelle, ziel, laenge, bewegen)) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.push_back(eintrag.Kategorie);
                         }

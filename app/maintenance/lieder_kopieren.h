@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/cshfileop.h"
 #include "app/core/doppelte_suche.h"
 #include "platform/runtime/datetime.h"
 
@@ -39,6 +40,15 @@ private:
     std::unordered_map<Schluessel, std::vector<std::int32_t>, Streuung> nach_Schluessel_;
     Doppelte_Suche::Datei_Daten zeiten_;
 };
+
+// Copies (or moves) the file quelle, laenge bytes long, to ziel through op. The length of what
+// arrived decides, whatever the operation answered: a file that did not arrive whole is reported,
+// and what arrived of it is removed. After a failed move whose source is gone it is the only copy:
+// it stays, and the answer is true.
+bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
+// "Es ist ein Fehler beim kopieren der Datei ... aufgetreten!" ("bewegen" for a move), with the
+// caption "Lied hinzufügen".
+void melde_Uebertragungsfehler(const QString& quelle, bool bewegen);
 
 struct Eintrag {
     QString Quelle;

@@ -53,7 +53,7 @@ void LA_Ignorieren::anzeigen(QWidget& besitzer) {
     }
     besitzer_ = &besitzer;
     besitzer.setEnabled(false);
-    const bool gelesen = Ignorieren::Ignorieren_geladen || Ignorieren::lese_Ignorieren_Liste();
+    const bool gelesen = Ignorieren::lade_Ignorieren_Liste();
     Liste->clear();
     if (gelesen)
         for (std::int32_t i = 1; i <= std::min(Ignorieren::Ignorieren_Anzahl, Ignorieren::Max_Eintraege); ++i) {

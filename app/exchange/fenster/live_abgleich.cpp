@@ -4,7 +4,6 @@
 #include "app/core/fenster/datenbank_oeffnen.h"
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fenster/vorne.h"
-#include "app/core/fensterflags.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/lied_loeschen.h"
 #include "app/core/winamp_steuerung.h"
@@ -158,7 +157,6 @@ Live_abgleich::Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor
 
 Live_abgleich::~Live_abgleich() {
     if (f_.Abgleich_Fenster == this) f_.Abgleich_Fenster = nullptr;
-    Fensterflags::Live_abgleich_offen = false;
 }
 
 void Live_abgleich::starten() {
@@ -171,7 +169,6 @@ void Live_abgleich::starten() {
         f_.Schnellsuche->setFocus();
         return;
     }
-    Fensterflags::Live_abgleich_offen = true;
     Init_neue_Kategorien_Liste();
     {
         const QSignalBlocker still(KatListe);
@@ -195,7 +192,6 @@ void Live_abgleich::entlade() {
     zustand_.leeren();
     Liste->clear();
     KatListe->clear();
-    Fensterflags::Live_abgleich_offen = false;
 }
 
 void Live_abgleich::Kategorien_bearbeitet() {

@@ -29,7 +29,7 @@ public:
     Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor, LA_Ignorieren& ignorier_Liste);
     ~Live_abgleich() override;
 
-    // Unloads the window: its lists are forgotten and Live_abgleich_offen is cleared.
+    // Unloads the window: it is hidden and its lists are forgotten.
     void schliessen() override;
     // The category editor has closed for this window.
     void Kategorien_bearbeitet() override;

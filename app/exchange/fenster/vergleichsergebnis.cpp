@@ -2,7 +2,6 @@
 
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/vorne.h"
-#include "app/core/fensterflags.h"
 #include "app/exchange/pruefbericht.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/filedialog.h"
@@ -113,11 +112,10 @@ Vergleichsergebnis::Vergleichsergebnis(Soravel& hauptfenster) : QWidget(nullptr,
 
 Vergleichsergebnis::~Vergleichsergebnis() {
     if (f_.Vergleich_Fenster == this) f_.Vergleich_Fenster = nullptr;
-    Fensterflags::Vergleichsergebnis_offen = false;
 }
 
 void Vergleichsergebnis::schliessen() {
-    if (!Fensterflags::Vergleichsergebnis_offen && !isVisible()) return;
+    if (!isVisible()) return;
     hide();
     daten_.leeren();
     Liste->clear();
@@ -125,7 +123,6 @@ void Vergleichsergebnis::schliessen() {
     Liste_Anzahl->setText(QStringLiteral("0"));
     AListe_Anzahl->setText(QStringLiteral("0"));
     gleiche->setText(QStringLiteral("0"));
-    Fensterflags::Vergleichsergebnis_offen = false;
 }
 
 void Vergleichsergebnis::beenden() {
@@ -210,7 +207,6 @@ void Vergleichsergebnis::Datenbank_vergleichen_Click() {
     // before.
     daten_.neu(std::move(ergebnis));
     zeige_Anforderungen();
-    Fensterflags::Vergleichsergebnis_offen = true;
     gleiche->setText(QString::number(daten_.gleiche()));
     anzeigen[1]->setChecked(true);
     anzeigen_Click(1);

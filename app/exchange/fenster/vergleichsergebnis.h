@@ -17,8 +17,8 @@ class Soravel;
 // "Vergleichs-Ergebnis": the songs of another computer's comparison file that are missing here or
 // differ, and the requests made of them. It connects itself to the main window's entries that
 // write a comparison file, compare with one and check the database against its files, and installs
-// itself as the main window's Vergleich_Fenster. It is loaded (Fensterflags::Vergleichsergebnis_offen)
-// from a successful comparison until it is closed; its lists and requests live in Anforderungen.
+// itself as the main window's Vergleich_Fenster. It is loaded (shown) from a successful comparison
+// until it is closed; its lists and requests live in Anforderungen.
 // (No Q_OBJECT: the meta-object compiler does not take the umlauts of its names.)
 class Vergleichsergebnis final : public QWidget, public Vergleichsfenster {
 public:

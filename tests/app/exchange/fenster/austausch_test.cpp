@@ -2,7 +2,6 @@
 // writes its comparison file, B compares with it and requests the songs it lacks, A makes a new
 // database of the requested songs, and B then takes the songs from A's folder by the live
 // reconciliation.
-#include "app/core/fensterflags.h"
 #include "app/core/ignorieren.h"
 #include "app/core/lied_eintrag.h"
 #include "app/mainwindow/fenster/datenbank_wechsel.h"
@@ -39,7 +38,6 @@ protected:
     void SetUp() override {
         Spielfenster_Test::SetUp();
         Ignorieren::reset();
-        Fensterflags::reset();
         // The tables belong to A's folder, so that switching to B saves them there.
         Datenbank::setze_Standard_Kategorien(false);
         Datenbank::Anzahl_Kategorien = static_cast<std::uint8_t>(Kategorien.size());
@@ -56,7 +54,6 @@ protected:
     }
     void TearDown() override {
         Ignorieren::reset();
-        Fensterflags::reset();
         Spielfenster_Test::TearDown();
     }
 
@@ -132,7 +129,7 @@ TEST_F(Austausch_Test, TwoDatabasesExchangeTheirSongsByComparisonFileRequestFile
     // Back on A, which closes the comparison of B: the request becomes a new database.
     oeffne(a);
     EXPECT_FALSE(ergebnis.isVisible());
-    EXPECT_FALSE(Fensterflags::Vergleichsergebnis_offen);
+    EXPECT_FALSE(ergebnis.isVisible());
     testhilfen::Temp_Ordner oben;
     dateien.answer(mad);
     ordnerwahl.answer(oben.pfad());

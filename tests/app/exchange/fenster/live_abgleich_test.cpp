@@ -1,7 +1,6 @@
 #include "app/exchange/fenster/live_abgleich.h"
 
 #include "app/core/dateiformat.h"
-#include "app/core/fensterflags.h"
 #include "app/core/ignorieren.h"
 #include "app/core/lied_eintrag.h"
 #include "app/exchange/fenster/la_ignorieren.h"
@@ -38,11 +37,9 @@ protected:
     void SetUp() override {
         Spielfenster_Test::SetUp();
         Ignorieren::reset();
-        Fensterflags::reset();
     }
     void TearDown() override {
         Ignorieren::reset();
-        Fensterflags::reset();
         Spielfenster_Test::TearDown();
     }
 
@@ -95,7 +92,7 @@ TEST_F(Live_Abgleich_Test, TheMenuEntryListsTheSourceSongsAndTheButtonsActOnTheC
     starte(quelle.pfad());
 
     ASSERT_TRUE(w().isVisible());
-    EXPECT_TRUE(Fensterflags::Live_abgleich_offen);
+    EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Bitte geben sie das Verzeichnis der Quell-Datenbank an."));
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Live ablgeich mit Datenbank"));
     EXPECT_TRUE(w().anzeigen[1]->isChecked());
@@ -171,7 +168,7 @@ TEST_F(Live_Abgleich_Test, TheMenuEntryListsTheSourceSongsAndTheButtonsActOnTheC
     EXPECT_FALSE(programm.Ignorieren_Liste().isVisible());
     EXPECT_TRUE(w().isEnabled());
     EXPECT_FALSE(w().isVisible());
-    EXPECT_FALSE(Fensterflags::Live_abgleich_offen);
+    EXPECT_FALSE(w().isVisible());
     EXPECT_TRUE(f.isEnabled());
 }
 
@@ -185,7 +182,7 @@ TEST_F(Live_Abgleich_Test, ARunThatListsNothingShowsItsMessageAndUnloadsTheWindo
     boxen.shown.clear();
     starte(leer.pfad());
     EXPECT_FALSE(w().isVisible());
-    EXPECT_FALSE(Fensterflags::Live_abgleich_offen);
+    EXPECT_FALSE(w().isVisible());
     ASSERT_EQ(boxen.shown.size(), 2);
     EXPECT_EQ(boxen.shown[1].text, QStringLiteral("Die beiden Datenbanken scheinen identisch zu seien."));
 

@@ -1,5 +1,4 @@
 #include "app/core/dateiformat.h"
-#include "app/core/fensterflags.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/programm.h"
 #include "platform/forms/filedialog.h"
@@ -27,11 +26,6 @@ protected:
         // Each file is told apart by its size: the files were all written within one second.
         for (int nr = 1; nr <= 5; ++nr) Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße = 100 + nr;
     }
-    void TearDown() override {
-        Fensterflags::reset();
-        Spielfenster_Test::TearDown();
-    }
-
     Vergleichsergebnis& w() { return programm.Vergleich(); }
     static QStringList Texte(const QListWidget* liste) {
         QStringList t;
@@ -78,7 +72,7 @@ TEST_F(Vergleichsergebnis_Test, AComparisonShowsTheMissingAndChangedSongsAndTheR
     EXPECT_EQ(dateien.asked.last().flags, forms::OFN_FILEMUSTEXIST);
     ASSERT_TRUE(w().isVisible());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Vergleichs-Ergebnis"));
-    EXPECT_TRUE(Fensterflags::Vergleichsergebnis_offen);
+    EXPECT_TRUE(w().isVisible());
     EXPECT_TRUE(w().anzeigen[1]->isChecked());
     EXPECT_EQ(Texte(w().Liste),
               (QStringList{QStringLiteral("Artist 04 - Titel 4"), QStringLiteral("Artist 05 - Titel 5")}));
@@ -124,7 +118,7 @@ TEST_F(Vergleichsergebnis_Test, AComparisonShowsTheMissingAndChangedSongsAndTheR
     EXPECT_EQ(w().AListe_Anzahl->text(), QStringLiteral("0"));
     w().Ok->click();
     EXPECT_FALSE(w().isVisible());
-    EXPECT_FALSE(Fensterflags::Vergleichsergebnis_offen);
+    EXPECT_FALSE(w().isVisible());
 }
 
 TEST_F(Vergleichsergebnis_Test, AFailedComparisonUnloadsTheWindowAfterOneMessage) {
@@ -144,7 +138,7 @@ TEST_F(Vergleichsergebnis_Test, AFailedComparisonUnloadsTheWindowAfterOneMessage
     ASSERT_EQ(boxen.shown.size(), 2);
     EXPECT_TRUE(boxen.shown[1].text.endsWith(QStringLiteral("\"") + kaputt + QStringLiteral("\"")));
     EXPECT_FALSE(w().isVisible());
-    EXPECT_FALSE(Fensterflags::Vergleichsergebnis_offen);
+    EXPECT_FALSE(w().isVisible());
     EXPECT_TRUE(w().Daten().fehlende().empty());
 
     // Cancelled in the dialog: no window either.
