@@ -8,10 +8,13 @@
 #include "app/exchange/fenster/la_ignorieren.h"
 #include "app/exchange/fenster/live_abgleich.h"
 #include "app/exchange/fenster/vergleichsergebnis.h"
+#include "app/maintenance/fenster/aufloesen.h"
 #include "app/maintenance/fenster/aufnahme_fenster.h"
 #include "app/maintenance/fenster/backup_portionen.h"
+#include "app/maintenance/fenster/datei_ausgabe.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/playlist/fenster/playlist.h"
+#include "app/statistics/fenster/statistik.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
 
@@ -63,6 +66,10 @@ public:
     Live_abgleich& Live_Abgleich() { return live_; }
     LA_Ignorieren& Ignorieren_Liste() { return ignorieren_; }
     Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_; }
+    // The statistics, the text export and the dissolving of the database.
+    Statistik& Statistikfenster() { return statistik_; }
+    Datei_ausgabe& Ausgabe() { return ausgabe_; }
+    auflösen& Aufloesen() { return aufloesen_; }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -75,4 +82,7 @@ private:
     LA_Ignorieren ignorieren_;
     Live_abgleich live_;
     Kategorie_vergleich kategorien_vergleich_;
+    Statistik statistik_;
+    Datei_ausgabe ausgabe_;
+    auflösen aufloesen_;
 };

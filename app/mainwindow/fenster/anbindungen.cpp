@@ -13,8 +13,6 @@ std::array<void*, Anzahl> tabelle{};
 constexpr std::array<const char*, Anzahl> Namen = {
     "DJ_Anbindung",
     "DJ_alt_Anbindung",
-    "Statistik_Anbindung",
-    "Datei_Ausgabe_Anbindung",
 };
 
 std::size_t Index(Fenster fenster) { return static_cast<std::size_t>(fenster); }

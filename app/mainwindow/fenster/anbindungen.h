@@ -24,8 +24,6 @@ namespace Anbindungen {
 enum class Fenster {
     DJ,
     DJ_alt,
-    Statistik,
-    Datei_Ausgabe,
 };
 
 } // namespace Anbindungen
@@ -51,30 +49,11 @@ public:
     virtual bool starten() = 0;
 };
 
-// The statistics; the main window is disabled while it is open, and it enables it again when
-// it closes.
-class Statistik_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Statistik;
-    virtual ~Statistik_Anbindung() = default;
-    virtual void zeigen() = 0;
-};
-
-// The text export of the listed songs, shown without waiting with the focus in its first field.
-class Datei_Ausgabe_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::Datei_Ausgabe;
-    virtual ~Datei_Ausgabe_Anbindung() = default;
-    virtual void zeigen() = 0;
-};
-
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 4> alle = {
+inline constexpr std::array<Fenster, 2> alle = {
     Fenster::DJ,
     Fenster::DJ_alt,
-    Fenster::Statistik,
-    Fenster::Datei_Ausgabe,
 };
 
 // The windows this build implements; Fensteranbindungen installs each of them. A window that
@@ -91,7 +70,7 @@ QStringList fehlende(std::span<const Fenster> fenster);
 void* eintrag(Fenster fenster);
 void setze_eintrag(Fenster fenster, void* anbindung);
 
-// The installed window of interface T (Statistik_Anbindung, ...); nullptr for one that is not there.
+// The installed window of interface T (DJ_Anbindung, ...); nullptr for one that is not there.
 template <class T> T* hole() { return static_cast<T*>(eintrag(T::Art)); }
 // Installs one window (nullptr removes it). The caller keeps ownership.
 template <class T> void setze(T* anbindung) { setze_eintrag(T::Art, anbindung); }

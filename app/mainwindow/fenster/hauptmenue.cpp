@@ -79,6 +79,7 @@ void Datei(Soravel& f) {
         Befehl(f.OMP_Backup, QStringLiteral("Backup-&Verzeichnis erstellen"), "Backup_Verzeichnis_erstellen");
     f.Backup_Verzeichnis_erweitern =
         Befehl(f.OMP_Backup, QStringLiteral("Backup-Verzeichnis &erweitern"), "Backup_Verzeichnis_erweitern");
+    f.Datenbank_auflösen = Befehl(m, QStringLiteral("Datenbank &auflösen"), "Datenbank_auflösen");
     m->addSeparator();
     f.MP_Beenden = Befehl(m, QStringLiteral("Be&enden"), "MP_Beenden");
 }

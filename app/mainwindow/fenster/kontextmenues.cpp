@@ -21,7 +21,7 @@ namespace {
 
 // One line of a popup menu: an entry whose choice runs tue, a submenu, or a separator (a line
 // with neither). The entries of the menus of the playlist window, the category editor, the
-// intake window and the album manager, and the tray's album entry, run nothing here: those
+// intake window, the album manager and the text export, and the tray's album entry, run nothing here: those
 // windows connect their operations to them by name.
 struct Zeile {
     const char* name;
@@ -150,7 +150,7 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"lAnzahl_ändern", "alle Anzahl ändern", an(p, LB::alle_Anzahl_aendern_Click)},
                {"lPlaylist", "alle zur Playlist hinzufügen", an(p, Lied_Start::Lieder_add_to_Playlist_Click)},
                {"lAlbum", "alle zum aktuellen Album hinzufügen", an(p, LB::Lieder_add_to_Album_Click)},
-               {"ASCII_Datei", "Liedernamen in Datei ausgeben", an(p, LB::ASCII_Datei_Click)},
+               {"ASCII_Datei", "Liedernamen in Datei ausgeben"},
            });
 
     using DJ = DJ_Anbindung;

@@ -13,7 +13,6 @@
 #include "app/core/liederfelder.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
@@ -291,12 +290,6 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
     Suche_fokussieren(f);
 }
 
-void ASCII_Datei_Click(Soravel& f) {
-    Datei_Ausgabe_Anbindung* const ausgabe = Anbindungen::hole<Datei_Ausgabe_Anbindung>();
-    // Without the export window the menu entry does nothing.
-    if (ausgabe && f.Liste->count() > 0) ausgabe->zeigen();
-}
-
 void verbinde(Soravel& f) {
     Soravel* p = &f;
     const auto an = [&f](const char* name, void (*tue)(Soravel&)) { Hauptmenue::verbinde(f, name, tue); };
@@ -310,7 +303,6 @@ void verbinde(Soravel& f) {
     an("alle_Anzahl_ändern", alle_Anzahl_aendern_Click);
     an("Lieder_add_to_Album", Lieder_add_to_Album_Click);
     an("Lieder_Namen_einlesen", Lieder_Namen_einlesen_Click);
-    an("ASCII_Datei", ASCII_Datei_Click);
     QObject::connect(f.Reset_Anzahl, &QPushButton::clicked, p, [p] { Reset_Anzahl_Click(*p); });
     const auto doppelklick = [p](QLabel* label, void (*tue)(Soravel&)) {
         new Ereignisfilter(label, [p, tue](QEvent* e) {

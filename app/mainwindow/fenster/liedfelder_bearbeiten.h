@@ -31,7 +31,6 @@ void alle_Anzahl_aendern_Click(Soravel& f);
 void Lieder_add_to_Album_Click(Soravel& f);
 void Lieder_Namen_einlesen_Click(Soravel& f);
 // Opens the text export of the listed songs; nothing on an empty list.
-void ASCII_Datei_Click(Soravel& f);
 
 void verbinde(Soravel& f);
 

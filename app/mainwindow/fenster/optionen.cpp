@@ -6,7 +6,6 @@
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/display_setup.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
 #include "app/mainwindow/fenster/infofenster.h"
@@ -37,14 +36,6 @@ void Umschalten(QAction* eintrag, bool& einstellung) {
 void waehle_Farbe(Soravel& f, std::int32_t& einstellung) {
     // A cancelled dialog keeps the colour; the next marking uses a new one.
     if (const auto farbe = forms::ColorDialog(&f, einstellung)) einstellung = *farbe;
-}
-
-// Disables the main window while the window is open, which enables it again when it closes;
-// without the window (not built) the main window stays usable.
-template <class Anbindung> void oeffne_gesperrt(Soravel& f, Anbindung* fenster) {
-    if (!fenster) return;
-    f.setEnabled(false);
-    fenster->zeigen();
 }
 
 } // namespace
@@ -103,8 +94,6 @@ void Menue_Display_Setup_Click(Soravel& f) {
     Display_Setup::zeige(f);
 }
 
-void Statistik_anzeigen(Soravel& f) { oeffne_gesperrt(f, Anbindungen::hole<Statistik_Anbindung>()); }
-
 void zeige_Info(Soravel& f) { Infofenster::zeige(f); }
 
 void zeige_Parameter(Soravel& /*f*/) {
@@ -155,7 +144,6 @@ void verbinde(Soravel& f) {
         {"Uninstall", Uninstall_Click},
         {"Menü_Display_Setup", Menue_Display_Setup_Click},
         {"zentrieren", [](Soravel& s) { s.zentrieren_Click(); }},
-        {"Statistik_anzeigen", Statistik_anzeigen},
         {"zeige_Info", zeige_Info},
         {"zeige_Parameter", zeige_Parameter},
         {"zeige_Kategorie_Alle", zeige_Kategorie_Alle},

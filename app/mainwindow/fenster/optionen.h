@@ -18,7 +18,6 @@ void markierte_Farbe_Click(Soravel& f);
 void markierte_Listen_Farbe_Click(Soravel& f);
 void Uninstall_Click(Soravel& f);
 void Menue_Display_Setup_Click(Soravel& f);
-void Statistik_anzeigen(Soravel& f);
 void zeige_Info(Soravel& f);
 void zeige_Parameter(Soravel& f);
 void zeige_Kategorie_Alle(Soravel& f);

@@ -48,6 +48,7 @@ public:
     // --- Menus (built by Hauptmenue; the parts of the window connect their handlers) ---
     QMenu* OMP_Datei;
     QAction* Datenbank_neu;
+    QAction* Datenbank_auflösen;
     QAction* öffne_Datenbank;
     QAction* Menü_schreibe_Datenbank;
     QMenu* OMP_Datenbank_vergleichen;

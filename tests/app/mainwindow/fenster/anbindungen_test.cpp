@@ -49,10 +49,10 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
     namen.removeDuplicates();
     EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
 
-    Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
-    const Fenster zwei[] = {Fenster::DJ, Fenster::Statistik};
-    EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("Statistik_Anbindung")});
-    EXPECT_EQ(Anbindungen::hole<Statistik_Anbindung>(), nullptr);
+    Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));
+    const Fenster zwei[] = {Fenster::DJ, Fenster::DJ_alt};
+    EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("DJ_alt_Anbindung")});
+    EXPECT_EQ(Anbindungen::hole<DJ_alt_Anbindung>(), nullptr);
 }
 
 TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
@@ -73,9 +73,10 @@ TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
                                      "Datenbank_vergleichen",
                                      "Menü_Live_abgleich",
                                      "Kategorie_abgleich",
-                                     "Check_DB"};
-    const char* const menues[] = {"Playlist_starten", "Pllöschen",     "AV_Lied_löschen",
-                                  "AV_oben",          "Album_starten", "DJM_Album"};
+                                     "Check_DB",
+                                     "Datenbank_auflösen"};
+    const char* const menues[] = {"Playlist_starten", "Pllöschen", "AV_Lied_löschen", "AV_oben",
+                                  "Album_starten",    "DJM_Album", "ASCII_Datei"};
     const char* const knoepfe[] = {"add_to_Playlist"};
     f.Liste->setCurrentRow(0);
     // A playlist window that is said to be open would be placed by its centring.

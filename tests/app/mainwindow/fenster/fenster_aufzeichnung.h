@@ -109,26 +109,12 @@ public:
     bool gestartet = true;
 };
 
-class Statistik final : public Aufzeichner<Statistik_Anbindung> {
-public:
-    using Aufzeichner<Statistik_Anbindung>::Aufzeichner;
-    void zeigen() override { log_ << QStringLiteral("zeige_Statistik"); }
-};
-
-class Datei_Ausgabe final : public Aufzeichner<Datei_Ausgabe_Anbindung> {
-public:
-    using Aufzeichner<Datei_Ausgabe_Anbindung>::Aufzeichner;
-    void zeigen() override { log_ << QStringLiteral("zeige_Datei_Ausgabe"); }
-};
-
 // Every window, recorded into log and installed while the set lives.
 class Alle_Fenster {
 public:
     Alle_Fenster() {
         Anbindungen::setze(&dj);
         Anbindungen::setze(&dj_alt);
-        Anbindungen::setze(&statistik);
-        Anbindungen::setze(&datei_ausgabe);
     }
     // With the playlist window, the album manager and the comparison windows installed in the main
     // window f.
@@ -161,8 +147,6 @@ public:
     Live_Abgleich live_abgleich{log};
     DJ dj{log};
     DJ_alt dj_alt{log};
-    Statistik statistik{log};
-    Datei_Ausgabe datei_ausgabe{log};
 
 private:
     Soravel* hauptfenster_ = nullptr;

@@ -205,7 +205,6 @@ TEST_F(Kontextmenues_Test, TheSongMenuRunsTheOperationOfEachEntry) {
          {"zeige_Playlistfenster", "Playlist_add_Lied(1)", "Playlist_add_Lied(2)", "Playlist_add_Lied(3)",
           "Playlist_add_Lied(4)", "Playlist_add_Lied(5)"}},
         {"lAlbum", {"Meldung zum Album hinzufügen"}},
-        {"ASCII_Datei", {"zeige_Datei_Ausgabe"}},
     };
     // The category chooser waits for a choice; closing it chooses none.
     QStringList fenster;

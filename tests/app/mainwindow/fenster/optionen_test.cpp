@@ -198,17 +198,6 @@ TEST_F(OptionenTest, UninstallYesDeletesTheKeyAndWritesNothingAtTheEnd) {
     EXPECT_FALSE(ES::Schluessel_existiert(QStringLiteral("Software\\Soravel")));
 }
 
-TEST_F(OptionenTest, WindowsOfOtherPartsLeaveTheMainWindowUsableWhenTheyAreMissing) {
-    f.Statistik_anzeigen->trigger();
-    EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
-    EXPECT_FALSE(f.isEnabled());
-    f.setEnabled(true);
-    Anbindungen::setze(static_cast<Statistik_Anbindung*>(nullptr));
-    f.Statistik_anzeigen->trigger();
-    EXPECT_TRUE(f.isEnabled());
-    EXPECT_EQ(fenster.Aufrufe("zeige_Statistik"), 1);
-}
-
 TEST_F(OptionenTest, TheCommandLineHelpListsTheSwitches) {
     f.zeige_Parameter->trigger();
     ASSERT_EQ(boxen.shown.size(), 1);

@@ -1,0 +1,1 @@
+#include "app/maintenance/aufloesen_plan.h"

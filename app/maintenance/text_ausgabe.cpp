@@ -1,0 +1,1 @@
+#include "app/maintenance/text_ausgabe.h"

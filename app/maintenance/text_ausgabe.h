@@ -1,0 +1,4 @@
+#pragma once
+
+// The text export of the listed songs without its window.
+namespace Text_Ausgabe {}

@@ -1,0 +1,1 @@
+#include "app/statistics/statistik_daten.h"

@@ -1,0 +1,3 @@
+#include "app/maintenance/aufloesen_plan.h"
+
+#include <gtest/gtest.h>

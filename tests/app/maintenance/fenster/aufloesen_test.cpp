@@ -1,0 +1,3 @@
+#include "app/maintenance/fenster/aufloesen.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/maintenance/fenster/datei_ausgabe.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/maintenance/text_ausgabe.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/statistics/fenster/statistik.h"
+
+#include <gtest/gtest.h>

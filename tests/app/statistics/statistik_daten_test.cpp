@@ -1,0 +1,3 @@
+#include "app/statistics/statistik_daten.h"
+
+#include <gtest/gtest.h>
