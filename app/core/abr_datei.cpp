@@ -5,43 +5,79 @@
 #include "platform/runtime/linefile.h"
 #include "platform/runtime/val.h"
 
+#include <functional>
+
 namespace ABR_Datei {
 
-void schreibe_ABR_Datei(std::int32_t alt, std::int32_t neu) {
-    Dateiformat::Datendatei ABR(QStringLiteral("ABR"));
-    const QString& ordner = Datenbank::DB_Verzeichnis;
-    const Dateiformat::Fundort fundort = ABR.finde(ordner);
-    if (fundort.pfad.isEmpty() || fundort.im_Zwilling) return;
+namespace {
 
-    rt::LineReader quelle;
-    if (!quelle.open(fundort.pfad)) return;
+// A record after renumbering; none drops it.
+using Umschreibung = std::function<std::optional<QString>(const QString& satz)>;
+
+// Writes the file of the folder anew: each record read passes through umschreiben, then the
+// record anhang follows when there is one. Without a file, one is made only for an anhang.
+// Nothing is written when the file cannot be read to its end.
+bool schreibe_neu(const QString& ordner, const Umschreibung& umschreiben, const QString& anhang) {
+    Dateiformat::Datendatei ABR(QStringLiteral("ABR"));
+    const Dateiformat::Fundort fundort = ABR.finde(ordner);
+    // A twin that could not be put back is the only copy of the records: it stays untouched.
+    if (fundort.im_Zwilling) return false;
+
     rt::LineWriter ziel;
-    while (!quelle.atEnd()) {
-        // Whole lines: the number is right-aligned with blanks, which an input field would drop.
-        const QString satz = quelle.readLine();
-        if (quelle.failed()) return;
-        if (satz.size() < 7) continue;
+    if (fundort.pfad.isEmpty()) {
+        if (anhang.isEmpty()) return false;
+        ABR.angelegt(ordner);
+    } else {
+        rt::LineReader quelle;
+        if (!quelle.open(fundort.pfad)) return false;
+        while (!quelle.atEnd()) {
+            // Whole lines: the number is right-aligned with blanks, which an input field would drop.
+            const QString satz = quelle.readLine();
+            if (quelle.failed()) return false;
+            if (const std::optional<QString> neu = umschreiben(satz)) ziel.printLine(*neu);
+        }
+        quelle.close();
+        // The file was read to its end: a twin beside it is older and stale.
+        ABR.gelesen(fundort, ordner);
+    }
+    if (!anhang.isEmpty()) ziel.printLine(anhang);
+    return ABR.speichere(ordner, ziel);
+}
+
+} // namespace
+
+QString Satz(std::int32_t nr, std::optional<std::int32_t> sekunden) {
+    return QString::number(nr).rightJustified(4, QLatin1Char(' ')) + QStringLiteral(": ") +
+           (sekunden ? QString::number(*sekunden) : QStringLiteral("voll"));
+}
+
+void schreibe_ABR_Datei(std::int32_t alt, std::int32_t neu) {
+    const auto umschreiben = [alt, neu](const QString& satz) -> std::optional<QString> {
+        if (satz.size() < 7) return std::nullopt;
         std::int32_t nummer = rt::CLng(rt::Val(QStringView(satz).left(4)));
-        if (nummer < 1 || nummer == neu) continue;
+        if (nummer < 1 || nummer == neu) return std::nullopt;
         const QString wert = satz.mid(6).trimmed();
-        QString neuer_Wert;
+        std::optional<std::int32_t> sekunden;
         if (wert.compare(QLatin1String("VOLL"), Qt::CaseInsensitive) == 0) {
-            neuer_Wert = QStringLiteral("voll");
-        } else if (const double sekunden = rt::Val(wert); sekunden != 0) {
-            neuer_Wert = QString::number(rt::CLng(sekunden));
+            sekunden.reset();
+        } else if (const double s = rt::Val(wert); s != 0) {
+            sekunden = rt::CLng(s);
         } else if (wert == QLatin1String("0")) {
-            neuer_Wert = QStringLiteral("0");
+            sekunden = 0;
         } else {
-            continue;
+            return std::nullopt;
         }
         if (nummer == alt) nummer = neu;
-        if (nummer < 1) continue; // the song was removed
-        ziel.printLine(QString::number(nummer).rightJustified(4, QLatin1Char(' ')) + QStringLiteral(": ") + neuer_Wert);
-    }
-    quelle.close();
-    // The file was read to its end: a twin beside it is older and stale.
-    ABR.gelesen(fundort, ordner);
-    ABR.speichere(ordner, ziel);
+        if (nummer < 1) return std::nullopt; // the song was removed
+        return Satz(nummer, sekunden);
+    };
+    schreibe_neu(Datenbank::DB_Verzeichnis, umschreiben, QString());
+}
+
+bool haenge_an(const QString& ordner, std::int32_t nr, std::optional<std::int32_t> sekunden) {
+    if (nr < 1 || ordner.isEmpty()) return false;
+    return schreibe_neu(
+        ordner, [](const QString& satz) { return std::optional<QString>(satz); }, Satz(nr, sekunden));
 }
 
 } // namespace ABR_Datei

@@ -1,5 +1,6 @@
 #include "app/core/lied_dienste.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/alben.h"
 #include "app/core/einstellungen.h"
 #include "app/core/m3u.h"
@@ -140,6 +141,7 @@ void starte_Lied(std::int32_t nr) {
     Datenbank::Lied& lied = Datenbank::Lieder[nr];
     ++lied.Anzahl;
     letzte_Erhoehung = {Datenbank::DB_Verzeichnis, lied.Titel, lied.Artist, lied.Anzahl};
+    Abbruch_Aufzeichnung::gestartet(nr);
     if (hooks().ausgewaehltes_Lied() == nr) hooks().zeige_Anzahl(lied.Anzahl);
 }
 
@@ -176,6 +178,7 @@ void reset() {
     Gestartete_Lieder.fill(0);
     Anzahl_gestartete_Lieder = 0;
     letzte_Erhoehung = {};
+    Abbruch_Aufzeichnung::reset();
 }
 
 } // namespace Lied_Dienste

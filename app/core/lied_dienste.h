@@ -68,7 +68,7 @@ void starte_Lied(std::int32_t nr);
 // Plays the titles of the album that are songs of the database, through the fixed playlist.
 void starte_Album(std::int32_t album);
 
-// Empties the history (as at program start).
+// Empties the history and forgets the song the player plays (as at program start).
 void reset();
 
 } // namespace Lied_Dienste

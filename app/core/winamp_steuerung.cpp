@@ -1,5 +1,6 @@
 #include "app/core/winamp_steuerung.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/einstellungen.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
@@ -56,9 +57,15 @@ bool starte_WinAmp(const QString& argument) {
     // Showing a player window again does nothing here (the player has no window), but the flag
     // says what the program did.
     WinAmp_versteckt = false;
+    // What the program's own player plays now is replaced by the file of this start (a start with
+    // a class of its own goes to another player).
+    const bool ersetzt = !argument.isEmpty() && !argument.contains(QLatin1String("/CLASS="), Qt::CaseInsensitive);
+    const std::optional<Abbruch_Aufzeichnung::Spielerstand> vorher =
+        ersetzt ? Abbruch_Aufzeichnung::vor_Wechsel() : std::nullopt;
     // A player program that is there but cannot be run has started nothing either.
     if (!player::player().start(player::programFile(Einstellungen::WinAmp_Verzeichnis), argumente))
         return nicht_gefunden();
+    if (vorher) Abbruch_Aufzeichnung::verliert(*vorher);
 
     hooks().Timer_Timer();
     if (WinAmp_vorhanden_Flag) {
@@ -86,6 +93,7 @@ WindowHandle suche_Fenster(const QString& name) { return player::player().findWi
 WindowHandle finde_Winamp() { return player::player().findWindow(Klasse_eigenstaendig); }
 
 void Winamp_Kommando(std::int32_t kommando, WindowHandle fenster) {
+    if (kommando == player::CommandStop) Abbruch_Aufzeichnung::verliert(fenster);
     player::player().sendMessage(fenster, player::WM_COMMAND, kommando, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/windows_tools.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "platform/forms/twips.h"
 #include "platform/registry/systemnames.h"
 #include "platform/runtime/val.h"
@@ -23,6 +24,9 @@ void setze_Fenster(player::WindowHandle, std::int32_t, std::int32_t, std::int32_
                    std::int32_t) {}
 void immer_im_Vordergrund(player::WindowHandle, bool) {}
 std::int32_t Fenster_Rechteck(player::WindowHandle) { return 0; }
-void sende_Nachricht(player::WindowHandle Fenster) { player::player().sendMessage(Fenster, player::WM_CLOSE, 0, 0); }
+void sende_Nachricht(player::WindowHandle Fenster) {
+    Abbruch_Aufzeichnung::verliert(Fenster);
+    player::player().sendMessage(Fenster, player::WM_CLOSE, 0, 0);
+}
 
 } // namespace Windows_Tools

@@ -1,5 +1,6 @@
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/fernsteuerung.h"
@@ -69,6 +70,7 @@ void Timer_Timer(Soravel& f) {
     WA::WinAmp_vorhanden_Flag = WA::WinAmp_hWnd != 0;
     if (WA::WinAmp_vorhanden_Flag) {
         WA::WinAmp_Zustand = WA::Winamp_Status(WA::WinAmp_hWnd);
+        Abbruch_Aufzeichnung::Takt(WA::WinAmp_hWnd, WA::WinAmp_Zustand);
         if (ES::Einstellung_WinAmp_verstecken && !WA::WinAmp_versteckt) verstecke_Spieler();
     }
     // A song started by autoplay runs a tick of its own; autoplay must not act again inside it.

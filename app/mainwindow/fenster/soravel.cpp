@@ -4,6 +4,7 @@
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -492,8 +493,9 @@ bool Soravel::frage_beim_Schliessen(bool erzwungen) {
     Timer->stop();
     SysTray->hide();
     QCoreApplication::processEvents();
-    // 3. The player.
+    // 3. The player. Its song stops with the program in any case (the player ends with it).
     if (WA::WinAmp_vorhanden_Flag) {
+        Abbruch_Aufzeichnung::verliert(WA::WinAmp_hWnd);
         if (WA::WinAmp_versteckt)
             Windows_Tools::setze_Fenster(WA::WinAmp_hWnd, Windows_Tools::HWND_TOP, 0, 0, 0, 0,
                                          Windows_Tools::SWP_NOMOVE | Windows_Tools::SWP_NOSIZE |

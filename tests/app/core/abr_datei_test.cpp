@@ -78,3 +78,27 @@ TEST_F(ABRTest, WithoutTheFileNothingIsWritten) {
     schreibe_ABR_Datei(1, 2);
     EXPECT_FALSE(QFile::exists(abr()));
 }
+
+TEST_F(ABRTest, AnAppendedRecordFollowsTheRecordsThereUnchanged) {
+    using ABR_Datei::haenge_an;
+    // The file is made with the first record.
+    ASSERT_TRUE(haenge_an(ordner.pfad(), 12, 95));
+    EXPECT_EQ(lies_Bytes(abr()), als_Datei({QStringLiteral("  12: 95")}));
+    // Records of any kind stay byte for byte, also those a reader skips.
+    const QByteArray vorher = als_Datei(
+        {QStringLiteral("  12: 95"), QStringLiteral("   5: abc"), QStringLiteral("x"), QStringLiteral(" 999: VOLL")});
+    schreibe_Bytes(abr(), vorher);
+    ASSERT_TRUE(haenge_an(ordner.pfad(), 4711, std::nullopt));
+    ASSERT_TRUE(haenge_an(ordner.pfad(), 3, 0));
+    EXPECT_EQ(lies_Bytes(abr()), vorher + als_Datei({QStringLiteral("4711: voll"), QStringLiteral("   3: 0")}));
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("MP3_Bak.ABR"))));
+}
+
+TEST_F(ABRTest, AnAppendAfterAnInterruptedSaveKeepsTheRecordsOfTheTwin) {
+    // A save was killed after the file became the twin and before the new one took its place.
+    const QByteArray alt = als_Datei({QStringLiteral("   1: 10"), QStringLiteral("   2: voll")});
+    schreibe_Bytes(ordner.datei(QStringLiteral("MP3_Bak.ABR")), alt);
+    ASSERT_TRUE(ABR_Datei::haenge_an(ordner.pfad(), 3, 7));
+    EXPECT_EQ(lies_Bytes(abr()), alt + als_Datei({QStringLiteral("   3: 7")}));
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("MP3_Bak.ABR"))));
+}

@@ -1,9 +1,10 @@
 #include "app/core/lied_dienste.h"
 
+#include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/alben.h"
-
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/core/windows_tools.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
@@ -65,12 +66,7 @@ protected:
         Einstellungen::WinAmp_Verzeichnis = spieler.pfad();
         Einstellungen::Anzahl_Zeit = 10;
         Datenbank::DB_Verzeichnis = db.pfad();
-        Datenbank::Anzahl_Lieder = 120;
-        for (int i = 1; i <= 120; ++i) {
-            Lieder[i].Titel = QStringLiteral("Titel %1").arg(i);
-            Lieder[i].Artist = QStringLiteral("Artist %1").arg(i);
-            Lieder[i].Anzahl = 10;
-        }
+        fuelle_Lieder();
         uhr.set(Zeitpunkt(2024, 5, 1, 12, 0, 0));
     }
     void TearDown() override {
@@ -85,6 +81,19 @@ protected:
         reset();
     }
 
+    static void fuelle_Lieder() {
+        Datenbank::Anzahl_Lieder = 120;
+        for (int i = 1; i <= 120; ++i) {
+            Lieder[i].Titel = QStringLiteral("Titel %1").arg(i);
+            Lieder[i].Artist = QStringLiteral("Artist %1").arg(i);
+            Lieder[i].Anzahl = 10;
+        }
+    }
+    // The songs as a database read from its folder.
+    static void als_geladen() {
+        Datenbank::setze_Standard_Kategorien(false);
+        fuelle_Lieder();
+    }
     void lege_Lied_an(std::int32_t nr, const QByteArray& inhalt = "ID3") {
         testhilfen::schreibe_Bytes(db.datei(Lied_Dateiname(nr)), inhalt);
     }
@@ -322,4 +331,89 @@ TEST_F(Lied_Dienste_Test, APlaylistThatCannotBeWrittenStartsNothing) {
     EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es ist ein Fehler beim schreiben der Playlist aufgetreten!"));
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Album starten"));
     EXPECT_TRUE(fake.starts.isEmpty());
+}
+
+TEST_F(Lied_Dienste_Test, EveryPlayOfAStartedSongIsNotedWhenItEnds) {
+    als_geladen();
+    for (const std::int32_t nr : {7, 12}) lege_Lied_an(nr);
+    fake.setLength(db.datei(Lied_Dateiname(7)), 200);
+    const QString abr = db.datei(QStringLiteral("MP3_Info.ABR"));
+    const auto spieler = [] { return WinAmp_Steuerung::suche_Fenster(QStringLiteral("Soravel")); };
+    const auto Takt = [&] { Abbruch_Aufzeichnung::Takt(spieler(), WinAmp_Steuerung::Winamp_Status(spieler())); };
+
+    // Replaced after 42.6 s: the whole seconds listened.
+    starte_Lied(12);
+    uhr.advanceMs(42'600);
+    Takt();
+    starte_Lied(7);
+    QStringList saetze{QStringLiteral("  12: 42")};
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei(saetze));
+
+    // Played to its end, seen by the poll once; a stop after the end notes nothing more.
+    uhr.advanceMs(150'000);
+    Takt();
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei(saetze));
+    uhr.advanceMs(60'000);
+    Takt();
+    Takt();
+    WinAmp_Steuerung::Winamp_Kommando(player::CommandStop, spieler());
+    saetze << QStringLiteral("   7: voll");
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei(saetze));
+
+    // Stopped after 5 s, then started again by the play command: the play that follows is not
+    // one this program started and notes nothing.
+    starte_Lied(12);
+    uhr.advanceMs(5'000);
+    WinAmp_Steuerung::Winamp_Kommando(player::CommandStop, spieler());
+    WinAmp_Steuerung::Winamp_Kommando(player::CommandPlay, spieler());
+    uhr.advanceMs(20'000);
+    saetze << QStringLiteral("  12: 5");
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei(saetze));
+
+    // Paused at 30 s, then replaced; then the player is closed while a song plays.
+    starte_Lied(7);
+    uhr.advanceMs(30'000);
+    WinAmp_Steuerung::Winamp_Kommando(player::CommandPause, spieler());
+    uhr.advanceMs(100'000);
+    starte_Lied(12);
+    uhr.advanceMs(3'000);
+    Windows_Tools::sende_Nachricht(spieler());
+    saetze << QStringLiteral("   7: 30") << QStringLiteral("  12: 3");
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei(saetze));
+}
+
+TEST_F(Lied_Dienste_Test, APlayIsNotedOnlyForTheSameSongOfTheOpenDatabase) {
+    // Before the tables were read nothing is noted.
+    lege_Lied_an(7);
+    starte_Lied(7);
+    WinAmp_Steuerung::Winamp_Kommando(player::CommandStop, WinAmp_Steuerung::suche_Fenster(QStringLiteral("Soravel")));
+    als_geladen();
+    for (const std::int32_t nr : {7, 12}) lege_Lied_an(nr);
+    const QString abr = db.datei(QStringLiteral("MP3_Info.ABR"));
+    const auto stop = [] {
+        WinAmp_Steuerung::Winamp_Kommando(player::CommandStop,
+                                          WinAmp_Steuerung::suche_Fenster(QStringLiteral("Soravel")));
+    };
+    // The song's record changed while it played (another song took its number).
+    starte_Lied(12);
+    uhr.advanceMs(10'000);
+    Lieder[12].Titel = QStringLiteral("Ein anderes Lied");
+    stop();
+    // Another database was opened meanwhile: neither folder gets a record.
+    starte_Lied(7);
+    uhr.advanceMs(10'000);
+    testhilfen::Temp_Ordner andere;
+    Datenbank::DB_Verzeichnis = andere.pfad();
+    stop();
+    // A song file that is missing starts nothing, and the song playing goes on.
+    Datenbank::DB_Verzeichnis = db.pfad();
+    starte_Lied(7);
+    uhr.advanceMs(10'000);
+    boxen.answer(forms::vbOK);
+    starte_Lied(30);
+    EXPECT_FALSE(QFile::exists(abr));
+    EXPECT_TRUE(QDir(andere.pfad()).isEmpty());
+    uhr.advanceMs(4'000);
+    stop();
+    EXPECT_EQ(testhilfen::lies_Bytes(abr), testhilfen::als_Datei({QStringLiteral("   7: 14")}));
 }

@@ -213,3 +213,17 @@ TEST_F(Panel_Test, ThePanelSlidesToItsOpenRectangleAndAway) {
 }
 
 } // namespace
+
+TEST_F(Panel_Test, ThePollAndTheProgramsEndNoteHowThePlaysEnded) {
+    // The songs as a database read from its folder; song 1 plays since the start.
+    Datenbank::setze_Standard_Kategorien(true);
+    lege_Lieder_an(5);
+    Sekunden(181);
+    f.Timer_Timer();
+    spiele(2);
+    Sekunden(12.5);
+    f.Timer_Timer();
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(testhilfen::lies_Bytes(ordner.datei(QStringLiteral("MP3_Info.ABR"))),
+              testhilfen::als_Datei({QStringLiteral("   1: voll"), QStringLiteral("   2: 12")}));
+}
