@@ -51,25 +51,45 @@ QString Satz(std::int32_t nr, std::optional<std::int32_t> sekunden) {
            (sekunden ? QString::number(*sekunden) : QStringLiteral("voll"));
 }
 
+namespace {
+
+// A record read for renumbering: its song number and value; none for one that cannot be read.
+struct Gelesen {
+    std::int32_t nummer = 0;
+    std::optional<std::int32_t> sekunden; // none: "voll"
+};
+
+std::optional<Gelesen> lies_Satz(const QString& satz) {
+    if (satz.size() < 7) return std::nullopt;
+    const std::int32_t nummer = rt::CLng(rt::Val(QStringView(satz).left(4)));
+    if (nummer < 1) return std::nullopt;
+    const QString wert = satz.mid(6).trimmed();
+    if (wert.compare(QLatin1String("VOLL"), Qt::CaseInsensitive) == 0) return Gelesen{nummer, std::nullopt};
+    if (const double s = rt::Val(wert); s != 0) return Gelesen{nummer, rt::CLng(s)};
+    if (wert == QLatin1String("0")) return Gelesen{nummer, 0};
+    return std::nullopt;
+}
+
+} // namespace
+
 void schreibe_ABR_Datei(std::int32_t alt, std::int32_t neu) {
     const auto umschreiben = [alt, neu](const QString& satz) -> std::optional<QString> {
-        if (satz.size() < 7) return std::nullopt;
-        std::int32_t nummer = rt::CLng(rt::Val(QStringView(satz).left(4)));
-        if (nummer < 1 || nummer == neu) return std::nullopt;
-        const QString wert = satz.mid(6).trimmed();
-        std::optional<std::int32_t> sekunden;
-        if (wert.compare(QLatin1String("VOLL"), Qt::CaseInsensitive) == 0) {
-            sekunden.reset();
-        } else if (const double s = rt::Val(wert); s != 0) {
-            sekunden = rt::CLng(s);
-        } else if (wert == QLatin1String("0")) {
-            sekunden = 0;
-        } else {
-            return std::nullopt;
-        }
-        if (nummer == alt) nummer = neu;
-        if (nummer < 1) return std::nullopt; // the song was removed
-        return Satz(nummer, sekunden);
+        std::optional<Gelesen> g = lies_Satz(satz);
+        if (!g || g->nummer == neu) return std::nullopt;
+        if (g->nummer == alt) g->nummer = neu;
+        if (g->nummer < 1) return std::nullopt; // the song was removed
+        return Satz(g->nummer, g->sekunden);
+    };
+    schreibe_neu(Datenbank::DB_Verzeichnis, umschreiben, QString());
+}
+
+void nummeriere_um(const std::vector<std::int32_t>& neu) {
+    const auto umschreiben = [&neu](const QString& satz) -> std::optional<QString> {
+        std::optional<Gelesen> g = lies_Satz(satz);
+        if (!g) return std::nullopt;
+        if (static_cast<std::size_t>(g->nummer) < neu.size()) g->nummer = neu[static_cast<std::size_t>(g->nummer)];
+        if (g->nummer < 1) return std::nullopt; // the song left
+        return Satz(g->nummer, g->sekunden);
     };
     schreibe_neu(Datenbank::DB_Verzeichnis, umschreiben, QString());
 }

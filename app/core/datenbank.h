@@ -57,6 +57,11 @@ inline std::array<QString, Max_Schemas + 1>& Schema_Name = Inhalt.Schema_Name;
 inline auto& Schema_Kategorie = Inhalt.Schema_Kategorie;
 inline std::int32_t& Backup_Warnung_MB = Inhalt.Backup_Warnung_MB;
 
+// The name of the song's category; empty for a number outside the table.
+inline QString Kategorie_von(const Lied& lied) {
+    return lied.Kategorie >= 1 && lied.Kategorie <= Max_Kategorien ? Kategorie_Name[lied.Kategorie] : QString();
+}
+
 extern QString DB_Verzeichnis;   // the folder of the open database, ending with '/'
 extern bool DB_geladen;          // a database file has been read in this run
 extern bool Datenbank_speichern; // write the tables back when the program ends

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace Lied_loeschen {
 
 using namespace forms;
@@ -102,6 +105,64 @@ void uebernimm_Nummer(std::int32_t letzter, std::int32_t n) {
     Datenbank::Lieder[n] = Datenbank::Lieder[letzter];
 }
 
+std::int32_t schliesse_Lücken() {
+    const std::int32_t vorher = Datenbank::Anzahl_Lieder;
+    // For each song as it was: its number afterwards, 0 when it left. wo[i]: whose song holds i now.
+    std::vector<std::int32_t> neu(static_cast<std::size_t>(std::max(vorher, 0)) + 1);
+    std::vector<std::int32_t> wo(neu.size());
+    for (std::size_t n = 1; n < neu.size(); ++n) neu[n] = wo[n] = static_cast<std::int32_t>(n);
+    std::int32_t Luecken = 0;
+    const auto fehlt = [](std::int32_t nr) { return !Werkzeuge::Datei_existiert(Pfad(nr)); };
+    // Songs at the end whose files are missing just go, and their album titles with them; the
+    // count shrinks while the last is one.
+    const auto kuerze = [&] {
+        while (Datenbank::Anzahl_Lieder > 0 && fehlt(Datenbank::Anzahl_Lieder)) {
+            Albendaten::ersetze_Lied_Nr_in_Alben(Datenbank::Anzahl_Lieder, 0);
+            neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(Datenbank::Anzahl_Lieder)])] = 0;
+            --Datenbank::Anzahl_Lieder;
+            ++Luecken;
+        }
+    };
+    kuerze();
+    CSHFileOp op;
+    op.ParentWnd = Besitzer;
+    // The count is read again on every round: each filled gap shortens the table.
+    for (std::int32_t i = 1; i < Datenbank::Anzahl_Lieder; ++i) {
+        if (fehlt(i)) {
+            const std::int32_t letzter = Datenbank::Anzahl_Lieder;
+            op.ClearSourceFiles();
+            op.ClearDestFiles();
+            op.AddSourceFile(Pfad(letzter));
+            op.AddDestFile(Pfad(i));
+            if (op.MoveFiles() && !fehlt(i)) {
+                Albendaten::ersetze_Lied_Nr_in_Alben(i, 0);
+                Albendaten::ersetze_Lied_Nr_in_Alben(letzter, i);
+                Datenbank::Lieder[i] = Datenbank::Lieder[letzter];
+                neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(i)])] = 0;
+                neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(letzter)])] = i;
+                wo[static_cast<std::size_t>(i)] = wo[static_cast<std::size_t>(letzter)];
+                // The last number is empty now; one song fewer.
+                --Datenbank::Anzahl_Lieder;
+                ++Luecken;
+                kuerze();
+            } else {
+                Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
+            }
+        }
+        Fortschritt().anzeigen(Werkzeuge::Prozent(Datenbank::Anzahl_Lieder, i));
+    }
+    Fortschritt().anzeigen(100);
+    // The aborted-listening records follow in one rewrite of their file.
+    if (Luecken > 0) ABR_Datei::nummeriere_um(neu);
+    return Luecken;
+}
+
+void speichere_nach_Luecken() {
+    // The numbers and the files agree again: the tables are saved at once, so that an end of the
+    // program before its own save cannot leave records that name other songs' files.
+    if (Datenbank::Datenbank_speichern && !Datenbank::nur_Temp_konvertiert) Datenbank::speichere_Datenbank(false);
+}
+
 std::int32_t fülle_Lücken() {
     const QString Titel = QStringLiteral("Lücken suchen/auffüllen");
     if (Datenbank::Anzahl_Lieder < 1) {
@@ -120,40 +181,8 @@ std::int32_t fülle_Lücken() {
     if (MsgBox(frage, vbYesNo | vbQuestion, Titel) != vbYes) return -1;
 
     Fortschritt().setze_Beschreibung(QStringLiteral("Lücken suchen/auffüllen..."));
-    std::int32_t Luecken = 0;
-    const auto fehlt = [](std::int32_t nr) { return !Werkzeuge::Datei_existiert(Pfad(nr)); };
-    // Songs at the end whose files are missing just go; the count shrinks while the last is one.
-    const auto kuerze = [&] {
-        while (Datenbank::Anzahl_Lieder > 0 && fehlt(Datenbank::Anzahl_Lieder)) {
-            --Datenbank::Anzahl_Lieder;
-            ++Luecken;
-        }
-    };
-    kuerze();
-    CSHFileOp op;
-    op.ParentWnd = Besitzer;
-    // The count is read again on every round: each filled gap shortens the table.
-    for (std::int32_t i = 1; i < Datenbank::Anzahl_Lieder; ++i) {
-        if (fehlt(i)) {
-            const std::int32_t letzter = Datenbank::Anzahl_Lieder;
-            op.ClearSourceFiles();
-            op.ClearDestFiles();
-            op.AddSourceFile(Pfad(letzter));
-            op.AddDestFile(Pfad(i));
-            if (op.MoveFiles() && !fehlt(i)) {
-                uebernimm_Nummer(letzter, i);
-                kuerze();
-            } else {
-                Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
-            }
-        }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(Datenbank::Anzahl_Lieder, i));
-    }
-    Fortschritt().anzeigen(100);
-    // The numbers and the files agree again: the tables are saved at once, so that an end of the
-    // program before its own save cannot leave records that name other songs' files.
-    if (Luecken > 0 && Datenbank::Datenbank_speichern && !Datenbank::nur_Temp_konvertiert)
-        Datenbank::speichere_Datenbank(false);
+    const std::int32_t Luecken = schliesse_Lücken();
+    if (Luecken > 0) speichere_nach_Luecken();
     MsgBox(Luecken > 0 ? QStringLiteral("Es wurden ") + QString::number(Luecken) +
                              QStringLiteral(" Lücken gefunden und wieder aufgefüllt.")
                        : QStringLiteral("Es wurden keine Lücken in der Datenbank gefunden."),
@@ -164,12 +193,6 @@ std::int32_t fülle_Lücken() {
 namespace {
 
 QString Zeitstempel(const QString& pfad) { return Werkzeuge::Datum_Zeit_lang(Werkzeuge::Datei_Zeit(pfad)); }
-
-QString Kategorie_von(const Datenbank::Lied& lied) {
-    return lied.Kategorie >= 1 && lied.Kategorie <= Datenbank::Max_Kategorien
-               ? Datenbank::Kategorie_Name[lied.Kategorie]
-               : QString();
-}
 
 } // namespace
 
@@ -194,8 +217,8 @@ bool Lied_austauschen(const QString& datei, std::int32_t n) {
     const rt::DateTime neue_Dauer = rt::DateTime::TimeSerial(0, MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1);
     const QString frage =
         QStringLiteral("Wollen sie folgendes Lied:") + CR + CR + QStringLiteral("Titel: ") + alt.Titel + CR +
-        QStringLiteral("Artist: ") + alt.Artist + CR + QStringLiteral("Kategorie: ") + Kategorie_von(alt) + CR +
-        QStringLiteral("Dateigröße: ") + QString::number(alt.Dateigröße) + QStringLiteral(" kBytes") + CR +
+        QStringLiteral("Artist: ") + alt.Artist + CR + QStringLiteral("Kategorie: ") + Datenbank::Kategorie_von(alt) +
+        CR + QStringLiteral("Dateigröße: ") + QString::number(alt.Dateigröße) + QStringLiteral(" kBytes") + CR +
         QStringLiteral("Dauer: ") + alt.Dauer.format(rt::DateFormat::ShortTime) + CR + QStringLiteral("Datum/Zeit: ") +
         Zeitstempel(Pfad(n)) + CR + CR + QStringLiteral("durch folgendes Lied:") + CR + CR + QStringLiteral("Titel: ") +
         neuer_Titel + CR + QStringLiteral("Artist: ") + neuer_Artist + CR + QStringLiteral("Dateiname: ") + datei + CR +

@@ -26,6 +26,13 @@ bool schliesse_Lücke(std::int32_t n);
 // those of letzter follow it, so do its aborted-listening records, and its record becomes record
 // n. The count of the table stays.
 void uebernimm_Nummer(std::int32_t letzter, std::int32_t n);
+// Closes the gaps of the table (numbers whose file is missing) without asking: missing songs at
+// the end go, and the last song moves into every other gap, so that the numbers 1..Anzahl_Lieder
+// all have files. Album titles of the songs that went are marked missing, those of moved songs
+// follow them, and so do the aborted-listening records. Answers the songs that went.
+std::int32_t schliesse_Lücken();
+// Saves the tables at once after gaps were closed (unless the database is not to be saved).
+void speichere_nach_Luecken();
 // Fills the gaps of the table (numbers whose file is missing) after the user's question: missing
 // songs at the end go, and the last song moves into every other gap. Then the numbers
 // 1..Anzahl_Lieder all have files and the tables are saved. Answers the gaps filled, -1 when

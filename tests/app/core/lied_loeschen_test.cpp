@@ -271,3 +271,28 @@ TEST_F(Lied_loeschen_Test, GapFillingWithoutGapsOrSongsOrConsent) {
     EXPECT_EQ(boxen.shown.last().text, QStringLiteral("Es wurden keine Lücken in der Datenbank gefunden."));
     EXPECT_FALSE(QFile::exists(db.datei(QStringLiteral("MP3_Info.MDB")))) << "nothing changed, nothing saved";
 }
+
+TEST_F(Lied_loeschen_Test, SongsThatGoFromTheEndTakeTheirAlbumTitlesAndRecordsWithThem) {
+    lege_Lieder_an(5);
+    for (const int nr : {2, 4, 5}) QFile::remove(Datei(nr));
+    Albendaten::neue_Datenbank();
+    Albendaten::Anzahl_Alben[0] = 1;
+    for (const int nr : {5, 4, 3}) {
+        const int t = Albendaten::neuer_Album_Titel(1);
+        Albendaten::Alben_Titel(0, 1, t).verknuepft = true;
+        Albendaten::Alben_Titel(0, 1, t).Lied_Nr = nr;
+    }
+    schreibe_Bytes(db.datei(QStringLiteral("MP3_Info.ABR")),
+                   als_Datei({QStringLiteral("   4: 10"), QStringLiteral("   5: voll"), QStringLiteral("   3: 7"),
+                              QStringLiteral(" 900: 1")}));
+    EXPECT_EQ(schliesse_Lücken(), 3);
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 2);
+    EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("Titel 3"));
+    EXPECT_FALSE(Albendaten::Alben_Titel(0, 1, 1).verknuepft);
+    EXPECT_FALSE(Albendaten::Alben_Titel(0, 1, 2).verknuepft);
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Lied_Nr, 2);
+    // One rewrite: the song that moved takes its record along, a record beyond the table stays.
+    EXPECT_EQ(lies_Bytes(db.datei(QStringLiteral("MP3_Info.ABR"))),
+              als_Datei({QStringLiteral("   2: 7"), QStringLiteral(" 900: 1")}));
+    EXPECT_TRUE(boxen.shown.isEmpty());
+}
