@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/datenbank.h"
+#include "app/statistics/listenzeile.h"
 
 #include <QString>
 #include <QStringView>
@@ -52,10 +53,7 @@ enum Option : int {
     genau_x = 4,
 };
 
-struct Zeile {
-    std::int32_t nr = 0;
-    QString Text;
-};
+using Zeile = Listenzeile;
 
 // The songs 1..Lieder_Anzahl with at least one abort whose average seconds pass the option against
 // x, from the shortest average up (averages taken to a tenth, equal ones by song number); each line

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/datenbank.h"
+#include "app/statistics/listenzeile.h"
 
 #include <QString>
 
@@ -17,10 +18,7 @@ enum Option : int {
     x_mal_gespielt = 3,
 };
 
-struct Zeile {
-    std::int32_t nr = 0;
-    QString Text;
-};
+using Zeile = Listenzeile;
 
 struct Ansicht {
     std::vector<Zeile> Zeilen;
