@@ -1,6 +1,7 @@
 #include "app/maintenance/aufloesen_plan.h"
 
 #include "app/core/datenbank.h"
+#include "app/core/werkzeuge.h"
 
 #include <QDir>
 #include <QHash>
@@ -17,8 +18,9 @@ constexpr qsizetype Max_Namenslaenge = 255;
 // Room left in a file name for ".mp3" and a number against a clash.
 constexpr qsizetype Max_Stammlaenge = Max_Namenslaenge - 16;
 
+// Beyond what every file name of the program avoids: what other file systems refuse as well.
 bool verboten(QChar c) {
-    static const QString Zeichen = QStringLiteral("/\\:?*\"<>|");
+    static const QString Zeichen = QStringLiteral("*\"<>|");
     return c.unicode() < 0x20 || c.unicode() == 0x7F || Zeichen.contains(c);
 }
 
@@ -32,7 +34,7 @@ QString gekuerzt(QString text, qsizetype bytes) {
 }
 
 QString bereinigt(const QString& text, qsizetype bytes) {
-    QString name = text;
+    QString name = Werkzeuge::gueltiger_Dateiname(text);
     for (QChar& c : name)
         if (verboten(c)) c = QLatin1Char('_');
     name = gekuerzt(name, bytes);

@@ -14,6 +14,7 @@
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/liedablage.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
@@ -594,9 +595,9 @@ void Alben_Verwaltung::Album_starten_Click() { Lied_Dienste::starte_Album(gewäh
 
 void Alben_Verwaltung::Album_zur_Playlist_Click() {
     const std::int32_t a = gewähltes_Album();
-    if (a < 1 || f_.Playlist_Fenster == nullptr) return;
-    if (!ES::Einstellung_Playlist_Status) f_.Playlist_Fenster->zeigen();
-    for (const std::int32_t nr : Album_Bearbeitung::Lieder(a)) f_.Playlist_Fenster->add_Lied(nr, true);
+    if (a < 1) return;
+    if (Playlistfenster* playlist = Lied_Start::Playlist_gezeigt(f_))
+        for (const std::int32_t nr : Album_Bearbeitung::Lieder(a)) playlist->add_Lied(nr, true);
 }
 
 void Alben_Verwaltung::Album_importieren_Click() { import_->starten(); }

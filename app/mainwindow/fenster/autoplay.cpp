@@ -252,8 +252,7 @@ void Zufalls_Playlist_Click(Soravel& f) {
     if (intern) {
         // Without a playlist window the songs have nowhere to go. A new playlist that the user
         // did not let start (Cancel, or a failed save) keeps the old one as it is.
-        if (Playlistfenster* playlist = f.Playlist_Fenster) {
-            if (!ES::Einstellung_Playlist_Status) playlist->zeigen();
+        if (Playlistfenster* playlist = Lied_Start::Playlist_gezeigt(f)) {
             if (!playlist->Neu()) return;
             for (const std::int32_t n : lieder) playlist->add_Lied(n, false);
         }

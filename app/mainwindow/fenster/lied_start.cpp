@@ -33,15 +33,13 @@ namespace Lied_Start {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-namespace {
-
-// The playlist window, shown when it is not; nullptr without one, and the songs have nowhere
-// to go.
 Playlistfenster* Playlist_gezeigt(Soravel& f) {
     Playlistfenster* playlist = f.Playlist_Fenster;
     if (playlist && !ES::Einstellung_Playlist_Status) playlist->zeigen();
     return playlist;
 }
+
+namespace {
 
 void zeige_Playlist(Soravel& f) {
     if (f.Playlist_Fenster) f.Playlist_Fenster->zeigen();

@@ -1,11 +1,11 @@
 #include "app/statistics/fenster/statistik.h"
 
 #include "app/core/datenbank.h"
-#include "app/core/einstellungen.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
+#include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/statistics/fenster/monatsgrafik.h"
@@ -492,9 +492,8 @@ void Statistik::spiele(std::int32_t nr) {
 }
 
 void Statistik::zur_Playlist(std::int32_t nr) {
-    if (nr < 1 || f_.Playlist_Fenster == nullptr) return;
-    if (!Einstellungen::Einstellung_Playlist_Status) f_.Playlist_Fenster->zeigen();
-    f_.Playlist_Fenster->add_Lied(nr, true);
+    if (nr < 1) return;
+    if (Playlistfenster* playlist = Lied_Start::Playlist_gezeigt(f_)) playlist->add_Lied(nr, true);
 }
 
 void Statistik::Lied_starten_Click() { spiele(gewähltes_Lied(Liste)); }
