@@ -1,7 +1,10 @@
 #include "app/programm.h"
 
 #include "app/core/dateiformat.h"
+#include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/soravel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,8 +40,14 @@ Programmumgebung::~Programmumgebung() {
 Programmfenster::Programmfenster(Soravel& fenster)
     : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_), backup_(fenster, aufnahme_),
       playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster), vergleich_(fenster), ignorieren_(fenster),
-      live_(fenster, editor_, ignorieren_), kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster),
-      aufloesen_(fenster) {}
+      live_(fenster, editor_, ignorieren_),
+      // Each with the entries and handlers its constructor connects.
+      kategorien_vergleich_(fenster, {{fenster.Kategorie_abgleich, &Kategorie_vergleich::starten}}),
+      statistik_(fenster, {{fenster.Statistik_anzeigen, &Statistik::starten}}),
+      ausgabe_(fenster, {{fenster.findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen},
+                         {fenster.Kontextmenü_Fenster->findChild<QAction*>(QStringLiteral("ASCII_Datei")),
+                          &Datei_ausgabe::zeigen}}),
+      aufloesen_(fenster, {{fenster.Datenbank_auflösen, &auflösen::Datenbank_auflösen_Click}}) {}
 
 Programmfenster::~Programmfenster() = default;
 

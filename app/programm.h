@@ -18,7 +18,13 @@
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/shell/qt/qt_shell.h"
 
+#include <QAction>
 #include <QTranslator>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
 
 // What the program needs of the desktop, installed while it lives: the German texts of the
 // toolkit's own dialogs, the message and input boxes, the file, folder and colour dialogs, the
@@ -43,8 +49,46 @@ private:
     Fortschritts_Dienst fortschritt_;
 };
 
-// The windows that come after the main window, made for it at start (Start::Main) and living as
-// long as it does.
+// A window that is made the first time one of its entries in the main window is chosen, so that
+// the start makes only what the user sees. Made, the window connects itself to its entries; the
+// choice that made it came before that, so it is handed on here, to the handler the window
+// connects to that entry. Entries that are missing (nullptr) are passed over.
+template <class W> class Bei_Bedarf {
+public:
+    using Eintrag = std::pair<QAction*, void (W::*)()>;
+
+    Bei_Bedarf(Soravel& hauptfenster, std::initializer_list<Eintrag> eintraege) : f_(hauptfenster) {
+        for (const auto& [eintrag, handler] : eintraege)
+            if (eintrag)
+                verbindungen_.push_back(QObject::connect(eintrag, &QAction::triggered, [this, h = handler] {
+                    if (!w_) (fenster().*h)();
+                }));
+    }
+    ~Bei_Bedarf() { trenne(); }
+    Bei_Bedarf(const Bei_Bedarf&) = delete;
+    Bei_Bedarf& operator=(const Bei_Bedarf&) = delete;
+
+    W& fenster() {
+        if (!w_) {
+            trenne();
+            w_ = std::make_unique<W>(f_);
+        }
+        return *w_;
+    }
+
+private:
+    void trenne() {
+        for (const QMetaObject::Connection& v : verbindungen_) QObject::disconnect(v);
+        verbindungen_.clear();
+    }
+
+    Soravel& f_;
+    std::unique_ptr<W> w_;
+    std::vector<QMetaObject::Connection> verbindungen_;
+};
+
+// The windows that come after the main window, made for it at start (Start::Main) or on first use,
+// and living as long as it does.
 class Programmfenster final : public Fensteranbindungen {
 public:
     explicit Programmfenster(Soravel& fenster);
@@ -65,11 +109,11 @@ public:
     Vergleichsergebnis& Vergleich() { return vergleich_; }
     Live_abgleich& Live_Abgleich() { return live_; }
     LA_Ignorieren& Ignorieren_Liste() { return ignorieren_; }
-    Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_; }
+    Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_.fenster(); }
     // The statistics, the text export and the dissolving of the database.
-    Statistik& Statistikfenster() { return statistik_; }
-    Datei_ausgabe& Ausgabe() { return ausgabe_; }
-    auflösen& Aufloesen() { return aufloesen_; }
+    Statistik& Statistikfenster() { return statistik_.fenster(); }
+    Datei_ausgabe& Ausgabe() { return ausgabe_.fenster(); }
+    auflösen& Aufloesen() { return aufloesen_.fenster(); }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -81,8 +125,8 @@ private:
     Vergleichsergebnis vergleich_;
     LA_Ignorieren ignorieren_;
     Live_abgleich live_;
-    Kategorie_vergleich kategorien_vergleich_;
-    Statistik statistik_;
-    Datei_ausgabe ausgabe_;
-    auflösen aufloesen_;
+    Bei_Bedarf<Kategorie_vergleich> kategorien_vergleich_;
+    Bei_Bedarf<Statistik> statistik_;
+    Bei_Bedarf<Datei_ausgabe> ausgabe_;
+    Bei_Bedarf<auflösen> aufloesen_;
 };

@@ -10,6 +10,8 @@
 #include "app/core/datenbank.h"
 #include "app/mainwindow/fenster/start.h"
 #include "app/programm.h"
+#include "bench/liedtexte.h"
+#include "bench/verhaeltnis.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -76,7 +78,7 @@ struct Umgebung {
     QString db;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
-    Umgebung() {
+    explicit Umgebung(int lieder) {
         const QString p = dir.path() + QLatin1Char('/');
         db = p + QStringLiteral("db/");
         for (const char* n : {"db", "config/Soravel", "data", "runtime"}) QDir().mkpath(p + QString::fromLatin1(n));
@@ -84,14 +86,14 @@ struct Umgebung {
         Datenbank::reset();
         Datenbank::DB_Verzeichnis = db;
         Datenbank::setze_Standard_Kategorien(true);
-        for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
+        for (int i = 1; i <= lieder; ++i) {
             Datenbank::Lied& l = Datenbank::Lieder[i];
-            l.Artist = QStringLiteral("Künstler Nummer %1").arg(i % 800);
-            l.Titel = QStringLiteral("Ein Lied mit dem Titel Nr. %1").arg(i);
+            l.Artist = bench_liedtexte::Artist(i, true);
+            l.Titel = bench_liedtexte::Titel(i, true);
             l.Dateigröße = 3000 + i;
             l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
         }
-        Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
+        Datenbank::Anzahl_Lieder = lieder;
         if (!Datenbank::speichere_Datenbank(false)) qFatal("the database of the measurement cannot be written");
         QFile reg(p + QStringLiteral("config/Soravel/registry.reg"));
         reg.open(QIODevice::WriteOnly);
@@ -121,17 +123,24 @@ struct Umgebung {
 };
 
 void BM_Start_leeres_Qt_Fenster(benchmark::State& state) {
-    Umgebung u;
+    Umgebung u(0);
     for (auto _ : state) state.SetIterationTime(u.einmal("--leeres-Fenster"));
 }
 
 void BM_Start_Soravel_5000_Lieder(benchmark::State& state) {
-    Umgebung u;
+    Umgebung u(Datenbank::Max_Lieder);
+    for (auto _ : state) state.SetIterationTime(u.einmal("--Programm"));
+}
+
+// What the songs cost: the same start with an empty database.
+void BM_Start_Soravel_ohne_Lieder(benchmark::State& state) {
+    Umgebung u(0);
     for (auto _ : state) state.SetIterationTime(u.einmal("--Programm"));
 }
 
 BENCHMARK(BM_Start_leeres_Qt_Fenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Start_Soravel_5000_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Start_Soravel_ohne_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -140,8 +149,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--leeres-Fenster") return starte_leeres_Fenster(1, argv);
     // Child processes are watched by the application object.
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_verhaeltnis::laufen(argc, argv,
+                                     {{"BM_Start_Soravel_5000_Lieder", "BM_Start_leeres_Qt_Fenster", 3.0},
+                                      {"BM_Start_Soravel_ohne_Lieder", "BM_Start_leeres_Qt_Fenster", 0}});
 }

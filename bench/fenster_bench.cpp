@@ -1,24 +1,37 @@
 #include "bench/fenster_bench.h"
 
 #include "app/core/datenbank.h"
+#include "bench/liedtexte.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 namespace fenster_bench {
 
-void fuelle_Datenbank() {
+namespace {
+
+std::vector<bench_verhaeltnis::Paar>& Paare() {
+    static std::vector<bench_verhaeltnis::Paar> paare;
+    return paare;
+}
+
+} // namespace
+
+bool vergleiche(bench_verhaeltnis::Paar paar) {
+    Paare().push_back(std::move(paar));
+    return true;
+}
+
+void fuelle_Datenbank(bool realistisch) {
     const QString ordner = Datenbank::DB_Verzeichnis;
     Datenbank::reset();
     Datenbank::DB_Verzeichnis = ordner;
     Datenbank::setze_Standard_Kategorien(true);
     for (int i = 1; i <= Datenbank::Max_Lieder; ++i) {
         Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
-        l.Artist = QStringLiteral("Künstler Nummer %1").arg((i * 7919) % 800);
-        l.Titel = QStringLiteral("Ein Lied mit dem Titel Nr. %1").arg((i * 104729) % 5000);
+        l.Artist = bench_liedtexte::Artist(i, realistisch);
+        l.Titel = bench_liedtexte::Titel(i, realistisch);
         l.Dateigröße = 3000 + i;
         l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
         l.Dauer = rt::DateTime::TimeSerial(0, i % 7, i % 60);
@@ -36,8 +49,5 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(konfiguration.path()));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_verhaeltnis::laufen(argc, argv, fenster_bench::Paare());
 }

@@ -122,23 +122,35 @@ QString ersetze_Text(QString text, const QString& suche, const QString& ersatz) 
 
 QString Ampersand_verdoppeln(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
 
-QString Grossbuchstaben(const QString& text) {
-    // Most texts are Latin-1, where a small letter's capital lies 32 below it; the few letters
-    // that change otherwise (µ, ß, ÿ) and everything beyond take the general conversion.
-    QString gross(text.size(), Qt::Uninitialized);
-    QChar* z = gross.data();
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
+namespace {
+
+QString gross(QStringView text) {
+    // Most texts are Latin-1, where a small letter's capital lies 32 below it, with typographic
+    // quotes, dashes and currency signs (U+2000..U+20CF), which have no case. "ß" becomes "SS";
+    // the few other letters that change otherwise (µ, ÿ) and everything beyond take the general
+    // conversion, which maps each character by itself, so a text may be converted in parts.
+    QString ergebnis(text.size(), Qt::Uninitialized);
+    QChar* z = ergebnis.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
             *z++ = QChar(static_cast<char16_t>(u - 32));
-        } else if (u < 0xFF && u != 0xB5 && u != 0xDF) {
-            *z++ = c;
+        } else if ((u < 0xFF && u != 0xB5 && u != 0xDF) || (u >= 0x2000 && u <= 0x20CF)) {
+            *z++ = text[i];
+        } else if (u == 0xDF) {
+            ergebnis.truncate(z - ergebnis.constData());
+            return ergebnis + QStringLiteral("SS") + gross(text.sliced(i + 1));
         } else {
-            return text.toUpper();
+            ergebnis.truncate(z - ergebnis.constData());
+            return ergebnis + text.sliced(i).toString().toUpper();
         }
     }
-    return gross;
+    return ergebnis;
 }
+
+} // namespace
+
+QString Grossbuchstaben(const QString& text) { return gross(text); }
 
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 

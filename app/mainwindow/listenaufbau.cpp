@@ -9,8 +9,6 @@ namespace Listenaufbau {
 
 namespace {
 
-constexpr int Nummernbreite = 8;
-
 QString Kategorie(int k) {
     return k >= 1 && k <= Datenbank::Max_Kategorien ? Datenbank::Kategorie_Name[static_cast<std::size_t>(k)]
                                                     : QString();
@@ -26,26 +24,9 @@ QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
     }
 }
 
-std::vector<std::int32_t> Liederliste(const Auswahl& auswahl, const QString& suche, int Sortiermodus,
-                                      forms::SortierListe& Sortier_Liste) {
-    Sortier_Liste.clear();
-    const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
-    const std::int32_t anzahl = std::min<std::int32_t>(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
-        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(i)];
-        // A category outside the boxes is never ticked.
-        const int k = lied.Kategorie;
-        if (!auswahl[1] && (k < 1 || k > Datenbank::Max_Kategorien || !auswahl[static_cast<std::size_t>(k)])) continue;
-        QString eintrag = Schluessel(lied, Sortiermodus);
-        if (!Suchtext.isEmpty() && !eintrag.contains(Suchtext)) continue;
-        eintrag += Werkzeuge::fuehrende_Nullen(i, Nummernbreite);
-        Sortier_Liste.addItem(eintrag);
-    }
-    std::vector<std::int32_t> nummern;
-    nummern.reserve(static_cast<std::size_t>(Sortier_Liste.count()));
-    for (int j = 0; j < Sortier_Liste.count(); ++j)
-        nummern.push_back(QStringView(Sortier_Liste.item(j)).right(Nummernbreite).toInt());
-    return nummern;
+bool gezeigt(const Auswahl& auswahl, const Datenbank::Lied& lied) {
+    const int k = lied.Kategorie;
+    return auswahl[1] || (k >= 1 && k <= Datenbank::Max_Kategorien && auswahl[static_cast<std::size_t>(k)]);
 }
 
 QString Zeilentext(const Datenbank::Lied& lied, int Sortiermodus) {

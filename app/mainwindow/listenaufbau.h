@@ -23,11 +23,9 @@ using Auswahl = std::array<bool, Datenbank::Max_Kategorien + 1>;
 // Sortiermodus 1: title first; 2: artist first. The key joins both fields without a separator,
 // upper-cased, so that a search text may span the end of one and the start of the other.
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus);
-// The songs that pass the filter ("Alle", or the box of the song's category) and contain the
-// search text, sorted by key and, for equal keys, by ascending number. The work list is emptied
-// first and holds the sort entries afterwards.
-std::vector<std::int32_t> Liederliste(const Auswahl& auswahl, const QString& suche, int Sortiermodus,
-                                      forms::SortierListe& Sortier_Liste);
+// Whether the song passes the filter: "Alle", or the box of the song's category (a category
+// outside the boxes is never ticked).
+bool gezeigt(const Auswahl& auswahl, const Datenbank::Lied& lied);
 // "Titel (Artist)" in mode 1, "Artist - Titel" in mode 2.
 QString Zeilentext(const Datenbank::Lied& lied, int Sortiermodus);
 // "Titel (Artist)", the text by which other windows show a song.

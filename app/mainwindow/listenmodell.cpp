@@ -2,11 +2,28 @@
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
+#include "app/core/werkzeuge.h"
 
 #include <algorithm>
 
 void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche) {
-    nummern_ = Listenaufbau::Liederliste(auswahl, suche, Sortiermodus_, Sortier_Liste_);
+    const std::int32_t anzahl = std::min<std::int32_t>(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
+    schluessel_.aktualisiere(Sortiermodus_, anzahl);
+    const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
+    nummern_.clear();
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        if (!Listenaufbau::gezeigt(auswahl, Datenbank::Lieder[static_cast<std::size_t>(i)])) continue;
+        // The search looks in the key, not in the number behind it.
+        if (!Suchtext.isEmpty() &&
+            !QStringView(schluessel_.Eintrag(i)).chopped(Sortierschluessel::Nummernbreite).contains(Suchtext))
+            continue;
+        nummern_.push_back(i);
+    }
+    // Every entry ends in its own number, so no two are equal.
+    std::sort(nummern_.begin(), nummern_.end(),
+              [this](std::int32_t a, std::int32_t b) { return schluessel_.vor(a, b); });
+    Sortier_Liste_.clear();
+    for (const std::int32_t nr : nummern_) Sortier_Liste_.addItem(schluessel_.Eintrag(nr));
 }
 
 void Listenmodell::fuelle_Alben() { nummern_ = Listenaufbau::Albenliste(Sortier_Liste_); }
@@ -29,9 +46,8 @@ Listenmodell::Zeilen Listenmodell::Liederzeilen() const {
             z.Texte << QString();
             continue;
         }
-        const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-        z.Texte << Listenaufbau::Zeilentext(lied, Sortiermodus_);
-        z.Summen.addiere(lied);
+        z.Texte << schluessel_.Zeile(nr, Sortiermodus_);
+        z.Summen.addiere(Datenbank::Lieder[static_cast<std::size_t>(nr)]);
     }
     z.Summen.Anzahl = Anzahl();
     return z;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/listenaufbau.h"
+#include "app/mainwindow/sortierschluessel.h"
 #include "platform/forms/sortierliste.h"
 
 #include <QString>
@@ -32,8 +33,9 @@ public:
     void leeren() { nummern_.clear(); }
     // Exactly these numbers, in this order.
     void setze(std::vector<std::int32_t> nummern) { nummern_ = std::move(nummern); }
-    // The songs that pass the filter and the search, sorted in the sort mode (see
-    // Listenaufbau::Liederliste); the work list keeps their sort entries.
+    // The songs that pass the filter (Listenaufbau::gezeigt) and whose key contains the search
+    // text, in German order of their keys and, for equal keys, by ascending number; the work list
+    // keeps their sort entries. Songs beyond the song table are never read.
     void fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QString& suche);
     // The albums of the open database, sorted (see Listenaufbau::Albenliste).
     void fuelle_Alben();
@@ -64,4 +66,5 @@ private:
     std::vector<std::int32_t> nummern_;
     int Sortiermodus_ = 2;
     forms::SortierListe Sortier_Liste_;
+    Sortierschluessel schluessel_;
 };

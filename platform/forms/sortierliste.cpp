@@ -3,63 +3,84 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace forms {
 
 namespace {
 
-// Most entries begin with plain characters: letters, umlauts, digits, blanks and the common
-// punctuation. On the collation's first level each of these has a weight of its own (case and
-// umlaut dots count only on later levels), in the order given below, so two entries whose plain
-// beginnings differ are ordered by these weights alone; only entries whose plain beginnings
-// agree go to the full comparison. The run stops at the first other character ("ß" weighs as
-// two letters, accents and other scripts are not covered).
-constexpr char16_t Reihenfolge[] = u" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$0123456789abcdefghijklmnopqrstuvwxyz";
+// The characters most texts are made of: letters, digits, blanks, the common punctuation and the
+// typographic quotes, apostrophes and dashes that tags are full of. On the collation's first
+// level each of these has a weight of its own, in the order given below; case, accents and the
+// umlaut dots count only on later levels, so the accented letters weigh as their base letters.
+// A run stops at the first other character ("ß" weighs as two letters and ends a run too).
+constexpr char16_t Reihenfolge[] =
+    u" _-–—,;:!¡?¿.·'‘’‚\"“”„«»()[]{}§¶@*/\\&#%`´^¨°©®+÷×<=>¬|¦~¤¢$£¥€0123456789abcdefghijklmnopqrstuvwxyz";
 
 struct Gewichte {
     std::array<char16_t, 256> w{};
+    // The characters beyond Latin-1, sorted by code.
+    std::vector<std::pair<char16_t, char16_t>> weitere;
+
     Gewichte() {
         char16_t g = 1;
         for (const char16_t* c = Reihenfolge; *c != 0; ++c, ++g) {
-            w[*c] = g;
+            if (*c < 256) {
+                w[*c] = g;
+            } else {
+                weitere.emplace_back(*c, g);
+            }
             if (*c >= u'a' && *c <= u'z') w[*c - u'a' + u'A'] = g;
         }
-        const auto wie = [this](char16_t umlaut, char16_t gross, char16_t basis) { w[umlaut] = w[gross] = w[basis]; };
-        wie(u'ä', u'Ä', u'a');
-        wie(u'ö', u'Ö', u'o');
-        wie(u'ü', u'Ü', u'u');
+        std::sort(weitere.begin(), weitere.end());
+        const auto wie = [this](std::u16string_view buchstaben, char16_t basis) {
+            for (const char16_t b : buchstaben) w[b] = w[basis];
+        };
+        wie(u"äÄàÀáÁâÂãÃåÅ", u'a');
+        wie(u"çÇ", u'c');
+        wie(u"èÈéÉêÊëË", u'e');
+        wie(u"ìÌíÍîÎïÏ", u'i');
+        wie(u"ñÑ", u'n');
+        wie(u"öÖòÒóÓôÔõÕ", u'o');
+        wie(u"üÜùÙúÚûÛ", u'u');
+        wie(u"ýÝÿ", u'y');
+    }
+
+    char16_t operator()(char16_t c) const {
+        if (c < 256) return w[c];
+        const auto it = std::lower_bound(weitere.begin(), weitere.end(), std::pair<char16_t, char16_t>(c, 0));
+        return it != weitere.end() && it->first == c ? it->second : 0;
     }
 };
 
-char16_t Gewicht(char16_t c) {
-    static const Gewichte tabelle;
-    return c < 256 ? tabelle.w[c] : 0;
-}
-
 } // namespace
 
-SortierListe::SortierListe() : collator_(QLocale(QLocale::German, QLocale::Germany)) {
+Sortierordnung::Sortierordnung() : collator_(QLocale(QLocale::German, QLocale::Germany)) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     collator_.setIgnorePunctuation(false);
     collator_.setNumericMode(false);
 }
 
+std::u16string Sortierordnung::Gewichte(const QString& text) {
+    static const struct Gewichte Gewicht;
+    std::u16string gewichte;
+    gewichte.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const char16_t g = Gewicht(c.unicode());
+        if (g == 0) break;
+        gewichte.push_back(g);
+    }
+    return gewichte;
+}
+
 void SortierListe::clear() {
     texte_.clear();
-    gewichte_.clear();
-    anfang_.assign(1, 0);
     reihenfolge_.clear();
     sortiert_ = true;
 }
 
 void SortierListe::addItem(const QString& text) {
     texte_.push_back(text);
-    for (QChar c : text) {
-        const char16_t g = Gewicht(c.unicode());
-        if (g == 0) break;
-        gewichte_.push_back(g);
-    }
-    anfang_.push_back(gewichte_.size());
     sortiert_ = false;
 }
 
@@ -75,22 +96,19 @@ int SortierListe::index(int i) const {
 
 void SortierListe::sortiere() const {
     if (sortiert_) return;
+    // The weights are made here rather than when an entry is added: a list that is filled but
+    // never read costs no more than its texts.
+    std::vector<std::u16string> gewichte;
+    gewichte.reserve(texte_.size());
+    for (const QString& text : texte_) gewichte.push_back(Sortierordnung::Gewichte(text));
     reihenfolge_.resize(texte_.size());
     std::iota(reihenfolge_.begin(), reihenfolge_.end(), 0);
-    std::stable_sort(reihenfolge_.begin(), reihenfolge_.end(), [this](int a, int b) { return vor(a, b); });
+    std::stable_sort(reihenfolge_.begin(), reihenfolge_.end(), [&](int a, int b) {
+        const auto ia = static_cast<std::size_t>(a);
+        const auto ib = static_cast<std::size_t>(b);
+        return ordnung_.vor(texte_[ia], gewichte[ia], texte_[ib], gewichte[ib]);
+    });
     sortiert_ = true;
-}
-
-bool SortierListe::vor(int a, int b) const {
-    const auto ia = static_cast<std::size_t>(a);
-    const auto ib = static_cast<std::size_t>(b);
-    const char16_t* x = gewichte_.data() + anfang_[ia];
-    const char16_t* x_ende = gewichte_.data() + anfang_[ia + 1];
-    const char16_t* y = gewichte_.data() + anfang_[ib];
-    const char16_t* y_ende = gewichte_.data() + anfang_[ib + 1];
-    const auto [px, py] = std::mismatch(x, x_ende, y, y_ende);
-    if (px != x_ende && py != y_ende) return *px < *py;
-    return collator_.compare(texte_[static_cast<std::size_t>(a)], texte_[static_cast<std::size_t>(b)]) < 0;
 }
 
 } // namespace forms

@@ -3,17 +3,40 @@
 #include <QCollator>
 #include <QString>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
 
-// The hidden sorted list box: entries are kept in the order of German text, case-insensitive,
-// with punctuation counted. Entries that compare equal keep the order in which they were added.
-// The order is computed once when the entries are first read after a change.
+// The order of the hidden sorted list box: German text, case-insensitive, with punctuation
+// counted. Comparing two texts by the collation alone is slow; most texts, though, begin with
+// characters whose first-level weights are known here (see the source), and two texts whose
+// weights differ are ordered by them alone. A caller that keeps texts for many sorts keeps their
+// weights beside them.
+class Sortierordnung {
+public:
+    Sortierordnung();
+
+    // The first-level weights of the text's leading run of known characters.
+    static std::u16string Gewichte(const QString& text);
+    // Whether text a comes before text b; ga and gb are their weights.
+    bool vor(const QString& a, std::u16string_view ga, const QString& b, std::u16string_view gb) const {
+        const auto [x, y] = std::mismatch(ga.begin(), ga.end(), gb.begin(), gb.end());
+        if (x != ga.end() && y != gb.end()) return *x < *y;
+        return collator_.compare(a, b) < 0;
+    }
+
+private:
+    QCollator collator_;
+};
+
+// The hidden sorted list box: entries are kept in the Sortierordnung. Entries that compare equal
+// keep the order in which they were added. The order is computed once when the entries are first
+// read after a change.
 class SortierListe {
 public:
-    SortierListe();
-
     void clear();
     void addItem(const QString& text);
     int count() const { return static_cast<int>(texte_.size()); }
@@ -25,14 +48,8 @@ public:
 private:
     void sortiere() const;
 
-    bool vor(int a, int b) const;
-
-    QCollator collator_;
+    Sortierordnung ordnung_;
     std::vector<QString> texte_;
-    // The first-level weights of each entry's leading run of plain characters (see the source):
-    // all runs one after the other in gewichte_, entry i from anfang_[i] to anfang_[i + 1].
-    std::vector<char16_t> gewichte_;
-    std::vector<std::size_t> anfang_{0};
     mutable std::vector<int> reihenfolge_;
     mutable bool sortiert_ = true;
 };

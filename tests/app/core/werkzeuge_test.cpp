@@ -91,4 +91,9 @@ TEST(Werkzeuge, CapitalsAsTheGeneralConversionGivesThem) {
         EXPECT_EQ(Grossbuchstaben(ein), ein.toUpper()) << static_cast<int>(alle[i].unicode());
     }
     EXPECT_EQ(Grossbuchstaben(QStringLiteral("Straße")), QStringLiteral("STRASSE"));
+    // Typographic quotes, dashes and currency signs, which tags are full of, have no case.
+    for (char16_t c = 0x1FF0; c < 0x20E0; ++c) {
+        const QString ein = QStringLiteral("ä") + QChar(c) + QStringLiteral("b");
+        EXPECT_EQ(Grossbuchstaben(ein), ein.toUpper()) << static_cast<int>(c);
+    }
 }

@@ -1,6 +1,6 @@
 #include "app/mainwindow/listenaufbau.h"
 
-#include "platform/forms/sortierliste.h"
+#include "app/mainwindow/listenmodell.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,7 @@ TEST_F(Listenaufbau_Test, SongsBeyondTheTableAreNeverRead) {
     Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder + 7;
     Listenaufbau::Auswahl alle{};
     alle[1] = true;
-    forms::SortierListe s;
-    EXPECT_EQ(Listenaufbau::Liederliste(alle, {}, 2, s).size(), static_cast<std::size_t>(Datenbank::Max_Lieder));
+    Listenmodell m;
+    m.fuelle_Lieder(alle, {});
+    EXPECT_EQ(m.Nummern().size(), static_cast<std::size_t>(Datenbank::Max_Lieder));
 }

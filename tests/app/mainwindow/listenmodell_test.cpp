@@ -3,7 +3,11 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 
+#include <QCollator>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,4 +158,51 @@ TEST_F(Listenmodell_Test, TheSelectedSongDependsOnTheTabAndTheSelectedRows) {
             EXPECT_EQ(m.Album_Lied_Nr(f.tab, f.zeile, f.titelzeile), f.lied) << f.fall;
         }
     }
+}
+
+TEST_F(Listenmodell_Test, KeptEntriesFollowEveryChangeOfTheSongsTexts) {
+    Listenaufbau::Auswahl alle{};
+    alle[1] = true;
+    m.fuelle_Lieder(alle, {});
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{3, 1, 2, 4}));
+    // A changed title moves the song and its row text; a new song joins; the others keep theirs.
+    Datenbank::Lieder[1].Titel = QStringLiteral("Aal");
+    Datenbank::Lieder[5].Artist = QStringLiteral("Adam");
+    Datenbank::Lieder[5].Titel = QStringLiteral("Lied");
+    Datenbank::Anzahl_Lieder = 5;
+    m.fuelle_Lieder(alle, {});
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{1, 3, 5, 2, 4}));
+    EXPECT_EQ(m.Liederzeilen().Texte.first(), QStringLiteral("Abba - Aal"));
+    // Fewer songs: those beyond the count are gone.
+    Datenbank::Anzahl_Lieder = 3;
+    m.fuelle_Lieder(alle, {});
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{1, 3, 2}));
+    // The search looks in artist and title only, never in the number behind them.
+    m.fuelle_Lieder(alle, QStringLiteral("0"));
+    EXPECT_TRUE(m.Nummern().empty());
+    m.fuelle_Lieder(alle, QStringLiteral("bAaA"));
+    EXPECT_EQ(m.Nummern(), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(Listenmodell_Test, TypographicTextsSortAsTheFullGermanComparisonSortsThem) {
+    const char* const titel[] = {"„Liebe“", "“Blue”", "L’amour", "Ärger – Nacht", "Straße", "5 € Tanz",
+                                 "Strasse", "Ölfass", "Olé",     "don’t",         "Don't",  "«Süß»"};
+    Datenbank::Anzahl_Lieder = 12;
+    for (int i = 1; i <= 12; ++i) {
+        Datenbank::Lieder[static_cast<std::size_t>(i)].Artist = QStringLiteral("A");
+        Datenbank::Lieder[static_cast<std::size_t>(i)].Titel = QString::fromUtf8(titel[i - 1]);
+    }
+    Listenaufbau::Auswahl alle{};
+    alle[1] = true;
+    m.fuelle_Lieder(alle, {});
+    QCollator voll(QLocale(QLocale::German, QLocale::Germany));
+    voll.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::int32_t> nummern{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::stable_sort(nummern.begin(), nummern.end(), [&](std::int32_t a, std::int32_t b) {
+        return voll.compare(Listenaufbau::Schluessel(Datenbank::Lieder[static_cast<std::size_t>(a)], 2) +
+                                QString::number(a).rightJustified(8, QLatin1Char('0')),
+                            Listenaufbau::Schluessel(Datenbank::Lieder[static_cast<std::size_t>(b)], 2) +
+                                QString::number(b).rightJustified(8, QLatin1Char('0'))) < 0;
+    });
+    EXPECT_EQ(m.Nummern(), nummern);
 }

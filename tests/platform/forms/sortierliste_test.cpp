@@ -15,6 +15,21 @@ QStringList sortiert(const QStringList& eingabe) {
     return aus;
 }
 
+// Sorts every pair of the characters, each followed by its own later letter, and compares the
+// order with the full comparison.
+void pruefe_Paare(const QString& zeichen, const QString& nach_a, const QString& nach_b) {
+    QCollator voll(QLocale(QLocale::German, QLocale::Germany));
+    voll.setCaseSensitivity(Qt::CaseInsensitive);
+    for (QChar a : zeichen) {
+        for (QChar b : zeichen) {
+            const QString x = QString(a) + nach_a;
+            const QString y = QString(b) + nach_b;
+            const QStringList erwartet = voll.compare(x, y) <= 0 ? QStringList{x, y} : QStringList{y, x};
+            EXPECT_EQ(sortiert({x, y}), erwartet) << x.toStdString() << " " << y.toStdString();
+        }
+    }
+}
+
 } // namespace
 
 TEST(SortierListe, GermanOrderIgnoringCaseWithPunctuationCounted) {
@@ -44,15 +59,12 @@ TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
 TEST(SortierListe, EveryPairOfPlainCharactersIsOrderedAsTheFullComparisonOrdersIt) {
     // Each pair both ways, with a later letter that would decide the other way if the first
     // characters weighed the same.
-    const QString zeichen = QString::fromUtf8(" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$09aAäÄoöÖuÜzZß");
-    QCollator voll(QLocale(QLocale::German, QLocale::Germany));
-    voll.setCaseSensitivity(Qt::CaseInsensitive);
-    for (QChar a : zeichen) {
-        for (QChar b : zeichen) {
-            const QString x = QString(a) + QStringLiteral("z");
-            const QString y = QString(b) + QStringLiteral("a");
-            const QStringList erwartet = voll.compare(x, y) <= 0 ? QStringList{x, y} : QStringList{y, x};
-            EXPECT_EQ(sortiert({x, y}), erwartet) << x.toStdString() << " " << y.toStdString();
-        }
-    }
+    pruefe_Paare(QString::fromUtf8(" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$09aAäÄoöÖuÜzZß"), QStringLiteral("z"),
+                 QStringLiteral("a"));
+}
+
+TEST(SortierListe, TypographicMarksAndAccentsWeighAsTheFullComparisonWeighsThem) {
+    // The characters of tags beyond the plain ones, in upper case as the list's keys hold them.
+    pruefe_Paare(QString::fromUtf8("–—¡¿·‘’‚“”„«»§¶´¨°©®÷×¬¦¤¢£¥€àÀéÈçÑõÛýÝÿ a-z0"), QStringLiteral("Z"),
+                 QStringLiteral("A"));
 }
