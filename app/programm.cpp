@@ -39,9 +39,12 @@ Programmumgebung::~Programmumgebung() {
 
 Programmfenster::Programmfenster(Soravel& fenster)
     : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_), backup_(fenster, aufnahme_),
-      playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster), vergleich_(fenster), ignorieren_(fenster),
-      live_(fenster, editor_, ignorieren_),
-      // Each with the entries and handlers its constructor connects.
+      playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster),
+      // Each made on first use, with the entries and handlers its constructor connects.
+      vergleich_(fenster, {{fenster.Vergleichsdatei_erstellen, &Vergleichsergebnis::Vergleichsdatei_erstellen_Click},
+                           {fenster.Datenbank_vergleichen, &Vergleichsergebnis::Datenbank_vergleichen_Click},
+                           {fenster.Check_DB, &Vergleichsergebnis::Check_DB_Click}}),
+      ignorieren_(fenster), live_(fenster, editor_, ignorieren_),
       kategorien_vergleich_(fenster, {{fenster.Kategorie_abgleich, &Kategorie_vergleich::starten}}),
       statistik_(fenster, {{fenster.Statistik_anzeigen, &Statistik::starten}}),
       ausgabe_(fenster, {{fenster.findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen},

@@ -106,7 +106,7 @@ public:
     // The album manager.
     Alben_Verwaltung& Albenverwaltung() { return alben_; }
     // The comparison windows.
-    Vergleichsergebnis& Vergleich() { return vergleich_; }
+    Vergleichsergebnis& Vergleich() { return vergleich_.fenster(); }
     Live_abgleich& Live_Abgleich() { return live_; }
     LA_Ignorieren& Ignorieren_Liste() { return ignorieren_; }
     Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_.fenster(); }
@@ -122,7 +122,7 @@ private:
     Backup_Portionen backup_;
     Playlist playlist_;
     Alben_Verwaltung alben_;
-    Vergleichsergebnis vergleich_;
+    Bei_Bedarf<Vergleichsergebnis> vergleich_;
     LA_Ignorieren ignorieren_;
     Live_abgleich live_;
     Bei_Bedarf<Kategorie_vergleich> kategorien_vergleich_;

@@ -6,6 +6,7 @@
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -105,4 +106,28 @@ TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
         k->click();
         pruefe(name);
     }
+}
+
+TEST_F(Anbindungen_Test, AWindowMadeOnFirstUseTakesThatChoiceAndEveryLaterOneOnce) {
+    const Programmfenster start(f);
+    const auto statistik = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Statistik")) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    EXPECT_EQ(statistik(), nullptr) << "not made at start";
+    f.Statistik_anzeigen->trigger();
+    QWidget* w = statistik();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    // The statistics disable the main window while they are open; closing gives it back.
+    EXPECT_FALSE(f.isEnabled());
+    w->close();
+    EXPECT_TRUE(f.isEnabled());
+    // The second choice reaches the same window through its own connection, once.
+    f.Statistik_anzeigen->trigger();
+    EXPECT_EQ(statistik(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(f.isEnabled());
+    w->close();
 }
