@@ -124,18 +124,21 @@ QString Ampersand_verdoppeln(QString text) { return text.replace(QLatin1Char('&'
 
 namespace {
 
+// Most texts are Latin-1, where a small letter's capital lies 32 below it, with typographic
+// quotes, dashes and currency signs (U+2000..U+20CF), which have no case. "ß" becomes "SS"; the
+// few other letters that change otherwise (µ, ÿ) and everything beyond take the general
+// conversion, which maps each character by itself, so a text may be converted in parts.
+bool klein(char16_t u) { return (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7); }
+bool ohne_Fall(char16_t u) { return (u < 0xFF && u != 0xB5 && u != 0xDF) || (u >= 0x2000 && u <= 0x20CF); }
+
 QString gross(QStringView text) {
-    // Most texts are Latin-1, where a small letter's capital lies 32 below it, with typographic
-    // quotes, dashes and currency signs (U+2000..U+20CF), which have no case. "ß" becomes "SS";
-    // the few other letters that change otherwise (µ, ÿ) and everything beyond take the general
-    // conversion, which maps each character by itself, so a text may be converted in parts.
     QString ergebnis(text.size(), Qt::Uninitialized);
     QChar* z = ergebnis.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+        if (klein(u)) {
             *z++ = QChar(static_cast<char16_t>(u - 32));
-        } else if ((u < 0xFF && u != 0xB5 && u != 0xDF) || (u >= 0x2000 && u <= 0x20CF)) {
+        } else if (ohne_Fall(u)) {
             *z++ = text[i];
         } else if (u == 0xDF) {
             ergebnis.truncate(z - ergebnis.constData());
@@ -151,6 +154,20 @@ QString gross(QStringView text) {
 } // namespace
 
 QString Grossbuchstaben(const QString& text) { return gross(text); }
+
+QString Grossbuchstaben(QString&& text) {
+    QChar* z = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = z[i].unicode();
+        if (klein(u)) {
+            z[i] = QChar(static_cast<char16_t>(u - 32));
+        } else if (!ohne_Fall(u)) {
+            // The capitals made so far stay as they are.
+            return gross(text);
+        }
+    }
+    return std::move(text);
+}
 
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 

@@ -57,6 +57,8 @@ QString ersetze_Text(QString text, const QString& suche, const QString& ersatz);
 QString Ampersand_verdoppeln(QString text);
 // The text in capitals, as QString::toUpper gives it.
 QString Grossbuchstaben(const QString& text);
+// The same, converting the text in its own place where it can.
+QString Grossbuchstaben(QString&& text);
 // The text between double quotes, as the messages name songs, folders and people.
 QString in_Anfuehrungszeichen(const QString& text);
 

@@ -5,6 +5,8 @@
 #include "app/core/werkzeuge.h"
 #include "platform/forms/sortierliste.h"
 
+#include <QStringBuilder>
+
 namespace Listenaufbau {
 
 namespace {
@@ -17,11 +19,14 @@ QString Kategorie(int k) {
 } // namespace
 
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus) {
-    switch (Sortiermodus) {
-    case 1: return Werkzeuge::Grossbuchstaben(lied.Titel + lied.Artist);
-    case 2: return Werkzeuge::Grossbuchstaben(lied.Artist + lied.Titel);
-    default: return {};
-    }
+    if (Sortiermodus != 1 && Sortiermodus != 2) return {};
+    const QString& vorn = Sortiermodus == 1 ? lied.Titel : lied.Artist;
+    const QString& hinten = Sortiermodus == 1 ? lied.Artist : lied.Titel;
+    // Room for the number that the sort entry appends.
+    QString schluessel;
+    schluessel.reserve(vorn.size() + hinten.size() + Schluessel_Reserve);
+    schluessel.append(vorn).append(hinten);
+    return Werkzeuge::Grossbuchstaben(std::move(schluessel));
 }
 
 bool gezeigt(const Auswahl& auswahl, const Datenbank::Lied& lied) {
@@ -32,13 +37,13 @@ bool gezeigt(const Auswahl& auswahl, const Datenbank::Lied& lied) {
 QString Zeilentext(const Datenbank::Lied& lied, int Sortiermodus) {
     switch (Sortiermodus) {
     case 1: return Artist_Titel(lied);
-    case 2: return lied.Artist + QStringLiteral(" - ") + lied.Titel;
+    case 2: return lied.Artist % QStringLiteral(" - ") % lied.Titel;
     default: return {};
     }
 }
 
 QString Artist_Titel(const Datenbank::Lied& lied) {
-    return lied.Titel + QStringLiteral(" (") + lied.Artist + QLatin1Char(')');
+    return lied.Titel % QStringLiteral(" (") % lied.Artist % QLatin1Char(')');
 }
 
 std::int32_t Sekunden(const rt::DateTime& Dauer) { return Dauer.Hour() * 3600 + Dauer.Minute() * 60 + Dauer.Second(); }

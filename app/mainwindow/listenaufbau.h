@@ -21,7 +21,9 @@ namespace Listenaufbau {
 using Auswahl = std::array<bool, Datenbank::Max_Kategorien + 1>;
 
 // Sortiermodus 1: title first; 2: artist first. The key joins both fields without a separator,
-// upper-cased, so that a search text may span the end of one and the start of the other.
+// upper-cased, so that a search text may span the end of one and the start of the other. It has
+// room for Schluessel_Reserve more characters.
+inline constexpr int Schluessel_Reserve = 8;
 QString Schluessel(const Datenbank::Lied& lied, int Sortiermodus);
 // Whether the song passes the filter: "Alle", or the box of the song's category (a category
 // outside the boxes is never ticked).

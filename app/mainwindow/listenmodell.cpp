@@ -11,7 +11,8 @@ void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QSt
     schluessel_.aktualisiere(Sortiermodus_, anzahl);
     const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
     nummern_.clear();
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
+    // In the order of all songs, the songs that pass come in their own order.
+    for (const std::int32_t i : schluessel_.Reihenfolge()) {
         if (!Listenaufbau::gezeigt(auswahl, Datenbank::Lieder[static_cast<std::size_t>(i)])) continue;
         // The search looks in the key, not in the number behind it.
         if (!Suchtext.isEmpty() &&
@@ -19,9 +20,6 @@ void Listenmodell::fuelle_Lieder(const Listenaufbau::Auswahl& auswahl, const QSt
             continue;
         nummern_.push_back(i);
     }
-    // Every entry ends in its own number, so no two are equal.
-    std::sort(nummern_.begin(), nummern_.end(),
-              [this](std::int32_t a, std::int32_t b) { return schluessel_.vor(a, b); });
     Sortier_Liste_.clear();
     for (const std::int32_t nr : nummern_) Sortier_Liste_.addItem(schluessel_.Eintrag(nr));
 }

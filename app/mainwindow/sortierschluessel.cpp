@@ -2,7 +2,9 @@
 
 #include "app/mainwindow/listenaufbau.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 bool Sortierschluessel::aktuell(const Eintrag_& e, const Datenbank::Lied& lied) const {
     // Unchanged texts share their data with the kept copies, so the comparison costs nothing.
@@ -22,16 +24,28 @@ Sortierschluessel::Eintrag_ Sortierschluessel::mache(std::int32_t nr) const {
 }
 
 void Sortierschluessel::aktualisiere(int Sortiermodus, std::int32_t anzahl) {
+    bool neu = Sortiermodus != modus_ || static_cast<std::size_t>(anzahl) != reihenfolge_.size();
     const bool alle = Sortiermodus != modus_;
     modus_ = Sortiermodus;
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         const auto i = static_cast<std::size_t>(nr);
         if (i == eintraege_.size()) {
             eintraege_.push_back(mache(nr));
+            neu = true;
         } else if (alle || !aktuell(eintraege_[i], Datenbank::Lieder[i])) {
             eintraege_[i] = mache(nr);
+            neu = true;
         }
     }
+    if (!neu) return;
+    // All songs in order; equal entries would keep ascending numbers.
+    reihenfolge_.resize(static_cast<std::size_t>(anzahl));
+    std::iota(reihenfolge_.begin(), reihenfolge_.end(), 1);
+    std::stable_sort(reihenfolge_.begin(), reihenfolge_.end(), [this](std::int32_t a, std::int32_t b) {
+        const Eintrag_& x = eintraege_[static_cast<std::size_t>(a)];
+        const Eintrag_& y = eintraege_[static_cast<std::size_t>(b)];
+        return ordnung_.vor(x.Eintrag, x.Gewichte, y.Eintrag, y.Gewichte);
+    });
 }
 
 QString Sortierschluessel::Zeile(std::int32_t nr, int Sortiermodus) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/datenbank.h"
+#include "app/mainwindow/listenaufbau.h"
 #include "platform/forms/sortierliste.h"
 
 #include <QString>
@@ -10,28 +11,26 @@
 #include <vector>
 
 // What the main window's list needs of each song's texts in one sort mode: the entry it sorts and
-// searches, the entry's place in German order and the text of the song's row. Making these costs
-// more than sorting them, so they are kept from one rebuild of the list to the next and made anew
-// only for a song whose artist or title changed, or for all songs when the sort mode changes. A
-// kept entry is checked against the song's current texts, so it can never be stale.
+// searches, the weights of its place in German order, the text of the song's row, and the order
+// of all songs. Making these costs more than a rebuild of the list should, so they are kept from
+// one rebuild to the next and made anew only for a song whose artist or title changed, or for all
+// songs when the sort mode changes; the order is sorted again only then. A kept entry is checked
+// against the song's current texts, so it can never be stale.
 class Sortierschluessel {
 public:
-    // Brings the entries of songs 1..anzahl up to date for the sort mode.
+    // Brings the entries of songs 1..anzahl up to date for the sort mode, and their order.
     void aktualisiere(int Sortiermodus, std::int32_t anzahl);
 
-    // Of song nr after aktualisiere: the sort entry (Listenaufbau::Schluessel followed by the
-    // number with leading zeros to Nummernbreite digits)...
+    // After aktualisiere: songs 1..anzahl in the German order of their entries (equal entries by
+    // ascending number). The songs of any part of the table come in the same order.
+    const std::vector<std::int32_t>& Reihenfolge() const { return reihenfolge_; }
+    // The sort entry of song nr: Listenaufbau::Schluessel followed by the number with leading
+    // zeros to Nummernbreite digits.
     const QString& Eintrag(std::int32_t nr) const { return eintraege_[static_cast<std::size_t>(nr)].Eintrag; }
-    // ... and whether entry a comes before entry b in German order.
-    bool vor(std::int32_t a, std::int32_t b) const {
-        const Eintrag_& x = eintraege_[static_cast<std::size_t>(a)];
-        const Eintrag_& y = eintraege_[static_cast<std::size_t>(b)];
-        return ordnung_.vor(x.Eintrag, x.Gewichte, y.Eintrag, y.Gewichte);
-    }
     // The row text of song nr (1..Max_Lieder) in the sort mode: the kept one where it is current.
     QString Zeile(std::int32_t nr, int Sortiermodus) const;
 
-    static constexpr int Nummernbreite = 8;
+    static constexpr int Nummernbreite = Listenaufbau::Schluessel_Reserve;
 
 private:
     struct Eintrag_ {
@@ -48,4 +47,5 @@ private:
     int modus_ = 0;
     // Index: the song number; entry 0 stands for no song.
     std::vector<Eintrag_> eintraege_ = std::vector<Eintrag_>(1);
+    std::vector<std::int32_t> reihenfolge_;
 };

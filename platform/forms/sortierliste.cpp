@@ -63,13 +63,14 @@ Sortierordnung::Sortierordnung() : collator_(QLocale(QLocale::German, QLocale::G
 
 std::u16string Sortierordnung::Gewichte(const QString& text) {
     static const struct Gewichte Gewicht;
-    std::u16string gewichte;
-    gewichte.reserve(static_cast<std::size_t>(text.size()));
+    std::u16string gewichte(static_cast<std::size_t>(text.size()), u'\0');
+    std::size_t n = 0;
     for (const QChar c : text) {
         const char16_t g = Gewicht(c.unicode());
         if (g == 0) break;
-        gewichte.push_back(g);
+        gewichte[n++] = g;
     }
+    gewichte.resize(n);
     return gewichte;
 }
 

@@ -91,6 +91,11 @@ TEST(Werkzeuge, CapitalsAsTheGeneralConversionGivesThem) {
         EXPECT_EQ(Grossbuchstaben(ein), ein.toUpper()) << static_cast<int>(alle[i].unicode());
     }
     EXPECT_EQ(Grossbuchstaben(QStringLiteral("Straße")), QStringLiteral("STRASSE"));
+    // Converted in its own place, a text comes out the same.
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        const QString ein = QStringLiteral("ab") + alle.mid(i, 1) + QStringLiteral("ßc");
+        EXPECT_EQ(Grossbuchstaben(QString(ein)), ein.toUpper()) << static_cast<int>(alle[i].unicode());
+    }
     // Typographic quotes, dashes and currency signs, which tags are full of, have no case.
     for (char16_t c = 0x1FF0; c < 0x20E0; ++c) {
         const QString ein = QStringLiteral("ä") + QChar(c) + QStringLiteral("b");
