@@ -1,5 +1,8 @@
 // One tick of the main window's poll timer with one player and the panel open: against the fake
-// player (the window's own work) and against mpv (with the round trips to the player).
+// player (the window's own work) and against mpv (with the round trips to the player). Beside the
+// tick with mpv, against the same running instance, its floor: one pipelined request of the five
+// properties that a player status is made of, on a connection of its own. The last line of the
+// output is the ratio of the two. Run it with --benchmark_repetitions=5 on a busy machine.
 
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
@@ -7,11 +10,13 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
+#include "bench/verhaeltnis.h"
 #include "platform/player/fakeplayer.h"
+#include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFrame>
 #include <QStandardPaths>
@@ -20,21 +25,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace {
 
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// A silent MP3 of about a minute: frames of 128 kbit/s at 44100 Hz with empty side information.
+// A silent MP3 of about five minutes (longer than any run, so that the song never reaches its
+// end while it is measured): frames of 128 kbit/s at 44100 Hz with empty side information.
 void schreibe_Lied(const QString& pfad) {
     QByteArray rahmen(417, '\0');
     rahmen[0] = static_cast<char>(0xFF);
     rahmen[1] = static_cast<char>(0xFB);
     rahmen[2] = static_cast<char>(0x90);
     rahmen[3] = static_cast<char>(0x64);
+    QByteArray lied;
+    for (int i = 0; i < 11500; ++i) lied += rahmen;
     QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return;
-    for (int i = 0; i < 2300; ++i) datei.write(rahmen);
+    if (datei.open(QIODevice::WriteOnly)) datei.write(lied);
 }
 
 class Bindung final : public WA::Hooks {
@@ -46,50 +59,119 @@ private:
     Soravel& f_;
 };
 
-void messe_Tick(benchmark::State& state, const QString& programm_ordner) {
-    QTemporaryDir ordner;
-    Datenbank::reset();
-    Datenbank::DB_Verzeichnis = ordner.path() + QLatin1Char('/');
-    Datenbank::Anzahl_Lieder = 1;
-    schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(1));
-    ES::WinAmp_Verzeichnis = programm_ordner;
+// A main window with the panel open whose player plays song 1 of a database of one song.
+class Spielendes_Fenster {
+public:
+    explicit Spielendes_Fenster(const QString& programm_ordner) {
+        Datenbank::reset();
+        Datenbank::DB_Verzeichnis = ordner_.path() + QLatin1Char('/');
+        Datenbank::Anzahl_Lieder = 1;
+        schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(1));
+        ES::WinAmp_Verzeichnis = programm_ordner;
+        f.Timer->stop();
+        WA::setze_Hooks(&bindung_);
+        f.WinAmp_Frame->show();
+        Lied_Dienste::starte_Lied(1);
+    }
+    ~Spielendes_Fenster() {
+        player::player().sendMessage(WA::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
+        WA::setze_Hooks(nullptr);
+        WA::reset();
+        Lied_Dienste::reset();
+    }
+    Spielendes_Fenster(const Spielendes_Fenster&) = delete;
+    Spielendes_Fenster& operator=(const Spielendes_Fenster&) = delete;
+
+    bool spielt() const { return WA::WinAmp_vorhanden_Flag && WA::WinAmp_Zustand == 1; }
+
     Soravel f;
-    f.Timer->stop();
-    Bindung bindung(f);
-    WA::setze_Hooks(&bindung);
-    f.WinAmp_Frame->show();
-    Lied_Dienste::starte_Lied(1);
-    if (!WA::WinAmp_vorhanden_Flag) state.SkipWithError("the player did not start");
-    for (auto _ : state) f.Timer_Timer();
-    player::player().sendMessage(WA::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
-    WA::setze_Hooks(nullptr);
-    WA::reset();
-    Lied_Dienste::reset();
+
+private:
+    QTemporaryDir ordner_;
+    Bindung bindung_{f};
+};
+
+// The program's player in mpv, made once for every run of the benchmark (the runs that find the
+// number of iterations, the repetitions), and a connection of its own to that instance.
+struct Mpv {
+    player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
+    player::Player* vorher = player::setPlayer(&mpv);
+    std::unique_ptr<Spielendes_Fenster> fenster;
+    player::MpvConnection verbindung;
+
+    explicit Mpv(const QString& programm) {
+        fenster = std::make_unique<Spielendes_Fenster>(programm.left(programm.size() - 3));
+        // The benchmark's runtime folder (see main) holds the one socket of the one instance.
+        QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("*.sock")}, QDir::System,
+                             QDirIterator::Subdirectories);
+        if (sockets.hasNext()) verbindung.connectTo(sockets.next());
+    }
+    ~Mpv() {
+        verbindung.close();
+        fenster.reset();
+        player::setPlayer(vorher);
+    }
+    Mpv(const Mpv&) = delete;
+    Mpv& operator=(const Mpv&) = delete;
+};
+
+std::unique_ptr<Mpv> mpv_Spieler;
+
+// The shared mpv player, or nullptr after skipping the benchmark.
+Mpv* hole_mpv(benchmark::State& state) {
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (!programm.isEmpty() && !mpv_Spieler) mpv_Spieler = std::make_unique<Mpv>(programm);
+    const char* fehler = programm.isEmpty()                  ? "mpv is not installed"
+                         : !mpv_Spieler->fenster->spielt()   ? "the player did not start"
+                         : !mpv_Spieler->verbindung.isOpen() ? "the player's socket was not found"
+                                                             : nullptr;
+    if (!fehler) return mpv_Spieler.get();
+    state.SkipWithError(fehler);
+    for (auto _ : state) {
+    }
+    return nullptr;
 }
 
 void BM_Tick_Fake(benchmark::State& state) {
     player::FakePlayer fake;
     QTemporaryDir programm;
     QFile(programm.path() + QStringLiteral("/mpv")).open(QIODevice::WriteOnly);
-    messe_Tick(state, programm.path() + QLatin1Char('/'));
+    Spielendes_Fenster w(programm.path() + QLatin1Char('/'));
+    if (!w.spielt()) state.SkipWithError("the player did not start");
+    for (auto _ : state) w.f.Timer_Timer();
 }
 
+// The tick with mpv beside its floor, one after the other in every iteration, so that both meet
+// the machine in the same state: the time is the tick's; "Boden_us" is the floor's time and
+// "Tick/Boden" the ratio of the two.
 void BM_Tick_mpv(benchmark::State& state) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) {
-        state.SkipWithError("mpv is not installed");
-        for (auto _ : state) {
-        }
-        return;
+    Mpv* m = hole_mpv(state);
+    if (!m) return;
+    const auto frage = [](const char* name) { return QJsonArray{QStringLiteral("get_property"), QLatin1String(name)}; };
+    const std::vector<QJsonArray> fragen{frage("idle-active"), frage("eof-reached"), frage("pause"), frage("time-pos"),
+                                         frage("duration")};
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration boden{};
+    Uhr::duration tick{};
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        const auto antworten = m->verbindung.request(fragen, 250);
+        const Uhr::time_point t1 = Uhr::now();
+        m->fenster->f.Timer_Timer();
+        const Uhr::time_point t2 = Uhr::now();
+        if (!antworten[3]) state.SkipWithError("the player did not answer");
+        boden += t1 - t0;
+        tick += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
-    player::MpvPlayer mpv({QStringLiteral("--ao=null")});
-    player::Player* vorher = player::setPlayer(&mpv);
-    messe_Tick(state, programm.left(programm.size() - 3));
-    player::setPlayer(vorher);
+    if (!m->fenster->spielt()) state.SkipWithError("the song did not play throughout");
+    const double boden_us = std::chrono::duration<double, std::micro>(boden).count();
+    state.counters["Boden_us"] = benchmark::Counter(boden_us, benchmark::Counter::kAvgIterations);
+    if (boden_us > 0) state.counters["Tick/Boden"] = std::chrono::duration<double, std::micro>(tick).count() / boden_us;
 }
 
 BENCHMARK(BM_Tick_Fake)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Tick_mpv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 
@@ -98,6 +180,9 @@ int main(int argc, char** argv) {
     QTemporaryDir konfiguration;
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
     qputenv("XDG_DATA_HOME", konfiguration.path().toUtf8());
+    // The player's sockets go here, where the floor finds the one of its instance.
+    QTemporaryDir laufzeit;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
     QApplication app(argc, argv);
     {
         // The settings' defaults of the main window, as the start computes them.
@@ -107,8 +192,8 @@ int main(int argc, char** argv) {
         ES::lese_Einstellungen();
         ES::setze_Hooks(nullptr);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int ergebnis =
+        bench_verhaeltnis::laufen(argc, argv, {{"BM_Tick_mpv", "one request of the 5 properties", 1.5, "Tick/Boden"}});
+    mpv_Spieler.reset();
+    return ergebnis;
 }

@@ -18,24 +18,29 @@ public:
             if (r.error_occurred) continue;
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += '/' + r.run_name.args;
-            if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "median") median_[name] = r.GetAdjustedRealTime();
-            } else {
-                einzeln_[name] = r.GetAdjustedRealTime();
-            }
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            auto& werte = r.run_type == Run::RT_Aggregate ? median_ : einzeln_;
+            werte[name][""] = r.GetAdjustedRealTime();
+            for (const auto& [zaehler, wert] : r.counters) werte[name][zaehler] = wert.value;
         }
     }
 
-    // The median where the benchmark was repeated, its time otherwise; 0 when it did not run.
-    double Zeit(const std::string& name) const {
-        if (const auto m = median_.find(name); m != median_.end()) return m->second;
-        const auto e = einzeln_.find(name);
-        return e == einzeln_.end() ? 0 : e->second;
+    // The median where the benchmark was repeated, its value otherwise: its time (zaehler empty)
+    // or one of its counters; 0 when it did not run.
+    double Wert(const std::string& name, const std::string& zaehler) const {
+        for (const auto* werte : {&median_, &einzeln_}) {
+            const auto b = werte->find(name);
+            if (b == werte->end()) continue;
+            const auto z = b->second.find(zaehler);
+            return z == b->second.end() ? 0 : z->second;
+        }
+        return 0;
     }
 
 private:
-    std::map<std::string, double> median_;
-    std::map<std::string, double> einzeln_;
+    using Werte = std::map<std::string, std::map<std::string, double>>;
+    Werte median_;
+    Werte einzeln_;
 };
 
 } // namespace
@@ -47,12 +52,15 @@ int laufen(int argc, char** argv, const std::vector<Paar>& paare) {
     benchmark::Shutdown();
     bool kopf = false;
     for (const Paar& p : paare) {
-        const double aufgabe = bericht.Zeit(p.Aufgabe);
-        const double boden = bericht.Zeit(p.Boden);
-        if (aufgabe <= 0 || boden <= 0) continue;
+        double v = 0;
+        if (!p.Zaehler.empty()) {
+            v = bericht.Wert(p.Aufgabe, p.Zaehler);
+        } else if (const double boden = bericht.Wert(p.Boden, ""); boden > 0) {
+            v = bericht.Wert(p.Aufgabe, "") / boden;
+        }
+        if (v <= 0) continue;
         if (!kopf) std::printf("\nRatio of each job to its floor, in one run:\n");
         kopf = true;
-        const double v = aufgabe / boden;
         if (p.Ziel > 0)
             std::printf("  %-44s / %-36s = %5.2f  (goal <= %.2f: %s)\n", p.Aufgabe.c_str(), p.Boden.c_str(), v, p.Ziel,
                         v <= p.Ziel ? "met" : "NOT met");

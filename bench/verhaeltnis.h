@@ -9,8 +9,11 @@ namespace bench_verhaeltnis {
 
 struct Paar {
     std::string Aufgabe; // the benchmark's name as printed, without repetitions and time suffixes
-    std::string Boden;
-    double Ziel = 0; // the largest ratio that meets the goal; 0: no goal, the ratio is shown
+    std::string Boden;   // the floor's benchmark; with Zaehler, only its description
+    double Ziel = 0;     // the largest ratio that meets the goal; 0: no goal, the ratio is shown
+    // A counter of the job's benchmark that holds the ratio itself, for a job measured in turn
+    // with its floor within each iteration; empty: the ratio of the two benchmarks' times.
+    std::string Zaehler = {};
 };
 
 // Runs the benchmarks (the command line's filters apply) and prints the ratios of the pairs

@@ -1,6 +1,7 @@
 #include "platform/player/instanceplayer.h"
 
 #include "platform/player/commandline.h"
+#include "platform/runtime/clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,11 @@ WindowHandle nextHandle = 0x10000;
 
 // The class of a player started without a class of its own.
 const QString defaultClass = QStringLiteral("Winamp v1.x");
+
+// The messages that only read the player's state: state, position and length.
+bool isQuery(std::uint32_t message, std::int64_t lParam) {
+    return message == WM_USER && (lParam == UserState || lParam == UserPosition);
+}
 
 } // namespace
 
@@ -56,7 +62,30 @@ void InstancePlayer::close(WindowHandle handle) {
     windows_.erase(it);
 }
 
+void InstancePlayer::beginQueries() {
+    ++queryRuns_;
+    forgetShared();
+}
+
+void InstancePlayer::endQueries() {
+    if (queryRuns_ > 0) --queryRuns_;
+    forgetShared();
+}
+
+void InstancePlayer::forgetShared() {
+    for (Window& w : windows_) w.shared.reset();
+}
+
+Instance::Status InstancePlayer::queryStatus(Window& w) {
+    if (queryRuns_ == 0) return w.instance->status();
+    if (w.shared && w.sharedAt == rt::clock().monotonicMs()) return *w.shared;
+    w.shared = w.instance->status();
+    w.sharedAt = rt::clock().monotonicMs();
+    return *w.shared;
+}
+
 bool InstancePlayer::start(const QString& program, const QString& arguments) {
+    forgetShared();
     const CommandLine line = CommandLine::parse(arguments);
     const QString className = line.className.isEmpty() ? defaultClass : line.className;
 
@@ -81,7 +110,7 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
         launch(program, className, handle, line.file,
                volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
     if (!instance) return false;
-    windows_.push_back(Window{handle, className, line.file, false, std::move(instance)});
+    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), std::nullopt, 0});
     return true;
 }
 
@@ -94,6 +123,8 @@ bool InstancePlayer::isWindow(WindowHandle window) { return liveWindow(window) !
 
 std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                          std::int64_t lParam) {
+    // Whatever else is sent may change what the player would answer.
+    if (!isQuery(message, lParam)) forgetShared();
     Window* w = liveWindow(window);
     if (!w) return 0;
     switch (message) {
@@ -147,12 +178,12 @@ std::int64_t InstancePlayer::user(Window& w, std::int64_t wParam, std::int64_t l
     Instance& instance = *w.instance;
     switch (lParam) {
     case UserState: {
-        const Instance::Status status = instance.status();
+        const Instance::Status status = queryStatus(w);
         if (status.idle || status.eof || w.stopped) return 0;
         return status.paused ? 3 : 1;
     }
     case UserPosition: {
-        const Instance::Status status = instance.status();
+        const Instance::Status status = queryStatus(w);
         if (wParam == 1) return status.idle ? 0 : static_cast<std::int64_t>(std::floor(status.duration.value_or(0)));
         if (status.idle) return -1;
         // mpv reports a little before 0 at the very beginning of some songs; a negative position

@@ -25,6 +25,8 @@ public:
     std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                              std::int64_t lParam) override;
     bool isWindow(WindowHandle window) override;
+    void beginQueries() override;
+    void endQueries() override;
 
     // Ends every instance (bounded waits).
     void closeAll();
@@ -48,6 +50,9 @@ private:
         QString file;
         bool stopped = false;
         std::unique_ptr<Instance> instance;
+        // Within a run of queries: the instance's last answer and the clock's millisecond then.
+        std::optional<Instance::Status> shared;
+        std::int64_t sharedAt = 0;
     };
 
     // The live window of the handle or of the class; windows whose instance has ended are
@@ -56,11 +61,17 @@ private:
     Window* liveWindowOfClass(const QString& className);
     void close(WindowHandle handle);
 
+    // The status for a query: within a run of queries the shared one while it holds.
+    Instance::Status queryStatus(Window& window);
+    // Every window asks its instance again at the next query.
+    void forgetShared();
+
     std::int64_t command(Window& window, std::int64_t number);
     std::int64_t user(Window& window, std::int64_t wParam, std::int64_t lParam);
 
     std::vector<Window> windows_;
     QHash<QString, int> volumes_; // last volume sent per class, 0..100
+    int queryRuns_ = 0;           // open runs of queries
 };
 
 } // namespace player

@@ -47,6 +47,10 @@ public:
     virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
+
+    // Opens and closes a run of queries (see QueryScope); runs may nest.
+    virtual void beginQueries() = 0;
+    virtual void endQueries() = 0;
 };
 
 // The installed player; without one, mpv.
@@ -54,5 +58,22 @@ Player& player();
 // Installs a player (nullptr: mpv again) and answers the one installed before. The caller keeps
 // ownership.
 Player* setPlayer(Player* player);
+
+// A short run of queries to the installed player, such as one tick of the poll timer, from the
+// object's construction to its end. Within it the state, position and length queries to a
+// window may share one answer of its player, as long as the program's clock reads the same
+// millisecond and nothing but these queries was sent or started in between: any other message
+// and any start make the next query ask the player again, and so do the start and the end of
+// every run. Outside such a run every query asks the player.
+class QueryScope {
+public:
+    QueryScope() : player_(player()) { player_.beginQueries(); }
+    ~QueryScope() { player_.endQueries(); }
+    QueryScope(const QueryScope&) = delete;
+    QueryScope& operator=(const QueryScope&) = delete;
+
+private:
+    Player& player_;
+};
 
 } // namespace player

@@ -66,6 +66,9 @@ QRect offen(const Soravel& f) {
 } // namespace
 
 void Timer_Timer(Soravel& f) {
+    // The tick's queries of state, position and length share one answer of the player, as long
+    // as nothing else goes to it in between.
+    const player::QueryScope abfragen;
     WA::WinAmp_hWnd = WA::suche_Fenster(QStringLiteral("Soravel"));
     WA::WinAmp_vorhanden_Flag = WA::WinAmp_hWnd != 0;
     if (WA::WinAmp_vorhanden_Flag) {

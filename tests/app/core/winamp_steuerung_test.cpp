@@ -73,6 +73,8 @@ public:
         return Antworten.takeFirst();
     }
     bool isWindow(player::WindowHandle) override { return true; }
+    void beginQueries() override {}
+    void endQueries() override {}
     QList<std::int64_t> Antworten;
 };
 
@@ -291,4 +293,45 @@ TEST(WinAmp_mit_mpv, ASongPlaysPausesStopsAndEnds) {
     }
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
     EXPECT_TRUE(testhilfen::lies_Bytes(log).contains("--volume=50"));
+}
+
+// Within one run of queries, as the poll step makes one, the real player still shows every
+// command at the next query.
+TEST(WinAmp_mit_mpv, ACommandInARunOfQueriesIsSeenAtOnce) {
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    testhilfen::Temp_Ordner ordner;
+    {
+        player::MpvPlayer mpv({QStringLiteral("--ao=null")});
+        player::Player* vorher = player::setPlayer(&mpv);
+        ScriptedMessageBoxes boxen;
+        reset();
+        Einstellungen::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
+        const QString lied = ordner.datei(QStringLiteral("Lied.MP3"));
+        testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
+        ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
+        const auto h = suche_Fenster(QStringLiteral("Soravel"));
+        {
+            const player::QueryScope abfragen;
+            EXPECT_EQ(Winamp_Status(h), 1);
+            EXPECT_GE(Winamp_Laenge(h), 11);
+            // The state only: a jump lands a moment after the reply, in a run or not.
+            Winamp_Kommando(player::CommandPause, h);
+            EXPECT_EQ(Winamp_Status(h), 2);
+            Winamp_Kommando(player::CommandPause, h);
+            EXPECT_EQ(Winamp_Status(h), 1);
+            Winamp_Kommando(player::CommandStop, h);
+            EXPECT_EQ(Winamp_Status(h), 3);
+            Winamp_Kommando(player::CommandPlay, h);
+            EXPECT_EQ(Winamp_Status(h), 1);
+            player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
+            EXPECT_EQ(Winamp_Status(h), 3);
+            EXPECT_EQ(Winamp_Position(h), 0);
+        }
+        EXPECT_TRUE(boxen.shown.isEmpty());
+        player::setPlayer(vorher);
+        Einstellungen::WinAmp_Verzeichnis.clear();
+        reset();
+    }
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
 }
