@@ -1,43 +1,151 @@
-// Tag and playing time of 1000 song files, next to a plain read of the same bytes (the limit):
-// opening the file, its length, the first 5047 bytes, the last 128 bytes, closing.
+// Tag and playing time of song files beside a plain read of the same bytes (the floor): opening the
+// file, its length, the first 5047 bytes (fewer for a shorter file), the last 128 bytes, closing.
+// Each kind of file is copied to 1000 files in a memory file system, so that every reading is warm
+// and the disk stays out of the times. The kinds: generated silent frames, and real encoder-made
+// MP3 files (made with mpv at start) with the encoder's own ID3 version 2 tag, with a Xing header,
+// with titles in an ID3 version 2 tag, and with a version 2 tag too long for the first frame to lie
+// in the searched bytes; the bench appends an ID3 version 1 tag with German typographic text to
+// each. The floor and the reader run alternately in one benchmark; the reader's part keeps title
+// and artist of each file, as the song table does. At the end one line per kind gives the median
+// ratio of the repetitions (run with --benchmark_repetitions=5; the times of a single file are the
+// counters floor_us and reader_us).
 #include "app/core/mp3_tag.h"
+#include "bench/verhaeltnis.h"
+#include "platform/runtime/cp1252.h"
 #include "tests/support/mp3_dateien.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int Anzahl_Dateien = 1000;
+constexpr double Ziel = 1.25;
+// A fixed number of passes over the files, so that every run of a benchmark is a repetition (no
+// runs that only estimate the count) and adds its ratio to the summary.
+constexpr int Durchgaenge = 20;
 
-// 1000 files of 4 MB with frames at the start and a tag at the end; the middle stays a hole, and
-// a memory file system keeps the disk out of the times.
+// What the reader reads of a file: the bytes where it looks for the first frame, and the tag.
+constexpr std::int64_t Kopfbereich = 5047;
+constexpr std::int64_t Taglaenge = 128;
+
+QByteArray ID3v1_mit_Text() {
+    testhilfen::ID3v1 tag;
+    tag.Titel = cp1252::encode(u"Über „Straßen“ – 5 €");
+    tag.Artist = cp1252::encode(u"Die Ärzte’s Söhne");
+    tag.Album = cp1252::encode(u"Größte Hits – Live");
+    tag.Jahr = "1998";
+    tag.Kommentar = cp1252::encode(u"“Zugabe” in München");
+    tag.Genre = 17;
+    return testhilfen::ID3v1_Tag(tag);
+}
+
+// One kind of file: its 1000 copies, and what the reader finds in each.
+struct Art {
+    std::string Name;
+    std::vector<QString> Pfade;
+    std::vector<QByteArray> Namen; // the paths encoded for open()
+    MP3_Tag::Ergebnis Erwartet;
+};
+
+// Four seconds of two tones with a little noise, so that the variable bit rate varies.
+const QString Klang = QStringLiteral(
+    "av://lavfi:aevalsrc=0.4*sin(440*2*PI*t)+0.05*random(0)|0.4*sin(554*2*PI*t)+0.05*random(1):s=44100:d=4");
+
+struct Kodierung {
+    const char* Name;
+    QStringList Optionen;
+};
+
+std::vector<Kodierung> Kodierungen() {
+    const QString langer_Kommentar = QStringLiteral("Notiz ").repeated(1000);
+    return {
+        {"CBR_192k", {QStringLiteral("--oacopts=b=192k")}},
+        {"VBR_Xing", {QStringLiteral("--oacopts=flags=+qscale,global_quality=472")}},
+        {"ID3v2_Texte",
+         {QStringLiteral("--oacopts=b=128k"),
+          QStringLiteral("--oset-metadata=title=\"Über „Straßen“ – 5 €\",artist=\"Die Ärzte’s Söhne\","
+                         "album=\"Größte Hits – Live\"")}},
+        {"ID3v2_lang",
+         {QStringLiteral("--oacopts=b=128k"),
+          QStringLiteral("--oset-metadata=title=\"Über „Straßen“\",comment=\"%1\"").arg(langer_Kommentar)}},
+    };
+}
+
+// Encodes the sound into ziel; an empty answer when mpv is missing or cannot encode.
+QByteArray kodiere(const QString& mpv, const Kodierung& k, const QString& ziel) {
+    QProcess p;
+    p.start(mpv, QStringList{QStringLiteral("--no-config"), QStringLiteral("--really-quiet"), Klang,
+                             QStringLiteral("--o=") + ziel, QStringLiteral("--oac=libmp3lame")} +
+                     k.Optionen);
+    if (!p.waitForFinished(60'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    QFile f(ziel);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
 struct Dateien {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::vector<std::unique_ptr<Art>> Arten;
+
     Dateien() {
         const QString basis = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         dir = std::make_unique<QTemporaryDir>(basis + QStringLiteral("/soravel-bench-XXXXXX"));
-        testhilfen::ID3v1 tag;
-        tag.Titel = "Ein Lied mit einem Titel";
-        tag.Artist = "Ein K\xFCnstler";
-        for (int i = 1; i <= Anzahl_Dateien; ++i) {
-            const QString pfad = dir->path() + QStringLiteral("/%1.MP3").arg(i, 8, 10, QLatin1Char('0'));
-            testhilfen::schreibe_MP3(pfad, testhilfen::stille_Rahmen(13), 4'000'000 + i, testhilfen::ID3v1_Tag(tag));
-            Pfade.push_back(pfad);
-            Namen.push_back(QFile::encodeName(pfad));
+        const QByteArray tag = ID3v1_mit_Text();
+
+        // 4 MB with frames at the start and the tag at the end; the middle stays a hole.
+        lege_an("erzeugt", testhilfen::stille_Rahmen(13), 4'000'000, tag);
+
+        const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+        for (const Kodierung& k : Kodierungen()) {
+            const QByteArray mp3 =
+                mpv.isEmpty() ? QByteArray() : kodiere(mpv, k, dir->filePath(QString::fromLatin1(k.Name) + ".mp3"));
+            if (mp3.isEmpty()) {
+                std::fprintf(stderr, "mpv %s: no encoder-made MP3 %s, that kind is left out\n",
+                             mpv.isEmpty() ? "not found" : "cannot encode", k.Name);
+                continue;
+            }
+            lege_an(k.Name, mp3, mp3.size() + tag.size(), tag);
         }
     }
-    std::unique_ptr<QTemporaryDir> dir;
-    std::vector<QString> Pfade;
-    std::vector<QByteArray> Namen;
+
+    void lege_an(const char* name, const QByteArray& anfang, std::int64_t laenge, const QByteArray& ende) {
+        auto art = std::make_unique<Art>();
+        art->Name = name;
+        const QString ordner = dir->filePath(QString::fromLatin1(name));
+        QDir().mkpath(ordner);
+        for (int i = 1; i <= Anzahl_Dateien; ++i) {
+            const QString pfad = ordner + QStringLiteral("/%1.MP3").arg(i, 8, 10, QLatin1Char('0'));
+            testhilfen::schreibe_MP3(pfad, anfang, laenge, ende);
+            art->Pfade.push_back(pfad);
+            art->Namen.push_back(QFile::encodeName(pfad));
+        }
+        MP3_Tag::MP3_Dateiname = art->Pfade.front();
+        art->Erwartet = MP3_Tag::lese_Tag_und_Header();
+        std::printf("%-12s %7lld bytes: tag %s, ", name, static_cast<long long>(laenge),
+                    art->Erwartet.Tag ? "found" : "missing");
+        if (art->Erwartet.Header)
+            std::printf("playing time %d:%02d\n", MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1);
+        else
+            std::printf("no playing time\n");
+        Arten.push_back(std::move(art));
+    }
 };
 
 Dateien& dateien() {
@@ -45,50 +153,70 @@ Dateien& dateien() {
     return d;
 }
 
-void BM_Nur_Lesen(benchmark::State& state) {
-    const auto& namen = dateien().Namen;
-    unsigned char kopf[5047], ende[128];
-    for (auto _ : state) {
-        for (const QByteArray& name : namen) {
-            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-            struct stat st {};
-            ::fstat(fd, &st);
-            benchmark::DoNotOptimize(::pread(fd, kopf, sizeof(kopf), 0));
-            benchmark::DoNotOptimize(::pread(fd, ende, sizeof(ende), st.st_size - 128));
-            ::close(fd);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);
-}
-BENCHMARK(BM_Nur_Lesen)->Unit(benchmark::kMillisecond);
-
-// Runs the reading on every file, which must find tag and playing time.
-template <typename Lesen> void lies_alle(benchmark::State& state, Lesen lesen) {
-    const auto& pfade = dateien().Pfade;
-    for (auto _ : state) {
-        for (const QString& pfad : pfade) {
-            MP3_Tag::MP3_Dateiname = pfad;
-            if (!lesen()) state.SkipWithError("unreadable");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);
+// The floor: exactly the system calls the reader cannot do without.
+void lies_Bytes(const QByteArray& name) {
+    static unsigned char kopf[Kopfbereich], ende[Taglaenge];
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    benchmark::DoNotOptimize(::pread(fd, kopf, static_cast<std::size_t>(std::min(st.st_size, Kopfbereich)), 0));
+    if (st.st_size >= Taglaenge) benchmark::DoNotOptimize(::pread(fd, ende, Taglaenge, st.st_size - Taglaenge));
+    ::close(fd);
 }
 
-// What reading the songs of a database does for each song.
-void BM_Tag_und_Header(benchmark::State& state) {
-    lies_alle(state, [] {
-        const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
-        return e.Tag && e.Header;
-    });
+double Sekunden_seit(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
-BENCHMARK(BM_Tag_und_Header)->Unit(benchmark::kMillisecond);
+
+// What reading the songs of a database does for each song, beside the floor, on the same files.
+void BM_Tag_und_Header(benchmark::State& state, Art* art) {
+    double boden = 0, leser = 0;
+    std::vector<std::pair<QString, QString>> lieder(art->Pfade.size());
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        for (const QByteArray& name : art->Namen) lies_Bytes(name);
+        boden += Sekunden_seit(t);
+
+        t = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < art->Pfade.size(); ++i) {
+            MP3_Tag::MP3_Dateiname = art->Pfade[i];
+            const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
+            if (e.Tag != art->Erwartet.Tag || e.Header != art->Erwartet.Header || e.Laenge != art->Erwartet.Laenge)
+                state.SkipWithError("the reader found something else");
+            // The song keeps title and artist, as the song table does.
+            lieder[i] = {MP3_Tag::Tag_Titel, MP3_Tag::Tag_Artist};
+        }
+        leser += Sekunden_seit(t);
+    }
+    const double dateien = static_cast<double>(state.iterations()) * Anzahl_Dateien;
+    state.counters["floor_us"] = boden * 1e6 / dateien;
+    state.counters["reader_us"] = leser * 1e6 / dateien;
+    state.counters["reader/floor"] = leser / boden;
+}
 
 // The two readers one after the other: two openings of each file.
-void BM_Tag_dann_Header(benchmark::State& state) {
-    lies_alle(state, [] { return MP3_Tag::lese_ID3_Tag() && MP3_Tag::lese_MP3_Header(); });
+void BM_Tag_dann_Header(benchmark::State& state, Art* art) {
+    for (auto _ : state) {
+        for (const QString& pfad : art->Pfade) {
+            MP3_Tag::MP3_Dateiname = pfad;
+            if (!MP3_Tag::lese_ID3_Tag() || !MP3_Tag::lese_MP3_Header()) state.SkipWithError("unreadable");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);
 }
-BENCHMARK(BM_Tag_dann_Header)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<bench_verhaeltnis::Paar> paare;
+    for (const auto& art : dateien().Arten) {
+        const std::string name = "BM_Tag_und_Header/" + art->Name;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Tag_und_Header, art.get())
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(Durchgaenge);
+        paare.push_back({name, "the plain reads of the same bytes", Ziel, "reader/floor"});
+    }
+    benchmark::RegisterBenchmark("BM_Tag_dann_Header/erzeugt", BM_Tag_dann_Header, dateien().Arten.front().get())
+        ->Unit(benchmark::kMillisecond);
+    return bench_verhaeltnis::laufen(argc, argv, paare);
+}

@@ -5,9 +5,12 @@
 #include "platform/runtime/val.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,18 +36,42 @@ constexpr std::int64_t Taglaenge = 128;
 constexpr std::int64_t Suchbereich = 5000;
 constexpr std::int64_t Kopfbereich = Suchbereich - 1 + 48;
 
-// The bytes of a file that the readers look at.
+// The bytes of a file that the readers look at. Only the bytes read are looked at, so the arrays
+// are left uninitialised.
 struct Dateiteile {
     std::int64_t Laenge = -1;
-    std::array<unsigned char, Kopfbereich> Kopf{};
+    std::array<unsigned char, Kopfbereich> Kopf;
     std::int64_t Kopf_Laenge = 0; // bytes of Kopf read: the whole file when it is shorter
-    std::array<unsigned char, Taglaenge> Ende{};
+    std::array<unsigned char, Taglaenge> Ende;
     bool Ende_gelesen = false; // false for a file shorter than a tag
+};
+
+// The path as QFile::encodeName gives it, encoded into a buffer on the stack; only a path too long
+// for it is encoded on the heap. On Unix-like systems QFile::encodeName is Qt's locale encoding,
+// which there is always UTF-8, converted with these flags (a lone surrogate becomes U+FFFD).
+class Dateiname {
+public:
+    explicit Dateiname(const QString& pfad) {
+        QStringEncoder kodierer(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        if (kodierer.requiredSpace(pfad.size()) < static_cast<qsizetype>(sizeof(puffer_))) {
+            *kodierer.appendToBuffer(puffer_, pfad) = '\0';
+            name_ = puffer_;
+        } else {
+            lang_ = QFile::encodeName(pfad);
+            name_ = lang_.constData();
+        }
+    }
+    const char* c_str() const { return name_; }
+
+private:
+    char puffer_[PATH_MAX];
+    QByteArray lang_;
+    const char* name_;
 };
 
 class Datei {
 public:
-    Datei(const QString& pfad, int modus) : fd_(::open(QFile::encodeName(pfad).constData(), modus | O_CLOEXEC)) {}
+    Datei(const QString& pfad, int modus) : fd_(::open(Dateiname(pfad).c_str(), modus | O_CLOEXEC)) {}
     ~Datei() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -101,30 +128,50 @@ bool lies_Dateiteile(bool kopf, bool ende, Dateiteile& t) {
     return true;
 }
 
-// A text field of the tag: NUL bytes removed wherever they stand, line breaks as blanks, then
-// leading and trailing blanks removed.
-QString Tagtext(const unsigned char* feld, int breite) {
-    char puffer[30];
-    int n = 0;
-    for (int i = 0; i < breite; ++i) {
-        const unsigned char c = feld[i];
-        if (c == 0) continue;
-        puffer[n++] = (c == '\r' || c == '\n') ? ' ' : static_cast<char>(c);
+// Bytes that a text field loses at its ends: NUL bytes, blanks and line breaks.
+bool Fuellbyte(unsigned char c) { return c == 0 || c == ' ' || c == '\r' || c == '\n'; }
+
+// The character of each byte of a text field: Windows-1252, with line breaks as blanks.
+const std::array<char16_t, 256>& Zeichen_der_Bytes() {
+    static const std::array<char16_t, 256> zeichen = [] {
+        std::array<char16_t, 256> z{};
+        for (int b = 0; b < 256; ++b) z[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
+        z['\r'] = z['\n'] = u' ';
+        return z;
+    }();
+    return zeichen;
+}
+
+// A text field of the tag into ziel: NUL bytes removed wherever they stand, line breaks as blanks,
+// then leading and trailing blanks removed. So the text runs from the first to the last byte that
+// is no filler. ziel keeps its buffer when no one shares it and it is large enough, so that
+// reading song after song needs no new one.
+void setze_Tagtext(QString& ziel, const unsigned char* feld, int breite) {
+    const unsigned char* anfang = feld;
+    const unsigned char* ende = feld + breite;
+    while (anfang < ende && Fuellbyte(*anfang)) ++anfang;
+    while (ende > anfang && Fuellbyte(ende[-1])) --ende;
+    const qsizetype laenge = (ende - anfang) - std::count(anfang, ende, 0);
+
+    if (ziel.isDetached() && ziel.capacity() >= laenge)
+        ziel.resize(laenge);
+    else
+        ziel = QString(laenge, Qt::Uninitialized);
+    const std::array<char16_t, 256>& zeichen_von = Zeichen_der_Bytes();
+    QChar* zeichen = ziel.data();
+    for (const unsigned char* p = anfang; p < ende; ++p) {
+        if (*p != 0) *zeichen++ = QChar(zeichen_von[*p]);
     }
-    int anfang = 0;
-    while (anfang < n && puffer[anfang] == ' ') ++anfang;
-    while (n > anfang && puffer[n - 1] == ' ') --n;
-    return cp1252::decode(puffer + anfang, n - anfang);
 }
 
 bool werte_Tag_aus(const Dateiteile& t) {
     const unsigned char* tag = t.Ende.data();
     if (!t.Ende_gelesen || std::memcmp(tag, "TAG", 3) != 0) return false;
-    Tag_Titel = Tagtext(tag + 3, 30);
-    Tag_Artist = Tagtext(tag + 33, 30);
-    Tag_Album = Tagtext(tag + 63, 30);
-    Tag_Jahr = Tagtext(tag + 93, 4);
-    Tag_Kommentar = Tagtext(tag + 97, 30);
+    setze_Tagtext(Tag_Titel, tag + 3, 30);
+    setze_Tagtext(Tag_Artist, tag + 33, 30);
+    setze_Tagtext(Tag_Album, tag + 63, 30);
+    setze_Tagtext(Tag_Jahr, tag + 93, 4);
+    setze_Tagtext(Tag_Kommentar, tag + 97, 30);
     Tag_Genre = tag[127];
     return true;
 }

@@ -3,10 +3,14 @@
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace MP3_Tag;
 using testhilfen::ID3v1;
@@ -168,4 +172,77 @@ TEST_F(MP3_Tag_Test, TagAndHeaderWithOneReading) {
     EXPECT_FALSE(fehlt.Tag);
     EXPECT_FALSE(fehlt.Header);
     EXPECT_EQ(fehlt.Laenge, -1);
+}
+
+TEST_F(MP3_Tag_Test, FileNamesBeyondAsciiAreFoundAsQtNamesThem) {
+    ID3v1 tag;
+    tag.Titel = "Titel";
+    const QByteArray inhalt = testhilfen::stille_Rahmen(2) + testhilfen::ID3v1_Tag(tag);
+    const QString lang = QString(200, QLatin1Char('a')) + QLatin1Char('/');
+    const QString namen[] = {
+        QStringLiteral("Über „Straßen“ – 5 €.mp3"),
+        QStringLiteral("Ärzte’s “Söhne” 🎵.mp3"),
+        // A lone surrogate, which Qt's file names turn into a replacement character.
+        QStringLiteral("halb") + QChar(0xD83C) + QStringLiteral(".mp3"),
+        // Longer than any buffer for a path on the stack.
+        lang.repeated(8) + QStringLiteral("tief.mp3"),
+    };
+    for (const QString& name : namen) {
+        const std::string wo = name.left(40).toStdString();
+        MP3_Dateiname = ordner.datei(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(MP3_Dateiname).path()));
+        lege_an(inhalt, inhalt.size(), {});
+        Tag_Titel.clear();
+        const Ergebnis e = lese_Tag_und_Header();
+        EXPECT_EQ(e.Laenge, inhalt.size()) << wo;
+        EXPECT_TRUE(e.Tag) << wo;
+        EXPECT_EQ(Tag_Titel, QStringLiteral("Titel")) << wo;
+        Tag_Titel = QStringLiteral("Neu");
+        EXPECT_TRUE(schreibe_ID3_Tag()) << wo;
+        EXPECT_TRUE(lese_ID3_Tag()) << wo;
+        EXPECT_EQ(Tag_Titel, QStringLiteral("Neu")) << wo;
+    }
+}
+
+TEST_F(MP3_Tag_Test, EachReadingReplacesTheTextsAndLeavesCopiesAlone) {
+    struct Lied {
+        const char* Datei;
+        ID3v1 Tag;
+        QString Titel, Artist, Album, Jahr, Kommentar;
+    };
+    ID3v1 lang, kurz, leer;
+    lang.Titel = "\x84Stra\xDF"
+                 "en\x93 \x96 5 \x80 noch l\xE4nger!";
+    lang.Artist = "Die \xC4rzte\x92s S\xF6hne";
+    lang.Album = "Gr\xF6\xDFte Hits";
+    lang.Jahr = "1998";
+    lang.Kommentar = "\x93Zugabe\x94";
+    kurz.Titel = "Ja";
+    kurz.Artist = "\xDC";
+    leer.Titel = QByteArray(30, ' ');
+    const Lied lieder[] = {
+        {"lang.mp3", lang, QStringLiteral("„Straßen“ – 5 € noch länger!"), QStringLiteral("Die Ärzte’s Söhne"),
+         QStringLiteral("Größte Hits"), QStringLiteral("1998"), QStringLiteral("“Zugabe”")},
+        {"kurz.mp3", kurz, QStringLiteral("Ja"), QStringLiteral("Ü"), {}, {}, {}},
+        {"leer.mp3", leer, {}, {}, {}, {}, {}},
+        {"wieder_lang.mp3", lang, QStringLiteral("„Straßen“ – 5 € noch länger!"), QStringLiteral("Die Ärzte’s Söhne"),
+         QStringLiteral("Größte Hits"), QStringLiteral("1998"), QStringLiteral("“Zugabe”")},
+    };
+    // Each song keeps its texts as the song table does, sharing them with the module.
+    std::vector<std::pair<QString, QString>> behalten;
+    for (const Lied& l : lieder) {
+        MP3_Dateiname = ordner.datei(QString::fromLatin1(l.Datei));
+        lege_an(testhilfen::stille_Rahmen(2), 4'000'000, testhilfen::ID3v1_Tag(l.Tag));
+        ASSERT_TRUE(lese_Tag_und_Header().Tag) << l.Datei;
+        EXPECT_EQ(Tag_Titel, l.Titel) << l.Datei;
+        EXPECT_EQ(Tag_Artist, l.Artist) << l.Datei;
+        EXPECT_EQ(Tag_Album, l.Album) << l.Datei;
+        EXPECT_EQ(Tag_Jahr, l.Jahr) << l.Datei;
+        EXPECT_EQ(Tag_Kommentar, l.Kommentar) << l.Datei;
+        behalten.emplace_back(Tag_Titel, Tag_Artist);
+    }
+    for (std::size_t i = 0; i < behalten.size(); ++i) {
+        EXPECT_EQ(behalten[i].first, lieder[i].Titel) << lieder[i].Datei;
+        EXPECT_EQ(behalten[i].second, lieder[i].Artist) << lieder[i].Datei;
+    }
 }
