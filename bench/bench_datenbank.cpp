@@ -1,6 +1,11 @@
-// Reading and writing a database of 5000 songs, next to a plain read and decode of the same
-// bytes (the limit for reading).
+// Reading and writing a database of 5000 songs with names as users have them (bench/liedtexte.h),
+// next to the floor for reading: the file's bytes read, split into lines, each text line decoded by
+// one table lookup per byte and each number line parsed into a table of the same records. The last lines of the output
+// are the ratios of the reading alone and of the whole open to that floor (medians; run with --benchmark_repetitions=5
+// or more and --benchmark_enable_random_interleaving=true on a busy machine).
 #include "app/core/datenbank.h"
+#include "bench/liedtexte.h"
+#include "bench/verhaeltnis.h"
 #include "platform/runtime/cp1252.h"
 
 #include <QDir>
@@ -9,7 +14,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,11 +38,14 @@ std::unique_ptr<QTemporaryDir> ordner(bool im_Speicher) {
 void fuelle_Tabellen() {
     using namespace Datenbank;
     setze_Standard_Kategorien(true);
+    Kategorie_Name[4] = QStringLiteral("Metal/Punk – härter");
+    Kategorie_Name[5] = QStringLiteral("Sonstiges & Übriges");
     for (int i = 1; i <= Max_Lieder; ++i) {
         Lied& l = Lieder[i];
         l.Anzahl = i % 97;
-        l.Artist = QStringLiteral("Künstler Nummer %1").arg(i % 800);
-        l.Titel = QStringLiteral("Ein Lied mit dem Titel Nr. %1, Teil %2").arg(i).arg(i % 7);
+        // Realistic texts; €, ’, “, ”, „ and – are the bytes 0x80..0x9F of the file.
+        l.Artist = bench_liedtexte::Artist(i, true);
+        l.Titel = bench_liedtexte::Titel(i, true);
         l.Dateigröße = 3000 + i;
         l.Kategorie = static_cast<std::uint8_t>(i % 6 + 1);
         l.Dauer = rt::DateTime::TimeSerial(0, i % 9, i % 60);
@@ -50,29 +67,91 @@ QByteArray lies(const QString& pfad) {
     return f.readAll();
 }
 
-// The whole file read and decoded at once.
-void BM_Lesen_und_Dekodieren(benchmark::State& state) {
-    auto dir = ordner(true);
-    vorbereiten(*dir);
-    const QString pfad = dir->path() + QStringLiteral("/MP3_Info.MDB");
-    for (auto _ : state) benchmark::DoNotOptimize(cp1252::decode(lies(pfad)));
-    state.SetBytesProcessed(state.iterations() * QFileInfo(pfad).size());
+// The floor: the file's bytes split at its line ends, text lines decoded by one table lookup per
+// byte, numbers parsed by from_chars, into the same records as the database's.
+class Boden {
+public:
+    explicit Boden(const QByteArray& bytes) : p_(bytes.constData()), ende_(p_ + bytes.size()) {}
+
+    std::string_view zeile() {
+        const auto* lf = static_cast<const char*>(std::memchr(p_, '\n', static_cast<std::size_t>(ende_ - p_)));
+        const char* zeilenende = lf ? lf : ende_;
+        std::string_view z(p_, static_cast<std::size_t>(zeilenende - p_));
+        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        p_ = lf ? lf + 1 : ende_;
+        return z;
+    }
+    QString text() {
+        const std::string_view z = zeile();
+        QString s(static_cast<qsizetype>(z.size()), Qt::Uninitialized);
+        QChar* d = s.data();
+        for (const char c : z) *d++ = QChar(tabelle()[static_cast<unsigned char>(c)]);
+        return s;
+    }
+    template <typename T> T zahl() {
+        std::string_view z = zeile();
+        if (!z.empty() && z.front() == ' ') z.remove_prefix(1);
+        T wert{};
+        if (std::from_chars(z.data(), z.data() + z.size(), wert).ec != std::errc()) gut_ = false;
+        return wert;
+    }
+    bool gut() const { return gut_; }
+
+private:
+    static const std::array<char16_t, 256>& tabelle() {
+        static const std::array<char16_t, 256> t = [] {
+            std::array<char16_t, 256> a{};
+            for (int b = 0; b < 256; ++b) a[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
+            return a;
+        }();
+        return t;
+    }
+
+    const char* p_;
+    const char* ende_;
+    bool gut_ = true;
+};
+
+bool boden_lesen(const QString& pfad, Datenbank::Tabellen& t) {
+    const QByteArray bytes = lies(pfad);
+    Boden b(bytes);
+    benchmark::DoNotOptimize(b.text());
+    benchmark::DoNotOptimize(b.text());
+    t.Anzahl_Kategorien = b.zahl<std::uint8_t>();
+    for (int i = 1; i <= t.Anzahl_Kategorien && i <= Datenbank::Max_Kategorien; ++i) t.Kategorie_Name[i] = b.text();
+    t.Schemas_Anzahl = b.zahl<std::uint8_t>();
+    for (int s = 1; s <= Datenbank::Max_Schemas; ++s) {
+        t.Schema_Anzahl[s] = b.zahl<std::uint8_t>();
+        t.Schema_Name[s] = b.text();
+        for (int j = 1; j <= t.Schema_Anzahl[s] && j <= Datenbank::Max_Schema_Kategorien; ++j)
+            t.Schema_Kategorie[j][s] = b.zahl<std::uint8_t>();
+    }
+    t.Backup_Warnung_MB = b.zahl<std::int32_t>();
+    t.Anzahl_Lieder = std::clamp(b.zahl<std::int32_t>(), 0, Datenbank::Max_Lieder);
+    for (int i = 1; i <= t.Anzahl_Lieder; ++i) {
+        Datenbank::Lied& l = t.Lieder[i];
+        l.Anzahl = b.zahl<std::int32_t>();
+        l.Artist = b.text();
+        l.Dateigröße = b.zahl<std::int32_t>();
+        l.Kategorie = b.zahl<std::uint8_t>();
+        l.Titel = b.text();
+        const int stunde = b.zahl<int>(), minute = b.zahl<int>(), sekunde = b.zahl<int>();
+        l.Dauer = rt::DateTime::TimeSerial(stunde, minute, sekunde);
+    }
+    return b.gut();
 }
 
-// The same bytes read and decoded line by line, one text per line.
-void BM_Lesen_und_Dekodieren_zeilenweise(benchmark::State& state) {
+void BM_Boden_Lesen(benchmark::State& state) {
     auto dir = ordner(true);
     vorbereiten(*dir);
     const QString pfad = dir->path() + QStringLiteral("/MP3_Info.MDB");
     for (auto _ : state) {
-        const QByteArray bytes = lies(pfad);
-        qsizetype anfang = 0;
-        for (qsizetype ende = bytes.indexOf('\n'); ende >= 0; ende = bytes.indexOf('\n', anfang)) {
-            const QString zeile = cp1252::decode(bytes.constData() + anfang, ende - anfang - 1);
-            benchmark::DoNotOptimize(zeile);
-            anfang = ende + 1;
-        }
+        // A fresh table each time, as the open reads into one.
+        Datenbank::Tabellen t;
+        if (!boden_lesen(pfad, t) || t.Anzahl_Lieder != Datenbank::Max_Lieder) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(t);
     }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(pfad).size());
 }
 
 void BM_oeffne_Datenbank(benchmark::State& state) {
@@ -81,6 +160,22 @@ void BM_oeffne_Datenbank(benchmark::State& state) {
     for (auto _ : state) {
         if (!Datenbank::oeffne_Datenbank() || Datenbank::Anzahl_Lieder != Datenbank::Max_Lieder)
             state.SkipWithError("read failed");
+    }
+}
+
+// The reading alone, without the lock file and the search for the file that the open does
+// around it: the header check and the tables.
+void BM_lese_Tabellen(benchmark::State& state) {
+    auto dir = ordner(true);
+    vorbereiten(*dir);
+    const QString pfad = dir->path() + QStringLiteral("/MP3_Info.MDB");
+    for (auto _ : state) {
+        rt::LineReader datei;
+        Datenbank::Tabellen t;
+        if (!Datenbank::pruefe_Dateiversion(pfad, datei) || !Datenbank::lese_Tabellen(datei, t, true) ||
+            t.Anzahl_Lieder != Datenbank::Max_Lieder)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(t);
     }
 }
 
@@ -95,9 +190,12 @@ void BM_speichere_Datenbank(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Lesen_und_Dekodieren)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Lesen_und_Dekodieren_zeilenweise)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Boden_Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_oeffne_Datenbank)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_lese_Tabellen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_speichere_Datenbank)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_verhaeltnis::laufen(
+        argc, argv, {{"BM_lese_Tabellen", "BM_Boden_Lesen", 0}, {"BM_oeffne_Datenbank", "BM_Boden_Lesen", 1.5}});
+}

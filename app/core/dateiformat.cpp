@@ -2,6 +2,7 @@
 
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/cp1252.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
@@ -18,6 +19,25 @@ constexpr char16_t kLF = 0x007F;
 constexpr char16_t kCR = 0x20AC;
 constexpr char16_t kQuote = 0x0081;
 constexpr char16_t kComma = 0x201A;
+
+// Windows-1252 with the four code characters replaced as dekodiere_Text replaces them: coded
+// text is read in one lookup per byte.
+const cp1252::Table& kodierte_Tabelle() {
+    static const cp1252::Table tabelle = [] {
+        cp1252::Table t = cp1252::table();
+        for (char16_t& c : t) {
+            switch (c) {
+            case kLF: c = u'\n'; break;
+            case kCR: c = u'\r'; break;
+            case kQuote: c = u'"'; break;
+            case kComma: c = u','; break;
+            default: break;
+            }
+        }
+        return t;
+    }();
+    return tabelle;
+}
 
 } // namespace
 
@@ -63,7 +83,7 @@ QString dekodiere_Text(const QString& text) {
 }
 
 void schreibe_Text(rt::LineWriter& datei, const QString& text) { datei.printLine(kodiere_Text(text)); }
-QString lese_Text(rt::LineReader& datei) { return dekodiere_Text(datei.readField()); }
+QString lese_Text(rt::LineReader& datei) { return datei.readField(kodierte_Tabelle()); }
 
 void schreibe_Zahl(rt::LineWriter& datei, std::int16_t zahl) { datei.printDigits(zahl); }
 std::int16_t lese_Zahl(rt::LineReader& datei) {

@@ -1,8 +1,5 @@
 #include "platform/runtime/cp1252.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace cp1252 {
 namespace {
 
@@ -13,12 +10,17 @@ constexpr char16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr Table kTable = [] {
+    Table t{};
+    for (int b = 0; b < 256; ++b) t[b] = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+    return t;
+}();
+
 } // namespace
 
-char16_t toUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
-    return byte;
-}
+const Table& table() { return kTable; }
+
+char16_t toUnicode(unsigned char byte) { return kTable[byte]; }
 
 int fromUnicode(char16_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return ch;
@@ -27,24 +29,14 @@ int fromUnicode(char16_t ch) {
     return -1;
 }
 
-QString decode(const char* data, qsizetype size) {
-    QString text = QString::fromLatin1(data, size);
-    // Plain ASCII, by far the common case, is done; eight bytes are tested at a time.
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, data + i, 8);
-        if (w & 0x8080808080808080ULL) break;
-    }
-    if (i + 8 > size) {
-        while (i < size && !(data[i] & 0x80)) ++i;
-        if (i == size) return text;
-    }
-    // Latin-1 already gives the right character for every byte outside 0x80..0x9F.
-    for (; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        if (byte >= 0x80 && byte <= 0x9F) text[i] = QChar(kHigh[byte - 0x80]);
-    }
+QString decode(const char* data, qsizetype size) { return decode(data, size, kTable); }
+
+QString decode(const char* data, qsizetype size, const Table& bytes) {
+    // An empty text stays as Latin-1 makes it: null without data, empty otherwise.
+    if (size <= 0) return QString::fromLatin1(data, size);
+    QString text(size, Qt::Uninitialized);
+    QChar* const out = text.data();
+    for (qsizetype i = 0; i < size; ++i) out[i] = QChar(bytes[static_cast<unsigned char>(data[i])]);
     return text;
 }
 

@@ -123,9 +123,11 @@ QString LineReader::readLine() {
     return cp1252::decode(line.data(), static_cast<qsizetype>(line.size()));
 }
 
-QString LineReader::readField() {
+QString LineReader::readField() { return readField(cp1252::table()); }
+
+QString LineReader::readField(const cp1252::Table& bytes) {
     const std::string_view field = nextField();
-    return cp1252::decode(field.data(), static_cast<qsizetype>(field.size()));
+    return cp1252::decode(field.data(), static_cast<qsizetype>(field.size()), bytes);
 }
 
 double LineReader::readVal() { return Val(nextField()); }
@@ -139,6 +141,45 @@ bool LineReader::onlyBlankLinesLeft() const {
 }
 
 std::int64_t LineReader::readInteger(std::int64_t min, std::int64_t max) {
+    // The numbers this program writes, " 12 ", "-5 " or "7", are read in one pass over the
+    // line; any other field takes the general way below with the same answer.
+    if (!failed_ && open_ && !atEnd()) {
+        const char* const base = data_.constData();
+        const char* const end = base + data_.size();
+        const char* p = base + pos_;
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        const char* const first = p;
+        std::int64_t acc = 0;
+        while (p < end && p - first < 18 && static_cast<unsigned char>(*p - '0') < 10) acc = acc * 10 + (*p++ - '0');
+        const auto digits = p - first;
+        while (p < end && (*p == ' ' || *p == '\t')) ++p;
+        if (digits > 0 && (p == end || *p == '\r' || *p == '\n' || *p == ',')) {
+            if (p < end && *p == ',') {
+                ++p;
+            } else {
+                skipLineEnd(p, end);
+            }
+            pos_ = p - base;
+            std::int64_t value = negative ? -acc : acc;
+            bool outside;
+            if (digits <= 15) {
+                // Below 2^53 the number is exact as a double and compares with any bound as
+                // the general way compares it.
+                outside = value < min || value > max;
+            } else {
+                const double rounded = static_cast<double>(value);
+                outside = rounded < static_cast<double>(min) || rounded > static_cast<double>(max);
+                value = static_cast<std::int64_t>(rounded);
+            }
+            if (outside) {
+                failed_ = true;
+                return 0;
+            }
+            return value;
+        }
+    }
     const std::string_view field = nextField();
     if (failed_) return 0;
     double value = 0;

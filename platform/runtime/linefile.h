@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/cp1252.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,9 @@ public:
     // the next double quote; otherwise it ends at a comma or at the line end. The comma or the
     // line end after the field is consumed.
     QString readField();
+    // The same field decoded by the given table, which lets some bytes stand for other
+    // characters.
+    QString readField(const cp1252::Table& bytes);
     // One input field taken as a number and rounded halves to even; a field that is not a
     // number (an empty one included), or a value outside [min, max], fails the reader.
     std::int64_t readInteger(std::int64_t min, std::int64_t max);

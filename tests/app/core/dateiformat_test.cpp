@@ -1,5 +1,6 @@
 #include "app/core/dateiformat.h"
 
+#include "platform/runtime/cp1252.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -109,6 +110,21 @@ TEST(Dateiformat, CodedTextIsOneFieldAndLosesOnlyItsOwnCodeCharacters) {
     EXPECT_EQ(lese_Text(r), QString());
     // The stored form cannot tell a euro sign from a carriage return.
     EXPECT_EQ(dekodiere_Text(kodiere_Text(QStringLiteral("5 €"))), QStringLiteral("5 \r"));
+}
+
+TEST(Dateiformat, CodedTextReadsEveryOtherByteAsWindows1252) {
+    // Every byte that can stand inside a field: the code bytes become what they stand for, all
+    // others the character of the code page.
+    QByteArray feld;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n' && b != ',' && b != '"') feld.append(static_cast<char>(b));
+    rt::LineReader r = leser(feld + "\r\n");
+    const QString gelesen = lese_Text(r);
+    EXPECT_EQ(gelesen, dekodiere_Text(cp1252::decode(feld)));
+    EXPECT_EQ(gelesen.size(), feld.size());
+    EXPECT_EQ(gelesen.count(QLatin1Char(',')), 1);
+    EXPECT_EQ(gelesen.count(QChar(0x20AC)), 0);
+    EXPECT_FALSE(r.failed());
 }
 
 class Zwillingsregel : public ::testing::Test {

@@ -29,3 +29,15 @@ TEST(Cp1252, CharactersOutsideTheTableBecomeQuestionMarks) {
                                                              "c"));
     EXPECT_EQ(cp1252::fromUnicode(0x0416), -1);
 }
+
+TEST(Cp1252, DecodesByTheCallersTable) {
+    cp1252::Table eigene = cp1252::table();
+    eigene[0x80] = u'\r';
+    const char bytes[] = "a\x80\xE4\x93";
+    EXPECT_EQ(cp1252::decode(bytes, 4, eigene), QStringLiteral("a\r\u00E4\u201C"));
+    EXPECT_EQ(cp1252::decode(bytes, 4), QStringLiteral("a\u20AC\u00E4\u201C"));
+    // No bytes give a null text, an empty field an empty one.
+    EXPECT_TRUE(cp1252::decode(nullptr, 0, eigene).isNull());
+    EXPECT_FALSE(cp1252::decode(bytes, 0).isNull());
+    EXPECT_TRUE(cp1252::decode(bytes, 0).isEmpty());
+}

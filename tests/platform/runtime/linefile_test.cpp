@@ -1,8 +1,15 @@
 #include "platform/runtime/linefile.h"
 
+#include "platform/runtime/val.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 
 using rt::LineReader;
 using rt::LineWriter;
@@ -75,6 +82,60 @@ TEST(LineReader, IntegersAreCheckedAndRoundedHalvesToEven) {
     sticky.readInteger(0, 100);
     EXPECT_EQ(sticky.readInteger(0, 100), 0);
     EXPECT_EQ(sticky.readLine(), QString());
+}
+
+TEST(LineReader, IntegersReadAsTheFieldRulesSay) {
+    // What the rules give for the first field of the bytes: the field as readField cuts it, a
+    // number by parseNumber, rounded halves to even, within the bounds; nullopt for a failure.
+    const auto nach_den_Regeln = [](const QByteArray& bytes, std::int64_t min, std::int64_t max) {
+        LineReader r = reader(bytes);
+        const std::string feld = r.readField().toStdString();
+        std::optional<std::int64_t> wert;
+        double zahl = 0;
+        if (feld.find_first_not_of(" \t") != std::string::npos && rt::parseNumber(feld, zahl)) {
+            const double gerundet = std::nearbyint(zahl);
+            if (gerundet >= static_cast<double>(min) && gerundet <= static_cast<double>(max))
+                wert = static_cast<std::int64_t>(gerundet);
+        }
+        return std::make_pair(wert, r.readField());
+    };
+    constexpr std::int64_t g53 = std::int64_t(1) << 53;
+    constexpr auto i32 = std::numeric_limits<std::int32_t>::max();
+    constexpr auto i64 = std::numeric_limits<std::int64_t>::max();
+    const std::pair<std::int64_t, std::int64_t> grenzen[] = {{0, 255}, {-i32 - 1, i32}, {-g53, g53}, {-i64 - 1, i64}};
+    // Every field of three of these pieces, before every kind of end: numbers of up to 19 digits
+    // (past 2^53 a double cannot hold every whole number), signs, blanks, quotes, text.
+    const char* const ueber_2_53 = "9007199254740993";
+    const char* const ziffern_18 = "123456789012345678";
+    const char* const ziffern_19 = "1234567890123456789";
+    const char* const teile[] = {"",    " ",  "\t", "+", "-",  "0",        "7",        "255",
+                                 "256", ".5", "e2", "x", "\"", ueber_2_53, ziffern_18, ziffern_19};
+    const char* const enden[] = {"", "\r\n", "\r", "\n", ",9\r\n"};
+    int faelle = 0;
+    for (const char* a : teile)
+        for (const char* b : teile)
+            for (const char* c : teile)
+                for (const char* ende : enden) {
+                    const QByteArray bytes = QByteArray(a) + b + c + ende;
+                    for (const auto& [min, max] : grenzen) {
+                        const auto [wert, danach] = nach_den_Regeln(bytes, min, max);
+                        LineReader r = reader(bytes);
+                        const std::int64_t gelesen = r.readInteger(min, max);
+                        ASSERT_EQ(r.failed(), !wert.has_value()) << bytes.constData() << " " << min;
+                        if (!wert) continue;
+                        ASSERT_EQ(gelesen, *wert) << bytes.constData() << " " << min;
+                        // The reader stands where the field ended.
+                        ASSERT_EQ(r.readField(), danach) << bytes.constData();
+                        ++faelle;
+                    }
+                }
+    EXPECT_GT(faelle, 1000);
+
+    // Past 2^53 the value is the double the number rounds to, and that double meets the bound.
+    LineReader gross = reader("9007199254740993\r\n123456789012345678\r\n");
+    EXPECT_EQ(gross.readInteger(-g53, g53), g53);
+    EXPECT_EQ(gross.readInteger(-i64 - 1, i64), 123456789012345680);
+    EXPECT_FALSE(gross.failed());
 }
 
 TEST(LineReader, OnlyBlankLinesLeftTellsWhetherTheRecordsEndedWithTheFile) {
