@@ -1,15 +1,19 @@
 #include "app/programm.h"
 
 #include "app/core/dateiformat.h"
-#include "app/mainwindow/fenster/kontextmenues.h"
-#include "app/mainwindow/fenster/soravel.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 
 Programmumgebung::Programmumgebung() {
+    // What the first window's text and the main menu's bar (an icon, as it is made) need first,
+    // the font database and the list of image format plugins, is set up beside the start.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     QApplication::setApplicationName(Dateiformat::Programmtitel());
     // The standard dialogs speak German, as the program does.
     if (qtTexte_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -39,18 +43,9 @@ Programmumgebung::~Programmumgebung() {
 
 Programmfenster::Programmfenster(Soravel& fenster)
     : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_), backup_(fenster, aufnahme_),
-      playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster),
-      // Each made on first use, with the entries and handlers its constructor connects.
-      vergleich_(fenster, {{fenster.Vergleichsdatei_erstellen, &Vergleichsergebnis::Vergleichsdatei_erstellen_Click},
-                           {fenster.Datenbank_vergleichen, &Vergleichsergebnis::Datenbank_vergleichen_Click},
-                           {fenster.Check_DB, &Vergleichsergebnis::Check_DB_Click}}),
-      ignorieren_(fenster), live_(fenster, editor_, ignorieren_),
-      kategorien_vergleich_(fenster, {{fenster.Kategorie_abgleich, &Kategorie_vergleich::starten}}),
-      statistik_(fenster, {{fenster.Statistik_anzeigen, &Statistik::starten}}),
-      ausgabe_(fenster, {{fenster.findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen},
-                         {fenster.Kontextmenü_Fenster->findChild<QAction*>(QStringLiteral("ASCII_Datei")),
-                          &Datei_ausgabe::zeigen}}),
-      aufloesen_(fenster, {{fenster.Datenbank_auflösen, &auflösen::Datenbank_auflösen_Click}}) {}
+      playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster), vergleich_(fenster), ignorieren_(fenster),
+      live_(fenster, editor_, ignorieren_), kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster),
+      aufloesen_(fenster) {}
 
 Programmfenster::~Programmfenster() = default;
 

@@ -13,6 +13,7 @@
 #include "app/maintenance/fenster/backup_portionen.h"
 #include "app/maintenance/fenster/datei_ausgabe.h"
 #include "app/mainwindow/fenster/anbindungen.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 #include "app/playlist/fenster/playlist.h"
 #include "app/statistics/fenster/statistik.h"
 #include "platform/forms/qt/qt_dialogs.h"
@@ -21,9 +22,7 @@
 #include <QAction>
 #include <QTranslator>
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // What the program needs of the desktop, installed while it lives: the German texts of the
@@ -49,19 +48,16 @@ private:
     Fortschritts_Dienst fortschritt_;
 };
 
-// A window that is made the first time one of its entries in the main window is chosen, so that
-// the start makes only what the user sees. Made, the window connects itself to its entries; the
-// choice that made it came before that, so it is handed on here, to the handler the window
-// connects to that entry. Entries that are missing (nullptr) are passed over.
+// A window that is made the first time one of its entries in the main window is chosen (see
+// menueeintraege.h), so that the start makes only what the user sees. Made, the window connects
+// itself to its entries; the choice that made it came before that, so its handler is run here.
 template <class W> class Bei_Bedarf {
 public:
-    using Eintrag = std::pair<QAction*, void (W::*)()>;
-
-    Bei_Bedarf(Soravel& hauptfenster, std::initializer_list<Eintrag> eintraege) : f_(hauptfenster) {
-        for (const auto& [eintrag, handler] : eintraege)
-            if (eintrag)
-                verbindungen_.push_back(QObject::connect(eintrag, &QAction::triggered, [this, h = handler] {
-                    if (!w_) (fenster().*h)();
+    explicit Bei_Bedarf(Soravel& hauptfenster) : f_(hauptfenster) {
+        for (const Menueeintrag<W>& e : W::Eintraege(f_))
+            if (e.Eintrag)
+                verbindungen_.push_back(QObject::connect(e.Eintrag, &QAction::triggered, [this, h = e.Handler] {
+                    if (!w_) h(fenster());
                 }));
     }
     ~Bei_Bedarf() { trenne(); }
@@ -104,7 +100,7 @@ public:
     // The playlist window.
     Playlist& Playlistfenster() { return playlist_; }
     // The album manager.
-    Alben_Verwaltung& Albenverwaltung() { return alben_; }
+    Alben_Verwaltung& Albenverwaltung() { return alben_.fenster(); }
     // The comparison windows.
     Vergleichsergebnis& Vergleich() { return vergleich_.fenster(); }
     Live_abgleich& Live_Abgleich() { return live_; }
@@ -121,7 +117,7 @@ private:
     Aufnahme_Fenster aufnahme_;
     Backup_Portionen backup_;
     Playlist playlist_;
-    Alben_Verwaltung alben_;
+    Bei_Bedarf<Alben_Verwaltung> alben_;
     Bei_Bedarf<Vergleichsergebnis> vergleich_;
     LA_Ignorieren ignorieren_;
     Live_abgleich live_;

@@ -127,20 +127,29 @@ void BM_Start_leeres_Qt_Fenster(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(u.einmal("--leeres-Fenster"));
 }
 
-void BM_Start_Soravel_5000_Lieder(benchmark::State& state) {
-    Umgebung u(Datenbank::Max_Lieder);
-    for (auto _ : state) state.SetIterationTime(u.einmal("--Programm"));
+// The program's start, and in every iteration the bare window's start just before it, so that
+// both meet the machine in the same state: the time is the program's, "Start/leer" the ratio of
+// the two sums.
+void messe_Start(benchmark::State& state, int lieder) {
+    Umgebung u(lieder);
+    double leer = 0;
+    double programm = 0;
+    for (auto _ : state) {
+        leer += u.einmal("--leeres-Fenster");
+        const double t = u.einmal("--Programm");
+        programm += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["Start/leer"] = programm / leer;
 }
 
+void BM_Start_Soravel_5000_Lieder(benchmark::State& state) { messe_Start(state, Datenbank::Max_Lieder); }
 // What the songs cost: the same start with an empty database.
-void BM_Start_Soravel_ohne_Lieder(benchmark::State& state) {
-    Umgebung u(0);
-    for (auto _ : state) state.SetIterationTime(u.einmal("--Programm"));
-}
+void BM_Start_Soravel_ohne_Lieder(benchmark::State& state) { messe_Start(state, 0); }
 
-BENCHMARK(BM_Start_leeres_Qt_Fenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Start_Soravel_5000_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Start_Soravel_ohne_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Start_leeres_Qt_Fenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Start_Soravel_5000_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Start_Soravel_ohne_Lieder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -150,6 +159,6 @@ int main(int argc, char** argv) {
     // Child processes are watched by the application object.
     QCoreApplication app(argc, argv);
     return bench_verhaeltnis::laufen(argc, argv,
-                                     {{"BM_Start_Soravel_5000_Lieder", "BM_Start_leeres_Qt_Fenster", 3.0},
-                                      {"BM_Start_Soravel_ohne_Lieder", "BM_Start_leeres_Qt_Fenster", 0}});
+                                     {{"BM_Start_Soravel_5000_Lieder", "the bare window, in turn", 3.0, "Start/leer"},
+                                      {"BM_Start_Soravel_ohne_Lieder", "the bare window, in turn", 0, "Start/leer"}});
 }

@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Werkzeuge {
@@ -128,21 +129,36 @@ namespace {
 // quotes, dashes and currency signs (U+2000..U+20CF), which have no case. "ß" becomes "SS"; the
 // few other letters that change otherwise (µ, ÿ) and everything beyond take the general
 // conversion, which maps each character by itself, so a text may be converted in parts.
-bool klein(char16_t u) { return (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7); }
-bool ohne_Fall(char16_t u) { return (u < 0xFF && u != 0xB5 && u != 0xDF) || (u >= 0x2000 && u <= 0x20CF); }
+// The capital of each Latin-1 character; 0 for µ, ß and ÿ.
+struct Latin1_Grossbuchstaben {
+    std::array<char16_t, 256> z{};
+    constexpr Latin1_Grossbuchstaben() {
+        for (int u = 0; u < 256; ++u) {
+            const bool klein = (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7);
+            z[static_cast<std::size_t>(u)] = static_cast<char16_t>(klein ? u - 32 : u);
+        }
+        z[0xB5] = z[0xDF] = z[0xFF] = 0;
+    }
+};
+constexpr Latin1_Grossbuchstaben Latin1{};
+
+// The capital of u where it is one character found without the general conversion; 0 otherwise.
+inline char16_t einfach_gross(char16_t u) {
+    if (u < 256) return Latin1.z[u];
+    return u >= 0x2000 && u <= 0x20CF ? u : 0;
+}
 
 QString gross(QStringView text) {
-    QString ergebnis(text.size(), Qt::Uninitialized);
+    const qsizetype scharf = std::count(text.begin(), text.end(), QChar(0xDF));
+    QString ergebnis(text.size() + scharf, Qt::Uninitialized);
     QChar* z = ergebnis.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
-        if (klein(u)) {
-            *z++ = QChar(static_cast<char16_t>(u - 32));
-        } else if (ohne_Fall(u)) {
-            *z++ = text[i];
+        if (const char16_t g = einfach_gross(u)) {
+            *z++ = QChar(g);
         } else if (u == 0xDF) {
-            ergebnis.truncate(z - ergebnis.constData());
-            return ergebnis + QStringLiteral("SS") + gross(text.sliced(i + 1));
+            *z++ = QLatin1Char('S');
+            *z++ = QLatin1Char('S');
         } else {
             ergebnis.truncate(z - ergebnis.constData());
             return ergebnis + text.sliced(i).toString().toUpper();
@@ -158,10 +174,9 @@ QString Grossbuchstaben(const QString& text) { return gross(text); }
 QString Grossbuchstaben(QString&& text) {
     QChar* z = text.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = z[i].unicode();
-        if (klein(u)) {
-            z[i] = QChar(static_cast<char16_t>(u - 32));
-        } else if (!ohne_Fall(u)) {
+        if (const char16_t g = einfach_gross(z[i].unicode())) {
+            z[i] = QChar(g);
+        } else {
             // The capitals made so far stay as they are.
             return gross(text);
         }

@@ -4,12 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <numeric>
+#include <thread>
 
 bool Sortierschluessel::aktuell(const Eintrag_& e, const Datenbank::Lied& lied) const {
     // Unchanged texts share their data with the kept copies, so the comparison costs nothing.
     return e.Artist == lied.Artist && e.Titel == lied.Titel;
 }
+
+namespace {
+
+// From how many entries to make on a second thread too.
+constexpr std::size_t Mindestzahl_zu_zweit = 1000;
+
+} // namespace
 
 Sortierschluessel::Eintrag_ Sortierschluessel::mache(std::int32_t nr) const {
     const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
@@ -24,24 +33,33 @@ Sortierschluessel::Eintrag_ Sortierschluessel::mache(std::int32_t nr) const {
 }
 
 void Sortierschluessel::aktualisiere(int Sortiermodus, std::int32_t anzahl) {
-    bool neu = Sortiermodus != modus_ || static_cast<std::size_t>(anzahl) != reihenfolge_.size();
     const bool alle = Sortiermodus != modus_;
     modus_ = Sortiermodus;
+    std::vector<std::int32_t> zu_machen;
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
         const auto i = static_cast<std::size_t>(nr);
-        if (i == eintraege_.size()) {
-            eintraege_.push_back(mache(nr));
-            neu = true;
-        } else if (alle || !aktuell(eintraege_[i], Datenbank::Lieder[i])) {
-            eintraege_[i] = mache(nr);
-            neu = true;
-        }
+        if (alle || i >= eintraege_.size() || !aktuell(eintraege_[i], Datenbank::Lieder[i])) zu_machen.push_back(nr);
+    }
+    const bool neu = !zu_machen.empty() || alle || static_cast<std::size_t>(anzahl) != reihenfolge_.size();
+    if (eintraege_.size() <= static_cast<std::size_t>(anzahl)) eintraege_.resize(static_cast<std::size_t>(anzahl) + 1);
+    // Each entry is made from its song alone: many are made in two halves side by side.
+    const auto mache_von_bis = [this, &zu_machen](std::size_t von, std::size_t bis) {
+        for (std::size_t k = von; k < bis; ++k)
+            eintraege_[static_cast<std::size_t>(zu_machen[k])] = mache(zu_machen[k]);
+    };
+    const std::size_t haelfte = zu_machen.size() / 2;
+    if (zu_machen.size() >= Mindestzahl_zu_zweit && std::thread::hardware_concurrency() > 1) {
+        std::future<void> zweite = std::async(std::launch::async, mache_von_bis, haelfte, zu_machen.size());
+        mache_von_bis(0, haelfte);
+        zweite.get();
+    } else {
+        mache_von_bis(0, zu_machen.size());
     }
     if (!neu) return;
-    // All songs in order; equal entries would keep ascending numbers.
+    // All songs in order. Every entry ends in its own number, so no two are equal.
     reihenfolge_.resize(static_cast<std::size_t>(anzahl));
     std::iota(reihenfolge_.begin(), reihenfolge_.end(), 1);
-    std::stable_sort(reihenfolge_.begin(), reihenfolge_.end(), [this](std::int32_t a, std::int32_t b) {
+    std::sort(reihenfolge_.begin(), reihenfolge_.end(), [this](std::int32_t a, std::int32_t b) {
         const Eintrag_& x = eintraege_[static_cast<std::size_t>(a)];
         const Eintrag_& y = eintraege_[static_cast<std::size_t>(b)];
         return ordnung_.vor(x.Eintrag, x.Gewichte, y.Eintrag, y.Gewichte);

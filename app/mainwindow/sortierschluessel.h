@@ -21,8 +21,8 @@ public:
     // Brings the entries of songs 1..anzahl up to date for the sort mode, and their order.
     void aktualisiere(int Sortiermodus, std::int32_t anzahl);
 
-    // After aktualisiere: songs 1..anzahl in the German order of their entries (equal entries by
-    // ascending number). The songs of any part of the table come in the same order.
+    // After aktualisiere: songs 1..anzahl in the German order of their entries. The songs of any
+    // part of the table come in the same order.
     const std::vector<std::int32_t>& Reihenfolge() const { return reihenfolge_; }
     // The sort entry of song nr: Listenaufbau::Schluessel followed by the number with leading
     // zeros to Nummernbreite digits.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <utility>
 
 namespace forms {
 
@@ -19,8 +18,8 @@ constexpr char16_t Reihenfolge[] =
 
 struct Gewichte {
     std::array<char16_t, 256> w{};
-    // The characters beyond Latin-1, sorted by code.
-    std::vector<std::pair<char16_t, char16_t>> weitere;
+    // U+2000..U+20FF, where the typographic marks lie.
+    std::array<char16_t, 256> zeichensetzung{};
 
     Gewichte() {
         char16_t g = 1;
@@ -28,11 +27,10 @@ struct Gewichte {
             if (*c < 256) {
                 w[*c] = g;
             } else {
-                weitere.emplace_back(*c, g);
+                zeichensetzung[*c - 0x2000] = g;
             }
             if (*c >= u'a' && *c <= u'z') w[*c - u'a' + u'A'] = g;
         }
-        std::sort(weitere.begin(), weitere.end());
         const auto wie = [this](std::u16string_view buchstaben, char16_t basis) {
             for (const char16_t b : buchstaben) w[b] = w[basis];
         };
@@ -48,8 +46,7 @@ struct Gewichte {
 
     char16_t operator()(char16_t c) const {
         if (c < 256) return w[c];
-        const auto it = std::lower_bound(weitere.begin(), weitere.end(), std::pair<char16_t, char16_t>(c, 0));
-        return it != weitere.end() && it->first == c ? it->second : 0;
+        return c >= 0x2000 && c < 0x2100 ? zeichensetzung[c - 0x2000] : 0;
     }
 };
 

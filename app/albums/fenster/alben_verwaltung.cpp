@@ -249,21 +249,26 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
     connect(in_Datenbank, &QCheckBox::clicked, this, [this] { in_Datenbank_Click(); });
     connect(aktuelles_Lied, &QPushButton::clicked, this, [this] { aktuelles_Lied_Click(); });
 
+    verbinde(*this, Eintraege(f_));
+    f_.Alben_Fenster = this;
+}
+
+Menueeintraege<Alben_Verwaltung> Alben_Verwaltung::Eintraege(Soravel& f) {
     // The main window's entries that open the manager, centre it and play an album, the tray's
     // album entry, and the popup menu of the titles.
-    connect(f_.zeige_Alben_Verwaltung, &QAction::triggered, this, [this] { zeige_Alben_Verwaltung(); });
-    connect(f_.Alben_Verwaltung_zentrieren, &QAction::triggered, this, [this] { zentrieren(); });
-    Soravel* f = &f_;
-    connect(f_.Menü_starte_Album, &QAction::triggered, this, [f] { Album_wählen::Album_spielen(*f); });
-    const auto Popup = [this](const char* name) {
-        return f_.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+    const auto Popup = [&f](const char* name) {
+        return f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
     };
-    connect(Popup("Album_starten"), &QAction::triggered, this, [f] { Album_wählen::Album_spielen(*f); });
-    connect(Popup("AV_oben"), &QAction::triggered, this, [this] { Lied_Position->setValue(1); });
-    connect(Popup("AV_Lied_starten"), &QAction::triggered, this, [this] { starte_aktuelles_Lied(); });
-    connect(Popup("AV_Lied_löschen"), &QAction::triggered, this, [this] { Titel_löschen_Click(); });
-    connect(Popup("AV_unten"), &QAction::triggered, this, [this] { Lied_Position->setValue(3); });
-    f_.Alben_Fenster = this;
+    Soravel* hauptfenster = &f;
+    const auto Album_spielen = [hauptfenster](Alben_Verwaltung&) { Album_wählen::Album_spielen(*hauptfenster); };
+    return {{f.zeige_Alben_Verwaltung, &Alben_Verwaltung::zeige_Alben_Verwaltung},
+            {f.Alben_Verwaltung_zentrieren, &Alben_Verwaltung::zentrieren},
+            {f.Menü_starte_Album, Album_spielen},
+            {Popup("Album_starten"), Album_spielen},
+            {Popup("AV_oben"), [](Alben_Verwaltung& w) { w.Lied_Position->setValue(1); }},
+            {Popup("AV_Lied_starten"), &Alben_Verwaltung::starte_aktuelles_Lied},
+            {Popup("AV_Lied_löschen"), &Alben_Verwaltung::Titel_löschen_Click},
+            {Popup("AV_unten"), [](Alben_Verwaltung& w) { w.Lied_Position->setValue(3); }}};
 }
 
 Alben_Verwaltung::~Alben_Verwaltung() {

@@ -3,6 +3,7 @@
 #include "app/albums/alben_liste.h"
 #include "app/albums/titelraster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ class Soravel;
 class Alben_Verwaltung final : public QWidget, public Albenfenster {
 public:
     explicit Alben_Verwaltung(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Alben_Verwaltung> Eintraege(Soravel& hauptfenster);
     ~Alben_Verwaltung() override;
 
     // What the main window asks of it.

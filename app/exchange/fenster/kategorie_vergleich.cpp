@@ -77,7 +77,11 @@ Kategorie_vergleich::Kategorie_vergleich(Soravel& hauptfenster) : QWidget(&haupt
     connect(Kategorie_stimmt, &QPushButton::clicked, this, [this] { Kategorie_stimmt_Click(); });
     connect(anhören, &QPushButton::clicked, this, [this] { anhören_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
-    connect(f_.Kategorie_abgleich, &QAction::triggered, this, [this] { starten(); });
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<Kategorie_vergleich> Kategorie_vergleich::Eintraege(Soravel& f) {
+    return {{f.Kategorie_abgleich, &Kategorie_vergleich::starten}};
 }
 
 Kategorie_vergleich::~Kategorie_vergleich() = default;

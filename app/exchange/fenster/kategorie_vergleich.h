@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/exchange/kategorie_vergleich_zustand.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -16,6 +17,8 @@ class Soravel;
 class Kategorie_vergleich final : public QWidget {
 public:
     explicit Kategorie_vergleich(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Kategorie_vergleich> Eintraege(Soravel& hauptfenster);
     ~Kategorie_vergleich() override;
 
     // The start from the main window's entry: asks for the source database, compares and shows

@@ -104,10 +104,14 @@ Vergleichsergebnis::Vergleichsergebnis(Soravel& hauptfenster) : QWidget(nullptr,
     connect(Anfrderungsdatei, &QPushButton::clicked, this, [this] { Anfrderungsdatei_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
 
-    connect(f_.Vergleichsdatei_erstellen, &QAction::triggered, this, [this] { Vergleichsdatei_erstellen_Click(); });
-    connect(f_.Datenbank_vergleichen, &QAction::triggered, this, [this] { Datenbank_vergleichen_Click(); });
-    connect(f_.Check_DB, &QAction::triggered, this, [this] { Check_DB_Click(); });
+    verbinde(*this, Eintraege(f_));
     f_.Vergleich_Fenster = this;
+}
+
+Menueeintraege<Vergleichsergebnis> Vergleichsergebnis::Eintraege(Soravel& f) {
+    return {{f.Vergleichsdatei_erstellen, &Vergleichsergebnis::Vergleichsdatei_erstellen_Click},
+            {f.Datenbank_vergleichen, &Vergleichsergebnis::Datenbank_vergleichen_Click},
+            {f.Check_DB, &Vergleichsergebnis::Check_DB_Click}};
 }
 
 Vergleichsergebnis::~Vergleichsergebnis() {

@@ -2,6 +2,7 @@
 
 #include "app/exchange/anforderungen.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class Soravel;
 class Vergleichsergebnis final : public QWidget, public Vergleichsfenster {
 public:
     explicit Vergleichsergebnis(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Vergleichsergebnis> Eintraege(Soravel& hauptfenster);
     ~Vergleichsergebnis() override;
 
     void schliessen() override;

@@ -89,7 +89,11 @@ auflösen::auflösen(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
 
-    connect(f_.Datenbank_auflösen, &QAction::triggered, this, [this] { Datenbank_auflösen_Click(); });
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<auflösen> auflösen::Eintraege(Soravel& f) {
+    return {{f.Datenbank_auflösen, &auflösen::Datenbank_auflösen_Click}};
 }
 
 auflösen::~auflösen() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/maintenance/aufloesen_plan.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -20,6 +21,8 @@ class Soravel;
 class auflösen final : public QWidget {
 public:
     explicit auflösen(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<auflösen> Eintraege(Soravel& hauptfenster);
     ~auflösen() override;
 
     // The main window's entry: after the question, the windows of the database close and this one

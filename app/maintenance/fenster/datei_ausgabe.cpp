@@ -93,11 +93,13 @@ Datei_ausgabe::Datei_ausgabe(Soravel& hauptfenster) : QWidget(nullptr, Qt::Windo
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
 
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<Datei_ausgabe> Datei_ausgabe::Eintraege(Soravel& f) {
     // The main menu's entry and that of the list's popup menu.
-    if (QAction* a = f_.findChild<QAction*>(QStringLiteral("ASCII_Datei")))
-        connect(a, &QAction::triggered, this, [this] { zeigen(); });
-    if (QAction* a = f_.Kontextmenü_Fenster->findChild<QAction*>(QStringLiteral("ASCII_Datei")))
-        connect(a, &QAction::triggered, this, [this] { zeigen(); });
+    return {{f.findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen},
+            {f.Kontextmenü_Fenster->findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen}};
 }
 
 Datei_ausgabe::~Datei_ausgabe() = default;

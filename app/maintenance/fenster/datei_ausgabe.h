@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/maintenance/text_ausgabe.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -20,6 +21,8 @@ class Soravel;
 class Datei_ausgabe final : public QWidget {
 public:
     explicit Datei_ausgabe(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Datei_ausgabe> Eintraege(Soravel& hauptfenster);
     ~Datei_ausgabe() override;
 
     // Shows the window with its initial choices, when the main window lists songs.

@@ -116,8 +116,10 @@ Statistik::Statistik(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
 
     connect(Ansicht, &QTabWidget::currentChanged, this, [this] { Ansicht_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
-    connect(f_.Statistik_anzeigen, &QAction::triggered, this, [this] { starten(); });
+    verbinde(*this, Eintraege(f_));
 }
+
+Menueeintraege<Statistik> Statistik::Eintraege(Soravel& f) { return {{f.Statistik_anzeigen, &Statistik::starten}}; }
 
 Statistik::~Statistik() = default;
 

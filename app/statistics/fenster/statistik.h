@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/fenster/menueeintraege.h"
 #include "app/statistics/statistik_daten.h"
 
 #include <QWidget>
@@ -26,6 +27,8 @@ class Soravel;
 class Statistik final : public QWidget {
 public:
     explicit Statistik(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Statistik> Eintraege(Soravel& hauptfenster);
     ~Statistik() override;
 
     // The main window's entry: loads the window, selects option 1 of both list views and shows it.
