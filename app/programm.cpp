@@ -30,6 +30,8 @@ Programmumgebung::Programmumgebung() {
 }
 
 Programmumgebung::~Programmumgebung() {
+    // The setting up beside the start ends before the application object does.
+    QThreadPool::globalInstance()->waitForDone();
     setze_Fortschrittsanzeige(nullptr);
     shell::setDocumentOpener(nullptr);
     shell::setFileOperationDialogs(nullptr);
