@@ -3,6 +3,7 @@
 #include "app/core/dateiformat.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -11,9 +12,13 @@
 
 Programmumgebung::Programmumgebung() {
     // What the first window's text and the main menu's bar (an icon, as it is made) need first,
-    // the font database and the list of image format plugins, is set up beside the start.
+    // the font database and the index of the image format plugins, is set up beside the start.
+    // Asking for a PNG reader reads the index and loads no plugin.
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
-    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+    QThreadPool::globalInstance()->start([] {
+        QBuffer leer;
+        QImageReader(&leer, "png").canRead();
+    });
     QApplication::setApplicationName(Dateiformat::Programmtitel());
     // The standard dialogs speak German, as the program does.
     if (qtTexte_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

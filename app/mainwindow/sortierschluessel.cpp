@@ -28,7 +28,7 @@ Sortierschluessel::Eintrag_ Sortierschluessel::mache(std::int32_t nr) const {
     std::int32_t n = nr;
     for (auto z = ziffern.rbegin(); z != ziffern.rend(); ++z, n /= 10) *z = static_cast<char16_t>(u'0' + n % 10);
     eintrag.append(QStringView(ziffern.data(), Nummernbreite));
-    std::u16string gewichte = forms::Sortierordnung::Gewichte(eintrag);
+    std::string gewichte = forms::Sortierordnung::Gewichte(eintrag);
     return {lied.Artist, lied.Titel, std::move(eintrag), std::move(gewichte), Listenaufbau::Zeilentext(lied, modus_)};
 }
 

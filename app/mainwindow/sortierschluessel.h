@@ -36,7 +36,7 @@ private:
     struct Eintrag_ {
         QString Artist, Titel; // the texts it was made from
         QString Eintrag;
-        std::u16string Gewichte;
+        std::string Gewichte;
         QString Zeile;
     };
 

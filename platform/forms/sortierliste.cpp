@@ -17,12 +17,13 @@ constexpr char16_t Reihenfolge[] =
     u" _-–—,;:!¡?¿.·'‘’‚\"“”„«»()[]{}§¶@*/\\&#%`´^¨°©®+÷×<=>¬|¦~¤¢$£¥€0123456789abcdefghijklmnopqrstuvwxyz";
 
 struct Gewichte {
-    std::array<char16_t, 256> w{};
+    std::array<unsigned char, 256> w{};
     // U+2000..U+20FF, where the typographic marks lie.
-    std::array<char16_t, 256> zeichensetzung{};
+    std::array<unsigned char, 256> zeichensetzung{};
 
     Gewichte() {
-        char16_t g = 1;
+        static_assert(std::size(Reihenfolge) < 256, "every weight fits in a byte");
+        unsigned char g = 1;
         for (const char16_t* c = Reihenfolge; *c != 0; ++c, ++g) {
             if (*c < 256) {
                 w[*c] = g;
@@ -44,7 +45,7 @@ struct Gewichte {
         wie(u"ýÝÿ", u'y');
     }
 
-    char16_t operator()(char16_t c) const {
+    unsigned char operator()(char16_t c) const {
         if (c < 256) return w[c];
         return c >= 0x2000 && c < 0x2100 ? zeichensetzung[c - 0x2000] : 0;
     }
@@ -58,14 +59,14 @@ Sortierordnung::Sortierordnung() : collator_(QLocale(QLocale::German, QLocale::G
     collator_.setNumericMode(false);
 }
 
-std::u16string Sortierordnung::Gewichte(const QString& text) {
+std::string Sortierordnung::Gewichte(const QString& text) {
     static const struct Gewichte Gewicht;
-    std::u16string gewichte(static_cast<std::size_t>(text.size()), u'\0');
+    std::string gewichte(static_cast<std::size_t>(text.size()), '\0');
     std::size_t n = 0;
     for (const QChar c : text) {
-        const char16_t g = Gewicht(c.unicode());
+        const unsigned char g = Gewicht(c.unicode());
         if (g == 0) break;
-        gewichte[n++] = g;
+        gewichte[n++] = static_cast<char>(g);
     }
     gewichte.resize(n);
     return gewichte;
@@ -96,7 +97,7 @@ void SortierListe::sortiere() const {
     if (sortiert_) return;
     // The weights are made here rather than when an entry is added: a list that is filled but
     // never read costs no more than its texts.
-    std::vector<std::u16string> gewichte;
+    std::vector<std::string> gewichte;
     gewichte.reserve(texte_.size());
     for (const QString& text : texte_) gewichte.push_back(Sortierordnung::Gewichte(text));
     reihenfolge_.resize(texte_.size());

@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QString>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +18,13 @@ class Sortierordnung {
 public:
     Sortierordnung();
 
-    // The first-level weights of the text's leading run of known characters.
-    static std::u16string Gewichte(const QString& text);
+    // The first-level weights of the text's leading run of known characters, one byte each.
+    static std::string Gewichte(const QString& text);
     // Whether text a comes before text b; ga and gb are their weights.
-    bool vor(const QString& a, std::u16string_view ga, const QString& b, std::u16string_view gb) const {
-        const auto [x, y] = std::mismatch(ga.begin(), ga.end(), gb.begin(), gb.end());
-        if (x != ga.end() && y != gb.end()) return *x < *y;
+    bool vor(const QString& a, std::string_view ga, const QString& b, std::string_view gb) const {
+        // Where one run is the beginning of the other, the characters after it decide.
+        const int c = ga.substr(0, gb.size()).compare(gb.substr(0, ga.size()));
+        if (c != 0) return c < 0;
         return collator_.compare(a, b) < 0;
     }
 
