@@ -49,10 +49,12 @@ Programmumgebung::~Programmumgebung() {
 }
 
 Programmfenster::Programmfenster(Soravel& fenster)
-    : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_), backup_(fenster, aufnahme_),
+    : editor_(fenster), zuordnung_(fenster, editor_), aufnahme_(fenster, zuordnung_),
+      backup_(fenster, [this, &fenster] { return std::make_unique<Backup_Portionen>(fenster, aufnahme_); }),
       playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster), vergleich_(fenster), ignorieren_(fenster),
-      live_(fenster, editor_, ignorieren_), kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster),
-      aufloesen_(fenster) {}
+      live_(fenster,
+            [this, &fenster] { return std::make_unique<Live_abgleich>(fenster, editor_, ignorieren_.fenster()); }),
+      kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster), aufloesen_(fenster) {}
 
 Programmfenster::~Programmfenster() = default;
 

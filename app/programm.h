@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,12 @@ private:
 // itself to its entries; the choice that made it came before that, so its handler is run here.
 template <class W> class Bei_Bedarf {
 public:
-    explicit Bei_Bedarf(Soravel& hauptfenster) : f_(hauptfenster) {
+    // How the window is made; by default from the main window alone.
+    using Bau = std::function<std::unique_ptr<W>()>;
+
+    explicit Bei_Bedarf(Soravel& hauptfenster)
+        : Bei_Bedarf(hauptfenster, [&hauptfenster] { return std::make_unique<W>(hauptfenster); }) {}
+    Bei_Bedarf(Soravel& hauptfenster, Bau bau) : f_(hauptfenster), bau_(std::move(bau)) {
         for (const Menueeintrag<W>& e : W::Eintraege(f_))
             if (e.Eintrag)
                 verbindungen_.push_back(QObject::connect(e.Eintrag, &QAction::triggered, [this, h = e.Handler] {
@@ -67,7 +73,7 @@ public:
     W& fenster() {
         if (!w_) {
             trenne();
-            w_ = std::make_unique<W>(f_);
+            w_ = bau_();
         }
         return *w_;
     }
@@ -79,6 +85,7 @@ private:
     }
 
     Soravel& f_;
+    Bau bau_;
     std::unique_ptr<W> w_;
     std::vector<QMetaObject::Connection> verbindungen_;
 };
@@ -103,8 +110,8 @@ public:
     Alben_Verwaltung& Albenverwaltung() { return alben_.fenster(); }
     // The comparison windows.
     Vergleichsergebnis& Vergleich() { return vergleich_.fenster(); }
-    Live_abgleich& Live_Abgleich() { return live_; }
-    LA_Ignorieren& Ignorieren_Liste() { return ignorieren_; }
+    Live_abgleich& Live_Abgleich() { return live_.fenster(); }
+    LA_Ignorieren& Ignorieren_Liste() { return ignorieren_.fenster(); }
     Kategorie_vergleich& Kategorien_Vergleich() { return kategorien_vergleich_.fenster(); }
     // The statistics, the text export and the dissolving of the database.
     Statistik& Statistikfenster() { return statistik_.fenster(); }
@@ -115,12 +122,12 @@ private:
     Kategorie_bearbeiten editor_;
     DBadd_Kategorien zuordnung_;
     Aufnahme_Fenster aufnahme_;
-    Backup_Portionen backup_;
+    Bei_Bedarf<Backup_Portionen> backup_;
     Playlist playlist_;
     Bei_Bedarf<Alben_Verwaltung> alben_;
     Bei_Bedarf<Vergleichsergebnis> vergleich_;
-    LA_Ignorieren ignorieren_;
-    Live_abgleich live_;
+    Bei_Bedarf<LA_Ignorieren> ignorieren_;
+    Bei_Bedarf<Live_abgleich> live_;
     Bei_Bedarf<Kategorie_vergleich> kategorien_vergleich_;
     Bei_Bedarf<Statistik> statistik_;
     Bei_Bedarf<Datei_ausgabe> ausgabe_;

@@ -40,7 +40,11 @@ LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster)
 
     connect(löschen, &QPushButton::clicked, this, [this] { löschen_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
-    connect(f_.zeige_Ignorieren_Liste, &QAction::triggered, this, [this] { anzeigen(f_); });
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<LA_Ignorieren> LA_Ignorieren::Eintraege(Soravel& f) {
+    return {{f.zeige_Ignorieren_Liste, [](LA_Ignorieren& w) { w.anzeigen(w.f_); }}};
 }
 
 LA_Ignorieren::~LA_Ignorieren() = default;

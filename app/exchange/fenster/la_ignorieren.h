@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/mainwindow/fenster/menueeintraege.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ class DialogWait;
 class LA_Ignorieren final : public QWidget {
 public:
     explicit LA_Ignorieren(Soravel& hauptfenster);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<LA_Ignorieren> Eintraege(Soravel& hauptfenster);
     ~LA_Ignorieren() override;
 
     // Shows the list while besitzer is disabled, and returns when the user has closed it (Ok or

@@ -151,8 +151,12 @@ Live_abgleich::Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor
     connect(zeige_ignorieren_Liste, &QPushButton::clicked, this, [this] { zeige_ignorieren_Liste_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
 
-    connect(f_.Menü_Live_abgleich, &QAction::triggered, this, [this] { starten(); });
+    verbinde(*this, Eintraege(f_));
     f_.Abgleich_Fenster = this;
+}
+
+Menueeintraege<Live_abgleich> Live_abgleich::Eintraege(Soravel& f) {
+    return {{f.Menü_Live_abgleich, &Live_abgleich::starten}};
 }
 
 Live_abgleich::~Live_abgleich() {

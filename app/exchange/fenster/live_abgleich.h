@@ -3,6 +3,7 @@
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/exchange/live_abgleich_zustand.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -27,6 +28,8 @@ class Soravel;
 class Live_abgleich final : public QWidget, public Live_Abgleichfenster, public Live_Abgleich_Kategorien {
 public:
     Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor, LA_Ignorieren& ignorier_Liste);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Live_abgleich> Eintraege(Soravel& hauptfenster);
     ~Live_abgleich() override;
 
     // Unloads the window: it is hidden and its lists are forgotten.

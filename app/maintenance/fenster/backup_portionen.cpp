@@ -82,15 +82,20 @@ Backup_Portionen::Backup_Portionen(Soravel& hauptfenster, Aufnahme_Fenster& aufn
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
 
-    connect(f_.Menü_Backup_Portionen, &QAction::triggered, this, [this] {
-        f_.setEnabled(false);
-        Reset();
-    });
-    connect(f_.Backup_Verzeichnis_erstellen, &QAction::triggered, this,
-            [this] { Backup_Pflege::Backup_Verzeichnis_erstellen(&f_); });
-    connect(f_.Backup_Verzeichnis_erweitern, &QAction::triggered, this,
-            [this] { Backup_Pflege::Backup_Verzeichnis_erweitern(&f_); });
-    connect(f_.Backup_Warnung_ändern, &QAction::triggered, this, [] { Backup_Pflege::Backup_Warnung_ändern(); });
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<Backup_Portionen> Backup_Portionen::Eintraege(Soravel& f) {
+    return {{f.Menü_Backup_Portionen,
+             [](Backup_Portionen& w) {
+                 w.f_.setEnabled(false);
+                 w.Reset();
+             }},
+            {f.Backup_Verzeichnis_erstellen,
+             [](Backup_Portionen& w) { Backup_Pflege::Backup_Verzeichnis_erstellen(&w.f_); }},
+            {f.Backup_Verzeichnis_erweitern,
+             [](Backup_Portionen& w) { Backup_Pflege::Backup_Verzeichnis_erweitern(&w.f_); }},
+            {f.Backup_Warnung_ändern, [](Backup_Portionen&) { Backup_Pflege::Backup_Warnung_ändern(); }}};
 }
 
 Backup_Portionen::~Backup_Portionen() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/maintenance/backup_plan.h"
+#include "app/mainwindow/fenster/menueeintraege.h"
 
 #include <QWidget>
 
@@ -19,6 +20,8 @@ class Aufnahme_Fenster;
 class Backup_Portionen final : public QWidget {
 public:
     Backup_Portionen(Soravel& hauptfenster, Aufnahme_Fenster& aufnahme);
+    // The main window's entries that reach this window (see menueeintraege.h).
+    static Menueeintraege<Backup_Portionen> Eintraege(Soravel& hauptfenster);
     ~Backup_Portionen() override;
 
     // Plans the backup anew (all songs, less those of the backup directory when the user wants it
