@@ -15,15 +15,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -83,10 +79,7 @@ public:
     }
     QString text() {
         const std::string_view z = zeile();
-        QString s(static_cast<qsizetype>(z.size()), Qt::Uninitialized);
-        QChar* d = s.data();
-        for (const char c : z) *d++ = QChar(tabelle()[static_cast<unsigned char>(c)]);
-        return s;
+        return cp1252::decode(z.data(), static_cast<qsizetype>(z.size()));
     }
     template <typename T> T zahl() {
         std::string_view z = zeile();
@@ -98,15 +91,6 @@ public:
     bool gut() const { return gut_; }
 
 private:
-    static const std::array<char16_t, 256>& tabelle() {
-        static const std::array<char16_t, 256> t = [] {
-            std::array<char16_t, 256> a{};
-            for (int b = 0; b < 256; ++b) a[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
-            return a;
-        }();
-        return t;
-    }
-
     const char* p_;
     const char* ende_;
     bool gut_ = true;

@@ -26,9 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {

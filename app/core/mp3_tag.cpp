@@ -132,10 +132,9 @@ bool lies_Dateiteile(bool kopf, bool ende, Dateiteile& t) {
 bool Fuellbyte(unsigned char c) { return c == 0 || c == ' ' || c == '\r' || c == '\n'; }
 
 // The character of each byte of a text field: Windows-1252, with line breaks as blanks.
-const std::array<char16_t, 256>& Zeichen_der_Bytes() {
-    static const std::array<char16_t, 256> zeichen = [] {
-        std::array<char16_t, 256> z{};
-        for (int b = 0; b < 256; ++b) z[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
+const cp1252::Table& Zeichen_der_Bytes() {
+    static const cp1252::Table zeichen = [] {
+        cp1252::Table z = cp1252::table();
         z['\r'] = z['\n'] = u' ';
         return z;
     }();
@@ -157,7 +156,7 @@ void setze_Tagtext(QString& ziel, const unsigned char* feld, int breite) {
         ziel.resize(laenge);
     else
         ziel = QString(laenge, Qt::Uninitialized);
-    const std::array<char16_t, 256>& zeichen_von = Zeichen_der_Bytes();
+    const cp1252::Table& zeichen_von = Zeichen_der_Bytes();
     QChar* zeichen = ziel.data();
     for (const unsigned char* p = anfang; p < ende; ++p) {
         if (*p != 0) *zeichen++ = QChar(zeichen_von[*p]);
