@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/com/dispatch.h"
+#include "platform/com/events.h"
+#include "platform/com/site.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace com {
+
+// Base of a control: an object with a dispatch interface, one outgoing event interface, a
+// container site and, while it is in place active, a window of its own inside the container's
+// window. The base keeps what every control shares (site, events, modified flag); the control
+// itself makes its window and holds its properties.
+class Control : public Dispatch, public ConnectionPointContainer {
+public:
+    void* QueryInterface(const Guid& iid) override;
+
+    // The container; null detaches the control. The site must outlive the control or be cleared.
+    void setClientSite(ContainerSite* site);
+    ContainerSite* clientSite() const { return site_; }
+    // The ambient user mode: run mode (true) without a site.
+    bool userMode() const { return site_ ? site_->userMode() : true; }
+    // The container tells that an ambient property changed (DISPID_AMBIENT_USERMODE, ...).
+    virtual void onAmbientPropertyChange(DispId id);
+
+    // Initialises a control that has no stored properties: every property takes its default.
+    virtual void initNew() = 0;
+    // In-place activation: the control makes its window as a child of parent at rect (pixels).
+    // The container may delete the window; the control notices and has no window from then on.
+    virtual QWidget* createWindow(QWidget* parent, const QRect& rect) = 0;
+    // The control's window, null while it has none.
+    virtual QWidget* window() const = 0;
+    // Removes the window (deactivation); the object lives on.
+    virtual void destroyWindow() = 0;
+
+    HRESULT advise(const Guid& eventInterface, const Ptr<Dispatch>& sink, std::uint32_t* cookie) override;
+    HRESULT unadvise(const Guid& eventInterface, std::uint32_t cookie) override;
+
+    // Calls the event with that number on every advised sink.
+    void fireEvent(DispId id, Args args = {}) const;
+    // Tells the container that a bound property changed.
+    void boundPropertyChanged(DispId id) const;
+    // Asks the container whether a request-edit property may change; true without a site.
+    bool boundPropertyRequestEdit(DispId id) const;
+    void setModifiedFlag(bool modified = true) { modified_ = modified; }
+    bool isModified() const { return modified_; }
+
+protected:
+    Control() = default;
+    ~Control() override = default;
+    // The id of the control's class, of its dispatch interface and of its event interface.
+    virtual const Guid& classId() const = 0;
+    virtual const Guid& dispatchInterface() const = 0;
+    virtual const Guid& eventInterface() const = 0;
+
+private:
+    ContainerSite* site_ = nullptr;
+    ConnectionPoint events_;
+    bool modified_ = false;
+};
+
+} // namespace com

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/com/guid.h"
+#include "platform/com/result.h"
+#include "platform/com/unknown.h"
+
+#include <QString>
+
+namespace com {
+
+// The class that a ProgID ("VORLO.VorloCtrl.4") names in the registry file; REGDB_E_CLASSNOTREG
+// or CO_E_CLASSSTRING when it names none.
+HRESULT clsidFromProgId(const QString& progId, Guid* clsid);
+// The class that a type name ("VORLOLib4.Vorlo": the type library's name, a dot, the class's
+// name in it) names among the registered type libraries.
+HRESULT clsidFromTypeName(const QString& typeName, Guid* clsid);
+
+// Makes an object of a registered class: loads the class's library (once per process, kept
+// loaded while objects of it live), asks its class factory, and answers the object's interface
+// iid. On failure *message, when given, says in German what went wrong and names the file or the
+// name; nothing crashes on a missing or broken library.
+HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);
+// The same by ProgID or by type name (tried in that order).
+HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);
+
+// Loads the library at path and runs its DllRegisterServer (or DllUnregisterServer); the result
+// is the export's, or CO_E_DLLNOTFOUND / CO_E_ERRORINDLL with *message naming the file.
+HRESULT registerServer(const QString& path, bool unregister, QString* message = nullptr);
+
+// Unloads the libraries whose DllCanUnloadNow answers S_OK.
+void freeUnusedLibraries();
+
+} // namespace com

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "platform/com/result.h"
+#include "platform/com/unknown.h"
+#include "platform/com/variant.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace com {
+
+using DispId = std::int32_t;
+
+// What a call does with the member: call it, read it or write it.
+enum class Invoke { Method = 1, Get = 2, Put = 4 };
+
+// Late-bound calls by member number (DISPID). Arguments come in declared order; the result is
+// written to *result when the member gives one and result is not null.
+class Dispatch : public virtual Unknown {
+public:
+    static const Guid& iid() { return IID_IDispatch; }
+    virtual HRESULT invoke(DispId id, Invoke kind, Args& args, Variant* result) = 0;
+    // The member number of a name (case-insensitive); DISP_E_UNKNOWNNAME when there is none.
+    virtual HRESULT idOfName(const QString& name, DispId* id) = 0;
+};
+
+// The declared type of a member's value or of one argument, as the type information lists it.
+enum class VType { Void, Bool, I2, I4, Color, String, Font, Object, Handle, Variant, Enum };
+
+// How a member is reached.
+enum class MemberKind {
+    // a property held in the object's own field; its set runs a notification of the object
+    NotifyMember,
+    // a property with a get and a set operation
+    Property,
+    // a property with a get operation only; a set answers CTL_E_SETNOTSUPPORTED
+    ReadOnly,
+    Method,
+};
+
+enum MemberFlag : unsigned {
+    Bindable = 1,     // reports its changes to the container
+    RequestEdit = 2,  // asks the container before a change
+    Hidden = 4,       // not shown by browsers
+    Stock = 8,        // one of the stock members of every control
+    DefaultBind = 16, // the property a container binds by default
+};
+
+struct Param {
+    const char* name;
+    VType type;
+    bool out = false;
+};
+
+// One row of a class's member table: number, name, kind, type, flags, parameters of a method or
+// of an indexed property, and the operations. Operations are plain functions of the object;
+// a row without an operation for a kind of call answers DISP_E_MEMBERNOTFOUND for it.
+template <class T> struct Member {
+    using Getter = HRESULT (*)(T&, Args&, Variant&);
+    using Setter = HRESULT (*)(T&, Args&, const Variant&);
+    using Caller = HRESULT (*)(T&, Args&, Variant&);
+
+    DispId id;
+    const char* name;
+    MemberKind kind;
+    VType type;
+    unsigned flags = 0;
+    std::span<const Param> params = {};
+    Getter get = nullptr;
+    Setter put = nullptr;
+    Caller call = nullptr;
+};
+
+// The dispatcher over a member table: finds the row by number (a sorted index, so a call costs a
+// few comparisons), checks the kind of call and the number of arguments, and runs the row's
+// operation. The operations convert the arguments themselves and answer their own errors.
+template <class T> class MemberTable {
+public:
+    explicit MemberTable(std::span<const Member<T>> rows) : rows_(rows) {
+        index_.reserve(rows.size());
+        for (const Member<T>& r : rows) index_.push_back(&r);
+        std::sort(index_.begin(), index_.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    }
+
+    std::span<const Member<T>> rows() const { return rows_; }
+
+    const Member<T>* find(DispId id) const {
+        auto it = std::lower_bound(index_.begin(), index_.end(), id, [](auto* r, DispId v) { return r->id < v; });
+        return it != index_.end() && (*it)->id == id ? *it : nullptr;
+    }
+
+    const Member<T>* find(const QString& name) const {
+        for (const Member<T>& r : rows_)
+            if (name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0) return &r;
+        return nullptr;
+    }
+
+    HRESULT invoke(T& object, DispId id, Invoke kind, Args& args, Variant* result) const {
+        const Member<T>* m = find(id);
+        if (!m) return DISP_E_MEMBERNOTFOUND;
+        Variant ignored;
+        Variant& out = result ? *result : ignored;
+        const std::size_t params = m->params.size();
+        switch (kind) {
+        case Invoke::Method:
+            if (m->kind == MemberKind::Method) {
+                if (!m->call) return DISP_E_MEMBERNOTFOUND;
+                if (args.size() != params) return DISP_E_BADPARAMCOUNT;
+                return m->call(object, args, out);
+            }
+            // A property called as a method is read, as automation does.
+            [[fallthrough]];
+        case Invoke::Get:
+            if (m->kind == MemberKind::Method || !m->get) return DISP_E_MEMBERNOTFOUND;
+            if (args.size() != params) return DISP_E_BADPARAMCOUNT;
+            return m->get(object, args, out);
+        case Invoke::Put: {
+            if (m->kind == MemberKind::Method) return DISP_E_MEMBERNOTFOUND;
+            if (m->kind == MemberKind::ReadOnly) return CTL_E_SETNOTSUPPORTED;
+            if (!m->put) return DISP_E_MEMBERNOTFOUND;
+            // The new value comes last, after the index arguments of an indexed property.
+            if (args.size() != params + 1) return DISP_E_BADPARAMCOUNT;
+            Variant value = std::move(args.back());
+            args.pop_back();
+            return m->put(object, args, value);
+        }
+        }
+        return DISP_E_MEMBERNOTFOUND;
+    }
+
+    HRESULT idOfName(const QString& name, DispId* id) const {
+        const Member<T>* m = find(name);
+        if (!m) return DISP_E_UNKNOWNNAME;
+        if (id) *id = m->id;
+        return S_OK;
+    }
+
+private:
+    std::span<const Member<T>> rows_;
+    std::vector<const Member<T>*> index_;
+};
+
+// Converts argument i to a C++ value: bool, std::int16_t, std::int32_t, std::uint32_t (a colour),
+// QString, QByteArray. False with *error set when it does not convert.
+bool argument(const Args& args, std::size_t i, bool& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, std::int16_t& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, std::int32_t& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, std::uint32_t& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, QString& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, QByteArray& v, HRESULT& error);
+bool value(const Variant& in, bool& v, HRESULT& error);
+bool value(const Variant& in, std::int16_t& v, HRESULT& error);
+bool value(const Variant& in, std::int32_t& v, HRESULT& error);
+bool value(const Variant& in, std::uint32_t& v, HRESULT& error);
+bool value(const Variant& in, QString& v, HRESULT& error);
+bool value(const Variant& in, QByteArray& v, HRESULT& error);
+
+// Operations for the common case, a property read and written through two members of the object:
+//   .get = getterOf<T, &T::GetShape>, .put = setterOf<T, &T::SetShape>
+template <class> struct SetterArgument;
+template <class C, class R, class A> struct SetterArgument<R (C::*)(A)> { using type = std::decay_t<A>; };
+
+template <class T, auto Get> HRESULT getterOf(T& o, Args&, Variant& out) {
+    out = Variant((o.*Get)());
+    return S_OK;
+}
+
+template <class T, auto Set> HRESULT setterOf(T& o, Args&, const Variant& in) {
+    typename SetterArgument<decltype(Set)>::type v{};
+    HRESULT error = S_OK;
+    if (!value(in, v, error)) return error;
+    (o.*Set)(v);
+    return S_OK;
+}
+
+} // namespace com
