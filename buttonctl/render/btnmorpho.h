@@ -38,6 +38,8 @@ struct MorphoKey {
 class CBtnMorpho {
 public:
     std::array<CDIB, MORPHO_COUNT> images;
+    // The state images as the painter draws them, made at their first paint.
+    std::array<QImage, MORPHO_COUNT> bitmaps;
     CDIB sourceA;
     CDIB sourceB;
     gdi::Rect frameRect;

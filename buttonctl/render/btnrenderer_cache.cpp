@@ -68,6 +68,7 @@ void CBtnRenderer::PrepareCache(int left, int top, int right, int bottom) {
         if (!m_embedded) m_embedded = std::make_unique<CBtnMorpho>();
         target = m_embedded.get();
         for (CDIB& image : target->images) image.Free();
+        target->bitmaps = {};
     }
     target->Store(m_params, key);
     target->StoreImages(sourceA, sourceB);
@@ -94,6 +95,7 @@ void CBtnRenderer::RenderMorphoImage(CBtnMorpho& snapshot, int image) {
     const Way& way = ways[image];
     m_forced = ForcedState{way.mouseOver, way.focused};
     RenderStateImage(snapshot.images[static_cast<size_t>(image)], way.flags);
+    snapshot.bitmaps[static_cast<size_t>(image)] = QImage();
     m_forced.reset();
     snapshot.frameRect = m_frameRect;
 }
@@ -113,7 +115,6 @@ void CBtnRenderer::Draw(QPainter& painter, int drawFlags) {
     if (!snapshot) return;
     const int style = m_host.Style();
     const bool design = !m_host.IsUserMode();
-    if (style == 5 || style == 6 || m_params.UseAntialias || design) painter.fillRect(client, qColor(ContainerColor()));
 
     const bool disabled = (drawFlags & DRAW_DISABLED) != 0;
     const bool pressed = ((drawFlags & DRAW_PRESSED) && m_host.IsClickable()) || m_host.Value();
@@ -131,10 +132,19 @@ void CBtnRenderer::Draw(QPainter& painter, int drawFlags) {
         choice = MORPHO_MOUSEOVER;
     else if (m_host.IsFocused() && m_params.FocusMode == 2)
         choice = MORPHO_FOCUS;
-    CDIB& image = snapshot->images[static_cast<size_t>(choice)];
-    if (!image.IsValid()) RenderMorphoImage(*snapshot, choice);
-    const CDIB& shown = image.IsValid() ? image : snapshot->images[MORPHO_NORMAL];
-    shown.Draw(painter, client.left(), client.top());
+    if (!snapshot->images[static_cast<size_t>(choice)].IsValid()) RenderMorphoImage(*snapshot, choice);
+    const size_t shown =
+        snapshot->images[static_cast<size_t>(choice)].IsValid() ? static_cast<size_t>(choice) : size_t{MORPHO_NORMAL};
+    // Every paint of the state draws the same bitmap: it is converted from the state image once.
+    QImage& bitmap = snapshot->bitmaps[shown];
+    if (bitmap.isNull() && snapshot->images[shown].IsValid())
+        bitmap = snapshot->images[shown].CreateBitmap().convertToFormat(QImage::Format_RGB32);
+    // The picture styles, smoothed edges and design mode show the container around the face; the
+    // state image is opaque, so only where it does not cover the client rectangle.
+    if ((style == 5 || style == 6 || m_params.UseAntialias || design) &&
+        !QRect(client.topLeft(), bitmap.size()).contains(client))
+        painter.fillRect(client, qColor(ContainerColor()));
+    painter.drawImage(client.topLeft(), bitmap);
 
     if (m_backPicture.IsValid() && m_bBackPictureVisible) {
         painter.save();

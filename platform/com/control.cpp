@@ -7,6 +7,10 @@ void* Control::QueryInterface(const Guid& iid) {
         AddRef();
         return static_cast<Dispatch*>(this);
     }
+    if (iid == IID_IOleObject) {
+        AddRef();
+        return this;
+    }
     if (iid == IID_IConnectionPointContainer) {
         AddRef();
         return static_cast<ConnectionPointContainer*>(this);

@@ -16,6 +16,8 @@ namespace com {
 // itself makes its window and holds its properties.
 class Control : public Dispatch, public ConnectionPointContainer {
 public:
+    // What a container asks for to place the object as a control.
+    static const Guid& iid() { return IID_IOleObject; }
     void* QueryInterface(const Guid& iid) override;
 
     // The container; null detaches the control. The site must outlive the control or be cleared.
@@ -35,6 +37,10 @@ public:
     virtual QWidget* window() const = 0;
     // Removes the window (deactivation); the object lives on.
     virtual void destroyWindow() = 0;
+
+    // The type information of the control's class: its members and its events, in table order.
+    virtual std::span<const MemberInfo> memberInfo() const = 0;
+    virtual std::span<const EventInfo> eventInfo() const = 0;
 
     HRESULT advise(const Guid& eventInterface, const Ptr<Dispatch>& sink, std::uint32_t* cookie) override;
     HRESULT unadvise(const Guid& eventInterface, std::uint32_t cookie) override;

@@ -16,9 +16,9 @@ HRESULT clsidFromProgId(const QString& progId, Guid* clsid);
 HRESULT clsidFromTypeName(const QString& typeName, Guid* clsid);
 
 // Makes an object of a registered class: loads the class's library (once per process, kept
-// loaded while objects of it live), asks its class factory, and answers the object's interface
-// iid. On failure *message, when given, says in German what went wrong and names the file or the
-// name; nothing crashes on a missing or broken library.
+// loaded while objects of it live), asks its class factory, and answers the object once it has
+// the interface iid (E_NOINTERFACE otherwise); query<I> on it gives the interface. On failure *message, when given,
+// says in German what went wrong and names the file or the name; nothing crashes on a missing or broken library.
 HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);
 // The same by ProgID or by type name (tried in that order).
 HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);

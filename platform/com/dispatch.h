@@ -57,20 +57,26 @@ struct Param {
     bool out = false;
 };
 
-// One row of a class's member table: number, name, kind, type, flags, parameters of a method or
-// of an indexed property, and the operations. Operations are plain functions of the object;
-// a row without an operation for a kind of call answers DISP_E_MEMBERNOTFOUND for it.
-template <class T> struct Member {
-    using Getter = HRESULT (*)(T&, Args&, Variant&);
-    using Setter = HRESULT (*)(T&, Args&, const Variant&);
-    using Caller = HRESULT (*)(T&, Args&, Variant&);
-
+// What the type information tells of a member or an event: number, name, kind, type, flags and
+// parameters (for an event, its arguments).
+struct MemberInfo {
     DispId id;
     const char* name;
     MemberKind kind;
     VType type;
     unsigned flags = 0;
     std::span<const Param> params = {};
+};
+using EventInfo = MemberInfo;
+
+// One row of a class's member table: what the type information tells of the member, and the
+// operations. Operations are plain functions of the object; a row without an operation for a kind
+// of call answers DISP_E_MEMBERNOTFOUND for it.
+template <class T> struct Member : MemberInfo {
+    using Getter = HRESULT (*)(T&, Args&, Variant&);
+    using Setter = HRESULT (*)(T&, Args&, const Variant&);
+    using Caller = HRESULT (*)(T&, Args&, Variant&);
+
     Getter get = nullptr;
     Setter put = nullptr;
     Caller call = nullptr;
@@ -83,11 +89,15 @@ template <class T> class MemberTable {
 public:
     explicit MemberTable(std::span<const Member<T>> rows) : rows_(rows) {
         index_.reserve(rows.size());
-        for (const Member<T>& r : rows) index_.push_back(&r);
+        for (const Member<T>& r : rows) {
+            index_.push_back(&r);
+            info_.push_back(r);
+        }
         std::sort(index_.begin(), index_.end(), [](auto* a, auto* b) { return a->id < b->id; });
     }
 
     std::span<const Member<T>> rows() const { return rows_; }
+    std::span<const MemberInfo> info() const { return info_; }
 
     const Member<T>* find(DispId id) const {
         auto it = std::lower_bound(index_.begin(), index_.end(), id, [](auto* r, DispId v) { return r->id < v; });
@@ -143,6 +153,7 @@ public:
 private:
     std::span<const Member<T>> rows_;
     std::vector<const Member<T>*> index_;
+    std::vector<MemberInfo> info_;
 };
 
 // Converts argument i to a C++ value: bool, std::int16_t, std::int32_t, std::uint32_t (a colour),

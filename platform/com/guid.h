@@ -32,6 +32,7 @@ extern const Guid IID_IUnknown;
 extern const Guid IID_IDispatch;
 extern const Guid IID_IClassFactory;
 extern const Guid IID_IConnectionPointContainer;
+extern const Guid IID_IOleObject;
 
 } // namespace com
 

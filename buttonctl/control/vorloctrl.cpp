@@ -1,0 +1,298 @@
+// The control object: construction, the window, the drawing path, the redraw policy and the
+// defaults of a new control.
+#include "buttonctl/control/vorloctrl.h"
+
+#include "buttonctl/control/vorlo_ids.h"
+#include "buttonctl/control/vorlofenster.h"
+#include "buttonctl/control/vorlomodule.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <mutex>
+
+// Outside any namespace, as the resource compiler names it.
+static void initVorloResources() { Q_INIT_RESOURCE(vorlo); }
+
+namespace {
+
+// The control's bitmaps live in a library that ends up inside a shared library, where nothing
+// registers them by itself.
+void registerResourcesOnce() {
+    static std::once_flag once;
+    std::call_once(once, initVorloResources);
+}
+
+QFont defaultFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+CVorloCtrl::CVorloCtrl() {
+    registerResourcesOnce();
+    m_fonts.fill(defaultFont());
+    CGdiPlusInit::AddUser();
+}
+
+CVorloCtrl::~CVorloCtrl() {
+    destroyWindow();
+    CGdiPlusInit::RemoveUser();
+}
+
+const com::Guid& CVorloCtrl::classId() const { return CLSID_Vorlo; }
+const com::Guid& CVorloCtrl::dispatchInterface() const { return DIID__DVorlo; }
+const com::Guid& CVorloCtrl::eventInterface() const { return DIID__DVorloEvents; }
+
+void CVorloCtrl::initNew() { SetPropertyDefaults(); }
+
+void CVorloCtrl::SetPropertyDefaults() {
+    m_soundDownName.clear(), m_soundUpName.clear(), m_cursorName.clear();
+    m_soundMouseOverName.clear(), m_soundMouseOutName.clear();
+    m_pictureName.clear(), m_picturePressedName.clear(), m_pictureMouseOverName.clear();
+    m_pictureCustomName.clear(), m_textureName.clear(), m_pictureDisabledName.clear();
+    m_enableInternetLoadAtDT = false;
+    m_pictureTranspColor = 0x808000;
+    m_pictureTranspMode = 1;
+    m_picturePosition = 0;
+    m_pictureXOffset = m_pictureYOffset = 0;
+    m_buttonCustomFitPicture = false;
+    m_movePictureOnPress = true;
+    m_pictureKeepRatio = true;
+    m_foreColorDisabled = 0x808080;
+    m_captionWordWrapPerc = 90;
+    m_hyperlink.clear(), m_tagEx.clear();
+    m_clickable = true;
+    m_ignoreSpaceBar = false;
+    m_optimization = 0;
+    m_style = 0;
+    m_optionGroupDelimiter = false;
+    m_logPixels = 0;
+    m_cornerFactor = 60;
+
+    BtnParams& p = m_renderer.Params();
+    p.Shape = SHAPE_RECTANGLE;
+    p.Slant = 4;
+    p.Surface = SURFACE_HARD;
+    p.ButtonCustomRaised = 1;
+    p.BackColorContainer = kNoColor;
+    p.ButtonRaiseFactor = 1;
+    p.HighlightColor = p.ShadowColor = kNoColor;
+    p.SmoothEdges = 0;
+    p.FocusMode = 0;
+    p.SpecialEffect = SPECIAL_EFFECT_NONE;
+    p.SpecialEffectFactor = 0;
+    p.TextureMode = TEXTURE_WHOLE;
+    p.TextureLightIntensity = 40;
+    p.TextureColorMix = kNoColor;
+    p.TextureColorMixPerc = 50;
+    p.TextureBevelFactor = 4;
+    p.FlatPillowFactor = 4;
+    p.ShadowMode = SHADOW_NONE;
+    p.Orientation = DIR_ALL;
+    p.FrameEffect = 0;
+    p.SpotlightOffsetX = p.SpotlightOffsetY = p.SpotlightResizeWidth = p.SpotlightResizeHeight = 0;
+    p.UseAntialias = 1;
+    m_renderer.SetPictureVisible(true);
+    m_renderer.SetTextCaptionAlignment(1);
+    m_renderer.SetIntensityLevel(m_cornerFactor);
+    m_renderer.SetFactorLevel(p.Slant);
+    // A normal surface without a colour is the classic button face.
+    if (p.colorBack.GetColor() == kNoColor) p.colorBack.SetColor(0xC0C0C0);
+    m_propertiesLoaded = true;
+}
+
+// --- the window ---
+
+QWidget* CVorloCtrl::createWindow(QWidget* parent, const QRect& rect) {
+    destroyWindow();
+    m_window = new VorloFenster(*this, parent);
+    m_window->setGeometry(rect);
+    m_window->setEnabled(m_enabled);
+    if (m_reloadOnCreate) {
+        // Local media came with the property set; addresses are fetched again.
+        for (com::DispId id : {vorlo::DISPID_PICTURE, vorlo::DISPID_PICTUREMOUSEOVER, vorlo::DISPID_PICTUREPRESSED})
+            if (!PictureName(PictureSlotOf(id)).isEmpty()) ReloadPicture(id);
+        if (m_pictureCustomName.isEmpty())
+            LoadDefaultCustomShape();
+        else
+            ReloadPicture(vorlo::DISPID_PICTURECUSTOM);
+        if (!m_textureName.isEmpty()) ReloadPicture(vorlo::DISPID_TEXTURE);
+        if (!m_pictureDisabledName.isEmpty()) ReloadPicture(vorlo::DISPID_PICTUREDISABLED);
+        for (com::DispId id : {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER,
+                               vorlo::DISPID_SOUNDMOUSEOUT})
+            ReloadSound(id);
+        m_reloadOnCreate = false;
+    }
+    if (m_cursor.IsLoaded()) m_window->setCursor(m_cursor.Cursor());
+    if (rect.width() > 0) {
+        m_clientRect = QRect(0, 0, rect.width(), rect.height());
+        m_renderer.Params().clientWidth = static_cast<std::int16_t>(rect.width());
+        m_renderer.Params().clientHeight = static_cast<std::int16_t>(rect.height());
+        m_renderer.UpdateWindowRegion();
+        m_renderer.PrepareCache(0, 0, rect.width(), rect.height());
+    }
+    if (userMode()) StartNormalAnimation();
+    m_window->show();
+    return m_window;
+}
+
+QWidget* CVorloCtrl::window() const { return m_window; }
+
+void CVorloCtrl::destroyWindow() {
+    if (!m_window) return;
+    StopAnimations();
+    delete m_window.data();
+    m_window = nullptr;
+}
+
+void CVorloCtrl::SetWindowRegion(const QRegion* region) {
+    if (!m_window) return;
+    // A region that covers the whole window is no mask: every paint would be clipped to it.
+    if (region && !(region->rectCount() == 1 && region->boundingRect().contains(m_window->rect())))
+        m_window->setMask(*region);
+    else
+        m_window->clearMask();
+}
+
+void CVorloCtrl::OnSize(int width, int height) {
+    if (QRect(0, 0, width, height) == m_clientRect) return;
+    m_clientRect = QRect(0, 0, width, height);
+    UpdateLayout(true);
+}
+
+void CVorloCtrl::OnFocusChanged(bool focused) {
+    m_focus = focused;
+    RedrawButton(false);
+}
+
+void CVorloCtrl::Repaint() {
+    if (m_window) m_window->update();
+}
+
+// --- redraw policy ---
+
+void CVorloCtrl::SetAutomaticRefresh(bool on) {
+    m_automaticRefresh = on;
+    if (!on) return;
+    if (m_rebuildPending) {
+        m_renderer.UpdateWindowRegion();
+        UpdateLayout(true);
+        m_rebuildPending = false;
+    } else {
+        Repaint();
+    }
+}
+
+void CVorloCtrl::RedrawButton(bool rebuild) {
+    if (!m_window) return;
+    if (rebuild) m_rebuildPending = true;
+    if (userMode() && !m_automaticRefresh) return;
+    if (rebuild) {
+        m_renderer.UpdateWindowRegion();
+        UpdateLayout(false);
+        m_rebuildPending = false;
+        fireEvent(vorlo::EVENT_CONTAINERNEEDREFRESH);
+    }
+    Repaint();
+}
+
+void CVorloCtrl::OnAppearanceChanged() {
+    if (userMode() || !m_propertiesLoaded) {
+        RedrawButton(false);
+    } else {
+        UpdateLayout(false);
+        m_rebuildPending = false;
+    }
+}
+
+void CVorloCtrl::UpdateLayout(bool redraw) {
+    m_renderer.Params().clientWidth = static_cast<std::int16_t>(m_clientRect.width());
+    m_renderer.Params().clientHeight = static_cast<std::int16_t>(m_clientRect.height());
+    m_renderer.Invalidate();
+    if (redraw)
+        RedrawButton(true);
+    else
+        Repaint();
+    setModifiedFlag();
+}
+
+COLORREF CVorloCtrl::GetContainerBackColor() const {
+    // Without a site the container answers what an empty window shows.
+    const QColor window =
+        (m_window && m_window->parentWidget() ? m_window->parentWidget()->palette() : QGuiApplication::palette())
+            .color(QPalette::Window);
+    const std::uint32_t ambient =
+        clientSite() ? clientSite()->ambientBackColor() : RGB(window.red(), window.green(), window.blue());
+    const COLORREF colour = TranslateOleColor(ambient).value_or(0);
+    if (colour != 0 && colour != kNoColor) return colour;
+    return RGB(window.red(), window.green(), window.blue());
+}
+
+int CVorloCtrl::DrawFlags() const {
+    int flags = 0;
+    if (!m_enabled) flags |= DRAW_DISABLED;
+    if (m_focus) flags |= DRAW_FOCUSED;
+    if ((m_mouseDown && m_pointerInside) || m_checked) flags |= DRAW_PRESSED;
+    return flags;
+}
+
+bool CVorloCtrl::DrawButton(QPainter& painter, int drawFlags) {
+    // A custom shape whose picture did not come draws nothing rather than a rectangle.
+    if (userMode() && m_renderer.Params().Shape == SHAPE_CUSTOM && !m_pictureCustomName.isEmpty() &&
+        !m_renderer.CustomPicture().IsValid())
+        return false;
+    if (m_clientRect.width() <= 0 || !m_automaticRefresh) return false;
+    // A control partly above its container's visible area once made the container repaint its
+    // background from inside this paint; the window paints the container colour itself instead.
+    m_renderer.Draw(painter, drawFlags);
+    return true;
+}
+
+// --- what the renderer reads ---
+
+const CDIB* CVorloCtrl::Texture() const {
+    return !m_textureName.isEmpty() && m_textureImage.IsValid() ? &m_textureImage : nullptr;
+}
+
+std::optional<RenderText> CVorloCtrl::Text(int position) const {
+    if (position < 0 || position > 8) return std::nullopt;
+    const CText& t = m_texts[static_cast<size_t>(position)];
+    if (t.GetText().isEmpty() || !t.Visible) return std::nullopt;
+    RenderText r;
+    r.text = t.GetText();
+    r.font = m_fonts[static_cast<size_t>(position)];
+    r.offsetX = t.OffsetX;
+    r.offsetY = t.OffsetY;
+    r.effectFactor = t.SpecialEffectFactor;
+    r.doubleSpace = (t.Flags & TEXT_DOUBLESPACE) != 0;
+    return r;
+}
+
+const CText* CVorloCtrl::TextBlob(int position) const {
+    if (position < 0 || position > 8) return nullptr;
+    const CText& t = m_texts[static_cast<size_t>(position)];
+    return t.GetText().isEmpty() ? nullptr : &t;
+}
+
+const CDIB* CVorloCtrl::Picture(int state) const {
+    // The renderer counts normal, mouse over, pressed, disabled.
+    static constexpr int slots[4] = {SLOT_NORMAL, SLOT_MOUSEOVER, SLOT_PRESSED, SLOT_DISABLED};
+    if (state < 0 || state > 3) return nullptr;
+    const CDIB& d = m_pictures[static_cast<size_t>(slots[state])];
+    return d.IsValid() ? &d : nullptr;
+}
+
+const CDIB* CVorloCtrl::AnimationFrame(int state) const {
+    static constexpr int slots[3] = {SLOT_NORMAL, SLOT_MOUSEOVER, SLOT_PRESSED};
+    if (state < 0 || state > 2) return nullptr;
+    const int slot = slots[state];
+    const CAnim& a = m_anims[static_cast<size_t>(slot)];
+    if (!a.IsLoaded() || a.FrameCount() == 0) return nullptr;
+    const int n = m_frameCounters[static_cast<size_t>(slot)];
+    return a.GetFrameDib(n >= 0 && n < a.FrameCount() ? n : 0);
+}

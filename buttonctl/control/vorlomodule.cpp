@@ -1,0 +1,111 @@
+#include "buttonctl/control/vorlomodule.h"
+
+#include "buttonctl/control/vorlo_ids.h"
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/render/btnmorpho.h"
+#include "platform/shell/opendocument.h"
+
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> gdiUsers{0};
+std::atomic<bool> gdiStarted{false};
+std::atomic<int> serverLocks{0};
+
+// Makes the controls of the library's one class.
+class VorloFactory final : public com::ClassFactory {
+public:
+    void* QueryInterface(const com::Guid& iid) override {
+        if (iid == com::IID_IClassFactory) {
+            AddRef();
+            return static_cast<com::ClassFactory*>(this);
+        }
+        return Unknown::QueryInterface(iid);
+    }
+    com::HRESULT createInstance(const com::Guid& iid, void** object) override {
+        if (!object) return com::E_POINTER;
+        *object = nullptr;
+        com::Ptr<CVorloCtrl> control = com::make<CVorloCtrl>();
+        *object = control->QueryInterface(iid);
+        return *object ? com::S_OK : com::E_NOINTERFACE;
+    }
+    com::HRESULT lockServer(bool lock) override {
+        serverLocks += lock ? 1 : -1;
+        return com::S_OK;
+    }
+};
+
+} // namespace
+
+void CGdiPlusInit::AddUser() {
+    if (gdiUsers++ == 0) gdiStarted = true;
+}
+
+void CGdiPlusInit::RemoveUser() {
+    if (--gdiUsers == 0) gdiStarted = false;
+}
+
+int CGdiPlusInit::Users() { return gdiUsers; }
+bool CGdiPlusInit::Started() { return gdiStarted; }
+
+QString CVorloModule::ModulePath() { return com::modulePathOf(reinterpret_cast<const void*>(&CVorloModule::Info)); }
+
+QString CVorloModule::HelpPath() {
+    const QString module = ModulePath();
+    return module.left(module.lastIndexOf(u'/') + 1) + QStringLiteral("bevelio.chm");
+}
+
+com::ModuleInfo CVorloModule::Info() {
+    com::ModuleInfo m;
+    m.path = ModulePath();
+    m.typeLib.libid = LIBID_VORLOLib4;
+    m.typeLib.name = QStringLiteral("VORLOLib4");
+    m.typeLib.major = 7;
+    m.typeLib.minor = 12;
+    m.typeLib.helpDir = QFileInfo(m.path).absolutePath();
+    com::ClassInfo c;
+    c.clsid = CLSID_Vorlo;
+    c.className = QStringLiteral("Vorlo");
+    c.typeName = QStringLiteral("Vorlo Control");
+    c.progId = QStringLiteral("VORLO.VorloCtrl.4");
+    c.control = true;
+    // recompose on resize, can't link inside, inside-out, activate when visible, set client site first
+    c.miscStatus = 0x20191;
+    c.toolboxBitmap = m.path + QStringLiteral(", 1");
+    c.categories = {CATID_SafeForScripting, CATID_SafeForInitializing};
+    m.classes.push_back(c);
+    m.categories = {{CATID_SafeForScripting, QStringLiteral("Controls that are safely scriptable")},
+                    {CATID_SafeForInitializing, QStringLiteral("Controls safely initializable from persistent data")}};
+    return m;
+}
+
+com::HRESULT CVorloModule::RegisterServer() { return com::registerModule(Info()); }
+com::HRESULT CVorloModule::UnregisterServer() { return com::unregisterModule(Info()); }
+
+com::HRESULT CVorloModule::GetClassObject(const com::Guid& clsid, const com::Guid& iid, void** object) {
+    if (!object) return com::E_POINTER;
+    *object = nullptr;
+    if (clsid != CLSID_Vorlo) return com::CLASS_E_CLASSNOTAVAILABLE;
+    com::Ptr<VorloFactory> factory = com::make<VorloFactory>();
+    *object = factory->QueryInterface(iid);
+    return *object ? com::S_OK : com::E_NOINTERFACE;
+}
+
+com::HRESULT CVorloModule::CanUnloadNow() {
+    return CGdiPlusInit::Users() == 0 && serverLocks == 0 ? com::S_OK : com::S_FALSE;
+}
+
+void CVorloModule::InitInstance() {
+    // The shared cache exists before the library's start is over, so that it still exists when the
+    // library's end empties it: statics end in the reverse order of their making.
+    CRenderCache::List();
+}
+
+void CVorloModule::ExitInstance() { CRenderCache::Clear(); }
+
+void CVorloModule::ShowHelp(QWidget*, unsigned) { shell::openDocument(HelpPath()); }
+
+bool CVorloModule::OpenDocument(QWidget*, const QString& path) { return shell::openDocument(path); }

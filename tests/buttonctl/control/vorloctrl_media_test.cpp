@@ -1,0 +1,178 @@
+#include "vorlo_umgebung.h"
+
+#include "buttonctl/render/gifwriter.h"
+
+#include "tests/platform/media/medien_dateien.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+const QString kError = QStringLiteral("Error opening file %1");
+const QString kExtension = QStringLiteral("The file %1 has an invalid extension.");
+const QString kPicture = QStringLiteral("Invalid picture file");
+const QString kTexture = QStringLiteral("Invalid extension for texture file (only BMP, JPG and PNG allowed).");
+
+struct MediaFiles {
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString image(const QString& name, const char* format) const {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(qRgb(40, 120, 200));
+        QImageWriter(path(name), format).write(image);
+        return path(name);
+    }
+    QString bytes(const QString& name, const QByteArray& content) const {
+        QFile f(path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path(name);
+    }
+    QString gif(const QString& name) const {
+        QFile f(path(name));
+        f.open(QIODevice::WriteOnly);
+        WriteGif(f, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)});
+        return path(name);
+    }
+};
+
+TEST_F(VorloTest, PictureFilesLoadByTheirExtension) {
+    create(false);
+    MediaFiles files;
+    enum Loads { Still, Anim, Texture, Nothing };
+    struct Case {
+        const char* what;
+        com::DispId dispid;
+        QString file;
+        Loads loads;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"bmp", vorlo::DISPID_PICTURE, files.image("a.bmp", "bmp"), Still, {}},
+        {"png", vorlo::DISPID_PICTUREPRESSED, files.image("a.png", "png"), Still, {}},
+        {"tif", vorlo::DISPID_PICTUREMOUSEOVER, files.image("a.tif", "tiff"), Still, {}},
+        {"jpg", vorlo::DISPID_PICTUREDISABLED, files.image("a.jpg", "jpeg"), Still, {}},
+        {"ico", vorlo::DISPID_PICTURE, files.image("a.ico", "ico"), Still, {}},
+        {"avi", vorlo::DISPID_PICTURE, files.bytes("a.avi", medien::aviOfFrames(3)), Anim, {}},
+        {"gif", vorlo::DISPID_PICTUREPRESSED, files.gif("a.gif"), Anim, {}},
+        {"texture png", vorlo::DISPID_TEXTURE, files.image("t.png", "png"), Texture, {}},
+        {"texture ico", vorlo::DISPID_TEXTURE, files.image("t.ico", "ico"), Nothing, kTexture},
+        {"texture gif", vorlo::DISPID_TEXTURE, files.gif("t.gif"), Nothing, kTexture},
+        {"texture avi", vorlo::DISPID_TEXTURE, files.bytes("t.avi", medien::aviOfFrames(2)), Nothing, kTexture},
+        {"other extension", vorlo::DISPID_PICTURE, files.bytes("a.wav", "RIFF"), Nothing, kExtension.arg("wav")},
+        {"broken still", vorlo::DISPID_PICTURE, files.bytes("kaputt.png", "no picture"), Nothing, kPicture},
+        {"missing still", vorlo::DISPID_PICTUREPRESSED, files.path("fehlt.bmp"), Nothing, kPicture},
+        {"broken animation", vorlo::DISPID_PICTUREMOUSEOVER, files.bytes("kaputt.gif", "GIF89a"), Nothing,
+         kError.arg(files.path("kaputt.gif"))},
+    };
+    const std::map<com::DispId, std::pair<std::function<void(const QString&)>, std::function<QString()>>> property = {
+        {vorlo::DISPID_PICTURE, {[&](auto& v) { ctrl->SetPicture(v); }, [&] { return ctrl->GetPicture(); }}},
+        {vorlo::DISPID_PICTUREPRESSED,
+         {[&](auto& v) { ctrl->SetPicturePressed(v); }, [&] { return ctrl->GetPicturePressed(); }}},
+        {vorlo::DISPID_PICTUREMOUSEOVER,
+         {[&](auto& v) { ctrl->SetPictureMouseOver(v); }, [&] { return ctrl->GetPictureMouseOver(); }}},
+        {vorlo::DISPID_PICTUREDISABLED,
+         {[&](auto& v) { ctrl->SetPictureDisabled(v); }, [&] { return ctrl->GetPictureDisabled(); }}},
+        {vorlo::DISPID_TEXTURE, {[&](auto& v) { ctrl->SetTexture(v); }, [&] { return ctrl->GetTexture(); }}},
+    };
+    auto image = [&](com::DispId id) -> const CDIB* {
+        switch (id) {
+        case vorlo::DISPID_PICTURE: return ctrl->GetPictureImage();
+        case vorlo::DISPID_PICTUREPRESSED: return ctrl->GetPicturePressedImage();
+        case vorlo::DISPID_PICTUREMOUSEOVER: return ctrl->GetPictureMouseOverImage();
+        case vorlo::DISPID_PICTUREDISABLED: return ctrl->GetPictureDisabledImage();
+        default: return ctrl->Texture();
+        }
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        const auto& [set, get] = property.at(c.dispid);
+        set(c.file);
+        const bool loaded = c.loads != Nothing;
+        EXPECT_EQ(get(), loaded ? c.file : QString()) << c.what;
+        EXPECT_EQ(image(c.dispid) != nullptr, loaded) << c.what;
+        if (c.loads == Anim) {
+            EXPECT_TRUE(ctrl->Animation(c.dispid == vorlo::DISPID_PICTURE ? 0 : 1).IsLoaded()) << c.what;
+        }
+        if (c.message.isEmpty())
+            EXPECT_TRUE(boxes.shown.empty()) << c.what << ": " << boxes.shown.value(0).text.toStdString();
+        else
+            EXPECT_THAT(messages(), ::testing::Contains(c.message)) << c.what;
+        set(QString());
+        EXPECT_EQ(image(c.dispid), nullptr) << c.what;
+    }
+}
+
+TEST_F(VorloTest, AddressesShowThePlaceholderInDesignModeOnly) {
+    const QString address = QStringLiteral("http://example.invalid/bild.png");
+    create(false);
+    ctrl->SetPicture(address);
+    EXPECT_EQ(ctrl->GetPicture(), address);
+    ASSERT_NE(ctrl->GetPictureImage(), nullptr);
+    EXPECT_EQ(ctrl->GetPictureImage()->Width(), 32);
+
+    site.user = true;
+    ctrl->SetPicturePressed(address);
+    EXPECT_EQ(ctrl->GetPicturePressed(), QString());
+    EXPECT_EQ(ctrl->GetPicturePressedImage(), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(VorloTest, SoundsTakeWaveFilesOnly) {
+    create();
+    MediaFiles files;
+    const QString wave = files.bytes("klick.wav", "RIFF\x04\0\0\0WAVE");
+    ctrl->SetSoundDown(wave);
+    EXPECT_EQ(ctrl->GetSoundDown(), wave);
+    EXPECT_TRUE(ctrl->Sound(0).HasData());
+
+    ctrl->SetSoundUp(files.bytes("klick.mp3", "ID3"));
+    EXPECT_EQ(ctrl->GetSoundUp(), QString());
+    ctrl->SetSoundMouseOut(files.path("fehlt.wav"));
+    EXPECT_EQ(ctrl->GetSoundMouseOut(), QString());
+    EXPECT_EQ(messages(), (std::vector<QString>{kExtension.arg("mp3"), kError.arg(files.path("fehlt.wav"))}));
+
+    ctrl->SetSoundDown(QString());
+    EXPECT_FALSE(ctrl->Sound(0).HasData());
+}
+
+TEST_F(VorloTest, AFailedCustomShapeFallsBackToTheDefaultShape) {
+    create();
+    ctrl->SetShape(SHAPE_CUSTOM);
+    EXPECT_EQ(ctrl->window()->size(), QSize(64, 32));
+    ASSERT_EQ(count(vorlo::EVENT_CHANGEDSIZE), 1);
+    const auto changed =
+        std::find_if(events.begin(), events.end(), [](auto& e) { return e.first == vorlo::EVENT_CHANGEDSIZE; });
+    EXPECT_EQ(changed->second, (com::Args{std::int32_t(64), std::int32_t(32)}));
+
+    MediaFiles files;
+    ctrl->SetPictureCustom(files.path("fehlt.bmp"));
+    EXPECT_EQ(ctrl->GetPictureCustom(), QString());
+    EXPECT_EQ(messages(), (std::vector<QString>{kError.arg(files.path("fehlt.bmp"))}));
+    EXPECT_EQ(ctrl->Renderer().CustomPicture().Width(), 64);
+    EXPECT_EQ(count(vorlo::EVENT_CHANGEDSIZE), 2);
+}
+
+TEST_F(VorloTest, ADeepCustomShapeBecomesAMaskWithoutItsLastColumnAndRow) {
+    create();
+    CDIB picture;
+    // The top-left pixel (the last stored row) gives the key; one more pixel of that colour.
+    picture.CreateEmpty(5, 4, 24, RGB(255, 0, 0));
+    picture.SetPixel(0, 3, RGB(255, 255, 255));
+    picture.SetPixel(2, 1, RGB(255, 255, 255));
+    ctrl->SetPictureFromData(picture);
+    const CDIB& mask = ctrl->Renderer().CustomPicture();
+    ASSERT_EQ(mask.BitCount(), 1);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const bool inside = x < 4 && y < 3 && !(x == 2 && y == 1);
+            EXPECT_EQ(mask.GetPixel(x, y), inside ? 1 : 0) << x << "," << y;
+        }
+}
+
+} // namespace

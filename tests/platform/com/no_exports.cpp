@@ -1,0 +1,2 @@
+// A shared library that loads but exports none of the functions of a control library.
+extern "C" int probe_answer() { return 42; }
