@@ -143,6 +143,8 @@ QWidget* CVorloCtrl::createWindow(QWidget* parent, const QRect& rect) {
 
 QWidget* CVorloCtrl::window() const { return m_window; }
 
+com::Handle CVorloCtrl::WindowHandle() const { return m_window ? m_window->Handle() : com::Handle{}; }
+
 void CVorloCtrl::destroyWindow() {
     if (!m_window) return;
     StopAnimations();

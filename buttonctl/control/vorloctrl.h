@@ -73,6 +73,8 @@ public:
     void initNew() override;
     QWidget* createWindow(QWidget* parent, const QRect& rect) override;
     QWidget* window() const override;
+    // The handle of the window (`hWnd`), none while there is no window.
+    com::Handle WindowHandle() const;
     void destroyWindow() override;
 
     // Every persisted property takes its default; the property set counts as exchanged.

@@ -24,9 +24,20 @@ std::int16_t buttonOf(Qt::MouseButtons b) {
     return s;
 }
 
+// The control windows of the library by their handles.
+com::HandleTable<VorloFenster>& windows() {
+    static com::HandleTable<VorloFenster> table;
+    return table;
+}
+
 } // namespace
 
-VorloFenster::VorloFenster(CVorloCtrl& ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl) {
+VorloFenster::~VorloFenster() { windows().remove(m_handle); }
+
+VorloFenster* VorloFenster::FromHandle(com::Handle handle) { return windows().find(handle); }
+
+VorloFenster::VorloFenster(CVorloCtrl& ctrl, QWidget* parent)
+    : QWidget(parent), m_ctrl(ctrl), m_handle(windows().add(this)) {
     // The face covers the whole window; what lies outside the shape is painted by the control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com/handles.h"
+
 #include <QWidget>
 
 #include <array>
@@ -14,6 +16,12 @@ class VorloFenster : public QWidget {
     Q_OBJECT
 public:
     VorloFenster(CVorloCtrl& ctrl, QWidget* parent);
+    ~VorloFenster() override;
+
+    // The window's handle, for callers that ask for it by number; valid while the window lives.
+    com::Handle Handle() const { return m_handle; }
+    // The control window of a handle, or null for a handle that names none (any more).
+    static VorloFenster* FromHandle(com::Handle handle);
 
     // The timer of an animation slot (0 normal, 1 pressed, 2 mouse over).
     QTimer& AnimationTimer(int slot) { return *m_timers[static_cast<size_t>(slot)]; }
@@ -30,4 +38,5 @@ protected:
 private:
     CVorloCtrl& m_ctrl;
     std::array<QTimer*, 3> m_timers{};
+    com::Handle m_handle;
 };

@@ -28,10 +28,14 @@ Lauf axhost(const QStringList& arguments) {
 TEST(Axhost, ScriptSetsColoursByNumberAndPrintsTheClickOfAPress) {
     testhilfen::Temp_Ordner ordner;
     const QString bild = ordner.datei(QStringLiteral("form.png"));
-    const Lauf l = axhost({QStringLiteral("--line"), QStringLiteral("put 29 &H8000000F"), QStringLiteral("--line"),
-                           QStringLiteral("put 45 &HFF"), QStringLiteral("--line"), QStringLiteral("put 81 &HFF00"),
-                           QStringLiteral("--line"), QStringLiteral("get 45"), QStringLiteral("--line"),
-                           QStringLiteral("click Vorlo1"), QStringLiteral("--screenshot"), bild});
+    const QString skript = ordner.datei(QStringLiteral("skript.txt"));
+    testhilfen::schreibe_Bytes(skript, "# the container colour, the face and its mouse-over colour\n"
+                                       "put 29 &H8000000F\n"
+                                       "put 45 &HFF\n"
+                                       "put 81 &HFF00\n"
+                                       "get 45\n"
+                                       "click Vorlo1\n");
+    const Lauf l = axhost({QStringLiteral("--script"), skript, QStringLiteral("--screenshot"), bild});
     ASSERT_EQ(l.exitCode, 0) << l.err.toStdString();
     EXPECT_TRUE(l.out.contains(QStringLiteral("Vorlo1.45 = 255"))) << l.out.toStdString();
     EXPECT_TRUE(l.out.contains(QStringLiteral("event Vorlo1 MouseDown(1, 0, 59, 19)"))) << l.out.toStdString();

@@ -2,8 +2,11 @@
 
 #include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/control/vorlofenster.h"
 #include "buttonctl/render/btnmorpho.h"
 #include "platform/com/control.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,48 @@ TEST(VorloMembers, EveryNumberHasOneRowAndTheTypeInformationListsThem) {
     bool click = false;
     for (const EventInfo& e : c->eventInfo()) click |= e.id == -600 && QString::fromLatin1(e.name) == u"Click";
     EXPECT_TRUE(click);
+}
+
+// Nothing hands out an address: the object comes as a reference, its window as a handle of the
+// library's own table, which a made-up or stale number does not find.
+TEST(VorloMembers, TheObjectComesAsAReferenceAndItsWindowAsAHandle) {
+    Ptr<Control> c = makeControl();
+    c->initNew();
+    Args none;
+    Variant v;
+    ASSERT_EQ(c->invoke(50, Invoke::Method, none, &v), S_OK);
+    EXPECT_EQ(query<Control>(v.toObject().get()), c);
+
+    ASSERT_EQ(c->invoke(-515, Invoke::Get, none, &v), S_OK);
+    EXPECT_EQ(v.toHandle(), Handle{}) << "no window yet";
+    QWidget container;
+    QWidget* window = c->createWindow(&container, QRect(0, 0, 80, 30));
+    ASSERT_EQ(c->invoke(-515, Invoke::Get, none, &v), S_OK);
+    const Handle h = *v.toHandle();
+    EXPECT_NE(h, Handle{});
+    EXPECT_EQ(VorloFenster::FromHandle(h), window);
+    EXPECT_EQ(VorloFenster::FromHandle(Handle{h.value + 1000}), nullptr);
+    c->destroyWindow();
+    EXPECT_EQ(VorloFenster::FromHandle(h), nullptr) << "the handle of a gone window finds nothing";
+}
+
+// Scripts may put anything into any property: whatever a number property takes, the control
+// still draws.
+TEST(VorloMembers, ExtremeValuesInEveryNumberPropertyStillDraw) {
+    Ptr<Control> c = makeControl();
+    c->initNew();
+    QWidget container;
+    QWidget* window = c->createWindow(&container, QRect(0, 0, 90, 34));
+    for (const MemberInfo& m : c->memberInfo()) {
+        if (m.kind == MemberKind::Method || m.kind == MemberKind::ReadOnly) continue;
+        if (m.type != VType::I2 && m.type != VType::Enum && m.type != VType::Bool && m.type != VType::Color) continue;
+        for (std::int32_t value : {-32768, -1, 0, 1, 5, 13, 101, 32767}) {
+            Args args{m.type == VType::Color ? Variant(std::uint32_t(value) | 0x00FFFFFFu) : Variant(value)};
+            c->invoke(m.id, Invoke::Put, args, nullptr);
+            window->grab();
+        }
+    }
+    SUCCEED();
 }
 
 } // namespace
