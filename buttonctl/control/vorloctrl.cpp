@@ -50,6 +50,11 @@ const com::Guid& CVorloCtrl::eventInterface() const { return DIID__DVorloEvents;
 
 void CVorloCtrl::initNew() { SetPropertyDefaults(); }
 
+void CVorloCtrl::onAmbientPropertyChange(com::DispId) {
+    m_renderer.Invalidate();
+    if (m_window) m_window->update();
+}
+
 void CVorloCtrl::SetPropertyDefaults() {
     m_soundDownName.clear(), m_soundUpName.clear(), m_cursorName.clear();
     m_soundMouseOverName.clear(), m_soundMouseOutName.clear();

@@ -71,6 +71,9 @@ public:
     std::span<const com::MemberInfo> memberInfo() const override;
     std::span<const com::EventInfo> eventInfo() const override;
     void initNew() override;
+    // The container switched between design and run mode or changed its colour: the face is
+    // drawn anew.
+    void onAmbientPropertyChange(com::DispId id) override;
     QWidget* createWindow(QWidget* parent, const QRect& rect) override;
     QWidget* window() const override;
     // The handle of the window (`hWnd`), none while there is no window.

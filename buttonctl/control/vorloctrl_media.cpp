@@ -297,6 +297,8 @@ void CVorloCtrl::ResizeWindow(int width, int height) {
     m_window->resize(width, height);
     // A hidden window hears of its new size only when shown; the face follows now.
     OnSize(width, height);
+    // The container keeps the extent of its controls: it hears of the new one.
+    if (com::ContainerSite* site = clientSite()) site->onPosRectChange(m_window->geometry());
 }
 
 void CVorloCtrl::SetPictureCustom(const QString& v) {

@@ -26,12 +26,13 @@ struct FakeSite : com::ContainerSite {
     bool user = true;
     std::uint32_t backColour = RGB(30, 90, 160);
     std::vector<com::DispId> changed;
+    std::vector<QRect> moves;
 
     bool userMode() const override { return user; }
     std::uint32_t ambientBackColor() const override { return backColour; }
     void onChanged(com::DispId id) override { changed.push_back(id); }
     bool onRequestEdit(com::DispId) override { return true; }
-    void onPosRectChange(const QRect&) override {}
+    void onPosRectChange(const QRect& rect) override { moves.push_back(rect); }
     void onControlInfoChanged() override {}
 };
 

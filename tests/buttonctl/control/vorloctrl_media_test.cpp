@@ -149,6 +149,7 @@ TEST_F(VorloTest, AFailedCustomShapeFallsBackToTheDefaultShape) {
     const auto changed =
         std::find_if(events.begin(), events.end(), [](auto& e) { return e.first == vorlo::EVENT_CHANGEDSIZE; });
     EXPECT_EQ(changed->second, (com::Args{std::int32_t(64), std::int32_t(32)}));
+    EXPECT_EQ(site.moves, (std::vector<QRect>{QRect(10, 10, 64, 32)})) << "the container hears of the new extent";
 
     MediaFiles files;
     ctrl->SetPictureCustom(files.path("fehlt.bmp"));

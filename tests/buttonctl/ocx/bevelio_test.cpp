@@ -96,6 +96,9 @@ TEST_F(Bevelio, APlacedControlTakesColoursByNumberAndFiresClick) {
     QObject::connect(&form, &ControlContainer::controlEvent, &form, [&](const QString& name, int dispid, Args&) {
         events << QStringLiteral("%1:%2").arg(name).arg(dispid);
     });
+    QList<int> changed;
+    QObject::connect(&form, &ControlContainer::propertyChanged, &form,
+                     [&](const QString&, int dispid) { changed << dispid; });
 
     // OLE colours: a plain colour and the system's button face.
     for (const auto& [dispid, colour, stored] :
@@ -111,9 +114,15 @@ TEST_F(Bevelio, APlacedControlTakesColoursByNumberAndFiresClick) {
             EXPECT_NE(back.toI4(), -1) << "the container's colour is resolved";
     }
 
+    EXPECT_EQ(changed, (QList<int>{29, 45, 81})) << "bound properties tell their container";
+
     QWidget* w = c->window();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->parentWidget(), &form);
+    EXPECT_EQ(w->objectName(), QStringLiteral("Vorlo1"));
+    form.setUserMode(false);
+    EXPECT_FALSE(c->userMode());
+    form.setUserMode(true);
     const QPointF inside(60, 20);
     QMouseEvent press(QEvent::MouseButtonPress, inside, w->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
