@@ -1,7 +1,7 @@
 // The control library as a container uses it: making a control by its type name once the library
 // is loaded, a call that writes and one that reads a colour by member number, and painting a face
 // that the render cache holds through the control's window, beside drawing the same picture
-// straight with QPainter.
+// straight with QPainter and through a plain window.
 #include "platform/com/creation.h"
 #include "platform/com/qt/container.h"
 
@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -58,46 +59,70 @@ void BM_FarbeLesen(benchmark::State& state) {
     }
 }
 
-// One control on a form; its face is drawn once before the measurement, so that the render cache
-// holds it.
-struct Formular {
-    com::ControlContainer form;
-    com::Ptr<com::Control> control;
-    QImage ziel{120, 40, QImage::Format_ARGB32_Premultiplied};
-    Formular() {
-        form.resize(200, 100);
-        control = form.add(QStringLiteral("VORLOLib4.Vorlo"), QStringLiteral("Vorlo1"), QRect(10, 10, 120, 40));
-        form.show();
-        QApplication::processEvents();
-        control->window()->render(&ziel);
+// A plain window that draws a picture: what painting through a widget costs at the least.
+class Bildfenster : public QWidget {
+public:
+    explicit Bildfenster(const QImage& bild, QWidget* parent) : QWidget(parent), bild_(bild) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, bild_);
+    }
+
+private:
+    QImage bild_;
 };
 
+// A cached face painted through the control's window, beside the same picture drawn straight
+// with QPainter and drawn by a plain window, one after the other in every iteration so that all
+// three meet the machine in the same state. The time is the face's; "Gesicht/Bild" is its ratio
+// to QPainter, "Gesicht/Fenster" to the plain window.
 void BM_GespeichertesGesichtMalen(benchmark::State& state) {
-    Formular f;
-    QWidget* w = f.control->window();
-    for (auto _ : state) {
-        w->render(&f.ziel, QPoint(), QRegion(), QWidget::DrawChildren);
-        benchmark::DoNotOptimize(f.ziel.constBits());
-    }
-}
+    com::ControlContainer form;
+    form.resize(300, 100);
+    com::Ptr<com::Control> control =
+        form.add(QStringLiteral("VORLOLib4.Vorlo"), QStringLiteral("Vorlo1"), QRect(10, 10, 120, 40));
+    form.show();
+    QApplication::processEvents();
+    QWidget* fenster = control->window();
+    QImage ziel(120, 40, QImage::Format_ARGB32_Premultiplied);
+    fenster->render(&ziel); // the face is drawn once: the render cache holds it from now on
+    const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Bildfenster bildfenster(bild, &form);
+    bildfenster.setGeometry(150, 10, 120, 40);
 
-void BM_BildMalen(benchmark::State& state) {
-    Formular f;
-    const QImage bild = f.control->window()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration gesicht{}, maler{}, plain{};
     for (auto _ : state) {
-        QPainter p(&f.ziel);
-        p.drawImage(0, 0, bild);
-        p.end();
-        benchmark::DoNotOptimize(f.ziel.constBits());
+        const Uhr::time_point t0 = Uhr::now();
+        fenster->render(&ziel, QPoint(), QRegion(), QWidget::DrawChildren);
+        const Uhr::time_point t1 = Uhr::now();
+        {
+            QPainter p(&ziel);
+            p.drawImage(0, 0, bild);
+        }
+        const Uhr::time_point t2 = Uhr::now();
+        bildfenster.render(&ziel, QPoint(), QRegion(), QWidget::DrawChildren);
+        const Uhr::time_point t3 = Uhr::now();
+        benchmark::DoNotOptimize(ziel.constBits());
+        gesicht += t1 - t0;
+        maler += t2 - t1;
+        plain += t3 - t2;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
+    const auto us = [](Uhr::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    state.counters["Bild_us"] = benchmark::Counter(us(maler), benchmark::Counter::kAvgIterations);
+    if (us(maler) > 0) state.counters["Gesicht/Bild"] = us(gesicht) / us(maler);
+    if (us(plain) > 0) state.counters["Gesicht/Fenster"] = us(gesicht) / us(plain);
 }
 
 BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarbeSchreiben);
 BENCHMARK(BM_FarbeLesen);
-BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BildMalen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 
@@ -112,5 +137,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
-    return bench_verhaeltnis::laufen(argc, argv, {{"BM_GespeichertesGesichtMalen", "BM_BildMalen", 2.0}});
+    return bench_verhaeltnis::laufen(
+        argc, argv,
+        {{"BM_GespeichertesGesichtMalen", "the picture drawn with QPainter", 2.0, "Gesicht/Bild"},
+         {"BM_GespeichertesGesichtMalen", "the picture drawn by a plain window", 0, "Gesicht/Fenster"}});
 }
