@@ -135,10 +135,9 @@ TEST(VorloMembers, ExtremeValuesInEveryNumberPropertyStillDraw) {
         for (std::int32_t value : {-32768, -1, 0, 1, 5, 13, 101, 32767}) {
             Args args{m.type == VType::Color ? Variant(std::uint32_t(value) | 0x00FFFFFFu) : Variant(value)};
             c->invoke(m.id, Invoke::Put, args, nullptr);
-            window->grab();
+            EXPECT_FALSE(window->grab().isNull()) << m.name << " = " << value;
         }
     }
-    SUCCEED();
 }
 
 } // namespace
