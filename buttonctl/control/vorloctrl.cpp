@@ -6,6 +6,8 @@
 #include "buttonctl/control/vorlofenster.h"
 #include "buttonctl/control/vorlomodule.h"
 
+#include "platform/com/olecolor.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -79,29 +81,16 @@ void CVorloCtrl::SetPropertyDefaults() {
     m_logPixels = 0;
     m_cornerFactor = 60;
 
+    // The renderer's parameter block holds the defaults of the face; the six surface colours keep
+    // their state, and the client size is the window's.
     BtnParams& p = m_renderer.Params();
-    p.Shape = SHAPE_RECTANGLE;
-    p.Slant = 4;
-    p.Surface = SURFACE_HARD;
-    p.ButtonCustomRaised = 1;
-    p.BackColorContainer = kNoColor;
-    p.ButtonRaiseFactor = 1;
-    p.HighlightColor = p.ShadowColor = kNoColor;
-    p.SmoothEdges = 0;
-    p.FocusMode = 0;
-    p.SpecialEffect = SPECIAL_EFFECT_NONE;
-    p.SpecialEffectFactor = 0;
-    p.TextureMode = TEXTURE_WHOLE;
-    p.TextureLightIntensity = 40;
-    p.TextureColorMix = kNoColor;
-    p.TextureColorMixPerc = 50;
-    p.TextureBevelFactor = 4;
-    p.FlatPillowFactor = 4;
-    p.ShadowMode = SHADOW_NONE;
-    p.Orientation = DIR_ALL;
-    p.FrameEffect = 0;
-    p.SpotlightOffsetX = p.SpotlightOffsetY = p.SpotlightResizeWidth = p.SpotlightResizeHeight = 0;
-    p.UseAntialias = 1;
+    BtnParams defaults;
+    defaults.clientWidth = p.clientWidth;
+    defaults.clientHeight = p.clientHeight;
+    for (CColor BtnParams::*colour : {&BtnParams::colorBack, &BtnParams::colorIntern, &BtnParams::colorMO,
+                                      &BtnParams::colorFocus, &BtnParams::colorDisabled, &BtnParams::colorPressed})
+        defaults.*colour = p.*colour;
+    p = defaults;
     m_renderer.SetPictureVisible(true);
     m_renderer.SetTextCaptionAlignment(1);
     m_renderer.SetIntensityLevel(m_cornerFactor);
@@ -235,7 +224,7 @@ COLORREF CVorloCtrl::GetContainerBackColor() const {
             .color(QPalette::Window);
     const std::uint32_t ambient =
         clientSite() ? clientSite()->ambientBackColor() : RGB(window.red(), window.green(), window.blue());
-    const COLORREF colour = TranslateOleColor(ambient).value_or(0);
+    const COLORREF colour = com::TranslateOleColor(ambient).value_or(0);
     if (colour != 0 && colour != kNoColor) return colour;
     return RGB(window.red(), window.green(), window.blue());
 }

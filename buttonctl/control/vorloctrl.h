@@ -364,6 +364,8 @@ private:
     // The window's animation timer of a slot (normal, pressed, mouse over), every ms milliseconds.
     void StartAnimationTimer(int slot, int ms);
     void StopAnimationTimer(int slot);
+    // Runs the pressed or mouse-over animation of slot, which becomes animation state state.
+    void StartStateAnimation(int slot, int state);
     // The side effects of a change of `Style` from oldStyle to the current one.
     void ApplyStyle(int oldStyle);
     void Repaint();

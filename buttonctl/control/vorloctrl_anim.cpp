@@ -36,32 +36,23 @@ void CVorloCtrl::StartNormalAnimation() {
     m_animState = 1;
 }
 
-void CVorloCtrl::StartPressedAnimation() {
-    if (!m_enabled || !userMode()) return;
-    const CAnim& a = m_anims[SLOT_PRESSED];
-    if (!a.IsLoaded() || a.FrameCount() == 0) {
-        m_animState = 0;
-        return;
-    }
-    StopAnimationTimer(SLOT_NORMAL);
-    StopAnimationTimer(SLOT_MOUSEOVER);
-    m_frameCounters[SLOT_PRESSED] = 0;
-    StartAnimationTimer(SLOT_PRESSED, a.FrameDelay());
-    m_animState = 3;
-}
+void CVorloCtrl::StartPressedAnimation() { StartStateAnimation(SLOT_PRESSED, 3); }
 
-void CVorloCtrl::StartMouseOverAnimation() {
+void CVorloCtrl::StartMouseOverAnimation() { StartStateAnimation(SLOT_MOUSEOVER, 2); }
+
+void CVorloCtrl::StartStateAnimation(int slot, int state) {
     if (!m_enabled || !userMode()) return;
-    const CAnim& a = m_anims[SLOT_MOUSEOVER];
+    const CAnim& a = m_anims[static_cast<size_t>(slot)];
     if (!a.IsLoaded() || a.FrameCount() == 0) {
-        if (m_animState != 1) m_animState = 0;
+        // Without a mouse-over animation, a running normal animation goes on.
+        if (slot == SLOT_PRESSED || m_animState != 1) m_animState = 0;
         return;
     }
-    StopAnimationTimer(SLOT_NORMAL);
-    StopAnimationTimer(SLOT_PRESSED);
-    m_frameCounters[SLOT_MOUSEOVER] = 0;
-    StartAnimationTimer(SLOT_MOUSEOVER, a.FrameDelay());
-    m_animState = 2;
+    for (int other : {SLOT_NORMAL, SLOT_PRESSED, SLOT_MOUSEOVER})
+        if (other != slot) StopAnimationTimer(other);
+    m_frameCounters[static_cast<size_t>(slot)] = 0;
+    StartAnimationTimer(slot, a.FrameDelay());
+    m_animState = state;
 }
 
 void CVorloCtrl::StopAnimations() {

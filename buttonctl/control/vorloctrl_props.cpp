@@ -6,6 +6,7 @@
 
 #include "buttonctl/control/vorlofenster.h"
 
+#include "platform/com/olecolor.h"
 #include "platform/forms/msgbox.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void CVorloCtrl::PropertyChanged(com::DispId id) {
 }
 
 bool CVorloCtrl::Translate(std::uint32_t oleColour, COLORREF& out) {
-    const std::optional<COLORREF> c = TranslateOleColor(oleColour);
+    const std::optional<COLORREF> c = com::TranslateOleColor(oleColour);
     if (!c) return false;
     out = *c;
     return true;

@@ -3,6 +3,8 @@
 #include "buttonctl/render/btnmorpho.h"
 #include "buttonctl/render/btnrenderer.h"
 
+#include "platform/com/olecolor.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ void CBtnRenderer::DrawPictureTransparent(QPainter& painter, const QRect& rect, 
         return;
     }
     QRgb key = 0;
-    const std::optional<COLORREF> translated = TranslateOleColor(m_host.PictureTranspColor());
+    const std::optional<COLORREF> translated = com::TranslateOleColor(m_host.PictureTranspColor());
     const COLORREF c = translated && *translated != kNoColor ? *translated : RGB(255, 0, 255);
     key = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     if (!atAnchor || m_host.PictureTranspMode() == 1) {

@@ -6,35 +6,9 @@
 
 namespace {
 
-// The system colours of the classic desktop scheme, by index (0 scroll bar ... 30 menu bar).
-// Index 25 has no colour of its own and answers black, as the system does.
-constexpr std::array<COLORREF, 31> kSystemColors = {
-    RGB(212, 208, 200), RGB(58, 110, 165),  RGB(10, 36, 106),   RGB(128, 128, 128), RGB(212, 208, 200),
-    RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(212, 208, 200), RGB(128, 128, 128), RGB(10, 36, 106),   RGB(255, 255, 255),
-    RGB(212, 208, 200), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(212, 208, 200),
-    RGB(255, 255, 255), RGB(64, 64, 64),    RGB(212, 208, 200), RGB(0, 0, 0),       RGB(255, 255, 225),
-    RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(166, 202, 240), RGB(192, 192, 192), RGB(10, 36, 106),
-    RGB(212, 208, 200),
-};
-
 int channel(double v) { return std::clamp(static_cast<int>(v * 255.0), 0, 255); }
 
 } // namespace
-
-std::optional<COLORREF> TranslateOleColor(std::uint32_t ole) {
-    if (ole == kNoColor) return kNoColor;
-    switch (ole >> 24) {
-    case 0x00: return ole;
-    case 0x02: return ole & 0x00FFFFFFu;
-    case 0x80: {
-        const std::uint32_t index = ole & 0x00FFFFFFu;
-        if (index < kSystemColors.size()) return kSystemColors[index];
-        return std::nullopt;
-    }
-    default: return std::nullopt;
-    }
-}
 
 Hsl RgbToHsl(COLORREF c) {
     constexpr double k = 0.00392156862745098;

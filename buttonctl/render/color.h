@@ -19,12 +19,6 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
-// An OLE colour as a caller gives it, translated to a colour: plain colours stay, the
-// palette-relative form loses its flag byte, and a system colour (high bit set, index in the low
-// bits) becomes that system colour of the classic desktop scheme. -1 stays -1 (automatic).
-// nullopt for anything else (an unknown system colour index, a palette index).
-std::optional<COLORREF> TranslateOleColor(std::uint32_t ole);
-
 // Hue in degrees, saturation and lightness in percent, all truncated towards zero. A hue of the
 // red case can be negative (down to -60).
 struct Hsl {

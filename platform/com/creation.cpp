@@ -20,11 +20,6 @@ using registry::Root;
 
 constexpr Root kClasses = Root::ClassesRoot;
 
-QString hex(HRESULT code) {
-    return QStringLiteral("0x") +
-           QString::number(static_cast<std::uint32_t>(code), 16).toUpper().rightJustified(8, QLatin1Char('0'));
-}
-
 void say(QString* message, const QString& text) {
     if (message) *message = text;
 }
@@ -195,7 +190,7 @@ HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object,
     HRESULT r = lib->getClassObject(&clsid, &IID_IClassFactory, &pv);
     if (FAILED(r) || !pv) {
         say(message, QStringLiteral("Die Steuerelement-Bibliothek „%1“ stellt die Klasse %2 nicht bereit (Fehler %3).")
-                         .arg(*path, clsid.toString(), hex(FAILED(r) ? r : E_UNEXPECTED)));
+                         .arg(*path, clsid.toString(), resultText(FAILED(r) ? r : E_UNEXPECTED)));
         return FAILED(r) ? r : CO_E_ERRORINDLL;
     }
     const Ptr<ClassFactory> factory = Ptr<ClassFactory>::adopt(static_cast<ClassFactory*>(pv));
@@ -220,7 +215,7 @@ HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object,
                              .arg(clsid.toString(), *path, iid.toString()));
         } else {
             say(message, QStringLiteral("Das Objekt der Klasse %1 aus „%2“ lässt sich nicht anlegen (Fehler %3).")
-                             .arg(clsid.toString(), *path, hex(FAILED(r) ? r : E_UNEXPECTED)));
+                             .arg(clsid.toString(), *path, resultText(FAILED(r) ? r : E_UNEXPECTED)));
         }
         return FAILED(r) ? r : E_UNEXPECTED;
     }

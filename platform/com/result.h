@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 namespace com {
@@ -47,5 +49,11 @@ inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = hr(0x80040202);
 
 constexpr bool SUCCEEDED(HRESULT r) { return r >= 0; }
 constexpr bool FAILED(HRESULT r) { return r < 0; }
+
+// A result as messages and logs show it: "0x80040200".
+inline QString resultText(HRESULT r) {
+    return QStringLiteral("0x") +
+           QString::number(static_cast<std::uint32_t>(r), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
 
 } // namespace com

@@ -65,13 +65,6 @@ QStringList words(const QString& line) {
     return r;
 }
 
-QString resultText(com::HRESULT r) {
-    return QStringLiteral("0x%1")
-        .arg(static_cast<std::uint32_t>(r), 8, 16, QLatin1Char('0'))
-        .toUpper()
-        .replace(QLatin1String("0X"), QLatin1String("0x"));
-}
-
 class Host {
 public:
     explicit Host(com::ControlContainer& form) : form_(form) {
@@ -207,7 +200,8 @@ private:
             return com::DISP_E_UNKNOWNNAME;
         }
         const com::HRESULT r = c->invoke(id, kind, args, result);
-        if (com::FAILED(r)) err << "axhost: " << name << "." << member << " failed with " << resultText(r) << Qt::endl;
+        if (com::FAILED(r))
+            err << "axhost: " << name << "." << member << " failed with " << com::resultText(r) << Qt::endl;
         return r;
     }
 

@@ -17,11 +17,6 @@ void line(std::FILE* to, const QString& text) {
     std::fputc('\n', to);
 }
 
-QString hex(com::HRESULT code) {
-    return QStringLiteral("0x") +
-           QString::number(static_cast<std::uint32_t>(code), 16).toUpper().rightJustified(8, QLatin1Char('0'));
-}
-
 int usage() {
     line(stderr, QStringLiteral("Aufruf: regsvr [/u] [/s] <Bibliothek>\n"
                                 "  /u  hebt die Registrierung auf\n"
@@ -57,13 +52,13 @@ int main(int argc, char** argv) {
     QString message;
     const com::HRESULT r = com::registerServer(path, unregister, &message);
     if (com::FAILED(r)) {
-        if (!silent) line(stderr, QStringLiteral("%1 (Code %2)").arg(message, hex(r)));
+        if (!silent) line(stderr, QStringLiteral("%1 (Code %2)").arg(message, com::resultText(r)));
         return 1;
     }
     if (!silent) {
         line(stdout, (unregister ? QStringLiteral("Die Registrierung von „%1“ ist aufgehoben (Code %2).")
                                  : QStringLiteral("„%1“ ist registriert (Code %2)."))
-                         .arg(path, hex(r)));
+                         .arg(path, com::resultText(r)));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/com/qt/container.h"
 
 #include "platform/com/creation.h"
+#include "platform/com/olecolor.h"
 
 #include <QPalette>
 
@@ -27,16 +28,9 @@ private:
 
 namespace {
 
-// The colours of the classic desktop scheme that a container's background may name.
 QColor oleToColor(std::uint32_t ole) {
-    if (ole & 0x80000000u) {
-        switch (ole & 0xFF) {
-        case 5: return QColor(255, 255, 255);  // window
-        case 15: return QColor(212, 208, 200); // button face
-        default: return QColor(212, 208, 200);
-        }
-    }
-    return QColor(int(ole & 0xFF), int((ole >> 8) & 0xFF), int((ole >> 16) & 0xFF));
+    const std::uint32_t c = TranslateOleColor(ole).value_or(0x00C8D0D4u);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 } // namespace

@@ -164,19 +164,6 @@ TEST(Color, PlainSerializeHasNoGradientType) {
     EXPECT_EQ(back.GetGradientType(), 1);
 }
 
-TEST(Color, OleColorsTranslate) {
-    struct Case {
-        std::uint32_t ole;
-        std::optional<COLORREF> rgb;
-    };
-    const Case cases[] = {
-        {0x00123456u, 0x00123456u},        {kNoColor, kNoColor},        {0x80000005u, RGB(255, 255, 255)},
-        {0x8000000Fu, RGB(212, 208, 200)}, {0x80000012u, RGB(0, 0, 0)}, {0x80000018u, RGB(255, 255, 225)},
-        {0x02102030u, 0x00102030u},        {0x8000001Fu, std::nullopt}, {0x01000003u, std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(TranslateOleColor(c.ole), c.rgb) << std::hex << c.ole;
-}
-
 TEST(Color, PopularityPalette) {
     ColorHistogram h = CreateColorHistogram();
     ASSERT_TRUE(h);

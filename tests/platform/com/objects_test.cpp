@@ -2,12 +2,14 @@
 #include "platform/com/events.h"
 #include "platform/com/guid.h"
 #include "platform/com/handles.h"
+#include "platform/com/olecolor.h"
 #include "platform/com/variant.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 using namespace com;
 
@@ -317,6 +319,19 @@ TEST(EventSink, EveryEventComesOutAsASignalWhoseHandlerMayChangeTheArguments) {
     ASSERT_EQ(point.advise(asDispatch, nullptr), S_OK);
     point.fire(-605, {Variant(false)});
     EXPECT_EQ(heard, -605);
+}
+
+TEST(OleColor, TranslatesPlainPaletteAndSystemColours) {
+    struct Case {
+        std::uint32_t ole;
+        std::optional<std::uint32_t> rgb;
+    };
+    const Case cases[] = {
+        {0x00123456u, 0x00123456u}, {0xFFFFFFFFu, 0xFFFFFFFFu},  {0x80000005u, 0x00FFFFFFu},
+        {0x8000000Fu, 0x00C8D0D4u}, {0x80000012u, 0x00000000u},  {0x80000018u, 0x00E1FFFFu},
+        {0x02102030u, 0x00102030u}, {0x8000001Fu, std::nullopt}, {0x01000003u, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TranslateOleColor(c.ole), c.rgb) << std::hex << c.ole;
 }
 
 TEST(HandleTable, GivesNumbersOfItsOwnThatNameOneObjectUntilRemoved) {
