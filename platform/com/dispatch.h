@@ -71,47 +71,54 @@ using EventInfo = MemberInfo;
 
 // One row of a class's member table: what the type information tells of the member, and the
 // operations. Operations are plain functions of the object; a row without an operation for a kind
-// of call answers DISP_E_MEMBERNOTFOUND for it.
-template <class T> struct Member : MemberInfo {
-    using Getter = HRESULT (*)(T&, Args&, Variant&);
-    using Setter = HRESULT (*)(T&, Args&, const Variant&);
+// of call answers DISP_E_MEMBERNOTFOUND for it. Get and put receive their row, so that one
+// operation can serve every row of a kind; Extra is what a class adds to its rows (for a control:
+// the range rule and what follows a change).
+struct NoExtra {};
+
+template <class T, class Extra = NoExtra> struct Member : MemberInfo {
+    using Getter = HRESULT (*)(T&, const Member&, Args&, Variant&);
+    using Setter = HRESULT (*)(T&, const Member&, Args&, const Variant&);
     using Caller = HRESULT (*)(T&, Args&, Variant&);
 
     Getter get = nullptr;
     Setter put = nullptr;
     Caller call = nullptr;
+    Extra extra = {};
 };
 
 // The dispatcher over a member table: finds the row by number (a sorted index, so a call costs a
 // few comparisons), checks the kind of call and the number of arguments, and runs the row's
 // operation. The operations convert the arguments themselves and answer their own errors.
-template <class T> class MemberTable {
+template <class T, class Extra = NoExtra> class MemberTable {
 public:
-    explicit MemberTable(std::span<const Member<T>> rows) : rows_(rows) {
+    using Row = Member<T, Extra>;
+
+    explicit MemberTable(std::span<const Row> rows) : rows_(rows) {
         index_.reserve(rows.size());
-        for (const Member<T>& r : rows) {
+        for (const Row& r : rows) {
             index_.push_back(&r);
             info_.push_back(r);
         }
         std::sort(index_.begin(), index_.end(), [](auto* a, auto* b) { return a->id < b->id; });
     }
 
-    std::span<const Member<T>> rows() const { return rows_; }
+    std::span<const Row> rows() const { return rows_; }
     std::span<const MemberInfo> info() const { return info_; }
 
-    const Member<T>* find(DispId id) const {
+    const Row* find(DispId id) const {
         auto it = std::lower_bound(index_.begin(), index_.end(), id, [](auto* r, DispId v) { return r->id < v; });
         return it != index_.end() && (*it)->id == id ? *it : nullptr;
     }
 
-    const Member<T>* find(const QString& name) const {
-        for (const Member<T>& r : rows_)
+    const Row* find(const QString& name) const {
+        for (const Row& r : rows_)
             if (name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0) return &r;
         return nullptr;
     }
 
     HRESULT invoke(T& object, DispId id, Invoke kind, Args& args, Variant* result) const {
-        const Member<T>* m = find(id);
+        const Row* m = find(id);
         if (!m) return DISP_E_MEMBERNOTFOUND;
         Variant ignored;
         Variant& out = result ? *result : ignored;
@@ -128,7 +135,7 @@ public:
         case Invoke::Get:
             if (m->kind == MemberKind::Method || !m->get) return DISP_E_MEMBERNOTFOUND;
             if (args.size() != params) return DISP_E_BADPARAMCOUNT;
-            return m->get(object, args, out);
+            return m->get(object, *m, args, out);
         case Invoke::Put: {
             if (m->kind == MemberKind::Method) return DISP_E_MEMBERNOTFOUND;
             if (m->kind == MemberKind::ReadOnly) return CTL_E_SETNOTSUPPORTED;
@@ -137,22 +144,22 @@ public:
             if (args.size() != params + 1) return DISP_E_BADPARAMCOUNT;
             Variant value = std::move(args.back());
             args.pop_back();
-            return m->put(object, args, value);
+            return m->put(object, *m, args, value);
         }
         }
         return DISP_E_MEMBERNOTFOUND;
     }
 
     HRESULT idOfName(const QString& name, DispId* id) const {
-        const Member<T>* m = find(name);
+        const Row* m = find(name);
         if (!m) return DISP_E_UNKNOWNNAME;
         if (id) *id = m->id;
         return S_OK;
     }
 
 private:
-    std::span<const Member<T>> rows_;
-    std::vector<const Member<T>*> index_;
+    std::span<const Row> rows_;
+    std::vector<const Row*> index_;
     std::vector<MemberInfo> info_;
 };
 
@@ -176,12 +183,12 @@ bool value(const Variant& in, QByteArray& v, HRESULT& error);
 template <class> struct SetterArgument;
 template <class C, class R, class A> struct SetterArgument<R (C::*)(A)> { using type = std::decay_t<A>; };
 
-template <class T, auto Get> HRESULT getterOf(T& o, Args&, Variant& out) {
+template <class T, auto Get, class Row = Member<T>> HRESULT getterOf(T& o, const Row&, Args&, Variant& out) {
     out = Variant((o.*Get)());
     return S_OK;
 }
 
-template <class T, auto Set> HRESULT setterOf(T& o, Args&, const Variant& in) {
+template <class T, auto Set, class Row = Member<T>> HRESULT setterOf(T& o, const Row&, Args&, const Variant& in) {
     typename SetterArgument<decltype(Set)>::type v{};
     HRESULT error = S_OK;
     if (!value(in, v, error)) return error;

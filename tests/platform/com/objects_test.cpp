@@ -129,7 +129,7 @@ public:
     std::int32_t Brightness() const { return brightness_; }
     void SetBrightness(std::int32_t v) { brightness_ = v; }
 
-    static HRESULT hours(Lamp&, Args&, Variant& out) {
+    static HRESULT hours(Lamp&, const Member<Lamp>&, Args&, Variant& out) {
         out = Variant(std::int32_t(1200));
         return S_OK;
     }
