@@ -4,6 +4,7 @@
 
 #include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorlofenster.h"
+#include "buttonctl/control/vorlofont.h"
 #include "buttonctl/control/vorlomodule.h"
 
 #include "platform/com/olecolor.h"
@@ -26,29 +27,32 @@ void registerResourcesOnce() {
     std::call_once(once, initVorloResources);
 }
 
-QFont defaultFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
 } // namespace
 
 CVorloCtrl::CVorloCtrl() {
     registerResourcesOnce();
-    m_fonts.fill(defaultFont());
+    m_fonts.fill(DefaultFont());
     CGdiPlusInit::AddUser();
 }
 
 CVorloCtrl::~CVorloCtrl() {
     destroyWindow();
+    // A container may still hold a font object: it answers nothing more.
+    for (const com::Ptr<CFontObject>& font : m_fontObjects)
+        if (font) font->Detach();
     CGdiPlusInit::RemoveUser();
 }
 
 const com::Guid& CVorloCtrl::classId() const { return CLSID_Vorlo; }
 const com::Guid& CVorloCtrl::dispatchInterface() const { return DIID__DVorlo; }
 const com::Guid& CVorloCtrl::eventInterface() const { return DIID__DVorloEvents; }
+
+QFont CVorloCtrl::DefaultFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setWeight(QFont::Normal);
+    return font;
+}
 
 void CVorloCtrl::initNew() { SetPropertyDefaults(); }
 
@@ -122,7 +126,10 @@ QWidget* CVorloCtrl::createWindow(QWidget* parent, const QRect& rect) {
             ReloadSound(id);
         m_reloadOnCreate = false;
     }
-    if (m_cursor.IsLoaded()) m_window->setCursor(m_cursor.Cursor());
+    if (m_cursorFromHandle)
+        m_window->setCursor(*m_cursorFromHandle);
+    else if (m_cursor.IsLoaded())
+        m_window->setCursor(m_cursor.Cursor());
     if (rect.width() > 0) {
         m_clientRect = QRect(0, 0, rect.width(), rect.height());
         m_renderer.Params().clientWidth = static_cast<std::int16_t>(rect.width());

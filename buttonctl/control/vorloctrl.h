@@ -9,7 +9,9 @@
 #include "buttonctl/render/text.h"
 
 #include "platform/com/control.h"
+#include "platform/com/dispatch.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QPointer>
 #include <QRect>
@@ -17,11 +19,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
+class CFontObject;
 class QPainter;
 class VorloFenster;
 
-// Member numbers of the control's properties and events that the control itself uses.
+// Member numbers of the control's properties and the events it fires. The numbers are fixed:
+// every container built against the control depends on them.
 namespace vorlo {
 inline constexpr com::DispId DISPID_SOUNDDOWN = 1;
 inline constexpr com::DispId DISPID_SOUNDUP = 2;
@@ -32,11 +38,100 @@ inline constexpr com::DispId DISPID_PICTURE = 6;
 inline constexpr com::DispId DISPID_PICTUREPRESSED = 7;
 inline constexpr com::DispId DISPID_PICTUREMOUSEOVER = 8;
 inline constexpr com::DispId DISPID_PICTURECUSTOM = 9;
+inline constexpr com::DispId DISPID_ENABLEINTERNETLOADATDT = 10;
+inline constexpr com::DispId DISPID_SHAPE = 11;
 inline constexpr com::DispId DISPID_ROUNDNESS = 12;
+inline constexpr com::DispId DISPID_SLANT = 13;
+inline constexpr com::DispId DISPID_SURFACE = 14;
+inline constexpr com::DispId DISPID_PICTURETRANSPCOLOR = 15;
+inline constexpr com::DispId DISPID_FONTTEXTLT = 16; // .. 23 FontTextRB
+inline constexpr com::DispId DISPID_PICTUREPOSITION = 24;
+inline constexpr com::DispId DISPID_PICTUREXOFFSET = 25;
+inline constexpr com::DispId DISPID_PICTUREYOFFSET = 26;
+inline constexpr com::DispId DISPID_PICTURETRANSPMODE = 27;
+inline constexpr com::DispId DISPID_BUTTONCUSTOMRAISED = 28;
+inline constexpr com::DispId DISPID_BACKCOLORCONTAINER = 29;
+inline constexpr com::DispId DISPID_MOVEPICTUREONPRESS = 30;
+inline constexpr com::DispId DISPID_BUTTONRAISEFACTOR = 31;
+inline constexpr com::DispId DISPID_HIGHLIGHTCOLOR = 32;
+inline constexpr com::DispId DISPID_SHADOWCOLOR = 33;
+inline constexpr com::DispId DISPID_BUTTONCUSTOMFITPICTURE = 34;
+inline constexpr com::DispId DISPID_FONTTEXTCAPTION = 35;
+inline constexpr com::DispId DISPID_HYPERLINK = 36;
+inline constexpr com::DispId DISPID_SMOOTHEDGES = 37;
+inline constexpr com::DispId DISPID_TAGEX = 38;
+inline constexpr com::DispId DISPID_PICTUREKEEPRATIO = 39;
+inline constexpr com::DispId DISPID_FOCUSMODE = 40;
+inline constexpr com::DispId DISPID_SPECIALEFFECT = 41;
+inline constexpr com::DispId DISPID_CAPTIONWORDWRAPPERC = 42;
+inline constexpr com::DispId DISPID_OPTIMIZATION = 43;
+inline constexpr com::DispId DISPID_CLICKABLE = 44;
+inline constexpr com::DispId DISPID_BACKCOLOR = 45;
+inline constexpr com::DispId DISPID_FORECOLOR = 46;
+inline constexpr com::DispId DISPID_IGNORESPACEBAR = 47;
+inline constexpr com::DispId DISPID_SPECIALEFFECTFACTOR = 48;
 inline constexpr com::DispId DISPID_TEXTURE = 73;
+inline constexpr com::DispId DISPID_TEXTUREMODE = 74;
+inline constexpr com::DispId DISPID_TEXTURELIGHTINTENSITY = 75;
+inline constexpr com::DispId DISPID_TEXTURECOLORMIX = 76;
+inline constexpr com::DispId DISPID_TEXTURECOLORMIXPERC = 77;
+inline constexpr com::DispId DISPID_TEXTUREBEVELFACTOR = 78;
+inline constexpr com::DispId DISPID_FORECOLORDISABLED = 79;
+inline constexpr com::DispId DISPID_BACKCOLORDISABLED = 80;
+inline constexpr com::DispId DISPID_BACKCOLORMOUSEOVER = 81;
+inline constexpr com::DispId DISPID_BACKCOLORFOCUS = 82;
+inline constexpr com::DispId DISPID_BACKCOLORINTERIOR = 83;
+inline constexpr com::DispId DISPID_FORECOLORMOUSEOVER = 84;
+inline constexpr com::DispId DISPID_FLATPILLOWFACTOR = 87;
+inline constexpr com::DispId DISPID_SHADOWMODE = 88;
+inline constexpr com::DispId DISPID_STYLE = 95;
 inline constexpr com::DispId DISPID_PICTUREDISABLED = 96;
+inline constexpr com::DispId DISPID_FORECOLORPRESSED = 97;
+inline constexpr com::DispId DISPID_BACKCOLORPRESSED = 98;
+inline constexpr com::DispId DISPID_VALUE = 105;
+inline constexpr com::DispId DISPID_ORIENTATION = 108;
+inline constexpr com::DispId DISPID_COLORSURFACENORMAL = 109; // .. 114 ColorSurfacePressed
+inline constexpr com::DispId DISPID_TEXTDESCRCAPTION = 115;   // .. 123 TextDescrRB
+inline constexpr com::DispId DISPID_TEXTURESURFACE = 124;
+inline constexpr com::DispId DISPID_FRAMEEFFECT = 127;
+inline constexpr com::DispId DISPID_OPTIONGROUPDELIMITER = 128;
+inline constexpr com::DispId DISPID_PICTUREVISIBLE = 131;
+inline constexpr com::DispId DISPID_TEXTCAPTIONALIGNMENT = 140;
+inline constexpr com::DispId DISPID_SPOTLIGHTOFFSETX = 141;
+inline constexpr com::DispId DISPID_SPOTLIGHTOFFSETY = 142;
+inline constexpr com::DispId DISPID_SPOTLIGHTRESIZEWIDTH = 143;
+inline constexpr com::DispId DISPID_SPOTLIGHTRESIZEHEIGHT = 144;
+inline constexpr com::DispId DISPID_CORNERFACTOR = 145;
+inline constexpr com::DispId DISPID_USEANTIALIAS = 146;
 inline constexpr com::DispId DISPID_CAPTION = -518;
 inline constexpr com::DispId DISPID_ENABLED = -514;
+inline constexpr com::DispId DISPID_HWND = -515;
+
+// How a property's set brings a number into range.
+enum class Range : std::uint8_t {
+    Any,     // stored as it comes
+    Clamp,   // brought to the nearer bound
+    Ignore,  // outside the bounds the set changes nothing
+    Replace, // outside the bounds the value becomes the fallback
+    Reset,   // as Replace, with message 1504 in design mode
+};
+
+// What follows a property's set: the layout with a rebuild (geometry), the layout without (surfaces
+// and colours), the appearance (pictures and texts), a plain redraw, or the modified flag alone.
+enum class Tail : std::uint8_t { Layout, Surface, Appearance, Redraw, Modified };
+
+// The rule of a property row.
+struct Rule {
+    Range range = Range::Any;
+    std::int16_t lo = 0, hi = 0, fallback = 0;
+    Tail tail = Tail::Modified;
+    // The number the change is reported under when it is not the row's own (0).
+    com::DispId reported = 0;
+    // No change is reported, and the modified flag is left to the tail.
+    bool unreported = false;
+    // Setting the value the property has changes nothing.
+    bool sameIgnored = false;
+};
 
 inline constexpr com::DispId EVENT_CLICK = -600;
 inline constexpr com::DispId EVENT_MOUSEDOWN = -605;
@@ -54,6 +149,9 @@ inline constexpr std::int16_t CTRL_MASK = 2;
 inline constexpr std::int16_t ALT_MASK = 4;
 } // namespace vorlo
 
+class CVorloCtrl;
+using VorloRow = com::Member<CVorloCtrl, vorlo::Rule>;
+
 // The button control: owns every setting and medium of one button and its face renderer, and
 // turns the window's input into visual states and events. Its window (VorloFenster) only hands
 // paint and input to it.
@@ -61,6 +159,8 @@ inline constexpr std::int16_t ALT_MASK = 4;
 // Calls by member number go through the member table of the class (vorlo_members.cpp), which binds
 // the numbers to the getters and setters below.
 class CVorloCtrl : public com::Control, public CRenderHost {
+    friend class VorloMembers;
+
 public:
     CVorloCtrl();
     ~CVorloCtrl() override;
@@ -145,162 +245,95 @@ public:
     bool IsPointerInside() const { return m_pointerInside; }
     bool IsChecked() const { return m_checked; }
 
-    // --- properties: media names ---
-    QString GetSoundDown() const { return m_soundDownName; }
-    void SetSoundDown(const QString& v);
-    QString GetSoundUp() const { return m_soundUpName; }
-    void SetSoundUp(const QString& v);
-    QString GetCursor() const { return m_cursorName; }
-    void SetCursor(const QString& v);
-    QString GetSoundMouseOver() const { return m_soundMouseOverName; }
-    void SetSoundMouseOver(const QString& v);
-    QString GetSoundMouseOut() const { return m_soundMouseOutName; }
-    void SetSoundMouseOut(const QString& v);
-    QString GetPicture() const { return m_pictureName; }
-    void SetPicture(const QString& v);
-    QString GetPicturePressed() const { return m_picturePressedName; }
-    void SetPicturePressed(const QString& v);
-    QString GetPictureMouseOver() const { return m_pictureMouseOverName; }
-    void SetPictureMouseOver(const QString& v);
-    QString GetPictureCustom() const { return m_pictureCustomName; }
-    void SetPictureCustom(const QString& v);
-    QString GetTexture() const { return m_textureName; }
-    void SetTexture(const QString& v);
-    QString GetPictureDisabled() const { return m_pictureDisabledName; }
-    void SetPictureDisabled(const QString& v);
-    bool GetEnableInternetLoadAtDT() const { return m_enableInternetLoadAtDT; }
-    void SetEnableInternetLoadAtDT(bool v);
-
-    // --- properties: pictures ---
-    std::uint32_t GetPictureTranspColor() const { return m_pictureTranspColor; }
-    void SetPictureTranspColor(std::uint32_t oleColour);
-    std::int16_t GetPictureTranspMode() const { return m_pictureTranspMode; }
-    void SetPictureTranspMode(std::int16_t v);
-    std::int16_t GetPicturePosition() const { return m_picturePosition; }
-    void SetPicturePosition(std::int16_t v);
-    std::int16_t GetPictureXOffset() const { return m_pictureXOffset; }
-    void SetPictureXOffset(std::int16_t v);
-    std::int16_t GetPictureYOffset() const { return m_pictureYOffset; }
-    void SetPictureYOffset(std::int16_t v);
-    bool GetButtonCustomFitPicture() const { return m_buttonCustomFitPicture; }
-    void SetButtonCustomFitPicture(bool v);
-    bool GetMovePictureOnPress() const { return m_movePictureOnPress; }
-    void SetMovePictureOnPress(bool v);
-    bool GetPictureKeepRatio() const { return m_pictureKeepRatio; }
-    void SetPictureKeepRatio(bool v);
-    std::uint32_t GetForeColorDisabled() const { return m_foreColorDisabled; }
-    void SetForeColorDisabled(std::uint32_t oleColour);
-    bool GetPictureVisible() const { return m_renderer.PictureVisible(); }
-    void SetPictureVisible(bool v);
-
-    // --- properties: behaviour ---
-    std::int16_t GetCaptionWordWrapPerc() const { return m_captionWordWrapPerc; }
-    void SetCaptionWordWrapPerc(std::int16_t v);
-    QString GetHyperlink() const { return m_hyperlink; }
-    void SetHyperlink(const QString& v);
-    QString GetTagEx() const { return m_tagEx; }
-    void SetTagEx(const QString& v);
-    bool GetClickable() const { return m_clickable; }
-    void SetClickable(bool v);
-    bool GetIgnoreSpaceBar() const { return m_ignoreSpaceBar; }
-    void SetIgnoreSpaceBar(bool v);
-    std::int16_t GetOptimization() const { return m_optimization; }
-    void SetOptimization(std::int16_t v);
+    // --- properties ---
+    // A property by its member number, through its row of the member table: the value brought into
+    // range or refused, stored, the change reported, the modified flag set and the redraw tail run.
+    com::HRESULT SetProperty(com::DispId id, const com::Variant& value);
+    // The value of a property; Empty for a number that names none.
+    com::Variant GetProperty(com::DispId id);
+    // The rows of the member table.
+    static std::span<const VorloRow> Members();
+    // What a value of a property is called in browsers and pages ("Rounded rectangle"); empty for a
+    // value without a name. dispid 10000 names the text effects, 10001 the gradients.
+    static QString ValueText(com::DispId dispid, int value);
     std::int16_t GetStyle() const { return m_style; }
-    void SetStyle(std::int16_t v);
-    bool GetOptionGroupDelimiter() const { return m_optionGroupDelimiter; }
-    void SetOptionGroupDelimiter(bool v);
-    std::int16_t LogPixels() const { return m_logPixels; }
-
-    // --- properties: the face ---
-    std::int16_t GetShape() const { return m_renderer.Params().Shape; }
-    void SetShape(std::int16_t v);
-    std::int16_t GetRoundness() const { return m_cornerFactor; }
-    void SetRoundness(std::int16_t v);
-    std::int16_t GetCornerFactor() const { return m_cornerFactor; }
-    void SetCornerFactor(std::int16_t v);
-    std::int16_t GetSlant() const { return m_renderer.Params().Slant; }
-    void SetSlant(std::int16_t v);
-    std::int16_t GetSurface() const { return m_renderer.Params().Surface; }
-    void SetSurface(std::int16_t v);
-    bool GetButtonCustomRaised() const { return m_renderer.Params().ButtonCustomRaised != 0; }
-    void SetButtonCustomRaised(bool v);
-    std::int16_t GetButtonRaiseFactor() const { return m_renderer.Params().ButtonRaiseFactor; }
-    void SetButtonRaiseFactor(std::int16_t v);
-    std::int16_t GetSmoothEdges() const { return m_renderer.Params().SmoothEdges; }
-    void SetSmoothEdges(std::int16_t v);
-    std::int16_t GetFocusMode() const { return m_renderer.Params().FocusMode; }
-    void SetFocusMode(std::int16_t v);
-    std::int16_t GetSpecialEffect() const { return m_renderer.Params().SpecialEffect; }
-    void SetSpecialEffect(std::int16_t v);
-    std::int16_t GetSpecialEffectFactor() const { return m_renderer.Params().SpecialEffectFactor; }
-    void SetSpecialEffectFactor(std::int16_t v);
-    std::int16_t GetFrameEffect() const { return m_renderer.Params().FrameEffect; }
-    void SetFrameEffect(std::int16_t v);
-    std::int16_t GetOrientation() const { return m_renderer.Params().Orientation; }
-    void SetOrientation(std::int16_t v);
-    std::int16_t GetTextureMode() const { return m_renderer.Params().TextureMode; }
-    void SetTextureMode(std::int16_t v);
-    std::int16_t GetTextureLightIntensity() const { return m_renderer.Params().TextureLightIntensity; }
-    void SetTextureLightIntensity(std::int16_t v);
-    std::uint32_t GetTextureColorMix() const { return m_renderer.Params().TextureColorMix; }
-    void SetTextureColorMix(std::uint32_t oleColour);
-    std::int16_t GetTextureColorMixPerc() const { return m_renderer.Params().TextureColorMixPerc; }
-    void SetTextureColorMixPerc(std::int16_t v);
-    std::int16_t GetTextureBevelFactor() const { return m_renderer.Params().TextureBevelFactor; }
-    void SetTextureBevelFactor(std::int16_t v);
-    std::int16_t GetFlatPillowFactor() const { return m_renderer.Params().FlatPillowFactor; }
-    void SetFlatPillowFactor(std::int16_t v);
-    std::int16_t GetShadowMode() const { return m_renderer.Params().ShadowMode; }
-    void SetShadowMode(std::int16_t v);
-    std::uint32_t GetHighlightColor() const { return m_renderer.Params().HighlightColor; }
-    void SetHighlightColor(std::uint32_t oleColour);
-    std::uint32_t GetShadowColor() const { return m_renderer.Params().ShadowColor; }
-    void SetShadowColor(std::uint32_t oleColour);
-    std::uint32_t GetBackColorContainer() const { return m_renderer.Params().BackColorContainer; }
-    void SetBackColorContainer(std::uint32_t oleColour);
-    std::int16_t GetSpotlightOffsetX() const { return m_renderer.Params().SpotlightOffsetX; }
-    void SetSpotlightOffsetX(std::int16_t v);
-    std::int16_t GetSpotlightOffsetY() const { return m_renderer.Params().SpotlightOffsetY; }
-    void SetSpotlightOffsetY(std::int16_t v);
-    std::int16_t GetSpotlightResizeWidth() const { return m_renderer.Params().SpotlightResizeWidth; }
-    void SetSpotlightResizeWidth(std::int16_t v);
-    std::int16_t GetSpotlightResizeHeight() const { return m_renderer.Params().SpotlightResizeHeight; }
-    void SetSpotlightResizeHeight(std::int16_t v);
-    bool GetUseAntialias() const { return m_renderer.Params().UseAntialias != 0; }
-    void SetUseAntialias(bool v);
-    std::int16_t GetTextCaptionAlignment() const {
-        return static_cast<std::int16_t>(m_renderer.TextCaptionAlignment());
-    }
-    void SetTextCaptionAlignment(std::int16_t v);
-
-    // --- properties: colours of the surfaces and the caption ---
-    std::uint32_t GetBackColor() const { return m_renderer.Params().colorBack.GetColor(); }
-    void SetBackColor(std::uint32_t oleColour);
-    std::uint32_t GetForeColor() const { return m_texts[0].ColorNormal; }
-    void SetForeColor(std::uint32_t oleColour);
-    std::uint32_t GetBackColorDisabled() const { return m_renderer.Params().colorDisabled.GetColor(); }
-    void SetBackColorDisabled(std::uint32_t oleColour);
-    std::uint32_t GetBackColorMouseOver() const { return m_renderer.Params().colorMO.GetColor(); }
-    void SetBackColorMouseOver(std::uint32_t oleColour);
-    std::uint32_t GetBackColorFocus() const { return m_renderer.Params().colorFocus.GetColor(); }
-    void SetBackColorFocus(std::uint32_t oleColour);
-    std::uint32_t GetBackColorInterior() const { return m_renderer.Params().colorIntern.GetColor(); }
-    void SetBackColorInterior(std::uint32_t oleColour);
-    std::uint32_t GetBackColorPressed() const { return m_renderer.Params().colorPressed.GetColor(); }
-    void SetBackColorPressed(std::uint32_t oleColour);
-    std::uint32_t GetForeColorMouseOver() const { return m_texts[0].ColorMouseOver; }
-    void SetForeColorMouseOver(std::uint32_t oleColour);
-    std::uint32_t GetForeColorPressed() const { return m_texts[0].ColorPressed; }
-    void SetForeColorPressed(std::uint32_t oleColour);
-
-    // --- stock properties and the check state ---
     QString GetCaption() const { return m_texts[0].GetText(); }
-    void SetCaption(const QString& v);
     bool GetEnabled() const { return m_enabled; }
-    void SetEnabled(bool v);
-    std::int16_t GetValue() const { return m_checked ? 1 : 0; }
-    void SetValue(std::int16_t v);
+
+    // --- methods of the dispatch interface ---
+    void SetAuxText(std::int16_t position, const QString& text, std::uint32_t colour, std::uint32_t colourMouseOver,
+                    std::int16_t xOffset, std::int16_t yOffset, std::int16_t effect, std::int16_t factor);
+    QString GetAuxText(std::int16_t position, std::optional<std::int32_t>& colour,
+                       std::optional<std::int32_t>& colourMouseOver, std::optional<std::int16_t>& xOffset,
+                       std::optional<std::int16_t>& yOffset, std::optional<std::int16_t>& effect,
+                       std::optional<std::int16_t>& factor);
+    void SetNSContainerColor(std::uint32_t colour);
+    COLORREF NSContainerColor() const { return m_nsContainerColor; }
+    std::int32_t SetPictureFromHandle(std::int16_t index, com::Handle bitmap);
+    std::int32_t SetPictureFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size);
+    std::int32_t SetAnimFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size);
+    std::int32_t SetCursorFromHandle(com::Handle cursor);
+    std::int32_t SetSoundFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size);
+    void SetTextVisible(std::int16_t text, bool visible);
+    void SetCaptionText(const QString& text, std::uint32_t colour, std::uint32_t colourMouseOver, std::int16_t xOffset,
+                        std::int16_t yOffset, std::int16_t effect, std::int16_t factor, std::int16_t angle);
+    QString GetCaptionText(std::optional<std::int32_t>& colour, std::optional<std::int32_t>& colourMouseOver,
+                           std::optional<std::int16_t>& xOffset, std::optional<std::int16_t>& yOffset,
+                           std::optional<std::int16_t>& effect, std::optional<std::int16_t>& factor,
+                           std::optional<std::int16_t>& angle);
+    void SetSurfaceColor(std::int16_t element, std::uint32_t colour, std::int16_t gradientFactor,
+                         std::int16_t render3D);
+    void GetSurfaceColor(std::int16_t element, std::optional<std::int32_t>& colour,
+                         std::optional<std::int16_t>& gradientFactor, std::optional<std::int16_t>& render3D);
+    void SetAuxTextString(std::int16_t position, const QString& text);
+    QString GetTextOnPos(std::int16_t position);
+    // The text-setting record of a position: 24 bytes, little-endian (colour, mouse-over colour,
+    // pressed colour as I4; x and y offset, effect, factor, angle as I2; two bytes unused).
+    void SetTextSettingOnPos(std::int16_t position, const QByteArray& record, std::int16_t keep);
+    void GetTextSettingOnPos(std::int16_t position, std::optional<QByteArray>& record);
+    // The record of a surface colour: 8 bytes (colour I4, gradient factor I2, render type I2).
+    void SetSurfaceColorDesc(std::int16_t element, const QByteArray& record);
+    void GetSurfaceColorDesc(std::int16_t element, std::optional<QByteArray>& record);
+    void EditProperties(std::uint32_t colourText, std::uint32_t colourBack, std::int32_t x, std::int32_t y);
+    COLORREF EditingTextColor() const { return m_editingText; }
+    COLORREF EditingBackColor() const { return m_editingBack; }
+    void SetEditingTplMode(std::int16_t mode) { m_editingTplMode = mode; }
+    std::int16_t EditingTplMode() const { return m_editingTplMode; }
+    void SetTemplateBinDir(std::int16_t type, const QString& dir);
+    QString TemplateBinDir(int type) const;
+    QString GetHelperString(std::int16_t dispid, std::int16_t value);
+    void ResetProperties();
+    com::Handle GetBackPicture(com::Handle window);
+    void SetBackPicture(com::Handle bitmap);
+    std::int16_t AnimGetFramesRate();
+    std::int32_t AnimSetFramesRate(std::int16_t ms);
+    std::int16_t AnimGetFramesCount();
+    std::int32_t AnimShowFrame(std::int16_t n);
+    std::int32_t AnimPause();
+    std::int32_t AnimResume();
+    std::int32_t AnimInvertPlay();
+    void SetBackPictureVisible(bool visible);
+    void ClearButtonCache();
+    void Refresh();
+    // The font of a text position (0 caption, 1..8 LT..RB) as a font object, and its replacement
+    // by the font of another font object (none: the default font).
+    com::Ptr<com::Unknown> FontObject(int position);
+    void SetFontObject(int position, const com::Ptr<com::Unknown>& font);
+    // A new font of a position, reported as a change of its font property.
+    void SetFont(int position, const QFont& font);
+    static QFont DefaultFont();
+    // The automation sub-objects: 0..5 the surface colours (normal, mouse over, interior, focus,
+    // disabled, pressed), 6..14 the texts (caption, LT..RB), 15 the texture.
+    com::Ptr<com::Unknown> SubObject(int index);
+
+    // Settings of the property pages that all controls of the process share: the help link of a
+    // page (0..9) and the show flag of their editing buttons.
+    void SetHelpLink(std::int16_t page, const QString& link);
+    static QString HelpLink(int page);
+    void ShowEditingButtons(std::int16_t flags, std::int16_t show);
+    static bool EditingButtonsShown();
+    // Back to the settings of a new process.
+    static void ResetSharedSettings();
 
     // --- CRenderHost ---
     QRect ClientRect() const override { return m_clientRect; }
@@ -343,13 +376,42 @@ private:
     // Slots of the still pictures and animations: normal, pressed, mouse over, disabled.
     enum PictureSlot { SLOT_NORMAL = 0, SLOT_PRESSED = 1, SLOT_MOUSEOVER = 2, SLOT_DISABLED = 3 };
 
-    // The tail of a property set: the change reported, the modified flag.
-    void PropertyChanged(com::DispId id);
-    // Stores a translated OLE colour; false (nothing changes) for a colour without translation.
+    // Brings a number into the range of its rule; false when the set changes nothing.
+    bool Admit(const vorlo::Rule& rule, std::int16_t& v, std::int16_t current) const;
+    // What follows a set by its row: the change reported, the modified flag, the tail.
+    void Finish(const VorloRow& row);
+    void Finish(com::DispId id);
+    // An OLE colour as RGB, -1 kept; false (nothing changes) for a colour without translation.
     static bool Translate(std::uint32_t oleColour, COLORREF& out);
-    void SetSurfaceColour(CColor& colour, std::uint32_t oleColour, com::DispId id);
     // Shows message 1504 in design mode.
     void OutOfBounds() const;
+    // The sets with more to them than storing the value: each answers whether the value was taken.
+    bool PutShape(std::int16_t v);
+    bool PutCornerFactor(std::int16_t v);
+    bool PutSlant(std::int16_t v);
+    bool PutSurface(std::int16_t v);
+    bool PutPicturePosition(std::int16_t v);
+    bool PutBackColorContainer(std::uint32_t oleColour);
+    bool PutStyle(std::int16_t v);
+    bool PutValue(std::int16_t v);
+    bool PutFrameEffect(std::int16_t v);
+    bool PutOptionGroupDelimiter(bool v);
+    bool PutTextCaptionAlignment(std::int16_t v);
+    bool PutPictureVisible(bool v);
+    bool PutCaption(const QString& v);
+    bool PutEnabled(bool v);
+    bool PutEnableInternetLoadAtDT(bool v);
+    std::int16_t GetPicturePositionValue() const { return m_picturePosition; }
+    bool GetPictureVisible() const { return m_renderer.PictureVisible(); }
+    std::int16_t GetTextCaptionAlignment() const {
+        return static_cast<std::int16_t>(m_renderer.TextCaptionAlignment());
+    }
+    std::int16_t GetValue() const { return m_checked ? 1 : 0; }
+    // The text of a position 0..8, null outside.
+    CText* TextAt(int position);
+    // The surface colour of an element: 0 normal, 1 mouse over, 2 focus, 3 interior, 4 disabled,
+    // 5 pressed; null outside.
+    CColor* SurfaceAt(int element);
     // The window takes the size of the custom shape; ChangedSize fires.
     void SizeToCustomShape();
     void ResizeWindow(int width, int height);
@@ -359,8 +421,16 @@ private:
     static int PictureSlotOf(com::DispId dispid);
     QString& PictureName(int slot);
     QString* SoundName(com::DispId dispid, int* slot);
+    // What follows the store of a property whose row names it: the medium of a name loaded, the
+    // renderer's levels and the window's size brought in line.
     void OnPictureChanged(com::DispId dispid);
     void OnSoundChanged(com::DispId dispid);
+    void OnCursorChanged(com::DispId dispid);
+    void OnPictureCustomChanged(com::DispId dispid);
+    void OnShapeChanged(com::DispId dispid);
+    void OnCornerFactorChanged(com::DispId dispid);
+    void OnSlantChanged(com::DispId dispid);
+    void OnSurfaceChanged(com::DispId dispid);
     // The window's animation timer of a slot (normal, pressed, mouse over), every ms milliseconds.
     void StartAnimationTimer(int slot, int ms);
     void StopAnimationTimer(int slot);
@@ -409,10 +479,20 @@ private:
     std::array<CAnim, 3> m_anims;
     std::array<CSound, 4> m_sounds;
     CCursor m_cursor;
+    // A cursor handed in by handle; it stands in for the cursor file until that changes.
+    std::optional<QCursor> m_cursorFromHandle;
     CDIB m_textureImage;
     std::array<CText, 9> m_texts;
     std::array<QFont, 9> m_fonts;
+    std::array<com::Ptr<CFontObject>, 9> m_fontObjects;
     // The automation sub-objects and the download slots join the media here.
+
+    // Settings of the methods.
+    COLORREF m_nsContainerColor = kNoColor;
+    COLORREF m_editingText = 0x000000;
+    COLORREF m_editingBack = 0xC0C0C0;
+    std::int16_t m_editingTplMode = 0;
+    std::array<QString, 4> m_templateBinDirs;
 
     // Run-time state.
     bool m_enabled = true;

@@ -124,8 +124,6 @@ void CVorloCtrl::OnPictureChanged(com::DispId dispid) {
     if (dispid == vorlo::DISPID_TEXTURE) {
         m_textureImage.Free();
         if (!m_textureName.isEmpty() && !LoadPictureFile(m_textureName, dispid)) m_textureName.clear();
-        PropertyChanged(dispid);
-        UpdateLayout(false);
         return;
     }
     const int slot = PictureSlotOf(dispid);
@@ -146,33 +144,6 @@ void CVorloCtrl::OnPictureChanged(com::DispId dispid) {
     } else if (!LoadPictureFile(name, dispid)) {
         name.clear();
     }
-    PropertyChanged(dispid);
-    OnAppearanceChanged();
-}
-
-void CVorloCtrl::SetPicture(const QString& v) {
-    m_pictureName = v;
-    OnPictureChanged(vorlo::DISPID_PICTURE);
-}
-
-void CVorloCtrl::SetPicturePressed(const QString& v) {
-    m_picturePressedName = v;
-    OnPictureChanged(vorlo::DISPID_PICTUREPRESSED);
-}
-
-void CVorloCtrl::SetPictureMouseOver(const QString& v) {
-    m_pictureMouseOverName = v;
-    OnPictureChanged(vorlo::DISPID_PICTUREMOUSEOVER);
-}
-
-void CVorloCtrl::SetPictureDisabled(const QString& v) {
-    m_pictureDisabledName = v;
-    OnPictureChanged(vorlo::DISPID_PICTUREDISABLED);
-}
-
-void CVorloCtrl::SetTexture(const QString& v) {
-    m_textureName = v;
-    OnPictureChanged(vorlo::DISPID_TEXTURE);
 }
 
 const CDIB* CVorloCtrl::GetPictureImage() const {
@@ -301,15 +272,13 @@ void CVorloCtrl::ResizeWindow(int width, int height) {
     if (com::ContainerSite* site = clientSite()) site->onPosRectChange(m_window->geometry());
 }
 
-void CVorloCtrl::SetPictureCustom(const QString& v) {
-    m_pictureCustomName = v;
+void CVorloCtrl::OnPictureCustomChanged(com::DispId) {
     m_renderer.CustomPicture().Free();
     if (m_pictureCustomName.isEmpty() || !LoadCustomShapePicture(m_pictureCustomName)) {
         m_pictureCustomName.clear();
         LoadDefaultCustomShape();
         if (m_renderer.Params().Shape == SHAPE_CUSTOM) SizeToCustomShape();
     }
-    PropertyChanged(vorlo::DISPID_PICTURECUSTOM);
     // A new outline of the custom shape needs its region even when the size stayed.
     if (m_renderer.Params().Shape == SHAPE_CUSTOM) UpdateLayout(true);
 }
@@ -342,8 +311,6 @@ void CVorloCtrl::OnSoundChanged(com::DispId dispid) {
         sound.Free();
         name->clear();
     }
-    PropertyChanged(dispid);
-    OnAppearanceChanged();
 }
 
 void CVorloCtrl::ReloadSound(com::DispId dispid) {
@@ -352,29 +319,9 @@ void CVorloCtrl::ReloadSound(com::DispId dispid) {
     if (name && addressOf(*name) == Address::Http) LoadSoundFile(*name, dispid);
 }
 
-void CVorloCtrl::SetSoundDown(const QString& v) {
-    m_soundDownName = v;
-    OnSoundChanged(vorlo::DISPID_SOUNDDOWN);
-}
-
-void CVorloCtrl::SetSoundUp(const QString& v) {
-    m_soundUpName = v;
-    OnSoundChanged(vorlo::DISPID_SOUNDUP);
-}
-
-void CVorloCtrl::SetSoundMouseOver(const QString& v) {
-    m_soundMouseOverName = v;
-    OnSoundChanged(vorlo::DISPID_SOUNDMOUSEOVER);
-}
-
-void CVorloCtrl::SetSoundMouseOut(const QString& v) {
-    m_soundMouseOutName = v;
-    OnSoundChanged(vorlo::DISPID_SOUNDMOUSEOUT);
-}
-
-void CVorloCtrl::SetCursor(const QString& v) {
-    m_cursorName = v;
+void CVorloCtrl::OnCursorChanged(com::DispId) {
     m_cursor.Free();
+    m_cursorFromHandle.reset();
     if (!m_cursorName.isEmpty() && !(m_cursor.LoadFromFile(m_cursorName) && m_cursor.IsLoaded())) {
         errorOpening(m_cursorName);
         m_cursor.Free();
@@ -386,14 +333,4 @@ void CVorloCtrl::SetCursor(const QString& v) {
         else
             m_window->unsetCursor();
     }
-    PropertyChanged(vorlo::DISPID_CURSOR);
-    RedrawButton(false);
-}
-
-void CVorloCtrl::SetEnableInternetLoadAtDT(bool v) {
-    m_enableInternetLoadAtDT = v;
-    if (userMode()) return;
-    m_reloadOnCreate = true;
-    setModifiedFlag();
-    UpdateLayout(true);
 }

@@ -2,13 +2,12 @@
 // control with their built-in pictures, the others return to the raised button.
 #include "buttonctl/control/vorloctrl.h"
 
-void CVorloCtrl::SetStyle(std::int16_t v) {
+bool CVorloCtrl::PutStyle(std::int16_t v) {
     const int old = m_style;
-    m_style = v >= 0 && v <= 7 ? v : 0;
+    m_style = v;
     // Setting the style a button already has leaves the look the user designed for it alone.
     if (m_style != old) ApplyStyle(old);
-    PropertyChanged(95);
-    UpdateLayout(false);
+    return true;
 }
 
 void CVorloCtrl::ApplyStyle(int old) {
@@ -25,31 +24,31 @@ void CVorloCtrl::ApplyStyle(int old) {
     switch (m_style) {
     case 4:
         if (fromPictureStyle) ClearInternalPictures();
-        SetSurface(SURFACE_FLAT);
-        SetButtonRaiseFactor(0);
+        SetProperty(vorlo::DISPID_SURFACE, std::int16_t(SURFACE_FLAT));
+        SetProperty(vorlo::DISPID_BUTTONRAISEFACTOR, std::int16_t(0));
         break;
     case 5:
     case 6:
         suspendDrawing();
-        SetShape(SHAPE_RECTANGLE);
-        SetSurface(SURFACE_FLAT);
-        SetButtonRaiseFactor(0);
-        if (userMode()) SetMovePictureOnPress(false);
-        SetPictureXOffset(8);
-        SetPicturePosition(4);
-        SetSpecialEffectFactor(2);
+        SetProperty(vorlo::DISPID_SHAPE, std::int16_t(SHAPE_RECTANGLE));
+        SetProperty(vorlo::DISPID_SURFACE, std::int16_t(SURFACE_FLAT));
+        SetProperty(vorlo::DISPID_BUTTONRAISEFACTOR, std::int16_t(0));
+        if (userMode()) SetProperty(vorlo::DISPID_MOVEPICTUREONPRESS, false);
+        SetProperty(vorlo::DISPID_PICTUREXOFFSET, std::int16_t(8));
+        SetProperty(vorlo::DISPID_PICTUREPOSITION, std::int16_t(4));
+        SetProperty(vorlo::DISPID_SPECIALEFFECTFACTOR, std::int16_t(2));
         LoadInternalPicture();
         resumeDrawing();
         break;
     default:
         if (old < 3 || old > 6) break;
         suspendDrawing();
-        SetSurface(SURFACE_HARD);
-        SetButtonRaiseFactor(1);
-        SetPictureXOffset(0);
+        SetProperty(vorlo::DISPID_SURFACE, std::int16_t(SURFACE_HARD));
+        SetProperty(vorlo::DISPID_BUTTONRAISEFACTOR, std::int16_t(1));
+        SetProperty(vorlo::DISPID_PICTUREXOFFSET, std::int16_t(0));
         ClearInternalPictures();
-        SetPicturePosition(0);
-        if (userMode()) SetMovePictureOnPress(true);
+        SetProperty(vorlo::DISPID_PICTUREPOSITION, std::int16_t(0));
+        if (userMode()) SetProperty(vorlo::DISPID_MOVEPICTUREONPRESS, true);
         resumeDrawing();
         break;
     }

@@ -45,6 +45,10 @@ bool value(const Variant& in, QByteArray& v, HRESULT& error) {
     return convert(in, v, error, Variant::Type::Bytes, [](const Variant& x) { return x.toBytes(); });
 }
 
+bool value(const Variant& in, Handle& v, HRESULT& error) {
+    return convert(in, v, error, Variant::Type::Handle, [](const Variant& x) { return x.toHandle(); });
+}
+
 bool argument(const Args& args, std::size_t i, bool& v, HRESULT& error) { return value(at(args, i), v, error); }
 bool argument(const Args& args, std::size_t i, std::int16_t& v, HRESULT& error) { return value(at(args, i), v, error); }
 bool argument(const Args& args, std::size_t i, std::int32_t& v, HRESULT& error) { return value(at(args, i), v, error); }
@@ -53,5 +57,7 @@ bool argument(const Args& args, std::size_t i, std::uint32_t& v, HRESULT& error)
 }
 bool argument(const Args& args, std::size_t i, QString& v, HRESULT& error) { return value(at(args, i), v, error); }
 bool argument(const Args& args, std::size_t i, QByteArray& v, HRESULT& error) { return value(at(args, i), v, error); }
+
+bool argument(const Args& args, std::size_t i, Handle& v, HRESULT& error) { return value(at(args, i), v, error); }
 
 } // namespace com

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace com {
@@ -171,12 +174,14 @@ bool argument(const Args& args, std::size_t i, std::int32_t& v, HRESULT& error);
 bool argument(const Args& args, std::size_t i, std::uint32_t& v, HRESULT& error);
 bool argument(const Args& args, std::size_t i, QString& v, HRESULT& error);
 bool argument(const Args& args, std::size_t i, QByteArray& v, HRESULT& error);
+bool argument(const Args& args, std::size_t i, Handle& v, HRESULT& error);
 bool value(const Variant& in, bool& v, HRESULT& error);
 bool value(const Variant& in, std::int16_t& v, HRESULT& error);
 bool value(const Variant& in, std::int32_t& v, HRESULT& error);
 bool value(const Variant& in, std::uint32_t& v, HRESULT& error);
 bool value(const Variant& in, QString& v, HRESULT& error);
 bool value(const Variant& in, QByteArray& v, HRESULT& error);
+bool value(const Variant& in, Handle& v, HRESULT& error);
 
 // Operations for the common case, a property read and written through two members of the object:
 //   .get = getterOf<T, &T::GetShape>, .put = setterOf<T, &T::SetShape>
@@ -194,6 +199,56 @@ template <class T, auto Set, class Row = Member<T>> HRESULT setterOf(T& o, const
     if (!value(in, v, error)) return error;
     (o.*Set)(v);
     return S_OK;
+}
+
+// The operation of a method row from a member function of the object: each argument is converted
+// to the function's parameter type in declared order; a parameter of type std::optional<V>& is an
+// out argument, written back into its place only when the function gave it a value (so a call that
+// does nothing leaves the caller's variables as they were). A result other than void becomes the
+// call's result.
+//   .call = methodOf<T, &T::GetAuxText>
+template <class> struct MethodTraits;
+template <class C, class R, class... A> struct MethodTraits<R (C::*)(A...)> {
+    using Result = R;
+    using Arguments = std::tuple<A...>;
+};
+
+template <class A> struct OutArgument : std::false_type {};
+template <class V> struct OutArgument<std::optional<V>&> : std::true_type { using type = V; };
+
+template <class A> using Slot = std::conditional_t<OutArgument<A>::value, std::remove_reference_t<A>, std::decay_t<A>>;
+
+template <class T, auto Method, std::size_t... I>
+HRESULT callMethod(T& o, Args& args, Variant& out, std::index_sequence<I...>) {
+    using Traits = MethodTraits<decltype(Method)>;
+    using Arguments = typename Traits::Arguments;
+    std::tuple<Slot<std::tuple_element_t<I, Arguments>>...> slots;
+    HRESULT error = S_OK;
+    const bool converted = ([&] {
+        using A = std::tuple_element_t<I, Arguments>;
+        if constexpr (OutArgument<A>::value)
+            return true;
+        else
+            return argument(args, I, std::get<I>(slots), error);
+    }() && ...);
+    if (!converted) return error;
+    if constexpr (std::is_void_v<typename Traits::Result>)
+        (o.*Method)(std::get<I>(slots)...);
+    else
+        out = Variant((o.*Method)(std::get<I>(slots)...));
+    (
+        [&] {
+            using A = std::tuple_element_t<I, Arguments>;
+            if constexpr (OutArgument<A>::value)
+                if (std::get<I>(slots)) args[I] = Variant(*std::get<I>(slots));
+        }(),
+        ...);
+    return S_OK;
+}
+
+template <class T, auto Method> HRESULT methodOf(T& o, Args& args, Variant& out) {
+    using Arguments = typename MethodTraits<decltype(Method)>::Arguments;
+    return callMethod<T, Method>(o, args, out, std::make_index_sequence<std::tuple_size_v<Arguments>>{});
 }
 
 } // namespace com

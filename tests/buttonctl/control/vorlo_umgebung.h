@@ -22,6 +22,16 @@
 #include <utility>
 #include <vector>
 
+// A property of the control read by its number, as a container reads it.
+inline std::int16_t i2(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI2().value_or(-32768); }
+inline bool flag(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toBool().value_or(false); }
+inline COLORREF colour(CVorloCtrl& c, com::DispId id) {
+    return static_cast<COLORREF>(c.GetProperty(id).toI4().value_or(0x7F7F7F7F));
+}
+inline QString text(CVorloCtrl& c, com::DispId id) {
+    return c.GetProperty(id).toString().value_or(QStringLiteral("<none>"));
+}
+
 struct FakeSite : com::ContainerSite {
     bool user = true;
     std::uint32_t backColour = RGB(30, 90, 160);

@@ -21,8 +21,8 @@ struct VorloInput : VorloTest {
 
 TEST_F(VorloInput, AReleaseOutsideTheShapeFiresNoClick) {
     create();
-    ctrl->SetShape(SHAPE_ELLIPSE);
-    ctrl->SetStyle(1);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_ELLIPSE);
+    ctrl->SetProperty(vorlo::DISPID_STYLE, 1);
     events.clear();
 
     click({2, 2}); // inside the rectangle, outside the ellipse
@@ -33,7 +33,7 @@ TEST_F(VorloInput, AReleaseOutsideTheShapeFiresNoClick) {
     EXPECT_EQ(count(vorlo::EVENT_MOUSEUP), 1);
     EXPECT_EQ(count(vorlo::EVENT_CLICK), 0);
     EXPECT_FALSE(ctrl->IsChecked());
-    EXPECT_EQ(ctrl->GetValue(), 0);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_VALUE), 0);
 
     events.clear();
     click({60, 22});
@@ -65,7 +65,7 @@ TEST_F(VorloInput, APushButtonLetsGoAndClicksInRunModeOnly) {
 
 TEST_F(VorloInput, ThePictureStyleKeepsItsHeldFlagOnRelease) {
     create();
-    ctrl->SetStyle(4);
+    ctrl->SetProperty(vorlo::DISPID_STYLE, 4);
     click({50, 20});
     EXPECT_TRUE(ctrl->IsMouseDown());
     EXPECT_EQ(count(vorlo::EVENT_CLICK), 1);

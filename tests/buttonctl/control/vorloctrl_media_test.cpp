@@ -71,14 +71,21 @@ TEST_F(VorloTest, PictureFilesLoadByTheirExtension) {
          kError.arg(files.path("kaputt.gif"))},
     };
     const std::map<com::DispId, std::pair<std::function<void(const QString&)>, std::function<QString()>>> property = {
-        {vorlo::DISPID_PICTURE, {[&](auto& v) { ctrl->SetPicture(v); }, [&] { return ctrl->GetPicture(); }}},
+        {vorlo::DISPID_PICTURE,
+         {[&](auto& v) { ctrl->SetProperty(vorlo::DISPID_PICTURE, v); },
+          [&] { return text(*ctrl, vorlo::DISPID_PICTURE); }}},
         {vorlo::DISPID_PICTUREPRESSED,
-         {[&](auto& v) { ctrl->SetPicturePressed(v); }, [&] { return ctrl->GetPicturePressed(); }}},
+         {[&](auto& v) { ctrl->SetProperty(vorlo::DISPID_PICTUREPRESSED, v); },
+          [&] { return text(*ctrl, vorlo::DISPID_PICTUREPRESSED); }}},
         {vorlo::DISPID_PICTUREMOUSEOVER,
-         {[&](auto& v) { ctrl->SetPictureMouseOver(v); }, [&] { return ctrl->GetPictureMouseOver(); }}},
+         {[&](auto& v) { ctrl->SetProperty(vorlo::DISPID_PICTUREMOUSEOVER, v); },
+          [&] { return text(*ctrl, vorlo::DISPID_PICTUREMOUSEOVER); }}},
         {vorlo::DISPID_PICTUREDISABLED,
-         {[&](auto& v) { ctrl->SetPictureDisabled(v); }, [&] { return ctrl->GetPictureDisabled(); }}},
-        {vorlo::DISPID_TEXTURE, {[&](auto& v) { ctrl->SetTexture(v); }, [&] { return ctrl->GetTexture(); }}},
+         {[&](auto& v) { ctrl->SetProperty(vorlo::DISPID_PICTUREDISABLED, v); },
+          [&] { return text(*ctrl, vorlo::DISPID_PICTUREDISABLED); }}},
+        {vorlo::DISPID_TEXTURE,
+         {[&](auto& v) { ctrl->SetProperty(vorlo::DISPID_TEXTURE, v); },
+          [&] { return text(*ctrl, vorlo::DISPID_TEXTURE); }}},
     };
     auto image = [&](com::DispId id) -> const CDIB* {
         switch (id) {
@@ -111,14 +118,14 @@ TEST_F(VorloTest, PictureFilesLoadByTheirExtension) {
 TEST_F(VorloTest, AddressesShowThePlaceholderInDesignModeOnly) {
     const QString address = QStringLiteral("http://example.invalid/bild.png");
     create(false);
-    ctrl->SetPicture(address);
-    EXPECT_EQ(ctrl->GetPicture(), address);
+    ctrl->SetProperty(vorlo::DISPID_PICTURE, address);
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_PICTURE), address);
     ASSERT_NE(ctrl->GetPictureImage(), nullptr);
     EXPECT_EQ(ctrl->GetPictureImage()->Width(), 32);
 
     site.user = true;
-    ctrl->SetPicturePressed(address);
-    EXPECT_EQ(ctrl->GetPicturePressed(), QString());
+    ctrl->SetProperty(vorlo::DISPID_PICTUREPRESSED, address);
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_PICTUREPRESSED), QString());
     EXPECT_EQ(ctrl->GetPicturePressedImage(), nullptr);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -127,23 +134,23 @@ TEST_F(VorloTest, SoundsTakeWaveFilesOnly) {
     create();
     MediaFiles files;
     const QString wave = files.bytes("klick.wav", "RIFF\x04\0\0\0WAVE");
-    ctrl->SetSoundDown(wave);
-    EXPECT_EQ(ctrl->GetSoundDown(), wave);
+    ctrl->SetProperty(vorlo::DISPID_SOUNDDOWN, wave);
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_SOUNDDOWN), wave);
     EXPECT_TRUE(ctrl->Sound(0).HasData());
 
-    ctrl->SetSoundUp(files.bytes("klick.mp3", "ID3"));
-    EXPECT_EQ(ctrl->GetSoundUp(), QString());
-    ctrl->SetSoundMouseOut(files.path("fehlt.wav"));
-    EXPECT_EQ(ctrl->GetSoundMouseOut(), QString());
+    ctrl->SetProperty(vorlo::DISPID_SOUNDUP, files.bytes("klick.mp3", "ID3"));
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_SOUNDUP), QString());
+    ctrl->SetProperty(vorlo::DISPID_SOUNDMOUSEOUT, files.path("fehlt.wav"));
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_SOUNDMOUSEOUT), QString());
     EXPECT_EQ(messages(), (std::vector<QString>{kExtension.arg("mp3"), kError.arg(files.path("fehlt.wav"))}));
 
-    ctrl->SetSoundDown(QString());
+    ctrl->SetProperty(vorlo::DISPID_SOUNDDOWN, QString());
     EXPECT_FALSE(ctrl->Sound(0).HasData());
 }
 
 TEST_F(VorloTest, AFailedCustomShapeFallsBackToTheDefaultShape) {
     create();
-    ctrl->SetShape(SHAPE_CUSTOM);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_CUSTOM);
     EXPECT_EQ(ctrl->window()->size(), QSize(64, 32));
     ASSERT_EQ(count(vorlo::EVENT_CHANGEDSIZE), 1);
     const auto changed =
@@ -152,8 +159,8 @@ TEST_F(VorloTest, AFailedCustomShapeFallsBackToTheDefaultShape) {
     EXPECT_EQ(site.moves, (std::vector<QRect>{QRect(10, 10, 64, 32)})) << "the container hears of the new extent";
 
     MediaFiles files;
-    ctrl->SetPictureCustom(files.path("fehlt.bmp"));
-    EXPECT_EQ(ctrl->GetPictureCustom(), QString());
+    ctrl->SetProperty(vorlo::DISPID_PICTURECUSTOM, files.path("fehlt.bmp"));
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_PICTURECUSTOM), QString());
     EXPECT_EQ(messages(), (std::vector<QString>{kError.arg(files.path("fehlt.bmp"))}));
     EXPECT_EQ(ctrl->Renderer().CustomPicture().Width(), 64);
     EXPECT_EQ(count(vorlo::EVENT_CHANGEDSIZE), 2);

@@ -13,7 +13,7 @@ QRgb rgbOf(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); 
 TEST_F(VorloTest, ANewControlDrawsTheDefaultFace) {
     create();
     EXPECT_TRUE(ctrl->PropertiesLoaded());
-    EXPECT_EQ(ctrl->GetBackColor(), 0xC0C0C0u);
+    EXPECT_EQ(colour(*ctrl, vorlo::DISPID_BACKCOLOR), 0xC0C0C0u);
     const QImage shown = grab();
 
     // The same defaults drawn by the renderer alone, on the container's colour.
@@ -42,9 +42,9 @@ TEST_F(VorloTest, ANewControlDrawsTheDefaultFace) {
 TEST_F(VorloTest, DrawingSuspendedRebuildsOnceWhenResumed) {
     create();
     ctrl->SetAutomaticRefresh(false);
-    ctrl->SetShape(SHAPE_ROUNDRECT);
-    ctrl->SetSlant(2);
-    ctrl->SetOrientation(DIR_NORTH);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_ROUNDRECT);
+    ctrl->SetProperty(vorlo::DISPID_SLANT, 2);
+    ctrl->SetProperty(vorlo::DISPID_ORIENTATION, DIR_NORTH);
     EXPECT_EQ(count(vorlo::EVENT_CONTAINERNEEDREFRESH), 0);
     ctrl->SetAutomaticRefresh(true);
     EXPECT_EQ(count(vorlo::EVENT_CONTAINERNEEDREFRESH), 1);
@@ -52,12 +52,12 @@ TEST_F(VorloTest, DrawingSuspendedRebuildsOnceWhenResumed) {
     // Colours need no new region.
     events.clear();
     ctrl->SetAutomaticRefresh(false);
-    ctrl->SetBackColor(RGB(200, 40, 40));
+    ctrl->SetProperty(vorlo::DISPID_BACKCOLOR, RGB(200, 40, 40));
     ctrl->SetAutomaticRefresh(true);
     EXPECT_EQ(count(vorlo::EVENT_CONTAINERNEEDREFRESH), 0);
 
     // Drawing on, every geometry change rebuilds.
-    ctrl->SetShape(SHAPE_ELLIPSE);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_ELLIPSE);
     EXPECT_EQ(count(vorlo::EVENT_CONTAINERNEEDREFRESH), 1);
 }
 
@@ -71,9 +71,9 @@ TEST_F(VorloTest, ACustomShapeWhosePictureDidNotComeDrawsNothingInRunMode) {
     ASSERT_TRUE(shape.save(file, "BMP"));
 
     create();
-    ctrl->SetShape(SHAPE_CUSTOM);
-    ctrl->SetPictureCustom(file);
-    ASSERT_EQ(ctrl->GetPictureCustom(), file);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_CUSTOM);
+    ctrl->SetProperty(vorlo::DISPID_PICTURECUSTOM, file);
+    ASSERT_EQ(text(*ctrl, vorlo::DISPID_PICTURECUSTOM), file);
     EXPECT_EQ(ctrl->window()->size(), QSize(40, 20));
     EXPECT_NE(grab().pixel(20, 10), rgbOf(site.backColour));
 
@@ -90,7 +90,7 @@ TEST_F(VorloTest, TheControlNoticesWhenTheContainerDeletesItsWindow) {
     delete ctrl->window();
     EXPECT_EQ(ctrl->window(), nullptr);
     // Without a window nothing is redrawn and nothing fires.
-    ctrl->SetShape(SHAPE_ELLIPSE);
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_ELLIPSE);
     EXPECT_EQ(count(vorlo::EVENT_CONTAINERNEEDREFRESH), 0);
     ctrl->createWindow(&container, {0, 0, 60, 30});
     ASSERT_NE(ctrl->window(), nullptr);
