@@ -1,5 +1,6 @@
 // The control library as a container uses it: making a control by its type name once the library
-// is loaded, a call that writes and one that reads a colour by member number, and painting a face
+// is loaded, a call that writes and one that reads a colour by member number, every property read
+// and written back through the whole member table, and painting a face
 // that the render cache holds through the control's window, beside drawing the same picture
 // straight with QPainter and through a plain window.
 #include "platform/com/creation.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -46,6 +48,37 @@ void BM_FarbeSchreiben(benchmark::State& state) {
         c->invoke(45, com::Invoke::Put, args, nullptr);
         colour ^= 0x010101;
     }
+}
+
+// Every property of the member table read and written back with the value read, one call at a
+// time, as a property browser refreshes and a script replays a control; read-only properties are
+// only read. The counter gives the time of one call.
+void BM_GanzeTabelle(benchmark::State& state) {
+    com::Ptr<com::Control> c = make();
+    c->initNew();
+    std::vector<com::DispId> properties, writable;
+    for (const com::MemberInfo& m : c->memberInfo()) {
+        if (m.kind == com::MemberKind::Method) continue;
+        properties.push_back(m.id);
+        if (m.kind != com::MemberKind::ReadOnly) writable.push_back(m.id);
+    }
+    com::Args args;
+    com::Variant value;
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        for (com::DispId id : properties) {
+            args.clear();
+            c->invoke(id, com::Invoke::Get, args, &value);
+            if (std::find(writable.begin(), writable.end(), id) != writable.end()) {
+                args.assign(1, value);
+                c->invoke(id, com::Invoke::Put, args, nullptr);
+                ++calls;
+            }
+            ++calls;
+        }
+    }
+    state.counters["Aufruf"] =
+        benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FarbeLesen(benchmark::State& state) {
@@ -122,6 +155,7 @@ void BM_GespeichertesGesichtMalen(benchmark::State& state) {
 BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarbeSchreiben);
 BENCHMARK(BM_FarbeLesen);
+BENCHMARK(BM_GanzeTabelle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

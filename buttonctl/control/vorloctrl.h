@@ -171,6 +171,10 @@ public:
     std::span<const com::MemberInfo> memberInfo() const override;
     std::span<const com::EventInfo> eventInfo() const override;
     void initNew() override;
+    std::optional<com::Guid> propertyPage(com::DispId id) const override;
+    std::vector<Predefined> predefinedStrings(com::DispId id) const override;
+    std::optional<com::Variant> predefinedValue(com::DispId id, std::int32_t cookie) const override;
+    std::optional<QString> displayString(com::DispId id) override;
     // The container switched between design and run mode or changed its colour: the face is
     // drawn anew.
     void onAmbientPropertyChange(com::DispId id) override;

@@ -3,6 +3,7 @@
 // the property pages share.
 #include "buttonctl/control/vorloctrl.h"
 
+#include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorlofenster.h"
 #include "buttonctl/control/vorlofont.h"
@@ -538,4 +539,54 @@ QString CVorloCtrl::GetHelperString(std::int16_t dispid, std::int16_t value) {
     if (dispid == -1) return VorloString(value);
     if (std::find(std::begin(kHelperLists), std::end(kHelperLists), dispid) == std::end(kHelperLists)) return {};
     return ValueText(dispid, value);
+}
+
+// --- browsing ---
+
+namespace {
+
+bool among(com::DispId id, std::initializer_list<com::DispId> ids) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The stock fore and back colour numbers of a design environment.
+constexpr com::DispId kStockForeColor = -513;
+constexpr com::DispId kStockBackColor = -501;
+
+// The properties whose values a browser offers by their texts.
+const std::initializer_list<com::DispId> kPredefined = {11, 12, 13, 145, 14, 24, 27, 37,  40,  41,
+                                                        43, 48, 74, 78,  87, 88, 95, 108, 127, 140};
+
+} // namespace
+
+std::optional<com::Guid> CVorloCtrl::propertyPage(com::DispId id) const {
+    if (among(id, {15, 29, 32, 33, 76, 79, 80, 81, 82, 83, 84, kStockForeColor, kStockBackColor}))
+        return com::CLSID_StockColorPage;
+    if (among(id, {16, 17, 18, 19, 20, 21, 22, 23, 35})) return com::CLSID_StockFontPage;
+    return CLSID_VorloPropPage;
+}
+
+std::vector<com::Control::Predefined> CVorloCtrl::predefinedStrings(com::DispId id) const {
+    std::vector<Predefined> list;
+    if (!among(id, kPredefined)) return list;
+    for (int value = 0;; ++value) {
+        const QString text = ValueText(id, value);
+        if (text.isEmpty()) break;
+        list.push_back({QStringLiteral("%1 - %2").arg(value).arg(text), value});
+    }
+    return list;
+}
+
+std::optional<com::Variant> CVorloCtrl::predefinedValue(com::DispId id, std::int32_t cookie) const {
+    if (!among(id, kPredefined) && id != vorlo::DISPID_BUTTONRAISEFACTOR && id != vorlo::DISPID_CAPTIONWORDWRAPPERC)
+        return std::nullopt;
+    return com::Variant(static_cast<std::int16_t>(cookie));
+}
+
+std::optional<QString> CVorloCtrl::displayString(com::DispId id) {
+    if (!among(id, {11, 13, 14, 24, 27, 37, 40, 41, 43, 48, 74, 78, 87, 88, 95, 108, 127, 140})) return std::nullopt;
+    const std::optional<std::int16_t> value = GetProperty(id).toI2();
+    const QString text = value ? ValueText(id, *value) : QString();
+    if (text.isEmpty()) return std::nullopt;
+    return text;
 }

@@ -6,6 +6,9 @@
 
 #include <QRect>
 
+#include <optional>
+#include <vector>
+
 class QWidget;
 
 namespace com {
@@ -41,6 +44,18 @@ public:
     // The type information of the control's class: its members and its events, in table order.
     virtual std::span<const MemberInfo> memberInfo() const = 0;
     virtual std::span<const EventInfo> eventInfo() const = 0;
+
+    // Per-property browsing in a design environment: the property page that edits a property,
+    // the values a browser offers for it (text and cookie), the value a chosen cookie stands for,
+    // and the text shown for its current value (nullopt: the browser shows the value itself).
+    struct Predefined {
+        QString text;
+        std::int32_t cookie;
+    };
+    virtual std::optional<Guid> propertyPage(DispId) const { return std::nullopt; }
+    virtual std::vector<Predefined> predefinedStrings(DispId) const { return {}; }
+    virtual std::optional<Variant> predefinedValue(DispId, std::int32_t) const { return std::nullopt; }
+    virtual std::optional<QString> displayString(DispId) { return std::nullopt; }
 
     HRESULT advise(const Guid& eventInterface, const Ptr<Dispatch>& sink, std::uint32_t* cookie) override;
     HRESULT unadvise(const Guid& eventInterface, std::uint32_t cookie) override;
