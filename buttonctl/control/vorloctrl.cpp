@@ -32,6 +32,10 @@ void registerResourcesOnce() {
 CVorloCtrl::CVorloCtrl() {
     registerResourcesOnce();
     m_fonts.fill(DefaultFont());
+    for (auto& s : m_surfaceObjects) s = com::make<CSurfaceColor>();
+    for (auto& t : m_textObjects) t = com::make<CTextDescriptor>();
+    m_textureObject = com::make<CTexture>();
+    LinkSubObjects();
     CGdiPlusInit::AddUser();
 }
 
@@ -40,6 +44,9 @@ CVorloCtrl::~CVorloCtrl() {
     // A container may still hold a font object: it answers nothing more.
     for (const com::Ptr<CFontObject>& font : m_fontObjects)
         if (font) font->Detach();
+    for (const auto& s : m_surfaceObjects) s->SetOwner(nullptr, nullptr);
+    for (const auto& t : m_textObjects) t->SetOwner(nullptr, nullptr);
+    m_textureObject->SetOwner(nullptr);
     CGdiPlusInit::RemoveUser();
 }
 
@@ -52,6 +59,15 @@ QFont CVorloCtrl::DefaultFont() {
     font.setPointSize(8);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+void CVorloCtrl::LinkSubObjects() {
+    // Surfaces in the order of their properties: normal, mouse over, interior, focus, disabled, pressed.
+    BtnParams& p = m_renderer.Params();
+    CColor* surfaces[] = {&p.colorBack, &p.colorMO, &p.colorIntern, &p.colorFocus, &p.colorDisabled, &p.colorPressed};
+    for (size_t i = 0; i < m_surfaceObjects.size(); ++i) m_surfaceObjects[i]->SetOwner(this, surfaces[i]);
+    for (size_t i = 0; i < m_textObjects.size(); ++i) m_textObjects[i]->SetOwner(this, &m_texts[i]);
+    m_textureObject->SetOwner(this);
 }
 
 void CVorloCtrl::initNew() { SetPropertyDefaults(); }
@@ -101,6 +117,7 @@ void CVorloCtrl::SetPropertyDefaults() {
     m_renderer.SetFactorLevel(p.Slant);
     // A normal surface without a colour is the classic button face.
     if (p.colorBack.GetColor() == kNoColor) p.colorBack.SetColor(0xC0C0C0);
+    LinkSubObjects();
     m_propertiesLoaded = true;
 }
 

@@ -8,6 +8,8 @@
 #include "buttonctl/render/sound.h"
 #include "buttonctl/render/text.h"
 
+#include "buttonctl/control/vorlo_subobjects.h"
+
 #include "platform/com/control.h"
 #include "platform/com/dispatch.h"
 
@@ -158,7 +160,7 @@ using VorloRow = com::Member<CVorloCtrl, vorlo::Rule>;
 //
 // Calls by member number go through the member table of the class (vorlo_members.cpp), which binds
 // the numbers to the getters and setters below.
-class CVorloCtrl : public com::Control, public CRenderHost {
+class CVorloCtrl : public com::Control, public CRenderHost, public CSubObjectOwner {
     friend class VorloMembers;
 
 public:
@@ -186,6 +188,8 @@ public:
 
     // Every persisted property takes its default; the property set counts as exchanged.
     void SetPropertyDefaults();
+    // Links the sub-objects to the data they describe (after construction and after every load).
+    void LinkSubObjects();
     bool PropertiesLoaded() const { return m_propertiesLoaded; }
     CBtnRenderer& Renderer() { return m_renderer; }
     const CBtnRenderer& Renderer() const { return m_renderer; }
@@ -195,9 +199,15 @@ public:
     // rebuild when any was asked for meanwhile.
     void SetAutomaticRefresh(bool on);
     bool AutomaticRefresh() const { return m_automaticRefresh; }
-    void RedrawButton(bool rebuild);
+    void RedrawButton(bool rebuild) override;
     void OnAppearanceChanged();
     void UpdateLayout(bool redraw);
+
+    // --- CSubObjectOwner ---
+    void RefreshLayout(bool redraw) override { UpdateLayout(redraw); }
+    BtnParams& FaceParams() override { return m_renderer.Params(); }
+    QString TextureFile() const override { return m_textureName; }
+    void LoadTextureFile(const QString& name) override;
     // The ambient back colour as RGB; when that gives black, the background of the parent window.
     COLORREF GetContainerBackColor() const;
     // Paints the face with the draw flags (DRAW_PRESSED, DRAW_DISABLED, DRAW_FOCUSED); false when
@@ -489,7 +499,11 @@ private:
     std::array<CText, 9> m_texts;
     std::array<QFont, 9> m_fonts;
     std::array<com::Ptr<CFontObject>, 9> m_fontObjects;
-    // The automation sub-objects and the download slots join the media here.
+    // The automation sub-objects: views of the six surface colours, the nine texts and the texture.
+    std::array<com::Ptr<CSurfaceColor>, 6> m_surfaceObjects;
+    std::array<com::Ptr<CTextDescriptor>, 9> m_textObjects;
+    com::Ptr<CTexture> m_textureObject;
+    // The download slots join the media here.
 
     // Settings of the methods.
     COLORREF m_nsContainerColor = kNoColor;

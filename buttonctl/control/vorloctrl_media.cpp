@@ -146,6 +146,12 @@ void CVorloCtrl::OnPictureChanged(com::DispId dispid) {
     }
 }
 
+void CVorloCtrl::LoadTextureFile(const QString& name) {
+    m_textureName = name;
+    OnPictureChanged(vorlo::DISPID_TEXTURE);
+    RefreshLayout(false);
+}
+
 const CDIB* CVorloCtrl::GetPictureImage() const {
     if (m_pictures[SLOT_NORMAL].IsValid()) return &m_pictures[SLOT_NORMAL];
     return AnimationFrame(0);

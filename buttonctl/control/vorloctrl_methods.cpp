@@ -473,7 +473,12 @@ void CVorloCtrl::SetFont(int position, const QFont& font) {
     Finish(position == 0 ? vorlo::DISPID_FONTTEXTCAPTION : vorlo::DISPID_FONTTEXTLT + position - 1);
 }
 
-com::Ptr<com::Unknown> CVorloCtrl::SubObject(int) { return {}; }
+com::Ptr<com::Unknown> CVorloCtrl::SubObject(int index) {
+    if (index >= 0 && index < 6) return m_surfaceObjects[static_cast<size_t>(index)];
+    if (index >= 6 && index < 15) return m_textObjects[static_cast<size_t>(index - 6)];
+    if (index == 15) return m_textureObject;
+    return {};
+}
 
 // --- value texts ---
 

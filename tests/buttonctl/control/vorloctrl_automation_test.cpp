@@ -316,3 +316,42 @@ TEST_F(VorloTest, ResettingThePropertiesGivesAPlainButtonButKeepsAntialiasing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorloTest, SubObjectsChangeTheControlWithoutReportingAndStayTheSameObjects) {
+    create();
+    ctrl->setModifiedFlag(false);
+    const com::Ptr<com::Unknown> surface = ctrl->GetProperty(vorlo::DISPID_COLORSURFACENORMAL).toObject();
+    const com::Ptr<com::Dispatch> back = com::query<com::Dispatch>(surface.get());
+    ASSERT_TRUE(back);
+    com::Args colourArg{RGB(9, 8, 7)};
+    ASSERT_EQ(back->invoke(1, com::Invoke::Put, colourArg, nullptr), com::S_OK);
+    EXPECT_EQ(colour(*ctrl, vorlo::DISPID_BACKCOLOR), RGB(9, 8, 7));
+
+    const com::Ptr<com::Dispatch> caption =
+        com::query<com::Dispatch>(ctrl->GetProperty(vorlo::DISPID_TEXTDESCRCAPTION).toObject().get());
+    com::Args textArg{"Hallo"};
+    ASSERT_EQ(caption->invoke(14, com::Invoke::Put, textArg, nullptr), com::S_OK);
+    EXPECT_EQ(ctrl->GetCaption(), QStringLiteral("Hallo"));
+    EXPECT_TRUE(site.changed.empty());
+    EXPECT_TRUE(ctrl->isModified()) << "what changed must reach the container's next save";
+
+    // After the properties are set anew the same descriptor shows the new text.
+    com::Args none;
+    call(*ctrl, 126, none);
+    ctrl->SetProperty(vorlo::DISPID_CAPTION, "Neu");
+    com::Variant shown;
+    ASSERT_EQ(caption->invoke(14, com::Invoke::Get, none, &shown), com::S_OK);
+    EXPECT_EQ(shown.toString(), QStringLiteral("Neu"));
+    EXPECT_EQ(ctrl->GetProperty(vorlo::DISPID_TEXTDESCRCAPTION).toObject(), com::Ptr<com::Unknown>(caption));
+
+    // The texture's file goes through the control's loading; a mode out of range is refused.
+    const com::Ptr<com::Dispatch> texture =
+        com::query<com::Dispatch>(ctrl->GetProperty(vorlo::DISPID_TEXTURESURFACE).toObject().get());
+    com::Args mode{std::int16_t(9)};
+    texture->invoke(2, com::Invoke::Put, mode, nullptr);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_TEXTUREMODE), TEXTURE_WHOLE);
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The member tables of the three sub-objects and the rules of their sets. The numbers are fixed:
+// scripts built against the control depend on them.
+#include "buttonctl/control/vorlo_subobjects.h"
+
+#include "buttonctl/control/vorlo_ids.h"
+
+#include "platform/com/olecolor.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using K = com::MemberKind;
+using V = com::VType;
+
+// An OLE colour as the sub-objects store it: automatic (-1) stays, anything else is translated;
+// nullopt for a colour without translation, which leaves the stored one as it is.
+std::optional<COLORREF> Translated(std::uint32_t oleColour) {
+    if (oleColour == kNoColor) return kNoColor;
+    return com::TranslateOleColor(oleColour);
+}
+
+// Answers the interface of the sub-object (its own id or IDispatch) with a reference taken.
+void* AnswerInterface(com::Dispatch* object, const com::Guid& own, const com::Guid& iid) {
+    if (iid == own || iid == com::IID_IDispatch) {
+        object->AddRef();
+        return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// --- CSurfaceColor ---
+
+namespace {
+
+using SurfaceRow = com::Member<CSurfaceColor>;
+template <auto Get> constexpr SurfaceRow::Getter surfaceGet = com::getterOf<CSurfaceColor, Get>;
+template <auto Set> constexpr SurfaceRow::Setter surfacePut = com::setterOf<CSurfaceColor, Set>;
+
+const SurfaceRow surfaceMembers[] = {
+    {1,
+     "Color",
+     K::Property,
+     V::Color,
+     0,
+     {},
+     surfaceGet<&CSurfaceColor::GetColor>,
+     surfacePut<&CSurfaceColor::SetColor>},
+    {2,
+     "GradientType",
+     K::Property,
+     V::Enum,
+     0,
+     {},
+     surfaceGet<&CSurfaceColor::GetGradientType>,
+     surfacePut<&CSurfaceColor::SetGradientType>},
+    {3,
+     "GradientFactor",
+     K::Property,
+     V::I2,
+     0,
+     {},
+     surfaceGet<&CSurfaceColor::GetGradientFactor>,
+     surfacePut<&CSurfaceColor::SetGradientFactor>},
+    {4,
+     "Render3DType",
+     K::Property,
+     V::Enum,
+     0,
+     {},
+     surfaceGet<&CSurfaceColor::GetRender3DType>,
+     surfacePut<&CSurfaceColor::SetRender3DType>},
+};
+
+const com::MemberTable<CSurfaceColor>& surfaceTable() {
+    static const com::MemberTable<CSurfaceColor> t{surfaceMembers};
+    return t;
+}
+
+} // namespace
+
+const com::Guid& CSurfaceColor::iid() { return IID_ISurfaceColor; }
+
+void* CSurfaceColor::QueryInterface(const com::Guid& iid) {
+    if (void* p = AnswerInterface(this, IID_ISurfaceColor, iid)) return p;
+    return Dispatch::QueryInterface(iid);
+}
+
+com::HRESULT CSurfaceColor::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
+    if (!m_owner || !m_color) return com::E_UNEXPECTED;
+    return surfaceTable().invoke(*this, id, kind, args, result);
+}
+
+com::HRESULT CSurfaceColor::idOfName(const QString& name, com::DispId* id) { return surfaceTable().idOfName(name, id); }
+
+std::span<const com::MemberInfo> CSurfaceColor::memberInfo() const { return surfaceTable().info(); }
+
+void CSurfaceColor::SetOwner(CSubObjectOwner* owner, CColor* color) {
+    m_owner = owner;
+    m_color = color;
+}
+
+void CSurfaceColor::SetColor(std::uint32_t oleColour) {
+    const std::optional<COLORREF> c = Translated(oleColour);
+    if (!c) return;
+    m_color->SetColor(*c);
+    m_owner->RefreshLayout(false);
+}
+
+void CSurfaceColor::SetGradientType(std::int16_t v) {
+    if (v < COLOR_GRADIENT_CLASSIC || v > COLOR_GRADIENT_VERTICAL) return;
+    m_color->SetGradientType(v);
+    m_owner->RefreshLayout(false);
+}
+
+void CSurfaceColor::SetGradientFactor(std::int16_t v) {
+    m_color->SetGradientFactor(v);
+    m_owner->RefreshLayout(false);
+}
+
+void CSurfaceColor::SetRender3DType(std::int16_t v) {
+    m_color->SetRender3DType(v);
+    m_owner->RefreshLayout(false);
+}
+
+// --- CTextDescriptor ---
+
+namespace {
+
+using TextRow = CTextDescriptor::Row;
+using Field = CTextDescriptor::Field;
+
+} // namespace
+
+const com::MemberTable<CTextDescriptor, CTextDescriptor::Field>& CTextDescriptor::table() {
+    // Rows of a kind share one operation; the field of the text comes with the row.
+    auto colour = [](com::DispId id, const char* name, COLORREF CText::*field) {
+        return TextRow{{id, name, K::Property, V::Color}, &getColour, &putColour, nullptr, Field{.colour = field}};
+    };
+    auto number = [](com::DispId id, const char* name, std::int16_t CText::*field) {
+        return TextRow{{id, name, K::Property, V::I2}, &getNumber, &putNumber, nullptr, Field{.number = field}};
+    };
+    auto boolean = [](com::DispId id, const char* name, std::int32_t CText::*field) {
+        return TextRow{{id, name, K::Property, V::Bool}, &getBoolean, &putBoolean, nullptr, Field{.boolean = field}};
+    };
+    auto flag = [](com::DispId id, const char* name, std::int32_t bit) {
+        return TextRow{{id, name, K::Property, V::Bool}, &getFlag, &putFlag, nullptr, Field{.flag = bit}};
+    };
+    static const std::array<TextRow, 22> rows{{
+        colour(1, "ColorNormal", &CText::ColorNormal),
+        colour(2, "ColorMouseOver", &CText::ColorMouseOver),
+        colour(3, "ColorPressed", &CText::ColorPressed),
+        colour(4, "ColorSolidBack", &CText::ColorSolidBack),
+        colour(5, "ColorBorder", &CText::ColorBorder),
+        number(6, "OffsetX", &CText::OffsetX),
+        number(7, "OffsetY", &CText::OffsetY),
+        {{8, "SpecialEffect", K::Property, V::Enum},
+         &getNumber,
+         &putSpecialEffect,
+         nullptr,
+         Field{.number = &CText::SpecialEffect}},
+        number(9, "SpecialEffectFactor", &CText::SpecialEffectFactor),
+        {{10, "Angle", K::Property, V::I2}, &getNumber, &putAngle, nullptr, Field{.number = &CText::Angle}},
+        {{11, "TransparentFactor", K::Property, V::I2}, &getTransparentFactor, &putTransparentFactor},
+        flag(12, "Antialias", TEXT_ANTIALIAS),
+        boolean(13, "SolidBack", &CText::SolidBack),
+        {{14, "Text", K::Property, V::String}, &getString, &putString},
+        boolean(15, "Visible", &CText::Visible),
+        boolean(16, "Border", &CText::Border),
+        flag(17, "DoubleSpace", TEXT_DOUBLESPACE),
+        flag(18, "SolidBackShadow", TEXT_SOLIDBACKSHADOW),
+        colour(19, "ColorHighlight", &CText::ColorHighlight),
+        colour(20, "ColorShadow", &CText::ColorShadow),
+        colour(21, "ColorHalo", &CText::ColorHalo),
+        colour(22, "ColorSolidBackShadow", &CText::ColorSolidBackShadow),
+    }};
+    static const com::MemberTable<CTextDescriptor, Field> t{rows};
+    return t;
+}
+
+CTextDescriptor& CTextDescriptor::operator=(const CTextDescriptor& other) {
+    m_text = other.m_text;
+    return *this;
+}
+
+const com::Guid& CTextDescriptor::iid() { return IID_ITextDescriptor; }
+
+void* CTextDescriptor::QueryInterface(const com::Guid& iid) {
+    if (void* p = AnswerInterface(this, IID_ITextDescriptor, iid)) return p;
+    return Dispatch::QueryInterface(iid);
+}
+
+com::HRESULT CTextDescriptor::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
+    if (!m_owner || !m_text) return com::E_UNEXPECTED;
+    return table().invoke(*this, id, kind, args, result);
+}
+
+com::HRESULT CTextDescriptor::idOfName(const QString& name, com::DispId* id) { return table().idOfName(name, id); }
+
+std::span<const com::MemberInfo> CTextDescriptor::memberInfo() const { return table().info(); }
+
+void CTextDescriptor::SetOwner(CSubObjectOwner* owner, CText* text) {
+    m_owner = owner;
+    m_text = text;
+}
+
+com::HRESULT CTextDescriptor::getColour(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
+    out = com::Variant(std::uint32_t(d.m_text->*row.extra.colour));
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putColour(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
+    std::uint32_t v = 0;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    const std::optional<COLORREF> c = Translated(v);
+    if (!c) return com::S_OK;
+    d.m_text->*row.extra.colour = *c;
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::getNumber(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
+    out = com::Variant(d.m_text->*row.extra.number);
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putNumber(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
+    std::int16_t v = 0;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    d.m_text->*row.extra.number = v;
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::getBoolean(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
+    out = com::Variant(d.m_text->*row.extra.boolean != 0);
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putBoolean(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
+    bool v = false;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    d.m_text->*row.extra.boolean = v ? 1 : 0;
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::getFlag(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
+    out = com::Variant((d.m_text->Flags & row.extra.flag) != 0);
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putFlag(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
+    bool v = false;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    if (v)
+        d.m_text->Flags |= row.extra.flag;
+    else
+        d.m_text->Flags &= ~row.extra.flag;
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putSpecialEffect(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
+    std::int16_t v = 0;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    if (v < EFFECT_NONE || v > EFFECT_FLOATINGHALO) return com::S_OK;
+    d.m_text->SpecialEffect = v;
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putAngle(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
+    std::int16_t v = 0;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    // A frame draws its caption along its edge: it has no angle of its own.
+    if (d.m_owner->Style() == STYLE_FRAME) return com::S_OK;
+    d.m_text->Angle = std::clamp<std::int16_t>(v, -180, 180);
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::getTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out) {
+    out = com::Variant(std::int16_t(255 - d.m_text->opacity));
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
+    std::int16_t v = 0;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    d.m_text->opacity = static_cast<std::int16_t>(255 - std::clamp<std::int16_t>(v, 0, 255));
+    d.Changed();
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::getString(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out) {
+    out = com::Variant(d.m_text->GetText());
+    return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putString(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
+    QString v;
+    com::HRESULT error = com::S_OK;
+    if (!com::value(in, v, error)) return error;
+    d.m_text->SetText(v);
+    d.Changed();
+    return com::S_OK;
+}
+
+// --- CTexture ---
+
+namespace {
+
+using TextureRow = com::Member<CTexture>;
+template <auto Get> constexpr TextureRow::Getter textureGet = com::getterOf<CTexture, Get>;
+template <auto Set> constexpr TextureRow::Setter texturePut = com::setterOf<CTexture, Set>;
+
+const TextureRow textureMembers[] = {
+    {1,
+     "Filepath",
+     K::Property,
+     V::String,
+     0,
+     {},
+     textureGet<&CTexture::GetFilepath>,
+     texturePut<&CTexture::SetFilepath>},
+    {2, "Mode", K::Property, V::Enum, 0, {}, textureGet<&CTexture::GetMode>, texturePut<&CTexture::SetMode>},
+    {3,
+     "LightIntensity",
+     K::Property,
+     V::I2,
+     0,
+     {},
+     textureGet<&CTexture::GetLightIntensity>,
+     texturePut<&CTexture::SetLightIntensity>},
+    {4,
+     "ColorToMix",
+     K::Property,
+     V::Color,
+     0,
+     {},
+     textureGet<&CTexture::GetColorToMix>,
+     texturePut<&CTexture::SetColorToMix>},
+    {5,
+     "PercentageColorMix",
+     K::Property,
+     V::I2,
+     0,
+     {},
+     textureGet<&CTexture::GetPercentageColorMix>,
+     texturePut<&CTexture::SetPercentageColorMix>},
+};
+
+const com::MemberTable<CTexture>& textureTable() {
+    static const com::MemberTable<CTexture> t{textureMembers};
+    return t;
+}
+
+} // namespace
+
+const com::Guid& CTexture::iid() { return IID_ITexture; }
+
+void* CTexture::QueryInterface(const com::Guid& iid) {
+    if (void* p = AnswerInterface(this, IID_ITexture, iid)) return p;
+    return Dispatch::QueryInterface(iid);
+}
+
+com::HRESULT CTexture::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
+    if (!m_owner) return com::E_UNEXPECTED;
+    return textureTable().invoke(*this, id, kind, args, result);
+}
+
+com::HRESULT CTexture::idOfName(const QString& name, com::DispId* id) { return textureTable().idOfName(name, id); }
+
+std::span<const com::MemberInfo> CTexture::memberInfo() const { return textureTable().info(); }
+
+// The mode and the percentages follow the rules of the control's own texture properties, so that
+// the renderer never sees a value outside its tables.
+void CTexture::SetMode(std::int16_t v) {
+    if (v < TEXTURE_NONE || v > TEXTURE_INSIDE) return;
+    m_owner->FaceParams().TextureMode = v;
+    m_owner->RefreshLayout(false);
+}
+
+void CTexture::SetLightIntensity(std::int16_t v) {
+    m_owner->FaceParams().TextureLightIntensity = std::clamp<std::int16_t>(v, 0, 100);
+    m_owner->RefreshLayout(false);
+}
+
+// The colour to mix is stored as given, automatic or not.
+void CTexture::SetColorToMix(std::uint32_t colour) {
+    m_owner->FaceParams().TextureColorMix = colour;
+    m_owner->RefreshLayout(false);
+}
+
+void CTexture::SetPercentageColorMix(std::int16_t v) {
+    m_owner->FaceParams().TextureColorMixPerc = std::clamp<std::int16_t>(v, 0, 100);
+    m_owner->RefreshLayout(false);
+}

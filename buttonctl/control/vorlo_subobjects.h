@@ -1,0 +1,138 @@
+#pragma once
+
+// The control's automation sub-objects: one surface colour, one text and the texture settings of
+// a button, each reached through a read-only property of the control. They hold no value of their
+// own: each describes the data of its owner, to which the owner links it after construction and
+// after every property load. Their sets report no change to the container; they renew the face,
+// and the control counts as modified, so that a container saves what was changed through them.
+
+#include "buttonctl/render/btnrenderer.h"
+#include "buttonctl/render/color.h"
+#include "buttonctl/render/text.h"
+
+#include "platform/com/dispatch.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// What the sub-objects need of the control that owns them.
+class CSubObjectOwner {
+public:
+    virtual ~CSubObjectOwner() = default;
+    // The layout of the face renewed (the control counts as modified).
+    virtual void RefreshLayout(bool redraw) = 0;
+    virtual void RedrawButton(bool rebuild) = 0;
+    virtual int Style() const = 0;
+    // The face's parameter block (the texture settings live there).
+    virtual BtnParams& FaceParams() = 0;
+    virtual QString TextureFile() const = 0;
+    // Stores the texture file name and loads it (the control's texture notification), without reporting.
+    virtual void LoadTextureFile(const QString& name) = 0;
+};
+
+// A sub-object whose links are not set (before SetOwner, or after its control unlinked it on
+// its way out) answers every call with E_UNEXPECTED.
+
+// One surface colour of the button (`ISurfaceColor`).
+class CSurfaceColor : public com::Dispatch {
+public:
+    static const com::Guid& iid();
+    void* QueryInterface(const com::Guid& iid) override;
+    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
+    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
+    std::span<const com::MemberInfo> memberInfo() const;
+
+    void SetOwner(CSubObjectOwner* owner, CColor* color);
+    CColor* Color() const { return m_color; }
+
+    std::uint32_t GetColor() const { return m_color->GetColor(); }
+    void SetColor(std::uint32_t oleColour);
+    std::int16_t GetGradientType() const { return m_color->GetGradientType(); }
+    void SetGradientType(std::int16_t v);
+    std::int16_t GetGradientFactor() const { return m_color->GetGradientFactor(); }
+    void SetGradientFactor(std::int16_t v);
+    std::int16_t GetRender3DType() const { return m_color->GetRender3DType(); }
+    void SetRender3DType(std::int16_t v);
+
+private:
+    CSubObjectOwner* m_owner = nullptr;
+    CColor* m_color = nullptr;
+};
+
+// One text of the button, the caption or a position text (`ITextDescriptor`).
+class CTextDescriptor : public com::Dispatch {
+public:
+    CTextDescriptor() = default;
+    // Describes the text of the other descriptor; the owner and the count stay.
+    CTextDescriptor& operator=(const CTextDescriptor& other);
+
+    static const com::Guid& iid();
+    void* QueryInterface(const com::Guid& iid) override;
+    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
+    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
+    std::span<const com::MemberInfo> memberInfo() const;
+
+    void SetOwner(CSubObjectOwner* owner, CText* text);
+    CText* Text() const { return m_text; }
+
+    // What a row of the table adds: the field of the text it reads and writes, or the bit of the
+    // flag word. Rows with an operation of their own leave it empty.
+    struct Field {
+        COLORREF CText::*colour = nullptr;
+        std::int16_t CText::*number = nullptr;
+        std::int32_t CText::*boolean = nullptr;
+        std::int32_t flag = 0;
+    };
+    using Row = com::Member<CTextDescriptor, Field>;
+
+private:
+    static com::HRESULT getColour(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out);
+    static com::HRESULT putColour(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in);
+    static com::HRESULT getNumber(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out);
+    static com::HRESULT putNumber(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in);
+    static com::HRESULT getBoolean(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out);
+    static com::HRESULT putBoolean(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in);
+    static com::HRESULT getFlag(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out);
+    static com::HRESULT putFlag(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in);
+    static com::HRESULT putSpecialEffect(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
+    static com::HRESULT putAngle(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
+    static com::HRESULT getTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out);
+    static com::HRESULT putTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
+    static com::HRESULT getString(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out);
+    static com::HRESULT putString(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
+    static const com::MemberTable<CTextDescriptor, Field>& table();
+
+    // The end of every set: the face drawn anew from a rebuilt picture.
+    void Changed() { m_owner->RedrawButton(true); }
+
+    CSubObjectOwner* m_owner = nullptr;
+    CText* m_text = nullptr;
+};
+
+// The texture settings of the button (`ITexture`): views of the control's texture properties.
+class CTexture : public com::Dispatch {
+public:
+    static const com::Guid& iid();
+    void* QueryInterface(const com::Guid& iid) override;
+    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
+    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
+    std::span<const com::MemberInfo> memberInfo() const;
+
+    void SetOwner(CSubObjectOwner* owner) { m_owner = owner; }
+
+    QString GetFilepath() const { return m_owner->TextureFile(); }
+    void SetFilepath(const QString& name) { m_owner->LoadTextureFile(name); }
+    std::int16_t GetMode() const { return m_owner->FaceParams().TextureMode; }
+    void SetMode(std::int16_t v);
+    std::int16_t GetLightIntensity() const { return m_owner->FaceParams().TextureLightIntensity; }
+    void SetLightIntensity(std::int16_t v);
+    std::uint32_t GetColorToMix() const { return m_owner->FaceParams().TextureColorMix; }
+    void SetColorToMix(std::uint32_t colour);
+    std::int16_t GetPercentageColorMix() const { return m_owner->FaceParams().TextureColorMixPerc; }
+    void SetPercentageColorMix(std::int16_t v);
+
+private:
+    CSubObjectOwner* m_owner = nullptr;
+};
