@@ -21,15 +21,6 @@ std::optional<COLORREF> Translated(std::uint32_t oleColour) {
     return com::TranslateOleColor(oleColour);
 }
 
-// Answers the interface of the sub-object (its own id or IDispatch) with a reference taken.
-void* AnswerInterface(com::Dispatch* object, const com::Guid& own, const com::Guid& iid) {
-    if (iid == own || iid == com::IID_IDispatch) {
-        object->AddRef();
-        return object;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // --- CSurfaceColor ---
@@ -41,62 +32,24 @@ template <auto Get> constexpr SurfaceRow::Getter surfaceGet = com::getterOf<CSur
 template <auto Set> constexpr SurfaceRow::Setter surfacePut = com::setterOf<CSurfaceColor, Set>;
 
 const SurfaceRow surfaceMembers[] = {
-    {1,
-     "Color",
-     K::Property,
-     V::Color,
-     0,
-     {},
-     surfaceGet<&CSurfaceColor::GetColor>,
-     surfacePut<&CSurfaceColor::SetColor>},
-    {2,
-     "GradientType",
-     K::Property,
-     V::Enum,
-     0,
-     {},
-     surfaceGet<&CSurfaceColor::GetGradientType>,
-     surfacePut<&CSurfaceColor::SetGradientType>},
-    {3,
-     "GradientFactor",
-     K::Property,
-     V::I2,
-     0,
-     {},
-     surfaceGet<&CSurfaceColor::GetGradientFactor>,
-     surfacePut<&CSurfaceColor::SetGradientFactor>},
-    {4,
-     "Render3DType",
-     K::Property,
-     V::Enum,
-     0,
-     {},
-     surfaceGet<&CSurfaceColor::GetRender3DType>,
-     surfacePut<&CSurfaceColor::SetRender3DType>},
+    com::propertyRow<CSurfaceColor>(1, "Color", V::Color, surfaceGet<&CSurfaceColor::GetColor>,
+                                    surfacePut<&CSurfaceColor::SetColor>),
+    com::propertyRow<CSurfaceColor>(2, "GradientType", V::Enum, surfaceGet<&CSurfaceColor::GetGradientType>,
+                                    surfacePut<&CSurfaceColor::SetGradientType>),
+    com::propertyRow<CSurfaceColor>(3, "GradientFactor", V::I2, surfaceGet<&CSurfaceColor::GetGradientFactor>,
+                                    surfacePut<&CSurfaceColor::SetGradientFactor>),
+    com::propertyRow<CSurfaceColor>(4, "Render3DType", V::Enum, surfaceGet<&CSurfaceColor::GetRender3DType>,
+                                    surfacePut<&CSurfaceColor::SetRender3DType>),
 };
-
-const com::MemberTable<CSurfaceColor>& surfaceTable() {
-    static const com::MemberTable<CSurfaceColor> t{surfaceMembers};
-    return t;
-}
 
 } // namespace
 
 const com::Guid& CSurfaceColor::iid() { return IID_ISurfaceColor; }
 
-void* CSurfaceColor::QueryInterface(const com::Guid& iid) {
-    if (void* p = AnswerInterface(this, IID_ISurfaceColor, iid)) return p;
-    return Dispatch::QueryInterface(iid);
+const com::MemberTable<CSurfaceColor>& CSurfaceColor::Table() {
+    static const com::MemberTable<CSurfaceColor> t{surfaceMembers};
+    return t;
 }
-
-com::HRESULT CSurfaceColor::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
-    if (!m_owner || !m_color) return com::E_UNEXPECTED;
-    return surfaceTable().invoke(*this, id, kind, args, result);
-}
-
-com::HRESULT CSurfaceColor::idOfName(const QString& name, com::DispId* id) { return surfaceTable().idOfName(name, id); }
-
-std::span<const com::MemberInfo> CSurfaceColor::memberInfo() const { return surfaceTable().info(); }
 
 void CSurfaceColor::SetOwner(CSubObjectOwner* owner, CColor* color) {
     m_owner = owner;
@@ -135,7 +88,7 @@ using Field = CTextDescriptor::Field;
 
 } // namespace
 
-const com::MemberTable<CTextDescriptor, CTextDescriptor::Field>& CTextDescriptor::table() {
+const com::MemberTable<CTextDescriptor, CTextDescriptor::Field>& CTextDescriptor::Table() {
     // Rows of a kind share one operation; the field of the text comes with the row.
     auto colour = [](com::DispId id, const char* name, COLORREF CText::*field) {
         return TextRow{{id, name, K::Property, V::Color}, &getColour, &putColour, nullptr, Field{.colour = field}};
@@ -187,20 +140,6 @@ CTextDescriptor& CTextDescriptor::operator=(const CTextDescriptor& other) {
 }
 
 const com::Guid& CTextDescriptor::iid() { return IID_ITextDescriptor; }
-
-void* CTextDescriptor::QueryInterface(const com::Guid& iid) {
-    if (void* p = AnswerInterface(this, IID_ITextDescriptor, iid)) return p;
-    return Dispatch::QueryInterface(iid);
-}
-
-com::HRESULT CTextDescriptor::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
-    if (!m_owner || !m_text) return com::E_UNEXPECTED;
-    return table().invoke(*this, id, kind, args, result);
-}
-
-com::HRESULT CTextDescriptor::idOfName(const QString& name, com::DispId* id) { return table().idOfName(name, id); }
-
-std::span<const com::MemberInfo> CTextDescriptor::memberInfo() const { return table().info(); }
 
 void CTextDescriptor::SetOwner(CSubObjectOwner* owner, CText* text) {
     m_owner = owner;
@@ -326,63 +265,25 @@ template <auto Get> constexpr TextureRow::Getter textureGet = com::getterOf<CTex
 template <auto Set> constexpr TextureRow::Setter texturePut = com::setterOf<CTexture, Set>;
 
 const TextureRow textureMembers[] = {
-    {1,
-     "Filepath",
-     K::Property,
-     V::String,
-     0,
-     {},
-     textureGet<&CTexture::GetFilepath>,
-     texturePut<&CTexture::SetFilepath>},
-    {2, "Mode", K::Property, V::Enum, 0, {}, textureGet<&CTexture::GetMode>, texturePut<&CTexture::SetMode>},
-    {3,
-     "LightIntensity",
-     K::Property,
-     V::I2,
-     0,
-     {},
-     textureGet<&CTexture::GetLightIntensity>,
-     texturePut<&CTexture::SetLightIntensity>},
-    {4,
-     "ColorToMix",
-     K::Property,
-     V::Color,
-     0,
-     {},
-     textureGet<&CTexture::GetColorToMix>,
-     texturePut<&CTexture::SetColorToMix>},
-    {5,
-     "PercentageColorMix",
-     K::Property,
-     V::I2,
-     0,
-     {},
-     textureGet<&CTexture::GetPercentageColorMix>,
-     texturePut<&CTexture::SetPercentageColorMix>},
+    com::propertyRow<CTexture>(1, "Filepath", V::String, textureGet<&CTexture::GetFilepath>,
+                               texturePut<&CTexture::SetFilepath>),
+    com::propertyRow<CTexture>(2, "Mode", V::Enum, textureGet<&CTexture::GetMode>, texturePut<&CTexture::SetMode>),
+    com::propertyRow<CTexture>(3, "LightIntensity", V::I2, textureGet<&CTexture::GetLightIntensity>,
+                               texturePut<&CTexture::SetLightIntensity>),
+    com::propertyRow<CTexture>(4, "ColorToMix", V::Color, textureGet<&CTexture::GetColorToMix>,
+                               texturePut<&CTexture::SetColorToMix>),
+    com::propertyRow<CTexture>(5, "PercentageColorMix", V::I2, textureGet<&CTexture::GetPercentageColorMix>,
+                               texturePut<&CTexture::SetPercentageColorMix>),
 };
-
-const com::MemberTable<CTexture>& textureTable() {
-    static const com::MemberTable<CTexture> t{textureMembers};
-    return t;
-}
 
 } // namespace
 
 const com::Guid& CTexture::iid() { return IID_ITexture; }
 
-void* CTexture::QueryInterface(const com::Guid& iid) {
-    if (void* p = AnswerInterface(this, IID_ITexture, iid)) return p;
-    return Dispatch::QueryInterface(iid);
+const com::MemberTable<CTexture>& CTexture::Table() {
+    static const com::MemberTable<CTexture> t{textureMembers};
+    return t;
 }
-
-com::HRESULT CTexture::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
-    if (!m_owner) return com::E_UNEXPECTED;
-    return textureTable().invoke(*this, id, kind, args, result);
-}
-
-com::HRESULT CTexture::idOfName(const QString& name, com::DispId* id) { return textureTable().idOfName(name, id); }
-
-std::span<const com::MemberInfo> CTexture::memberInfo() const { return textureTable().info(); }
 
 // The mode and the percentages follow the rules of the control's own texture properties, so that
 // the renderer never sees a value outside its tables.

@@ -36,13 +36,11 @@ public:
 // its way out) answers every call with E_UNEXPECTED.
 
 // One surface colour of the button (`ISurfaceColor`).
-class CSurfaceColor : public com::Dispatch {
+class CSurfaceColor : public com::TableDispatch<CSurfaceColor> {
 public:
     static const com::Guid& iid();
-    void* QueryInterface(const com::Guid& iid) override;
-    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
-    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
-    std::span<const com::MemberInfo> memberInfo() const;
+    static const com::MemberTable<CSurfaceColor>& Table();
+    bool IsLinked() const { return m_owner && m_color; }
 
     void SetOwner(CSubObjectOwner* owner, CColor* color);
     CColor* Color() const { return m_color; }
@@ -61,31 +59,31 @@ private:
     CColor* m_color = nullptr;
 };
 
+// What a row of the text descriptor's table adds: the field of the text it reads and writes, or
+// the bit of the flag word. Rows with an operation of their own leave it empty.
+struct CTextDescriptorField {
+    COLORREF CText::*colour = nullptr;
+    std::int16_t CText::*number = nullptr;
+    std::int32_t CText::*boolean = nullptr;
+    std::int32_t flag = 0;
+};
+
 // One text of the button, the caption or a position text (`ITextDescriptor`).
-class CTextDescriptor : public com::Dispatch {
+class CTextDescriptor : public com::TableDispatch<CTextDescriptor, CTextDescriptorField> {
 public:
     CTextDescriptor() = default;
     // Describes the text of the other descriptor; the owner and the count stay.
     CTextDescriptor& operator=(const CTextDescriptor& other);
 
     static const com::Guid& iid();
-    void* QueryInterface(const com::Guid& iid) override;
-    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
-    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
-    std::span<const com::MemberInfo> memberInfo() const;
+    bool IsLinked() const { return m_owner && m_text; }
 
     void SetOwner(CSubObjectOwner* owner, CText* text);
     CText* Text() const { return m_text; }
 
-    // What a row of the table adds: the field of the text it reads and writes, or the bit of the
-    // flag word. Rows with an operation of their own leave it empty.
-    struct Field {
-        COLORREF CText::*colour = nullptr;
-        std::int16_t CText::*number = nullptr;
-        std::int32_t CText::*boolean = nullptr;
-        std::int32_t flag = 0;
-    };
+    using Field = CTextDescriptorField;
     using Row = com::Member<CTextDescriptor, Field>;
+    static const com::MemberTable<CTextDescriptor, Field>& Table();
 
 private:
     static com::HRESULT getColour(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out);
@@ -102,7 +100,6 @@ private:
     static com::HRESULT putTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
     static com::HRESULT getString(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out);
     static com::HRESULT putString(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
-    static const com::MemberTable<CTextDescriptor, Field>& table();
 
     // The end of every set: the face drawn anew from a rebuilt picture.
     void Changed() { m_owner->RedrawButton(true); }
@@ -112,13 +109,11 @@ private:
 };
 
 // The texture settings of the button (`ITexture`): views of the control's texture properties.
-class CTexture : public com::Dispatch {
+class CTexture : public com::TableDispatch<CTexture> {
 public:
     static const com::Guid& iid();
-    void* QueryInterface(const com::Guid& iid) override;
-    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
-    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
-    std::span<const com::MemberInfo> memberInfo() const;
+    static const com::MemberTable<CTexture>& Table();
+    bool IsLinked() const { return m_owner != nullptr; }
 
     void SetOwner(CSubObjectOwner* owner) { m_owner = owner; }
 

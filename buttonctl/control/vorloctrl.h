@@ -400,10 +400,6 @@ private:
     // Shows message 1504 in design mode.
     void OutOfBounds() const;
     // The sets with more to them than storing the value: each answers whether the value was taken.
-    bool PutShape(std::int16_t v);
-    bool PutCornerFactor(std::int16_t v);
-    bool PutSlant(std::int16_t v);
-    bool PutSurface(std::int16_t v);
     bool PutPicturePosition(std::int16_t v);
     bool PutBackColorContainer(std::uint32_t oleColour);
     bool PutStyle(std::int16_t v);
@@ -423,6 +419,8 @@ private:
     std::int16_t GetValue() const { return m_checked ? 1 : 0; }
     // The text of a position 0..8, null outside.
     CText* TextAt(int position);
+    // The text of a position takes a string (the caption through its property); null outside.
+    CText* PutText(int position, const QString& text);
     // The surface colour of an element: 0 normal, 1 mouse over, 2 focus, 3 interior, 4 disabled,
     // 5 pressed; null outside.
     CColor* SurfaceAt(int element);

@@ -63,15 +63,20 @@ CText* CVorloCtrl::TextAt(int position) {
     return position >= 0 && position <= 8 ? &m_texts[static_cast<size_t>(position)] : nullptr;
 }
 
+CText* CVorloCtrl::PutText(int position, const QString& text) {
+    CText* t = TextAt(position);
+    if (position == 0)
+        SetProperty(vorlo::DISPID_CAPTION, text);
+    else if (t)
+        t->SetText(text);
+    return t;
+}
+
 void CVorloCtrl::SetAuxText(std::int16_t position, const QString& text, std::uint32_t colour,
                             std::uint32_t colourMouseOver, std::int16_t xOffset, std::int16_t yOffset,
                             std::int16_t effect, std::int16_t factor) {
-    CText* t = TextAt(position);
+    CText* t = PutText(position, text);
     if (!t) return;
-    if (position == 0)
-        SetProperty(vorlo::DISPID_CAPTION, text);
-    else
-        t->SetText(text);
     Translate(colour, t->ColorNormal);
     Translate(colourMouseOver, t->ColorMouseOver);
     t->OffsetX = offsetIn(xOffset);
@@ -117,13 +122,7 @@ void CVorloCtrl::SetTextVisible(std::int16_t text, bool visible) {
 }
 
 void CVorloCtrl::SetAuxTextString(std::int16_t position, const QString& text) {
-    CText* t = TextAt(position);
-    if (!t) return;
-    if (position == 0)
-        SetProperty(vorlo::DISPID_CAPTION, text);
-    else
-        t->SetText(text);
-    OnAppearanceChanged();
+    if (PutText(position, text)) OnAppearanceChanged();
 }
 
 QString CVorloCtrl::GetTextOnPos(std::int16_t position) {

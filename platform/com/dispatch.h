@@ -166,6 +166,16 @@ private:
     std::vector<MemberInfo> info_;
 };
 
+// A property row with its two operations, in one line of a table.
+template <class T, class Extra = NoExtra>
+constexpr Member<T, Extra> propertyRow(DispId id, const char* name, VType type, typename Member<T, Extra>::Getter get,
+                                       typename Member<T, Extra>::Setter put, Extra extra = {}) {
+    Member<T, Extra> r{};
+    r.id = id, r.name = name, r.kind = MemberKind::Property, r.type = type;
+    r.get = get, r.put = put, r.extra = extra;
+    return r;
+}
+
 // Converts argument i to a C++ value: bool, std::int16_t, std::int32_t, std::uint32_t (a colour),
 // QString, QByteArray. False with *error set when it does not convert.
 bool argument(const Args& args, std::size_t i, bool& v, HRESULT& error);
@@ -250,5 +260,26 @@ template <class T, auto Method> HRESULT methodOf(T& o, Args& args, Variant& out)
     using Arguments = typename MethodTraits<decltype(Method)>::Arguments;
     return callMethod<T, Method>(o, args, out, std::make_index_sequence<std::tuple_size_v<Arguments>>{});
 }
+
+// An object whose dispatch interface is one member table (T::Table()) and whose own interface id
+// is T::iid(): it answers that id and IDispatch, and runs calls through the table while
+// T::IsLinked() says it has what it describes (else E_UNEXPECTED).
+template <class T, class Extra = NoExtra> class TableDispatch : public Dispatch {
+public:
+    void* QueryInterface(const Guid& id) override {
+        if (id == T::iid() || id == IID_IDispatch) {
+            AddRef();
+            return static_cast<Dispatch*>(this);
+        }
+        return Dispatch::QueryInterface(id);
+    }
+    HRESULT invoke(DispId id, Invoke kind, Args& args, Variant* result) override {
+        T& self = static_cast<T&>(*this);
+        if (!self.IsLinked()) return E_UNEXPECTED;
+        return T::Table().invoke(self, id, kind, args, result);
+    }
+    HRESULT idOfName(const QString& name, DispId* id) override { return T::Table().idOfName(name, id); }
+    std::span<const MemberInfo> memberInfo() const { return T::Table().info(); }
+};
 
 } // namespace com
