@@ -313,7 +313,7 @@ const VorloRow VorloMembers::rows[] = {
                out = com::Variant(com::Ptr<com::Unknown>(&c));
                return com::S_OK;
            }),
-    method(51, "EnableSound", V::Void, 0, pSoundEnable, nullptr),
+    method(51, "EnableSound", V::Void, 0, pSoundEnable, CALL(EnableSound)),
     method(52, "SetNSContainerColor", V::Void, 0, pColor, CALL(SetNSContainerColor)),
     method(53, "GetAuxText", V::String, kHidden, pGetAuxText, CALL(GetAuxText)),
     method(54, "SetPictureFromHandle", V::I4, 0, pPictureHandle, CALL(SetPictureFromHandle)),
@@ -322,8 +322,8 @@ const VorloRow VorloMembers::rows[] = {
     method(57, "SetCursorFromHandle", V::I4, 0, pHandle, CALL(SetCursorFromHandle)),
     method(58, "SetSoundFromMemory", V::I4, 0, pMemory, CALL(SetSoundFromMemory)),
     method(59, "SetAutomaticRefresh", V::Void, 0, pBool, CALL(SetAutomaticRefresh)),
-    method(60, "SetSoundSync", V::Void, 0, pSoundSync, nullptr),
-    method(61, "EnableAcceleratorForVB", V::Void, 0, {}, nullptr),
+    method(60, "SetSoundSync", V::Void, 0, pSoundSync, CALL(SetSoundSync)),
+    method(61, "EnableAcceleratorForVB", V::Void, 0, {}, CALL(EnableAcceleratorForVB)),
     method(62, "SetTextVisible", V::Void, kHidden, pTextVisible, CALL(SetTextVisible)),
     method(63, "SetCaptionText", V::Void, kHidden, pCaptionText, CALL(SetCaptionText)),
     method(64, "GetCaptionText", V::String, kHidden, pGetCaptionText, CALL(GetCaptionText)),
@@ -425,7 +425,7 @@ const VorloRow VorloMembers::rows[] = {
     prop(-518, "Caption", V::String, kBound | com::Stock | com::DefaultBind, VIA(GetCaption, PutCaption), M),
     prop(-514, "Enabled", V::Bool, kBound | com::Stock, VIA(GetEnabled, PutEnabled), R),
     readOnly(-515, "hWnd", V::Handle, com::Stock, getVia<&CVorloCtrl::WindowHandle>),
-    method(-551, "DoClick", V::Void, com::Stock, {}, nullptr),
+    method(-551, "DoClick", V::Void, com::Stock, {}, CALL(DoClick)),
     method(-550, "Refresh", V::Void, com::Stock, {}, CALL(Refresh)),
     method(-552, "AboutBox", V::Void, com::Stock, {}, nullptr),
 };

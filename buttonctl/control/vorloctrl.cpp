@@ -73,6 +73,7 @@ void CVorloCtrl::LinkSubObjects() {
 void CVorloCtrl::initNew() { SetPropertyDefaults(); }
 
 void CVorloCtrl::onAmbientPropertyChange(com::DispId) {
+    ApplyCursor();
     m_renderer.Invalidate();
     if (m_window) m_window->update();
 }
@@ -143,10 +144,7 @@ QWidget* CVorloCtrl::createWindow(QWidget* parent, const QRect& rect) {
             ReloadSound(id);
         m_reloadOnCreate = false;
     }
-    if (m_cursorFromHandle)
-        m_window->setCursor(*m_cursorFromHandle);
-    else if (m_cursor.IsLoaded())
-        m_window->setCursor(m_cursor.Cursor());
+    ApplyCursor();
     if (rect.width() > 0) {
         m_clientRect = QRect(0, 0, rect.width(), rect.height());
         m_renderer.Params().clientWidth = static_cast<std::int16_t>(rect.width());
@@ -166,6 +164,8 @@ com::Handle CVorloCtrl::WindowHandle() const { return m_window ? m_window->Handl
 void CVorloCtrl::destroyWindow() {
     if (!m_window) return;
     StopAnimations();
+    // A new window starts without the pointer over it.
+    m_hover = false;
     delete m_window.data();
     m_window = nullptr;
 }
@@ -188,6 +188,17 @@ void CVorloCtrl::OnSize(int width, int height) {
 void CVorloCtrl::OnFocusChanged(bool focused) {
     m_focus = focused;
     RedrawButton(false);
+}
+
+void CVorloCtrl::ApplyCursor() {
+    if (!m_window) return;
+    // The custom cursor is the running button's; in design mode the container's cursor shows.
+    if (userMode() && m_cursorFromHandle)
+        m_window->setCursor(*m_cursorFromHandle);
+    else if (userMode() && m_cursor.IsLoaded())
+        m_window->setCursor(m_cursor.Cursor());
+    else
+        m_window->unsetCursor();
 }
 
 void CVorloCtrl::Repaint() {

@@ -20,9 +20,13 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 
 class CFontObject;
 class QPainter;
@@ -136,6 +140,12 @@ struct Rule {
 };
 
 inline constexpr com::DispId EVENT_CLICK = -600;
+inline constexpr com::DispId EVENT_DBLCLICK = -601;
+inline constexpr com::DispId EVENT_KEYDOWN = -602;
+inline constexpr com::DispId EVENT_KEYUP = -604;
+inline constexpr com::DispId EVENT_MOUSEIN = 1;
+inline constexpr com::DispId EVENT_MOUSEOUT = 2;
+inline constexpr com::DispId EVENT_SOUNDDONE = 3;
 inline constexpr com::DispId EVENT_MOUSEDOWN = -605;
 inline constexpr com::DispId EVENT_MOUSEMOVE = -606;
 inline constexpr com::DispId EVENT_MOUSEUP = -607;
@@ -248,16 +258,58 @@ public:
     void OnLButtonDown(int x, int y, std::int16_t shift);
     void OnMouseMove(int x, int y, std::int16_t button, std::int16_t shift);
     void OnLButtonUp(int x, int y, std::int16_t shift);
+    // The second press of a double click: DblClick, then a press at the pointer.
+    void OnLButtonDblClk(int x, int y, std::int16_t shift);
     // Stock events of the other buttons.
     void OnOtherButton(bool down, std::int16_t button, std::int16_t shift, int x, int y);
     void OnFocusChanged(bool focused);
     void OnSize(int width, int height);
-    // The click operation: fires Click in run mode unless a release outside the shape disarmed it.
+    // The window was enabled or disabled: the normal animation runs again, or every animation stops.
+    void OnEnable(bool enabled);
+    // The click operation: fires Click in run mode unless a release outside the shape disarmed it;
+    // opens `Hyperlink` first.
     void OnClick();
+    // The stock method DoClick.
+    void DoClick() { OnClick(); }
     void SetMouseCapture(bool on) { m_mouseCapture = on; }
     bool IsMouseDown() const { return m_mouseDown; }
     bool IsPointerInside() const { return m_pointerInside; }
     bool IsChecked() const { return m_checked; }
+    // The pointer came over the window, left it, or stands at (x, y) when the hover poll asks.
+    void OnSetCursor();
+    void OnMouseLeave();
+    void OnHoverPoll(int x, int y);
+    // Keys by their virtual key codes (Space 0x20, Enter 0x0D, letters upper case, digits).
+    void OnKeyDown(std::int16_t key, std::int16_t shift);
+    void OnKeyUp(std::int16_t key, std::int16_t shift);
+    // The "&" of the caption becomes an Alt key that clicks the button, from now on.
+    void EnableAcceleratorForVB();
+    // The character after the caption's "&" while accelerators are on, else none.
+    QChar AcceleratorKey() const;
+    // The caption changed: its accelerator follows.
+    void OnCaptionChanged();
+    // The check state (BM_SETCHECK); a checked radio button unchecks the others of its group.
+    void OnSetCheck(bool checked);
+    void OnGroupUncheck();
+    // Sets the check state once the events of the moment are done.
+    void PostSetCheck(bool checked);
+    // `OptionGroupDelimiter` as the window's group border.
+    void ApplyGroupStyle();
+    // The pushed state (BM_SETSTATE): every change of the state shared by the process plays the
+    // down or the up sound.
+    void OnSetState(bool pushed);
+    // Plays sound 1 (down), 2 (up), 4 (mouse over) or 5 (mouse out) in run mode.
+    void PlayButtonSound(int sound);
+    // Sounds 0..3 (down, up, mouse over, mouse out) on or off, and played on a thread of their own
+    // until they end (synchronous) or not.
+    void EnableSound(std::int16_t nSound, bool enable);
+    void SetSoundSync(std::int16_t nSound, bool sync);
+    // The synchronous sound index (0..3) has ended.
+    void OnSoundDone(int index);
+    // The focus moves to the control window of the handle; a handle that names none does nothing.
+    void OnFocusRequest(com::Handle window);
+    // The pushed state of the process back to released.
+    static void ResetPushedState();
 
     // --- properties ---
     // A property by its member number, through its row of the member table: the value brought into
@@ -271,6 +323,7 @@ public:
     // value without a name. dispid 10000 names the text effects, 10001 the gradients.
     static QString ValueText(com::DispId dispid, int value);
     std::int16_t GetStyle() const { return m_style; }
+    bool GetOptionGroupDelimiter() const { return m_optionGroupDelimiter; }
     QString GetCaption() const { return m_texts[0].GetText(); }
     bool GetEnabled() const { return m_enabled; }
 
@@ -451,6 +504,39 @@ private:
     // The side effects of a change of `Style` from oldStyle to the current one.
     void ApplyStyle(int oldStyle);
     void Repaint();
+    // The window shows the custom cursor in run mode, the container's otherwise.
+    void ApplyCursor();
+    // Runs call on the window's turn of the event loop, as a posted message would; nothing
+    // without a window or once it is gone.
+    void Post(std::function<void()> call);
+    void EndHover();
+    // The hover poll (timer 1 of the window).
+    void StartHoverTimer();
+    void StopHoverTimer();
+    // The caption's Alt key handed to the window.
+    void BuildAccelerator();
+    void StartSoundThread(int index);
+
+    // The thread that plays a synchronous sound. When the control goes, the sound is stopped and
+    // the thread joined, so no code of the library runs after the library may be unloaded.
+    class SoundThread {
+    public:
+        SoundThread() = default;
+        SoundThread(const SoundThread&) = delete;
+        SoundThread& operator=(const SoundThread&) = delete;
+        ~SoundThread();
+        bool Running() const { return static_cast<bool>(m_token); }
+        // False when no thread could be started; nothing is held then.
+        bool Start(CVorloCtrl& ctrl, const QByteArray& wave, int index);
+        // Called back on the thread of the control once the sound has ended.
+        void Finished();
+
+    private:
+        std::thread m_thread;
+        std::atomic<bool> m_ended{true};
+        // Lives while the thread is the control's; the thread's report finds the control through it.
+        std::shared_ptr<int> m_token;
+    };
 
     CBtnRenderer m_renderer{*this};
     QPointer<VorloFenster> m_window;
@@ -529,4 +615,8 @@ private:
     bool m_mouseCapture = false;
     bool m_propertiesLoaded = false;
     QRect m_clientRect;
+    bool m_acceleratorEnabled = false;
+    std::array<bool, 4> m_soundEnabled{true, true, true, true};
+    std::array<bool, 4> m_soundSync{};
+    SoundThread m_soundThread;
 };

@@ -333,10 +333,5 @@ void CVorloCtrl::OnCursorChanged(com::DispId) {
         m_cursor.Free();
         m_cursorName.clear();
     }
-    if (m_window) {
-        if (m_cursor.IsLoaded())
-            m_window->setCursor(m_cursor.Cursor());
-        else
-            m_window->unsetCursor();
-    }
+    ApplyCursor();
 }

@@ -296,7 +296,7 @@ std::int32_t CVorloCtrl::SetCursorFromHandle(com::Handle cursor) {
     const QCursor* c = com::gdi::Cursor(cursor);
     if (!c) return 0;
     m_cursorFromHandle = *c;
-    if (m_window) m_window->setCursor(*c);
+    ApplyCursor();
     return 1;
 }
 

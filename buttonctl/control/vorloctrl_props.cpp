@@ -118,8 +118,8 @@ bool CVorloCtrl::PutPictureVisible(bool v) {
 
 bool CVorloCtrl::PutOptionGroupDelimiter(bool v) {
     if (m_style != 2 && m_style != 6) return false;
-    // The group border of the radio buttons joins the window with the radio groups.
     m_optionGroupDelimiter = v;
+    ApplyGroupStyle();
     return true;
 }
 
@@ -134,8 +134,9 @@ bool CVorloCtrl::PutEnableInternetLoadAtDT(bool v) {
 
 bool CVorloCtrl::PutCaption(const QString& v) {
     m_texts[0].SetText(v);
-    // The frame's region holds its texts. (The caption's accelerator joins the keyboard handling.)
+    // The frame's region holds its texts.
     RedrawButton(m_style == STYLE_FRAME);
+    OnCaptionChanged();
     return true;
 }
 
@@ -152,13 +153,8 @@ bool CVorloCtrl::PutEnabled(bool v) {
 bool CVorloCtrl::PutValue(std::int16_t v) {
     if (m_style == 0 || m_style == STYLE_FRAME) return false;
     m_checked = m_mouseDown = v != 0;
-    // The other radio buttons of a group are unchecked with the radio groups of the input handling.
-    if (m_checked) {
-        StartPressedAnimation();
-    } else {
-        StopAnimationTimer(SLOT_PRESSED);
-        StartMouseOverAnimation();
-    }
-    RedrawButton(false);
+    // The check itself (animations, the other radio buttons of the group) follows as the window's
+    // next turn, as a click's does.
+    PostSetCheck(m_checked);
     return true;
 }

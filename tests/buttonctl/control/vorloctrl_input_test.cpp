@@ -1,16 +1,36 @@
 #include "vorlo_umgebung.h"
 
+#include "buttonctl/control/vorlofenster.h"
+#include "platform/shell/opendocument.h"
+
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
+void mouseOn(QWidget* window, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+// Runs what the controls posted, and what that posted in turn.
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+}
+
 struct VorloInput : VorloTest {
-    void mouse(QEvent::Type type, QPoint at) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, at, ctrl->window()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(ctrl->window(), &e);
+    void SetUp() override {
+        VorloTest::SetUp();
+        CVorloCtrl::ResetPushedState();
     }
+    void TearDown() override {
+        VorloTest::TearDown();
+        CVorloCtrl::ResetPushedState();
+    }
+    void mouse(QEvent::Type type, QPoint at) { mouseOn(ctrl->window(), type, at); }
     // Pressed at the centre, moved to and released at the point.
     void click(QPoint release) {
         mouse(QEvent::MouseButtonPress, {50, 20});
@@ -69,6 +89,123 @@ TEST_F(VorloInput, ThePictureStyleKeepsItsHeldFlagOnRelease) {
     click({50, 20});
     EXPECT_TRUE(ctrl->IsMouseDown());
     EXPECT_EQ(count(vorlo::EVENT_CLICK), 1);
+}
+
+TEST_F(VorloInput, ADoubleClickPressesTheButtonASecondTime) {
+    create();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+        mouse(type, {50, 20});
+    settle();
+    EXPECT_EQ(count(vorlo::EVENT_MOUSEDOWN), 2);
+    EXPECT_EQ(count(vorlo::EVENT_DBLCLICK), 1);
+    EXPECT_EQ(count(vorlo::EVENT_CLICK), 2);
+    // The second press came before its release: the button is not left held.
+    EXPECT_FALSE(ctrl->IsMouseDown());
+}
+
+TEST_F(VorloInput, AHyperlinkOpensBeforeTheClick) {
+    shell::RecordingDocumentOpener opener;
+    create();
+    struct Case {
+        QString link;
+        QString opened;
+    };
+    const std::vector<Case> cases = {
+        {"a@b", "mailto:a@b"},
+        {"http://a@b", "http://a@b"},
+        {"www.x.de", "www.x.de"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        opener.opened.clear();
+        events.clear();
+        ctrl->SetProperty(vorlo::DISPID_HYPERLINK, c.link);
+        ctrl->DoClick();
+        EXPECT_EQ(opener.opened, c.opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{shell::documentUrl(c.opened)});
+        EXPECT_EQ(count(vorlo::EVENT_CLICK), 1);
+    }
+
+    // Nothing opens and nothing clicks while the container is designed.
+    site.user = false;
+    ctrl->SetProperty(vorlo::DISPID_HYPERLINK, QStringLiteral("a@b"));
+    opener.opened.clear();
+    events.clear();
+    ctrl->DoClick();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(count(vorlo::EVENT_CLICK), 0);
+}
+
+TEST_F(VorloInput, TheHoverPollEndsAHoverWhoseLeaveNeverCame) {
+    create();
+    ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_ELLIPSE);
+    auto* window = static_cast<VorloFenster*>(ctrl->window());
+    QEnterEvent enter(QPointF(50, 20), QPointF(50, 20), window->mapToGlobal(QPointF(50, 20)));
+    QCoreApplication::sendEvent(window, &enter);
+    ASSERT_EQ(count(vorlo::EVENT_MOUSEIN), 1);
+    EXPECT_TRUE(ctrl->IsMouseOver());
+    EXPECT_TRUE(window->HoverTimer().isActive());
+
+    // The pointer stands inside the window but outside the ellipse when the poll asks.
+    QCursor::setPos(window->mapToGlobal(QPoint(2, 2)));
+    QMetaObject::invokeMethod(&window->HoverTimer(), "timeout");
+    EXPECT_EQ(count(vorlo::EVENT_MOUSEOUT), 1);
+    EXPECT_FALSE(ctrl->IsMouseOver());
+    EXPECT_FALSE(window->HoverTimer().isActive());
+
+    // The leave that comes late ends nothing more; the next move over the window starts again.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window, &leave);
+    EXPECT_EQ(count(vorlo::EVENT_MOUSEOUT), 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 20), window->mapToGlobal(QPointF(50, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    EXPECT_EQ(count(vorlo::EVENT_MOUSEIN), 2);
+    EXPECT_EQ(count(vorlo::EVENT_MOUSEMOVE), 1);
+}
+
+TEST_F(VorloInput, ARadioButtonUnchecksOnlyTheOthersOfItsGroup) {
+    // Seven radio buttons in a row; B, D and F start groups, so A belongs with F and G round the end.
+    const std::vector<bool> starts = {false, true, false, true, false, true, false};
+    std::vector<com::Ptr<CVorloCtrl>> radios;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        com::Ptr<CVorloCtrl> r = com::make<CVorloCtrl>();
+        r->setClientSite(&site);
+        r->initNew();
+        r->SetProperty(vorlo::DISPID_STYLE, 2);
+        r->SetProperty(vorlo::DISPID_OPTIONGROUPDELIMITER, starts[i]);
+        r->createWindow(&container, QRect(static_cast<int>(i) * 25, 0, 24, 24));
+        radios.push_back(r);
+    }
+    auto clickOn = [&](size_t i) {
+        mouseOn(radios[i]->window(), QEvent::MouseButtonPress, {12, 12});
+        mouseOn(radios[i]->window(), QEvent::MouseButtonRelease, {12, 12});
+        settle();
+    };
+    auto checked = [&] {
+        std::string s;
+        for (const auto& r : radios) s += r->IsChecked() ? 'x' : '.';
+        return s;
+    };
+    struct Step {
+        size_t click;
+        const char* after;
+    };
+    const Step steps[] = {{0, "x......"}, {2, "x.x...."}, {4, "x.x.x.."}, {6, "..x.x.x"},
+                          {1, ".x..x.x"}, {5, ".x..xx."}, {3, ".x.x.x."}};
+    for (const Step& step : steps) {
+        clickOn(step.click);
+        EXPECT_EQ(checked(), step.after) << "after a click on " << step.click;
+    }
+    // A container that sets the value checks the button as a click does.
+    radios[0]->SetProperty(vorlo::DISPID_VALUE, 1);
+    settle();
+    EXPECT_EQ(checked(), "xx.x...");
+    for (const auto& r : radios) {
+        r->destroyWindow();
+        r->setClientSite(nullptr);
+    }
 }
 
 } // namespace
