@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QProcess>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,84 @@ TEST(Axhost, AnUnknownTypeNameIsReportedWithItsName) {
     const Lauf l = axhost({QStringLiteral("--control"), QStringLiteral("Keine.Bibliothek")});
     EXPECT_EQ(l.exitCode, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("Keine.Bibliothek"))) << l.err.toStdString();
+}
+
+// What a face shows at a point, by its hue.
+std::string look(const QImage& form, int x, int y) {
+    const QColor c(form.pixel(x, y));
+    const int r = c.red(), g = c.green(), b = c.blue();
+    if (b > r + 40 && b > g) return "blue";
+    if (r > 100 && g > 100 && b < std::min(r, g) - 40) return "yellow";
+    if (r > g + 60 && r > b + 60) return "red";
+    if (std::abs(r - g) < 20 && std::abs(g - b) < 20) return "grey";
+    return c.name().toStdString();
+}
+
+TEST(Axhost, AFormOfButtonsAnswersThePointerAndTheKeysAsAUserSeesIt) {
+    testhilfen::Temp_Ordner ordner;
+    const QString skript = ordner.datei(QStringLiteral("skript.txt"));
+    auto bild = [&](const char* name) { return ordner.datei(QString::fromLatin1(name) + QStringLiteral(".png")); };
+    const QByteArray zeilen = "call Start.EnableAcceleratorForVB\n"
+                              "screenshot " +
+                              bild("normal").toUtf8() +
+                              "\n"
+                              "hover Start\n"
+                              "screenshot " +
+                              bild("hover").toUtf8() +
+                              "\n"
+                              "press Start\n"
+                              "screenshot " +
+                              bild("pressed").toUtf8() +
+                              "\n"
+                              "release Start\n"
+                              "leave Start\n"
+                              "click Pruefen\n"
+                              "click Eins\n"
+                              "screenshot " +
+                              bild("checked").toUtf8() +
+                              "\n"
+                              "click Zwei\n"
+                              "key Pruefen Space\n"
+                              "key Start Enter\n"
+                              "key Start Alt+S\n"
+                              "screenshot " +
+                              bild("keys").toUtf8() + "\n";
+    testhilfen::schreibe_Bytes(skript, zeilen);
+    const Lauf l = axhost({QStringLiteral("--size"), QStringLiteral("280x160"), QStringLiteral("--form"),
+                           QStringLiteral(KNOEPFE), QStringLiteral("--script"), skript});
+    ASSERT_EQ(l.exitCode, 0) << l.err.toStdString();
+
+    // Sample points away from the light spot and the texts.
+    struct Stelle {
+        const char* name;
+        int x, y;
+    };
+    const Stelle start{"Start", 120, 45}, pruefen{"Pruefen", 250, 45}, eins{"Eins", 120, 95}, zwei{"Zwei", 250, 95},
+        aus{"Aus", 120, 145};
+    struct Fall {
+        const char* bild;
+        Stelle stelle;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"normal", start, "blue"}, {"normal", pruefen, "blue"}, {"normal", aus, "grey"},     {"hover", start, "yellow"},
+        {"pressed", start, "red"}, {"checked", start, "blue"},  {"checked", pruefen, "red"}, {"checked", eins, "red"},
+        {"checked", zwei, "blue"}, {"keys", pruefen, "blue"},   {"keys", eins, "blue"},      {"keys", zwei, "red"},
+        {"keys", aus, "grey"},
+    };
+    for (const Fall& f : faelle) {
+        const QImage form(bild(f.bild));
+        ASSERT_FALSE(form.isNull()) << f.bild;
+        EXPECT_EQ(look(form, f.stelle.x, f.stelle.y), f.erwartet) << f.bild << " " << f.stelle.name;
+    }
+
+    // Enter, Space and the caption's Alt key click; MouseIn and MouseOut frame the hover.
+    const QString& out = l.out;
+    EXPECT_TRUE(out.contains(QStringLiteral("event Start MouseIn()"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("event Start MouseOut()"))) << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("event Start Click()")), 3) << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("event Pruefen Click()")), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("event Pruefen KeyDown(32, 0)"))) << out.toStdString();
 }
 
 } // namespace

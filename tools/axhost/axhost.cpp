@@ -15,7 +15,9 @@
 // Script lines ("#" starts a comment):
 //   put [NAME.]MEMBER VALUE     get [NAME.]MEMBER     call [NAME.]MEMBER [ARG]...
 //   press NAME [X Y]   move NAME X Y   release NAME [X Y]   click NAME [X Y]   dblclick NAME [X Y]
+//   hover NAME [X Y]   leave NAME      key NAME KEY         keydown NAME KEY     keyup NAME KEY
 //   mode design|run    back COLOUR     wait MS              screenshot FILE
+// KEY is a key as a key sequence names it: Space, Enter, A, Alt+S.
 // MEMBER is a number or a name; values are numbers (decimal, &H.. or 0x..), True/False, or text
 // (in double quotes where it holds blanks).
 
@@ -23,11 +25,15 @@
 #include "platform/com/qt/container.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextStream>
 
 #include <cstdio>
@@ -166,6 +172,8 @@ public:
         if (cmd == u"screenshot" && w.size() == 2) return screenshot(w[1]);
         if (cmd == u"press" || cmd == u"release" || cmd == u"move" || cmd == u"click" || cmd == u"dblclick")
             return mouse(cmd, w);
+        if ((cmd == u"hover" || cmd == u"leave") && w.size() >= 2) return hover(cmd, w);
+        if ((cmd == u"key" || cmd == u"keydown" || cmd == u"keyup") && w.size() == 3) return key(cmd, w);
         err << "axhost: cannot read the script line: " << line << Qt::endl;
         return false;
     }
@@ -210,14 +218,52 @@ private:
         return com::SUCCEEDED(invoke(name, member, com::Invoke::Put, args, nullptr));
     }
 
+    QWidget* windowOf(const QString& name) {
+        com::Ptr<com::Control> c = form_.control(name);
+        QWidget* window = c ? c->window() : nullptr;
+        if (!window) err << "axhost: the control " << name << " has no window" << Qt::endl;
+        return window;
+    }
+
+    // The pointer comes over the control (and stays there) or leaves it.
+    bool hover(const QString& cmd, const QStringList& w) {
+        QWidget* window = windowOf(w[1]);
+        if (!window) return false;
+        if (cmd == u"leave") {
+            QEvent e(QEvent::Leave);
+            QApplication::sendEvent(window, &e);
+        } else {
+            QPoint at = window->rect().center();
+            if (w.size() >= 4) at = QPoint(w[2].toInt(), w[3].toInt());
+            QCursor::setPos(window->mapToGlobal(at));
+            QEnterEvent e(QPointF(at), QPointF(window->mapTo(window->window(), at)), QPointF(window->mapToGlobal(at)));
+            QApplication::sendEvent(window, &e);
+        }
+        QApplication::processEvents();
+        return true;
+    }
+
+    // A key on the control as the keyboard gives it, shortcuts of the form included.
+    bool key(const QString& cmd, const QStringList& w) {
+        QWidget* window = windowOf(w[1]);
+        const QKeySequence sequence = QKeySequence::fromString(w[2]);
+        if (!window || sequence.isEmpty()) return false;
+        const QKeyCombination k = sequence[0];
+        window->setFocus(Qt::OtherFocusReason);
+        if (cmd == u"keydown")
+            QTest::keyPress(window, k.key(), k.keyboardModifiers());
+        else if (cmd == u"keyup")
+            QTest::keyRelease(window, k.key(), k.keyboardModifiers());
+        else
+            QTest::keyClick(window, k.key(), k.keyboardModifiers());
+        QApplication::processEvents();
+        return true;
+    }
+
     bool mouse(const QString& cmd, const QStringList& w) {
         if (w.size() < 2) return false;
-        com::Ptr<com::Control> c = form_.control(w[1]);
-        QWidget* window = c ? c->window() : nullptr;
-        if (!window) {
-            err << "axhost: the control " << w[1] << " has no window" << Qt::endl;
-            return false;
-        }
+        QWidget* window = windowOf(w[1]);
+        if (!window) return false;
         QPoint at = window->rect().center();
         if (w.size() >= 4) at = QPoint(w[2].toInt(), w[3].toInt());
         auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
@@ -311,6 +357,7 @@ int main(int argc, char** argv) {
                                  : host.loadForm(formFile)))
             return 1;
         form.show();
+        form.activateWindow();
         QApplication::processEvents();
 
         if (!scriptFile.isEmpty()) {
