@@ -209,3 +209,22 @@ TEST_F(VorloInput, ARadioButtonUnchecksOnlyTheOthersOfItsGroup) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VorloInput, AFocusRequestMovesTheFocusOnlyToAWindowItsHandleNames) {
+    create();
+    container.show();
+    com::Ptr<CVorloCtrl> other = com::make<CVorloCtrl>();
+    other->setClientSite(&site);
+    other->initNew();
+    other->createWindow(&container, QRect(120, 10, 60, 30));
+    ctrl->OnFocusRequest(com::Handle{0x7FFFFFF0});
+    EXPECT_NE(container.focusWidget(), other->window());
+    ctrl->OnFocusRequest(other->WindowHandle());
+    EXPECT_EQ(container.focusWidget(), other->window());
+    other->destroyWindow();
+    other->setClientSite(nullptr);
+}
+
+} // namespace
