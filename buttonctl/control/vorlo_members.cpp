@@ -49,7 +49,8 @@ private:
         return com::S_OK;
     }
 
-    template <auto F, Hook H = nullptr>
+    // H: a hook of the control that follows the store (a Hook), or nullptr for none.
+    template <auto F, auto H = nullptr>
     static com::HRESULT putField(CVorloCtrl& c, const Row& row, com::Args&, const com::Variant& in) {
         auto& field = at<F>(c);
         using T = std::decay_t<decltype(field)>;
@@ -80,7 +81,10 @@ private:
             if (!com::value(in, v, error)) return error;
             field = v;
         }
-        if constexpr (H != nullptr) (c.*H)(row.id);
+        if constexpr (!std::is_same_v<decltype(H), std::nullptr_t>) {
+            const Hook hook = H;
+            (c.*hook)(row.id);
+        }
         c.Finish(row);
         return com::S_OK;
     }

@@ -12,6 +12,7 @@
 #include "platform/com/site.h"
 #include "platform/forms/msgbox.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -30,6 +31,11 @@ inline COLORREF colour(CVorloCtrl& c, com::DispId id) {
 }
 inline QString text(CVorloCtrl& c, com::DispId id) {
     return c.GetProperty(id).toString().value_or(QStringLiteral("<none>"));
+}
+
+// Runs what the controls posted, and what that posted in turn.
+inline void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
 }
 
 struct FakeSite : com::ContainerSite {
@@ -56,6 +62,7 @@ struct VorloTest : ::testing::Test {
 
     void SetUp() override {
         CRenderCache::Clear();
+        CVorloCtrl::ResetPushedState();
         container.resize(200, 120);
         ctrl->setClientSite(&site);
         std::uint32_t cookie = 0;
@@ -67,6 +74,7 @@ struct VorloTest : ::testing::Test {
         ctrl->destroyWindow();
         ctrl->setClientSite(nullptr);
         CRenderCache::Clear();
+        CVorloCtrl::ResetPushedState();
     }
 
     // A new control with its defaults, in run or design mode, its window at rect.

@@ -16,20 +16,7 @@ void mouseOn(QWidget* window, QEvent::Type type, QPoint at) {
     QCoreApplication::sendEvent(window, &e);
 }
 
-// Runs what the controls posted, and what that posted in turn.
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
-
 struct VorloInput : VorloTest {
-    void SetUp() override {
-        VorloTest::SetUp();
-        CVorloCtrl::ResetPushedState();
-    }
-    void TearDown() override {
-        VorloTest::TearDown();
-        CVorloCtrl::ResetPushedState();
-    }
     void mouse(QEvent::Type type, QPoint at) { mouseOn(ctrl->window(), type, at); }
     // Pressed at the centre, moved to and released at the point.
     void click(QPoint release) {

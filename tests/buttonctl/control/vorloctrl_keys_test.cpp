@@ -6,19 +6,7 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
-
 struct VorloKeys : VorloTest {
-    void SetUp() override {
-        VorloTest::SetUp();
-        CVorloCtrl::ResetPushedState();
-    }
-    void TearDown() override {
-        VorloTest::TearDown();
-        CVorloCtrl::ResetPushedState();
-    }
     // A new control in place of the fixture's, in run mode.
     void createAnew() {
         ctrl->destroyWindow();

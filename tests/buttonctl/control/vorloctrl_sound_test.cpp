@@ -13,10 +13,6 @@ namespace {
 const QByteArray kDown = "RIFF-down";
 const QByteArray kUp = "RIFF-up";
 
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
-
 struct VorloSound : VorloTest {
     media::SilentSoundBackend* backend = nullptr;
     QTemporaryDir dir;
@@ -26,12 +22,10 @@ struct VorloSound : VorloTest {
         auto silent = std::make_unique<media::SilentSoundBackend>();
         backend = silent.get();
         media::setSoundBackend(std::move(silent));
-        CVorloCtrl::ResetPushedState();
     }
     void TearDown() override {
         VorloTest::TearDown();
         media::setSoundBackend(nullptr);
-        CVorloCtrl::ResetPushedState();
     }
     QString wave(const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
