@@ -20,10 +20,7 @@ private:
     using Hook = void (CVorloCtrl::*)(com::DispId);
 
     template <class> struct FieldOf;
-    template <class C, class F> struct FieldOf<F C::*> {
-        using Class = C;
-        using Type = F;
-    };
+    template <class C, class F> struct FieldOf<F C::*> { using Class = C; };
 
     // The field a member pointer names: the control's own, the face's parameter block, or the
     // caption's text.
@@ -89,11 +86,6 @@ private:
         return com::S_OK;
     }
 
-    template <auto Get> static com::HRESULT getVia(CVorloCtrl& c, const Row&, com::Args&, com::Variant& out) {
-        out = com::Variant((c.*Get)());
-        return com::S_OK;
-    }
-
     template <auto Put> static com::HRESULT putVia(CVorloCtrl& c, const Row& row, com::Args&, const com::Variant& in) {
         typename com::SetterArgument<decltype(Put)>::type v{};
         com::HRESULT error = com::S_OK;
@@ -114,10 +106,6 @@ private:
 
     // The sub-objects of the surfaces, the texts and the texture.
     template <int Index> static com::HRESULT getSubObject(CVorloCtrl& c, const Row&, com::Args&, com::Variant& out);
-
-    template <auto Method> static com::HRESULT call(CVorloCtrl& c, com::Args& args, com::Variant& out) {
-        return com::methodOf<CVorloCtrl, Method>(c, args, out);
-    }
 
     static const Row rows[];
 };
@@ -248,9 +236,9 @@ template <int Index> com::HRESULT VorloMembers::getSubObject(CVorloCtrl& c, cons
 
 #define FIELD(f) getField<&f>, putField<&f>
 #define FIELD_HOOK(f, hook) getField<&f>, putField<&f, &CVorloCtrl::hook>
-#define VIA(get, put) getVia<&CVorloCtrl::get>, putVia<&CVorloCtrl::put>
+#define VIA(get, put) com::getterOf<CVorloCtrl, &CVorloCtrl::get, Row>, putVia<&CVorloCtrl::put>
 #define FONT(n) getFont<n>, putFont<n>
-#define CALL(m) call<&CVorloCtrl::m>
+#define CALL(m) com::methodOf<CVorloCtrl, &CVorloCtrl::m>
 
 // clang-format off
 const VorloRow VorloMembers::rows[] = {
@@ -428,7 +416,7 @@ const VorloRow VorloMembers::rows[] = {
     method(147, "ClearButtonCache", V::Void, 0, {}, CALL(ClearButtonCache)),
     prop(-518, "Caption", V::String, kBound | com::Stock | com::DefaultBind, VIA(GetCaption, PutCaption), M),
     prop(-514, "Enabled", V::Bool, kBound | com::Stock, VIA(GetEnabled, PutEnabled), R),
-    readOnly(-515, "hWnd", V::Handle, com::Stock, getVia<&CVorloCtrl::WindowHandle>),
+    readOnly(-515, "hWnd", V::Handle, com::Stock, com::getterOf<CVorloCtrl, &CVorloCtrl::WindowHandle, Row>),
     method(-551, "DoClick", V::Void, com::Stock, {}, CALL(DoClick)),
     method(-550, "Refresh", V::Void, com::Stock, {}, CALL(Refresh)),
     method(-552, "AboutBox", V::Void, com::Stock, {}, nullptr),

@@ -14,13 +14,6 @@ namespace {
 using K = com::MemberKind;
 using V = com::VType;
 
-// An OLE colour as the sub-objects store it: automatic (-1) stays, anything else is translated;
-// nullopt for a colour without translation, which leaves the stored one as it is.
-std::optional<COLORREF> Translated(std::uint32_t oleColour) {
-    if (oleColour == kNoColor) return kNoColor;
-    return com::TranslateOleColor(oleColour);
-}
-
 } // namespace
 
 // --- CSurfaceColor ---
@@ -57,7 +50,7 @@ void CSurfaceColor::SetOwner(CSubObjectOwner* owner, CColor* color) {
 }
 
 void CSurfaceColor::SetColor(std::uint32_t oleColour) {
-    const std::optional<COLORREF> c = Translated(oleColour);
+    const std::optional<COLORREF> c = com::TranslateOleColor(oleColour);
     if (!c) return;
     m_color->SetColor(*c);
     m_owner->RefreshLayout(false);
@@ -151,15 +144,22 @@ com::HRESULT CTextDescriptor::getColour(CTextDescriptor& d, const Row& row, com:
     return com::S_OK;
 }
 
-com::HRESULT CTextDescriptor::putColour(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
-    std::uint32_t v = 0;
+template <class V, class Store>
+com::HRESULT CTextDescriptor::Set(CTextDescriptor& d, const com::Variant& in, Store store) {
+    V v{};
     com::HRESULT error = com::S_OK;
     if (!com::value(in, v, error)) return error;
-    const std::optional<COLORREF> c = Translated(v);
-    if (!c) return com::S_OK;
-    d.m_text->*row.extra.colour = *c;
-    d.Changed();
+    if (store(*d.m_text, v)) d.m_owner->RedrawButton(true);
     return com::S_OK;
+}
+
+com::HRESULT CTextDescriptor::putColour(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
+    return Set<std::uint32_t>(d, in, [&](CText& t, std::uint32_t v) {
+        // Automatic (-1) stays; a colour without translation leaves the stored one as it is.
+        const std::optional<COLORREF> c = com::TranslateOleColor(v);
+        if (c) t.*row.extra.colour = *c;
+        return c.has_value();
+    });
 }
 
 com::HRESULT CTextDescriptor::getNumber(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
@@ -168,12 +168,10 @@ com::HRESULT CTextDescriptor::getNumber(CTextDescriptor& d, const Row& row, com:
 }
 
 com::HRESULT CTextDescriptor::putNumber(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
-    std::int16_t v = 0;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    d.m_text->*row.extra.number = v;
-    d.Changed();
-    return com::S_OK;
+    return Set<std::int16_t>(d, in, [&](CText& t, std::int16_t v) {
+        t.*row.extra.number = v;
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::getBoolean(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
@@ -182,12 +180,10 @@ com::HRESULT CTextDescriptor::getBoolean(CTextDescriptor& d, const Row& row, com
 }
 
 com::HRESULT CTextDescriptor::putBoolean(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
-    bool v = false;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    d.m_text->*row.extra.boolean = v ? 1 : 0;
-    d.Changed();
-    return com::S_OK;
+    return Set<bool>(d, in, [&](CText& t, bool v) {
+        t.*row.extra.boolean = v ? 1 : 0;
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::getFlag(CTextDescriptor& d, const Row& row, com::Args&, com::Variant& out) {
@@ -196,36 +192,27 @@ com::HRESULT CTextDescriptor::getFlag(CTextDescriptor& d, const Row& row, com::A
 }
 
 com::HRESULT CTextDescriptor::putFlag(CTextDescriptor& d, const Row& row, com::Args&, const com::Variant& in) {
-    bool v = false;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    if (v)
-        d.m_text->Flags |= row.extra.flag;
-    else
-        d.m_text->Flags &= ~row.extra.flag;
-    d.Changed();
-    return com::S_OK;
+    return Set<bool>(d, in, [&](CText& t, bool v) {
+        t.Flags = v ? t.Flags | row.extra.flag : t.Flags & ~row.extra.flag;
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::putSpecialEffect(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
-    std::int16_t v = 0;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    if (v < EFFECT_NONE || v > EFFECT_FLOATINGHALO) return com::S_OK;
-    d.m_text->SpecialEffect = v;
-    d.Changed();
-    return com::S_OK;
+    return Set<std::int16_t>(d, in, [](CText& t, std::int16_t v) {
+        if (v < EFFECT_NONE || v > EFFECT_FLOATINGHALO) return false;
+        t.SpecialEffect = v;
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::putAngle(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
-    std::int16_t v = 0;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    // A frame draws its caption along its edge: it has no angle of its own.
-    if (d.m_owner->Style() == STYLE_FRAME) return com::S_OK;
-    d.m_text->Angle = std::clamp<std::int16_t>(v, -180, 180);
-    d.Changed();
-    return com::S_OK;
+    return Set<std::int16_t>(d, in, [&](CText& t, std::int16_t v) {
+        // A frame draws its caption along its edge: it has no angle of its own.
+        if (d.m_owner->Style() == STYLE_FRAME) return false;
+        t.Angle = std::clamp<std::int16_t>(v, -180, 180);
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::getTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out) {
@@ -234,12 +221,10 @@ com::HRESULT CTextDescriptor::getTransparentFactor(CTextDescriptor& d, const Row
 }
 
 com::HRESULT CTextDescriptor::putTransparentFactor(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
-    std::int16_t v = 0;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    d.m_text->opacity = static_cast<std::int16_t>(255 - std::clamp<std::int16_t>(v, 0, 255));
-    d.Changed();
-    return com::S_OK;
+    return Set<std::int16_t>(d, in, [](CText& t, std::int16_t v) {
+        t.opacity = static_cast<std::int16_t>(255 - std::clamp<std::int16_t>(v, 0, 255));
+        return true;
+    });
 }
 
 com::HRESULT CTextDescriptor::getString(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out) {
@@ -248,12 +233,10 @@ com::HRESULT CTextDescriptor::getString(CTextDescriptor& d, const Row&, com::Arg
 }
 
 com::HRESULT CTextDescriptor::putString(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in) {
-    QString v;
-    com::HRESULT error = com::S_OK;
-    if (!com::value(in, v, error)) return error;
-    d.m_text->SetText(v);
-    d.Changed();
-    return com::S_OK;
+    return Set<QString>(d, in, [](CText& t, const QString& v) {
+        t.SetText(v);
+        return true;
+    });
 }
 
 // --- CTexture ---

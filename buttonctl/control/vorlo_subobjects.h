@@ -101,8 +101,9 @@ private:
     static com::HRESULT getString(CTextDescriptor& d, const Row&, com::Args&, com::Variant& out);
     static com::HRESULT putString(CTextDescriptor& d, const Row&, com::Args&, const com::Variant& in);
 
-    // The end of every set: the face drawn anew from a rebuilt picture.
-    void Changed() { m_owner->RedrawButton(true); }
+    // A set: the value converted to V, stored into the text by store (false when the value changes
+    // nothing), and the face drawn anew from a rebuilt picture.
+    template <class V, class Store> static com::HRESULT Set(CTextDescriptor& d, const com::Variant& in, Store store);
 
     CSubObjectOwner* m_owner = nullptr;
     CText* m_text = nullptr;

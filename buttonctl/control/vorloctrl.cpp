@@ -32,21 +32,19 @@ void registerResourcesOnce() {
 CVorloCtrl::CVorloCtrl() {
     registerResourcesOnce();
     m_fonts.fill(DefaultFont());
-    for (auto& s : m_surfaceObjects) s = com::make<CSurfaceColor>();
-    for (auto& t : m_textObjects) t = com::make<CTextDescriptor>();
-    m_textureObject = com::make<CTexture>();
-    LinkSubObjects();
     CGdiPlusInit::AddUser();
 }
 
 CVorloCtrl::~CVorloCtrl() {
     destroyWindow();
-    // A container may still hold a font object: it answers nothing more.
+    // A container may still hold a font object or a sub-object: it answers nothing more.
     for (const com::Ptr<CFontObject>& font : m_fontObjects)
         if (font) font->Detach();
-    for (const auto& s : m_surfaceObjects) s->SetOwner(nullptr, nullptr);
-    for (const auto& t : m_textObjects) t->SetOwner(nullptr, nullptr);
-    m_textureObject->SetOwner(nullptr);
+    for (const auto& s : m_surfaceObjects)
+        if (s) s->SetOwner(nullptr, nullptr);
+    for (const auto& t : m_textObjects)
+        if (t) t->SetOwner(nullptr, nullptr);
+    if (m_textureObject) m_textureObject->SetOwner(nullptr);
     CGdiPlusInit::RemoveUser();
 }
 
@@ -62,12 +60,13 @@ QFont CVorloCtrl::DefaultFont() {
 }
 
 void CVorloCtrl::LinkSubObjects() {
-    // Surfaces in the order of their properties: normal, mouse over, interior, focus, disabled, pressed.
-    BtnParams& p = m_renderer.Params();
-    CColor* surfaces[] = {&p.colorBack, &p.colorMO, &p.colorIntern, &p.colorFocus, &p.colorDisabled, &p.colorPressed};
-    for (size_t i = 0; i < m_surfaceObjects.size(); ++i) m_surfaceObjects[i]->SetOwner(this, surfaces[i]);
-    for (size_t i = 0; i < m_textObjects.size(); ++i) m_textObjects[i]->SetOwner(this, &m_texts[i]);
-    m_textureObject->SetOwner(this);
+    // The surface properties go normal, mouse over, interior, focus, disabled, pressed.
+    static constexpr int elements[] = {0, 1, 3, 2, 4, 5};
+    for (size_t i = 0; i < m_surfaceObjects.size(); ++i)
+        if (m_surfaceObjects[i]) m_surfaceObjects[i]->SetOwner(this, SurfaceOf(m_renderer.Params(), elements[i]));
+    for (size_t i = 0; i < m_textObjects.size(); ++i)
+        if (m_textObjects[i]) m_textObjects[i]->SetOwner(this, &m_texts[i]);
+    if (m_textureObject) m_textureObject->SetOwner(this);
 }
 
 void CVorloCtrl::initNew() { SetPropertyDefaults(); }
@@ -108,9 +107,7 @@ void CVorloCtrl::SetPropertyDefaults() {
     BtnParams defaults;
     defaults.clientWidth = p.clientWidth;
     defaults.clientHeight = p.clientHeight;
-    for (CColor BtnParams::*colour : {&BtnParams::colorBack, &BtnParams::colorIntern, &BtnParams::colorMO,
-                                      &BtnParams::colorFocus, &BtnParams::colorDisabled, &BtnParams::colorPressed})
-        defaults.*colour = p.*colour;
+    for (int element = 0; element < 6; ++element) *SurfaceOf(defaults, element) = *SurfaceOf(p, element);
     p = defaults;
     m_renderer.SetPictureVisible(true);
     m_renderer.SetTextCaptionAlignment(1);

@@ -168,8 +168,8 @@ using VorloRow = com::Member<CVorloCtrl, vorlo::Rule>;
 // turns the window's input into visual states and events. Its window (VorloFenster) only hands
 // paint and input to it.
 //
-// Calls by member number go through the member table of the class (vorlo_members.cpp), which binds
-// the numbers to the getters and setters below.
+// Calls by member number go through the member table of the class (vorlo_members.cpp): its rows
+// bind the numbers to the fields, the sets with more to them (Put...) and the methods below.
 class CVorloCtrl : public com::Control, public CRenderHost, public CSubObjectOwner {
     friend class VorloMembers;
 
@@ -208,7 +208,6 @@ public:
     // Off: nothing is drawn and rebuilds are only remembered; on: redrawn at once, with one
     // rebuild when any was asked for meanwhile.
     void SetAutomaticRefresh(bool on);
-    bool AutomaticRefresh() const { return m_automaticRefresh; }
     void RedrawButton(bool rebuild) override;
     void OnAppearanceChanged();
     void UpdateLayout(bool redraw);
@@ -229,6 +228,9 @@ public:
     // --- media slots ---
     bool LoadPictureFile(const QString& name, com::DispId dispid);
     bool LoadCustomShapePicture(const QString& name);
+    // The custom shape becomes the picture (a mask, or masked by its transparent colour); the
+    // window takes its size when the shape is the custom one.
+    void SetCustomShape(const CDIB& image);
     void SetPictureFromData(const CDIB& image);
     void LoadInternalPicture();
     void ClearInternalPictures();
@@ -240,18 +242,14 @@ public:
     const CDIB* GetPicturePressedImage() const;
     const CDIB* GetPictureMouseOverImage() const;
     const CDIB* GetPictureDisabledImage() const;
-    const CDIB& TextureImage() const { return m_textureImage; }
     const CAnim& Animation(int slot) const { return m_anims[static_cast<size_t>(slot)]; }
     const CSound& Sound(int slot) const { return m_sounds[static_cast<size_t>(slot)]; }
-    const CCursor& CursorMedium() const { return m_cursor; }
 
     // --- animations (timers 10, 11, 12 of the window) ---
     void StartNormalAnimation();
     void StartPressedAnimation();
     void StartMouseOverAnimation();
     void StopAnimations();
-    // 0 none, 1 normal, 2 mouse over, 3 pressed.
-    int AnimationState() const { return m_animState; }
     void OnAnimationTimer(int slot);
 
     // --- input of the window ---
@@ -273,7 +271,6 @@ public:
     void DoClick() { OnClick(); }
     void SetMouseCapture(bool on) { m_mouseCapture = on; }
     bool IsMouseDown() const { return m_mouseDown; }
-    bool IsPointerInside() const { return m_pointerInside; }
     bool IsChecked() const { return m_checked; }
     // The pointer came over the window, left it, or stands at (x, y) when the hover poll asks.
     void OnSetCursor();
@@ -322,7 +319,6 @@ public:
     // What a value of a property is called in browsers and pages ("Rounded rectangle"); empty for a
     // value without a name. dispid 10000 names the text effects, 10001 the gradients.
     static QString ValueText(com::DispId dispid, int value);
-    std::int16_t GetStyle() const { return m_style; }
     bool GetOptionGroupDelimiter() const { return m_optionGroupDelimiter; }
     QString GetCaption() const { return m_texts[0].GetText(); }
     bool GetEnabled() const { return m_enabled; }
@@ -337,6 +333,9 @@ public:
     void SetNSContainerColor(std::uint32_t colour);
     COLORREF NSContainerColor() const { return m_nsContainerColor; }
     std::int32_t SetPictureFromHandle(std::int16_t index, com::Handle bitmap);
+    // A picture into slot index (normal, pressed, mouse over, custom shape, texture, disabled), as
+    // SetPictureFromHandle and SetPictureFromMemory place it; false for an index outside.
+    bool PlacePicture(std::int16_t index, const CDIB& picture);
     std::int32_t SetPictureFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size);
     std::int32_t SetAnimFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size);
     std::int32_t SetCursorFromHandle(com::Handle cursor);
@@ -476,7 +475,7 @@ private:
     CText* PutText(int position, const QString& text);
     // The surface colour of an element: 0 normal, 1 mouse over, 2 focus, 3 interior, 4 disabled,
     // 5 pressed; null outside.
-    CColor* SurfaceAt(int element);
+    static CColor* SurfaceOf(BtnParams& params, int element);
     // The window takes the size of the custom shape; ChangedSize fires.
     void SizeToCustomShape();
     void ResizeWindow(int width, int height);
@@ -484,6 +483,8 @@ private:
     bool LoadDefaultCustomShape();
     // The slot of a picture property, -1 for the texture and others.
     static int PictureSlotOf(com::DispId dispid);
+    // The still-picture slot of a method's picture index (normal, pressed, mouse over, disabled).
+    static int StillSlotOf(int index);
     QString& PictureName(int slot);
     QString* SoundName(com::DispId dispid, int* slot);
     // What follows the store of a property whose row names it: the medium of a name loaded, the

@@ -237,12 +237,17 @@ bool CVorloCtrl::LoadCustomShapePicture(const QString& name) {
         errorOpening(name);
         return false;
     }
+    SetCustomShape(image);
+    return true;
+}
+
+void CVorloCtrl::SetCustomShape(const CDIB& image) {
+    // A 1-bit picture is the mask itself; a deeper one is masked by its transparent colour.
     if (image.BitCount() == 1)
         m_renderer.CustomPicture() = image;
     else
         SetPictureFromData(image);
     if (m_renderer.Params().Shape == SHAPE_CUSTOM) SizeToCustomShape();
-    return true;
 }
 
 void CVorloCtrl::SetPictureFromData(const CDIB& image) {

@@ -9,6 +9,7 @@
 #include "buttonctl/control/vorlofont.h"
 
 #include "platform/com/qt/gdiobjects.h"
+#include "platform/media/sound.h"
 
 #include <QPainter>
 
@@ -57,10 +58,6 @@ SharedSettings& shared() {
 std::optional<QByteArray> block(const QByteArray& data, std::int32_t size) {
     if (size < 0 || size > data.size()) return std::nullopt;
     return data.left(size);
-}
-
-bool isWave(const QByteArray& bytes) {
-    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
 } // namespace
@@ -169,8 +166,7 @@ void CVorloCtrl::GetTextSettingOnPos(std::int16_t position, std::optional<QByteA
 
 // --- surface colours ---
 
-CColor* CVorloCtrl::SurfaceAt(int element) {
-    BtnParams& p = m_renderer.Params();
+CColor* CVorloCtrl::SurfaceOf(BtnParams& p, int element) {
     switch (element) {
     case 0: return &p.colorBack;
     case 1: return &p.colorMO;
@@ -184,7 +180,7 @@ CColor* CVorloCtrl::SurfaceAt(int element) {
 
 void CVorloCtrl::SetSurfaceColor(std::int16_t element, std::uint32_t colour, std::int16_t gradientFactor,
                                  std::int16_t render3D) {
-    CColor* c = SurfaceAt(element);
+    CColor* c = SurfaceOf(m_renderer.Params(), element);
     if (!c) return;
     // The colour comes as RGB (or -1); the gradient type stays.
     ColorDesc desc;
@@ -198,7 +194,7 @@ void CVorloCtrl::SetSurfaceColor(std::int16_t element, std::uint32_t colour, std
 
 void CVorloCtrl::GetSurfaceColor(std::int16_t element, std::optional<std::int32_t>& colour,
                                  std::optional<std::int16_t>& gradientFactor, std::optional<std::int16_t>& render3D) {
-    const CColor* c = SurfaceAt(element);
+    const CColor* c = SurfaceOf(m_renderer.Params(), element);
     if (!c) return;
     colour = static_cast<std::int32_t>(c->GetColor());
     gradientFactor = c->GetGradientFactor();
@@ -229,57 +225,51 @@ void CVorloCtrl::SetNSContainerColor(std::uint32_t colour) {
 
 // --- media from handles and memory ---
 
-namespace {
+int CVorloCtrl::StillSlotOf(int index) { return index == PICTURE_DISABLED ? int(SLOT_DISABLED) : index; }
 
-// A picture the methods hand in, copied into the slot's image; false when it cannot be read.
-bool copyPicture(CDIB& target, const QImage& image) { return !image.isNull() && target.CreateFromBitmap(image); }
-
-} // namespace
-
-std::int32_t CVorloCtrl::SetPictureFromHandle(std::int16_t index, com::Handle bitmap) {
-    const QImage* image = com::gdi::Bitmap(bitmap);
-    if (!image || index < PICTURE_NORMAL || index > PICTURE_DISABLED) return 0;
-    CDIB picture;
-    if (!copyPicture(picture, *image)) return 0;
+bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
     switch (index) {
     case PICTURE_CUSTOM:
-        if (picture.BitCount() == 1)
-            m_renderer.CustomPicture() = picture;
-        else
-            SetPictureFromData(picture);
+        SetCustomShape(picture);
         m_pictureCustomName = QStringLiteral("Bmp");
-        // As a loaded file: the window takes the shape's size when the shape is the custom one.
-        if (m_renderer.Params().Shape == SHAPE_CUSTOM) SizeToCustomShape();
         UpdateLayout(true);
-        return 1;
+        return true;
     case PICTURE_TEXTURE:
         m_textureImage = picture;
         m_textureName = QStringLiteral("Bmp");
         UpdateLayout(false);
-        return 1;
-    default: {
-        const int slot = index == PICTURE_DISABLED ? int(SLOT_DISABLED) : int(index);
+        return true;
+    case PICTURE_NORMAL:
+    case PICTURE_PRESSED:
+    case PICTURE_MOUSEOVER:
+    case PICTURE_DISABLED: {
+        const int slot = StillSlotOf(index);
         m_pictures[static_cast<size_t>(slot)] = picture;
         if (slot != SLOT_DISABLED) {
             m_anims[static_cast<size_t>(slot)].Free();
             if (slot == SLOT_NORMAL && m_animState == 1) StopAnimations();
         }
         OnAppearanceChanged();
-        return 1;
+        return true;
     }
+    default: return false;
     }
+}
+
+std::int32_t CVorloCtrl::SetPictureFromHandle(std::int16_t index, com::Handle bitmap) {
+    const QImage* image = com::gdi::Bitmap(bitmap);
+    CDIB picture;
+    if (!image || image->isNull() || !picture.CreateFromBitmap(*image)) return 0;
+    return PlacePicture(index, picture) ? 1 : 0;
 }
 
 std::int32_t CVorloCtrl::SetPictureFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
     const std::optional<QByteArray> bytes = block(data, size);
     CDIB picture;
-    if (!bytes || index < PICTURE_NORMAL || index > PICTURE_DISABLED || !picture.CreateFromPackedDib(*bytes)) return 0;
-    const com::Handle h = com::gdi::CreateBitmap(picture.CreateBitmap());
-    const std::int32_t done = SetPictureFromHandle(index, h);
-    com::gdi::DeleteObject(h);
-    if (done && index != PICTURE_CUSTOM && index != PICTURE_TEXTURE)
-        PictureName(index == PICTURE_DISABLED ? int(SLOT_DISABLED) : int(index)) = QStringLiteral("Bmp");
-    return done;
+    if (!bytes || !picture.CreateFromPackedDib(*bytes) || !PlacePicture(index, picture)) return 0;
+    // Every slot names where its picture came from.
+    if (index != PICTURE_CUSTOM && index != PICTURE_TEXTURE) PictureName(StillSlotOf(index)) = QStringLiteral("Bmp");
+    return 1;
 }
 
 std::int32_t CVorloCtrl::SetAnimFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
@@ -310,7 +300,7 @@ std::int32_t CVorloCtrl::SetCursorFromHandle(com::Handle cursor) {
 
 std::int32_t CVorloCtrl::SetSoundFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
     const std::optional<QByteArray> bytes = block(data, size);
-    if (!bytes || index < 0 || index > 3 || !isWave(*bytes)) return 0;
+    if (!bytes || index < 0 || index > 3 || !media::isWave(*bytes)) return 0;
     m_sounds[static_cast<size_t>(index)].SetData(*bytes);
     static constexpr com::DispId names[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP,
                                             vorlo::DISPID_SOUNDMOUSEOVER, vorlo::DISPID_SOUNDMOUSEOUT};
@@ -341,7 +331,7 @@ void CVorloCtrl::SetBackPicture(com::Handle bitmap) {
     if (m_style == 5 || m_style == 6) {
         CDIB& back = m_renderer.BackPicture();
         back.Free();
-        if (image) copyPicture(back, *image);
+        if (image && !image->isNull()) back.CreateFromBitmap(*image);
         UpdateLayout(true);
     }
     com::gdi::DeleteObject(bitmap);
@@ -443,7 +433,7 @@ void CVorloCtrl::ResetProperties() {
     LoadDefaultCustomShape();
     m_fonts.fill(DefaultFont());
     for (CText& t : m_texts) t.Reset();
-    for (int element = 0; element < 6; ++element) SurfaceAt(element)->Reset();
+    for (int element = 0; element < 6; ++element) SurfaceOf(m_renderer.Params(), element)->Reset();
     m_renderer.Params().colorBack.SetColor(0xC0C0C0);
     if (oldStyle != 0) ApplyStyle(oldStyle);
     UpdateLayout(true);
@@ -481,9 +471,17 @@ void CVorloCtrl::SetFont(int position, const QFont& font) {
 }
 
 com::Ptr<com::Unknown> CVorloCtrl::SubObject(int index) {
-    if (index >= 0 && index < 6) return m_surfaceObjects[static_cast<size_t>(index)];
-    if (index >= 6 && index < 15) return m_textObjects[static_cast<size_t>(index - 6)];
-    if (index == 15) return m_textureObject;
+    // Made when a container first asks for one; from then on it is the same object.
+    auto made = [this](auto& object) {
+        if (!object) {
+            object = com::make<typename std::decay_t<decltype(object)>::element_type>();
+            LinkSubObjects();
+        }
+        return com::Ptr<com::Unknown>(object);
+    };
+    if (index >= 0 && index < 6) return made(m_surfaceObjects[static_cast<size_t>(index)]);
+    if (index >= 6 && index < 15) return made(m_textObjects[static_cast<size_t>(index - 6)]);
+    if (index == 15) return made(m_textureObject);
     return {};
 }
 
@@ -596,7 +594,9 @@ std::optional<com::Variant> CVorloCtrl::predefinedValue(com::DispId id, std::int
 }
 
 std::optional<QString> CVorloCtrl::displayString(com::DispId id) {
-    if (!among(id, {11, 13, 14, 24, 27, 37, 40, 41, 43, 48, 74, 78, 87, 88, 95, 108, 127, 140})) return std::nullopt;
+    // The browser shows the text of every value it offers, but for the corner factor's two names.
+    if (!among(id, kPredefined) || id == vorlo::DISPID_ROUNDNESS || id == vorlo::DISPID_CORNERFACTOR)
+        return std::nullopt;
     const std::optional<std::int16_t> value = GetProperty(id).toI2();
     const QString text = value ? ValueText(id, *value) : QString();
     if (text.isEmpty()) return std::nullopt;

@@ -2,9 +2,6 @@
 
 #include "buttonctl/control/vorloctrl.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // The numbers of a font object's properties, as every font object of the layer has them.
@@ -69,16 +66,6 @@ bool write(QFont& f, com::DispId id, const com::Variant& v) {
     }
 }
 
-constexpr com::DispId kProperties[] = {NAME, SIZE, BOLD, ITALIC, UNDERLINE, STRIKETHROUGH, WEIGHT, CHARSET};
-
-struct Name {
-    com::DispId id;
-    const char* name;
-};
-constexpr Name kNames[] = {{NAME, "Name"},     {SIZE, "Size"},           {BOLD, "Bold"},
-                           {ITALIC, "Italic"}, {UNDERLINE, "Underline"}, {STRIKETHROUGH, "Strikethrough"},
-                           {WEIGHT, "Weight"}, {CHARSET, "Charset"}};
-
 } // namespace
 
 const com::Guid& CFontObject::iid() {
@@ -86,37 +73,32 @@ const com::Guid& CFontObject::iid() {
     return id;
 }
 
-void* CFontObject::QueryInterface(const com::Guid& id) {
-    if (id == iid() || id == com::IID_IDispatch) {
-        AddRef();
-        return static_cast<com::Dispatch*>(this);
-    }
-    return Unknown::QueryInterface(id);
+const com::MemberTable<CFontObject>& CFontObject::Table() {
+    using V = com::VType;
+    static const Row rows[] = {
+        com::propertyRow<CFontObject>(NAME, "Name", V::String, &get, &put),
+        com::propertyRow<CFontObject>(SIZE, "Size", V::Variant, &get, &put),
+        com::propertyRow<CFontObject>(BOLD, "Bold", V::Bool, &get, &put),
+        com::propertyRow<CFontObject>(ITALIC, "Italic", V::Bool, &get, &put),
+        com::propertyRow<CFontObject>(UNDERLINE, "Underline", V::Bool, &get, &put),
+        com::propertyRow<CFontObject>(STRIKETHROUGH, "Strikethrough", V::Bool, &get, &put),
+        com::propertyRow<CFontObject>(WEIGHT, "Weight", V::I2, &get, &put),
+        com::propertyRow<CFontObject>(CHARSET, "Charset", V::I2, &get, &put),
+    };
+    static const com::MemberTable<CFontObject> t{rows};
+    return t;
 }
 
-com::HRESULT CFontObject::invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) {
-    if (std::find(std::begin(kProperties), std::end(kProperties), id) == std::end(kProperties))
-        return com::DISP_E_MEMBERNOTFOUND;
-    if (!m_owner) return com::E_UNEXPECTED;
-    if (kind == com::Invoke::Put) {
-        if (args.size() != 1) return com::DISP_E_BADPARAMCOUNT;
-        QFont font = m_owner->TextFont(m_position);
-        if (!write(font, id, args[0])) return com::E_INVALIDARG;
-        m_owner->SetFont(m_position, font);
-        return com::S_OK;
-    }
-    if (!args.empty()) return com::DISP_E_BADPARAMCOUNT;
-    if (result) *result = read(m_owner->TextFont(m_position), id);
+com::HRESULT CFontObject::get(CFontObject& f, const Row& row, com::Args&, com::Variant& out) {
+    out = read(f.m_owner->TextFont(f.m_position), row.id);
     return com::S_OK;
 }
 
-com::HRESULT CFontObject::idOfName(const QString& name, com::DispId* id) {
-    for (const Name& n : kNames)
-        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
-            if (id) *id = n.id;
-            return com::S_OK;
-        }
-    return com::DISP_E_UNKNOWNNAME;
+com::HRESULT CFontObject::put(CFontObject& f, const Row& row, com::Args&, const com::Variant& in) {
+    QFont font = f.m_owner->TextFont(f.m_position);
+    if (!write(font, row.id, in)) return com::E_INVALIDARG;
+    f.m_owner->SetFont(f.m_position, font);
+    return com::S_OK;
 }
 
 std::optional<QFont> CFontObject::FontOf(com::Dispatch& font) {

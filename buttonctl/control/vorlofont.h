@@ -12,22 +12,24 @@ class CVorloCtrl;
 // underline, strikethrough, weight, character set). It holds no font of its own: it reads and
 // changes the control's font of its position, and a change counts as a change of the control's font
 // property. Once the control is gone it answers E_UNEXPECTED.
-class CFontObject : public com::Dispatch {
+class CFontObject : public com::TableDispatch<CFontObject> {
 public:
     static const com::Guid& iid();
+    static const com::MemberTable<CFontObject>& Table();
+    bool IsLinked() const { return m_owner != nullptr; }
 
     CFontObject(CVorloCtrl* owner, int position) : m_owner(owner), m_position(position) {}
     void Detach() { m_owner = nullptr; }
-
-    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args& args, com::Variant* result) override;
-    com::HRESULT idOfName(const QString& name, com::DispId* id) override;
-    void* QueryInterface(const com::Guid& iid) override;
 
     // The font a font object describes, read through its dispatch interface (any font object, also
     // one of another library); nullopt when it does not answer as a font.
     static std::optional<QFont> FontOf(com::Dispatch& font);
 
 private:
+    using Row = com::Member<CFontObject>;
+    static com::HRESULT get(CFontObject& f, const Row& row, com::Args&, com::Variant& out);
+    static com::HRESULT put(CFontObject& f, const Row& row, com::Args&, const com::Variant& in);
+
     CVorloCtrl* m_owner;
     int m_position;
 };

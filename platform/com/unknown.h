@@ -46,6 +46,8 @@ private:
 // A counted reference to an object of the layer.
 template <class T> class Ptr {
 public:
+    using element_type = T;
+
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     // Takes a reference of its own.

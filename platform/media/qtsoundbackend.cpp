@@ -1,5 +1,7 @@
 #include "platform/media/qtsoundbackend.h"
 
+#include "platform/media/sound.h"
+
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
@@ -13,7 +15,7 @@
 namespace media {
 
 std::optional<WaveData> parseWave(const QByteArray& wave) {
-    if (wave.size() < 12 || !wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE") return std::nullopt;
+    if (!isWave(wave)) return std::nullopt;
     const char* p = wave.constData();
     qsizetype pos = 12;
     WaveData out;

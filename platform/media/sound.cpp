@@ -98,6 +98,11 @@ std::unique_ptr<SoundBackend> setSoundBackend(std::unique_ptr<SoundBackend> back
 
 bool isSoundBusy() { return g_busy.load(); }
 
+bool isWave(QByteArrayView bytes) {
+    return bytes.size() >= 12 && bytes.first(4) == QByteArrayView("RIFF") &&
+           bytes.sliced(8, 4) == QByteArrayView("WAVE");
+}
+
 int PlaySound(const QByteArray* data, std::uint32_t flags) {
     if (flags & SND_PURGE) {
         soundBackend().stop();

@@ -71,4 +71,7 @@ bool audioDeviceAvailable();
 int PlaySound(const QByteArray* data, std::uint32_t flags);
 bool isSoundBusy();
 
+// True for the bytes of a wave file: a RIFF file of the WAVE form.
+bool isWave(QByteArrayView bytes);
+
 } // namespace media

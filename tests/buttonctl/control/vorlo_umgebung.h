@@ -75,6 +75,7 @@ struct VorloTest : ::testing::Test {
         ctrl->setClientSite(nullptr);
         CRenderCache::Clear();
         CVorloCtrl::ResetPushedState();
+        CVorloCtrl::ResetSharedSettings();
     }
 
     // A new control with its defaults, in run or design mode, its window at rect.

@@ -205,6 +205,7 @@ TEST_F(VorloTest, TheHelperStringsAndTheBrowserListsNameTheValues) {
     ctrl->SetProperty(vorlo::DISPID_STYLE, 6);
     EXPECT_EQ(ctrl->displayString(vorlo::DISPID_STYLE), QStringLiteral("Enhanced Standard Radio Button"));
     EXPECT_EQ(ctrl->displayString(vorlo::DISPID_CAPTION), std::nullopt);
+    EXPECT_EQ(ctrl->displayString(vorlo::DISPID_CORNERFACTOR), std::nullopt) << "offered by number, shown as one";
     EXPECT_EQ(ctrl->propertyPage(vorlo::DISPID_HIGHLIGHTCOLOR), com::CLSID_StockColorPage);
     EXPECT_EQ(ctrl->propertyPage(vorlo::DISPID_FONTTEXTCAPTION), com::CLSID_StockFontPage);
     EXPECT_EQ(ctrl->propertyPage(vorlo::DISPID_BACKCOLOR), CLSID_VorloPropPage);
@@ -352,6 +353,39 @@ TEST_F(VorloTest, SubObjectsChangeTheControlWithoutReportingAndStayTheSameObject
     com::Args mode{std::int16_t(9)};
     texture->invoke(2, com::Invoke::Put, mode, nullptr);
     EXPECT_EQ(i2(*ctrl, vorlo::DISPID_TEXTUREMODE), TEXTURE_WHOLE);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VorloTest, ThePagesSettingsAreKeptPerControlAndForTheProcess) {
+    create();
+    com::Ptr<CVorloCtrl> other = com::make<CVorloCtrl>();
+    com::Args editing{0x8000000Fu, RGB(1, 2, 3), std::int32_t(5), std::int32_t(6)};
+    call(*ctrl, 86, editing);
+    EXPECT_EQ(ctrl->EditingTextColor(), RGB(212, 208, 200)) << "a system colour is translated";
+    EXPECT_EQ(ctrl->EditingBackColor(), RGB(1, 2, 3));
+    com::Args dir{std::int16_t(2), "/klaenge"}, outside{std::int16_t(4), "/nirgends"};
+    call(*ctrl, 107, dir);
+    call(*ctrl, 107, outside);
+    EXPECT_EQ(ctrl->TemplateBinDir(2), QStringLiteral("/klaenge"));
+    EXPECT_EQ(other->TemplateBinDir(2), QString()) << "each control has its own";
+
+    // Help links and the editing buttons belong to every control of the process.
+    com::Args link{std::int16_t(7), "https://hilfe.example/ressourcen"}, noPage{std::int16_t(10), "x"};
+    call(*ctrl, 93, link);
+    call(*ctrl, 93, noPage);
+    EXPECT_EQ(CVorloCtrl::HelpLink(7), QStringLiteral("https://hilfe.example/ressourcen"));
+    EXPECT_EQ(CVorloCtrl::HelpLink(10), QString());
+    com::Args keep{std::int16_t(2), std::int16_t(0)}, hide{std::int16_t(1), std::int16_t(0)};
+    call(*other, 94, keep);
+    EXPECT_TRUE(CVorloCtrl::EditingButtonsShown()) << "without bit 0 nothing changes";
+    call(*other, 94, hide);
+    EXPECT_FALSE(CVorloCtrl::EditingButtonsShown());
+    CVorloCtrl::ResetSharedSettings();
+    EXPECT_TRUE(CVorloCtrl::EditingButtonsShown());
+    EXPECT_EQ(CVorloCtrl::HelpLink(7), QString());
 }
 
 } // namespace
