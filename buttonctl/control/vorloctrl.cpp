@@ -77,70 +77,30 @@ void CVorloCtrl::onAmbientPropertyChange(com::DispId) {
     if (m_window) m_window->update();
 }
 
-void CVorloCtrl::SetPropertyDefaults() {
-    m_soundDownName.clear(), m_soundUpName.clear(), m_cursorName.clear();
-    m_soundMouseOverName.clear(), m_soundMouseOutName.clear();
-    m_pictureName.clear(), m_picturePressedName.clear(), m_pictureMouseOverName.clear();
-    m_pictureCustomName.clear(), m_textureName.clear(), m_pictureDisabledName.clear();
-    m_enableInternetLoadAtDT = false;
-    m_pictureTranspColor = 0x808000;
-    m_pictureTranspMode = 1;
-    m_picturePosition = 0;
-    m_pictureXOffset = m_pictureYOffset = 0;
-    m_buttonCustomFitPicture = false;
-    m_movePictureOnPress = true;
-    m_pictureKeepRatio = true;
-    m_foreColorDisabled = 0x808080;
-    m_captionWordWrapPerc = 90;
-    m_hyperlink.clear(), m_tagEx.clear();
-    m_clickable = true;
-    m_ignoreSpaceBar = false;
-    m_optimization = 0;
-    m_style = 0;
-    m_optionGroupDelimiter = false;
-    m_logPixels = 0;
-    m_cornerFactor = 60;
-
-    // The renderer's parameter block holds the defaults of the face; the six surface colours keep
-    // their state, and the client size is the window's.
-    BtnParams& p = m_renderer.Params();
-    BtnParams defaults;
-    defaults.clientWidth = p.clientWidth;
-    defaults.clientHeight = p.clientHeight;
-    for (int element = 0; element < 6; ++element) *SurfaceOf(defaults, element) = *SurfaceOf(p, element);
-    p = defaults;
-    m_renderer.SetPictureVisible(true);
-    m_renderer.SetTextCaptionAlignment(1);
-    m_renderer.SetIntensityLevel(m_cornerFactor);
-    m_renderer.SetFactorLevel(p.Slant);
-    // A normal surface without a colour is the classic button face.
-    if (p.colorBack.GetColor() == kNoColor) p.colorBack.SetColor(0xC0C0C0);
-    LinkSubObjects();
-    m_propertiesLoaded = true;
-}
-
 // --- the window ---
+
+void CVorloCtrl::ReloadMedia() {
+    // Local media came with the property set; addresses are fetched again.
+    for (com::DispId id : {vorlo::DISPID_PICTURE, vorlo::DISPID_PICTUREMOUSEOVER, vorlo::DISPID_PICTUREPRESSED})
+        if (!PictureName(PictureSlotOf(id)).isEmpty()) ReloadPicture(id);
+    if (m_pictureCustomName.isEmpty())
+        LoadDefaultCustomShape();
+    else
+        ReloadPicture(vorlo::DISPID_PICTURECUSTOM);
+    if (!m_textureName.isEmpty()) ReloadPicture(vorlo::DISPID_TEXTURE);
+    if (!m_pictureDisabledName.isEmpty()) ReloadPicture(vorlo::DISPID_PICTUREDISABLED);
+    for (com::DispId id :
+         {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER, vorlo::DISPID_SOUNDMOUSEOUT})
+        ReloadSound(id);
+    m_reloadOnCreate = false;
+}
 
 QWidget* CVorloCtrl::createWindow(QWidget* parent, const QRect& rect) {
     destroyWindow();
     m_window = new VorloFenster(*this, parent);
     m_window->setGeometry(rect);
     m_window->setEnabled(m_enabled);
-    if (m_reloadOnCreate) {
-        // Local media came with the property set; addresses are fetched again.
-        for (com::DispId id : {vorlo::DISPID_PICTURE, vorlo::DISPID_PICTUREMOUSEOVER, vorlo::DISPID_PICTUREPRESSED})
-            if (!PictureName(PictureSlotOf(id)).isEmpty()) ReloadPicture(id);
-        if (m_pictureCustomName.isEmpty())
-            LoadDefaultCustomShape();
-        else
-            ReloadPicture(vorlo::DISPID_PICTURECUSTOM);
-        if (!m_textureName.isEmpty()) ReloadPicture(vorlo::DISPID_TEXTURE);
-        if (!m_pictureDisabledName.isEmpty()) ReloadPicture(vorlo::DISPID_PICTUREDISABLED);
-        for (com::DispId id : {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER,
-                               vorlo::DISPID_SOUNDMOUSEOUT})
-            ReloadSound(id);
-        m_reloadOnCreate = false;
-    }
+    if (m_reloadOnCreate) ReloadMedia();
     ApplyCursor();
     if (rect.width() > 0) {
         m_clientRect = QRect(0, 0, rect.width(), rect.height());

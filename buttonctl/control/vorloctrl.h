@@ -30,6 +30,9 @@
 
 class CFontObject;
 class QPainter;
+namespace vorlo::persist {
+struct PropertySet;
+}
 class VorloFenster;
 
 // Member numbers of the control's properties and the events it fires. The numbers are fixed:
@@ -172,6 +175,7 @@ using VorloRow = com::Member<CVorloCtrl, vorlo::Rule>;
 // bind the numbers to the fields, the sets with more to them (Put...) and the methods below.
 class CVorloCtrl : public com::Control, public CRenderHost, public CSubObjectOwner {
     friend class VorloMembers;
+    friend class VorloPersist;
 
 public:
     CVorloCtrl();
@@ -196,8 +200,18 @@ public:
     com::Handle WindowHandle() const;
     void destroyWindow() override;
 
+    // --- the persisted property set ---
+    // Saved into and loaded from a stream or a property bag. A load reads the whole set first: a
+    // damaged one answers STG_E_READFAULT (stream) or E_INVALIDARG (bag) and changes nothing.
+    com::HRESULT loadStream(QByteArrayView stream) override;
+    com::HRESULT saveStream(QByteArray& stream) override;
+    com::HRESULT loadBag(const com::PropertyBag& bag) override;
+    com::HRESULT saveBag(com::PropertyBag& bag) override;
     // Every persisted property takes its default; the property set counts as exchanged.
     void SetPropertyDefaults();
+    // Black stored where "automatic" is meant (highlight, shadow, texture mix and container colours,
+    // the effect colours of the texts, the surfaces but the normal one) becomes -1.
+    void MigrateOldColors();
     // Links the sub-objects to the data they describe (after construction and after every load).
     void LinkSubObjects();
     bool PropertiesLoaded() const { return m_propertiesLoaded; }
@@ -442,6 +456,10 @@ private:
     // Slots of the still pictures and animations: normal, pressed, mouse over, disabled.
     enum PictureSlot { SLOT_NORMAL = 0, SLOT_PRESSED = 1, SLOT_MOUSEOVER = 2, SLOT_DISABLED = 3 };
 
+    // Takes a property set read from storage; null: the damaged result.
+    com::HRESULT Load(const vorlo::persist::PropertySet* set, com::HRESULT damaged);
+    // Media named by internet addresses are fetched again.
+    void ReloadMedia();
     // Brings a number into the range of its rule; false when the set changes nothing.
     bool Admit(const vorlo::Rule& rule, std::int16_t& v, std::int16_t current) const;
     // What follows a set by its row: the change reported, the modified flag, the tail.

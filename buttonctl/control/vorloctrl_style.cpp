@@ -34,9 +34,12 @@ void CVorloCtrl::ApplyStyle(int old) {
         SetProperty(vorlo::DISPID_SURFACE, std::int16_t(SURFACE_FLAT));
         SetProperty(vorlo::DISPID_BUTTONRAISEFACTOR, std::int16_t(0));
         if (userMode()) SetProperty(vorlo::DISPID_MOVEPICTUREONPRESS, false);
-        SetProperty(vorlo::DISPID_PICTUREXOFFSET, std::int16_t(8));
-        SetProperty(vorlo::DISPID_PICTUREPOSITION, std::int16_t(4));
-        SetProperty(vorlo::DISPID_SPECIALEFFECTFACTOR, std::int16_t(2));
+        // The picture beside the text is the new style's start; a button of this style keeps its own.
+        if (old != m_style) {
+            SetProperty(vorlo::DISPID_PICTUREXOFFSET, std::int16_t(8));
+            SetProperty(vorlo::DISPID_PICTUREPOSITION, std::int16_t(4));
+            SetProperty(vorlo::DISPID_SPECIALEFFECTFACTOR, std::int16_t(2));
+        }
         LoadInternalPicture();
         resumeDrawing();
         break;

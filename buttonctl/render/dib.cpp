@@ -147,6 +147,7 @@ const std::uint8_t* CDIB::Bits() const {
 }
 
 void CDIB::Adopt(QByteArray packed) {
+    m_keptSource.clear();
     m_dib = std::move(packed);
     m_imageSize = static_cast<std::uint32_t>(rowBytes(Width(), BitCount()) * Height());
     m_palette = CreateDIBPalette(false);
@@ -306,6 +307,7 @@ void CDIB::Copy(const CDIB& other) {
 void CDIB::Free() {
     // A borrowed bitmap belongs to someone else; only the flag is dropped.
     m_bBorrowed = 0;
+    m_keptSource.clear();
     m_dib.clear();
     m_palette.clear();
     m_imageSize = 0;

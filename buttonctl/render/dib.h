@@ -173,4 +173,7 @@ private:
     int m_xResolution = 150;
     int m_yResolution = 150;
     QString m_sourcePath;
+    // The file bytes a picture exchanged with its path arrived with: stored again when that file
+    // has gone, so that saving what was loaded never encodes the picture anew.
+    QByteArray m_keptSource;
 };

@@ -388,11 +388,14 @@ bool CDIB::SerializeBlob(CArchive& ar, bool compressed) {
         ar.WriteInt32(m_xResolution);
         if (m_sourcePath.isEmpty()) return WriteCompressed(ar);
         // The file as it came, so that a compressed picture is not blown up into pixels. A file
-        // that has gone is replaced by the picture as JPEG, encoded in memory.
+        // that has gone is replaced by the bytes it arrived with, else by the picture as JPEG,
+        // encoded in memory.
         QFile file(m_sourcePath);
         QByteArray bytes;
         if (file.open(QIODevice::ReadOnly)) {
             bytes = file.readAll();
+        } else if (!m_keptSource.isEmpty()) {
+            bytes = m_keptSource;
         } else {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -411,6 +414,7 @@ bool CDIB::SerializeBlob(CArchive& ar, bool compressed) {
                        resolution = ar.ReadInt32();
     if (!ar.ok()) return false;
     CDIB loaded;
+    QByteArray kept;
     if (m_sourcePath.isEmpty()) {
         if (!loaded.ReadCompressed(ar)) return false;
     } else {
@@ -419,12 +423,14 @@ bool CDIB::SerializeBlob(CArchive& ar, bool compressed) {
             ar.Fail();
             return false;
         }
-        if (!loaded.ReadPictureBytes(ar.ReadBytes(size))) {
+        kept = ar.ReadBytes(size);
+        if (!loaded.ReadPictureBytes(kept)) {
             ar.Fail();
             return false;
         }
     }
     Copy(loaded);
+    m_keptSource = kept;
     m_bBorrowed = borrowed;
     m_nFirstSetting = first;
     m_nSecondSetting = second;

@@ -2,6 +2,7 @@
 
 #include "platform/com/dispatch.h"
 #include "platform/com/events.h"
+#include "platform/com/propertybag.h"
 #include "platform/com/site.h"
 
 #include <QRect>
@@ -33,6 +34,12 @@ public:
 
     // Initialises a control that has no stored properties: every property takes its default.
     virtual void initNew() = 0;
+    // Persistence: the control saves its properties into a stream of bytes or a property bag and
+    // loads them from one. A load of damaged data fails and changes nothing of the control.
+    virtual HRESULT loadStream(QByteArrayView) { return E_NOTIMPL; }
+    virtual HRESULT saveStream(QByteArray&) { return E_NOTIMPL; }
+    virtual HRESULT loadBag(const PropertyBag&) { return E_NOTIMPL; }
+    virtual HRESULT saveBag(PropertyBag&) { return E_NOTIMPL; }
     // In-place activation: the control makes its window as a child of parent at rect (pixels).
     // The container may delete the window; the control notices and has no window from then on.
     virtual QWidget* createWindow(QWidget* parent, const QRect& rect) = 0;

@@ -23,6 +23,9 @@ inline constexpr HRESULT E_OUTOFMEMORY = hr(0x8007000E);
 inline constexpr HRESULT E_INVALIDARG = hr(0x80070057);
 inline constexpr HRESULT E_HANDLE = hr(0x80070006);
 
+// A stream that ends before what it promises, or holds damaged data.
+inline constexpr HRESULT STG_E_READFAULT = hr(0x8003001E);
+
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = hr(0x80020003);
 inline constexpr HRESULT DISP_E_PARAMNOTFOUND = hr(0x80020004);
 inline constexpr HRESULT DISP_E_TYPEMISMATCH = hr(0x80020005);
