@@ -152,10 +152,60 @@ void BM_GespeichertesGesichtMalen(benchmark::State& state) {
     if (us(plain) > 0) state.counters["Gesicht/Fenster"] = us(gesicht) / us(plain);
 }
 
+// A control with every item of its stored set changed and no media, saved into a stream and
+// loaded from it, as a form with many buttons is saved and opened.
+com::Ptr<com::Control> designed() {
+    com::Ptr<com::Control> c = make();
+    c->initNew();
+    const std::pair<com::DispId, com::Variant> values[] = {
+        {11, std::int16_t(2)},     {145, std::int16_t(30)}, {13, std::int16_t(2)},   {14, std::int16_t(3)},
+        {15, std::int32_t(0x10)},  {24, std::int16_t(5)},   {25, std::int16_t(-7)},  {26, std::int16_t(9)},
+        {27, std::int16_t(0)},     {28, false},             {29, std::int32_t(0xFF)}, {30, false},
+        {31, std::int16_t(3)},     {32, std::int32_t(0xE)}, {33, std::int32_t(0x1)}, {34, true},
+        {36, QStringLiteral("mailto:a@b")}, {37, std::int16_t(2)}, {38, QStringLiteral("Kennung")}, {39, false},
+        {40, std::int16_t(1)},     {41, std::int16_t(2)},   {42, std::int16_t(70)},  {43, std::int16_t(1)},
+        {44, false},               {47, true},              {48, std::int16_t(3)},   {74, std::int16_t(2)},
+        {75, std::int16_t(77)},    {76, std::int32_t(0x3)}, {77, std::int16_t(20)},  {78, std::int16_t(2)},
+        {79, std::int32_t(0xAA)},  {87, std::int16_t(2)},   {88, std::int16_t(1)},   {95, std::int16_t(2)},
+        {108, std::int16_t(3)},    {127, std::int16_t(1)},  {128, true},             {131, false},
+        {140, std::int16_t(2)},    {141, std::int16_t(4)},  {142, std::int16_t(-3)}, {143, std::int16_t(6)},
+        {144, std::int16_t(-2)},   {146, false},            {45, std::int32_t(0x406080)},
+        {-518, QStringLiteral("Übernehmen")},
+    };
+    for (const auto& [id, value] : values) {
+        com::Args args{value};
+        c->invoke(id, com::Invoke::Put, args, nullptr);
+    }
+    return c;
+}
+
+void BM_SatzSpeichern(benchmark::State& state) {
+    com::Ptr<com::Control> c = designed();
+    QByteArray stream;
+    for (auto _ : state) {
+        c->saveStream(stream);
+        benchmark::DoNotOptimize(stream.data());
+    }
+}
+
+void BM_SatzLaden(benchmark::State& state) {
+    com::Ptr<com::Control> c = designed();
+    QByteArray stream;
+    c->saveStream(stream);
+    com::Ptr<com::Control> other = make();
+    for (auto _ : state)
+        if (other->loadStream(stream) != com::S_OK) {
+            state.SkipWithError("the stream does not load");
+            break;
+        }
+}
+
 BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarbeSchreiben);
 BENCHMARK(BM_FarbeLesen);
 BENCHMARK(BM_GanzeTabelle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SatzSpeichern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SatzLaden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

@@ -342,7 +342,7 @@ const VorloRow VorloMembers::rows[] = {
     prop(82, "BackColorFocus", V::Color, 0, FIELD(BtnParams::colorFocus), S),
     prop(83, "BackColorInterior", V::Color, 0, FIELD(BtnParams::colorIntern), S),
     prop(84, "ForeColorMouseOver", V::Color, 0, FIELD(CText::ColorMouseOver), S),
-    method(85, "ExportBtnImage", V::Bool, 0, pExport, nullptr),
+    method(85, "ExportBtnImage", V::Bool, 0, pExport, CALL(ExportBtnImage)),
     method(86, "EditProperties", V::Void, kHidden, pEditProperties, CALL(EditProperties)),
     prop(87, "FlatPillowFactor", V::Enum, kBound, FIELD(BtnParams::FlatPillowFactor), S),
     prop(88, "ShadowMode", V::Enum, kBound, FIELD(BtnParams::ShadowMode), S),

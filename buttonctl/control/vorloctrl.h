@@ -415,6 +415,14 @@ public:
     // Back to the settings of a new process.
     static void ResetSharedSettings();
 
+    // --- image export ---
+    // Writes a face of the button at the client size: nImage 0 normal, 1 mouse over, 2 pressed,
+    // 3 focused, 4 disabled; the low word of nFormat 0 BMP, 1 PNG, 2 JPEG of the quality in the
+    // high word, 3 the clipboard, 4 GIF of at most 256 colours, and 100..104 the same with the
+    // library's stamp over the face. True only when the file (or the clipboard) was written; the
+    // control's own state is the same afterwards either way.
+    bool ExportBtnImage(std::int16_t nImage, const QString& strFilename, std::int32_t nFormat);
+
     // --- CRenderHost ---
     QRect ClientRect() const override { return m_clientRect; }
     bool IsUserMode() const override { return userMode(); }

@@ -194,4 +194,38 @@ printf '\0\1' >"$tmp/f3"
 avi 4 2 8 0 "$tmp/f3" >$d/rahmen_kurz
 head -c 100 $d/unkomprimiert >$d/abgeschnitten
 
+# --- fuzz_vorlo_satz: the stored property set of a button -----------------------------------
+
+# An archive string of ASCII text: the Unicode marker, the length, the UTF-16 units.
+astr() {
+    local i
+    printf '\xff\xfe\xff'
+    printf "\\x$(printf %02x ${#1})"
+    for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
+}
+schrift() { astr Arial; u32 80000; u16 400; u16 1; u32 0; u32 0; u32 0; }
+# Items 10..56 at their defaults, with the texture's items only from 0x50000 on and 46, 47 from
+# 0x40006 on (the first argument is 1 when the version holds them).
+einstellungen() {
+    u16 0; u16 60; u16 4; u16 0; u32 $((0x808000)); astr ""; astr ""; astr ""; astr ""; u16 0; u16 0
+    astr ""; astr ""; astr ""; astr ""; astr ""; u16 0; u16 1; u32 1; u32 -1; u32 1; u16 1; u32 -1; u32 -1
+    u32 0; astr ""; u32 0; u16 0; astr ""; u32 1; u16 0; u16 0; u16 90; u16 0; u16 0; u32 1
+    if (($1)); then u32 0; u16 0; astr ""; u16 1; u16 40; u32 -1; u16 50; u16 4; u32 $((0x808080)); u16 4; u16 0; fi
+}
+leer() { local i; for ((i = 0; i < $1; i++)); do u32 0; done; }
+d=fuzz_vorlo_satz
+neu $d
+{ printf '\0'; u32 $((0x7000C)); u32 100; u32 40; astr OK; u32 1
+  for i in 1 2 3 4 5 6 7 8 9; do schrift; done
+  einstellungen 1; leer 15; u16 5; astr ""; u16 0; u16 0; u32 0; u32 1; u16 1; u16 0; u16 0; u16 0; u16 0; u32 1
+} >$d/aktuell
+{ printf '\0'; u32 $((0x40000)); u32 80; u32 30; astr Alt; u32 0
+  for i in 1 2 3 4 5 6 7 8 9; do schrift; done
+  einstellungen 0; leer 13
+} >$d/alt
+head -c 300 $d/aktuell >$d/abgeschnitten
+{ printf '\1'; printf 'PropertyBag 1\n5\n_Version=I4:458764\nCaption=Str:Knopf\\nzwei\nShape=I2:3\n'
+  printf 'PictureVisible=Bool:0\ntextCaption=Bytes:AAAAAA==\n'
+} >$d/beutel
+
 for d in */; do printf '%s: %s bytes\n' "${d%/}" "$(cat "$d"* | wc -c)"; done
