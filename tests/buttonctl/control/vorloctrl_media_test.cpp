@@ -1,3 +1,4 @@
+#include "vorlo_dateien.h"
 #include "vorlo_umgebung.h"
 
 #include "buttonctl/render/gifwriter.h"
@@ -16,30 +17,6 @@ const QString kError = QStringLiteral("Error opening file %1");
 const QString kExtension = QStringLiteral("The file %1 has an invalid extension.");
 const QString kPicture = QStringLiteral("Invalid picture file");
 const QString kTexture = QStringLiteral("Invalid extension for texture file (only BMP, JPG and PNG allowed).");
-
-struct MediaFiles {
-    QTemporaryDir dir;
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString image(const QString& name, const char* format) const {
-        QImage image(6, 4, QImage::Format_RGB32);
-        image.fill(qRgb(40, 120, 200));
-        QImageWriter(path(name), format).write(image);
-        return path(name);
-    }
-    QString bytes(const QString& name, const QByteArray& content) const {
-        QFile f(path(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        return path(name);
-    }
-    QString gif(const QString& name) const {
-        QFile f(path(name));
-        f.open(QIODevice::WriteOnly);
-        WriteGif(f, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)});
-        return path(name);
-    }
-};
 
 TEST_F(VorloTest, PictureFilesLoadByTheirExtension) {
     create(false);

@@ -1,3 +1,4 @@
+#include "vorlo_dateien.h"
 #include "vorlo_umgebung.h"
 
 #include "buttonctl/control/vorlo_persist.h"
@@ -16,29 +17,6 @@
 namespace {
 
 namespace persist = vorlo::persist;
-
-struct Files {
-    QTemporaryDir dir;
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString image(const QString& name, const char* format, QRgb fill) const {
-        QImage image(6, 4, QImage::Format_RGB32);
-        image.fill(fill);
-        QImageWriter(path(name), format).write(image);
-        return path(name);
-    }
-    QString bytes(const QString& name, const QByteArray& content) const {
-        QFile f(path(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        return path(name);
-    }
-    QString gif(const QString& name) const {
-        QFile f(path(name));
-        f.open(QIODevice::WriteOnly);
-        WriteGif(f, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)});
-        return path(name);
-    }
-};
 
 // Every property the control reads back by number, with its value.
 std::map<com::DispId, com::Variant> properties(CVorloCtrl& c) {
@@ -60,7 +38,7 @@ QByteArray saved(CVorloCtrl& c) {
 }
 
 // A button with a value other than the default in every item of the set, and every medium.
-void designEverything(CVorloCtrl& c, const Files& f) {
+void designEverything(CVorloCtrl& c, const MediaFiles& f) {
     using namespace vorlo;
     const std::vector<std::pair<com::DispId, com::Variant>> values = {
         {DISPID_SHAPE, std::int16_t(3)},
@@ -140,7 +118,7 @@ void designEverything(CVorloCtrl& c, const Files& f) {
 }
 
 struct PersistTest : VorloTest {
-    Files files;
+    MediaFiles files;
     com::Ptr<CVorloCtrl> other = com::make<CVorloCtrl>();
     FakeSite otherSite;
 
