@@ -120,6 +120,8 @@ com::Handle CVorloCtrl::WindowHandle() const { return m_window ? m_window->Handl
 
 void CVorloCtrl::destroyWindow() {
     if (!m_window) return;
+    // Nothing of a download may arrive once the window is gone.
+    m_downloads.CancelAll();
     StopAnimations();
     // A new window starts without the pointer over it.
     m_hover = false;

@@ -8,6 +8,7 @@
 #include "buttonctl/render/sound.h"
 #include "buttonctl/render/text.h"
 
+#include "buttonctl/control/vorlo_download.h"
 #include "buttonctl/control/vorlo_subobjects.h"
 
 #include "platform/com/control.h"
@@ -614,7 +615,41 @@ private:
     std::array<com::Ptr<CSurfaceColor>, 6> m_surfaceObjects;
     std::array<com::Ptr<CTextDescriptor>, 9> m_textObjects;
     com::Ptr<CTexture> m_textureObject;
-    // The download slots join the media here.
+    // --- media from the net ---
+public:
+    // Fetch a picture (slots 0..5), a sound (0..3) or an animation (0..2) from an address; the
+    // done event tells how it ended. 0 (false) when the address's extension does not fit the kind
+    // or the slot does not exist: the done event has fired with FALSE already.
+    std::int32_t SetPictureFromNet(std::int16_t index, const QString& address, const QString& user,
+                                   const QString& password);
+    std::int32_t SetSoundFromNet(std::int16_t index, const QString& address, const QString& user,
+                                 const QString& password);
+    bool SetAnimFromNet(std::int16_t index, const QString& address, const QString& user, const QString& password);
+    // A property page hears of the end of the next download of pictures and animations, or of
+    // sounds, in design mode; the registration ends when it is told. A page that goes away
+    // unregisters.
+    void RegisterDownloadListener(DownloadKind kind, CDownloadListener* listener);
+    void UnregisterDownloadListener(CDownloadListener* listener);
+
+private:
+    bool StartDownload(DownloadKind kind, std::int16_t index, const QString& address, const QString& user,
+                       const QString& password);
+    // The bytes of a download have arrived or it failed: the media of the slot are replaced only
+    // when the bytes make one.
+    void OnNetArrival(DownloadRequest request);
+    void OnNetPictureArrived(DownloadRequest& request);
+    void OnNetAnimArrived(DownloadRequest& request);
+    void OnNetSoundArrived(DownloadRequest& request);
+    // The done event, in design mode the message of a failure and the notice of the page.
+    void OnNetDownloadDone(DownloadRequest& request);
+    // Stops the download of a slot; nothing of it arrives any more.
+    void CancelDownload(DownloadKind kind, int slot);
+    // The download slot of a picture property.
+    static int NetSlotOf(com::DispId dispid);
+
+    CNetDownloads m_downloads;
+    CDownloadListener* m_pictureListener = nullptr;
+    CDownloadListener* m_soundListener = nullptr;
 
     // Settings of the methods.
     COLORREF m_nsContainerColor = kNoColor;

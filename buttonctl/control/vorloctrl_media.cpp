@@ -76,8 +76,10 @@ bool CVorloCtrl::LoadPictureFile(const QString& name, com::DispId dispid) {
     CDIB& still = texture ? m_textureImage : m_pictures[static_cast<size_t>(slot)];
     const QString ext = extensionOf(name);
     if (addressOf(name) == Address::Http) {
-        // Downloads are not there yet: in run mode the address reports failure.
-        if (userMode() || m_enableInternetLoadAtDT) return false;
+        if (userMode() || m_enableInternetLoadAtDT) {
+            // The slot keeps the address; its picture comes with the download.
+            return SetPictureFromNet(static_cast<std::int16_t>(NetSlotOf(dispid)), name, QString(), QString()) != 0;
+        }
         return still.LoadFromResource(bitmap(239));
     }
     if (ext == QLatin1String("bmp") || ext == QLatin1String("png") || ext == QLatin1String("tif") ||
@@ -120,7 +122,19 @@ bool CVorloCtrl::LoadPictureFile(const QString& name, com::DispId dispid) {
     return false;
 }
 
+int CVorloCtrl::NetSlotOf(com::DispId dispid) {
+    // The download slots count normal, pressed, mouse over, custom shape, texture, disabled.
+    switch (dispid) {
+    case vorlo::DISPID_PICTURECUSTOM: return 3;
+    case vorlo::DISPID_TEXTURE: return 4;
+    case vorlo::DISPID_PICTUREDISABLED: return 5;
+    default: return PictureSlotOf(dispid);
+    }
+}
+
 void CVorloCtrl::OnPictureChanged(com::DispId dispid) {
+    // A download still running for the slot would overwrite what the slot takes now.
+    CancelDownload(DownloadKind::Picture, NetSlotOf(dispid));
     if (dispid == vorlo::DISPID_TEXTURE) {
         m_textureImage.Free();
         if (!m_textureName.isEmpty() && !LoadPictureFile(m_textureName, dispid)) m_textureName.clear();
@@ -221,7 +235,10 @@ bool CVorloCtrl::LoadDefaultCustomShape() { return m_renderer.CustomPicture().Lo
 
 bool CVorloCtrl::LoadCustomShapePicture(const QString& name) {
     if (addressOf(name) != Address::None) {
-        if (userMode() || m_enableInternetLoadAtDT) return false;
+        if (userMode() || m_enableInternetLoadAtDT) {
+            // As for the pictures: the shape comes with the download.
+            return SetPictureFromNet(3, name, QString(), QString()) != 0;
+        }
         if (!m_renderer.CustomPicture().LoadFromResource(bitmap(240))) return false;
         if (m_renderer.Params().Shape == SHAPE_CUSTOM) SizeToCustomShape();
         return true;
@@ -284,6 +301,7 @@ void CVorloCtrl::ResizeWindow(int width, int height) {
 }
 
 void CVorloCtrl::OnPictureCustomChanged(com::DispId) {
+    CancelDownload(DownloadKind::Picture, 3);
     m_renderer.CustomPicture().Free();
     if (m_pictureCustomName.isEmpty() || !LoadCustomShapePicture(m_pictureCustomName)) {
         m_pictureCustomName.clear();
@@ -300,8 +318,9 @@ bool CVorloCtrl::LoadSoundFile(const QString& name, com::DispId dispid) {
     int slot = 0;
     if (!SoundName(dispid, &slot)) return false;
     if (addressOf(name) == Address::Http) {
-        // Downloads are not there yet: in run mode the address reports failure.
-        return !(userMode() || m_enableInternetLoadAtDT);
+        if (!(userMode() || m_enableInternetLoadAtDT)) return true;
+        // The sound comes with the download.
+        return SetSoundFromNet(static_cast<std::int16_t>(slot), name, QString(), QString()) != 0;
     }
     const QString ext = extensionOf(name);
     if (ext != QLatin1String("wav")) {
@@ -316,6 +335,7 @@ bool CVorloCtrl::LoadSoundFile(const QString& name, com::DispId dispid) {
 void CVorloCtrl::OnSoundChanged(com::DispId dispid) {
     int slot = 0;
     QString* name = SoundName(dispid, &slot);
+    CancelDownload(DownloadKind::Sound, slot);
     CSound& sound = m_sounds[static_cast<size_t>(slot)];
     sound.Free();
     if (!name->isEmpty() && !LoadSoundFile(*name, dispid)) {

@@ -228,6 +228,7 @@ void CVorloCtrl::SetNSContainerColor(std::uint32_t colour) {
 int CVorloCtrl::StillSlotOf(int index) { return index == PICTURE_DISABLED ? int(SLOT_DISABLED) : index; }
 
 bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
+    CancelDownload(DownloadKind::Picture, index);
     switch (index) {
     case PICTURE_CUSTOM:
         SetCustomShape(picture);
@@ -275,6 +276,7 @@ std::int32_t CVorloCtrl::SetPictureFromMemory(std::int16_t index, const QByteArr
 std::int32_t CVorloCtrl::SetAnimFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
     const std::optional<QByteArray> bytes = block(data, size);
     if (!bytes || index < PICTURE_NORMAL || index > PICTURE_MOUSEOVER) return 0;
+    CancelDownload(DownloadKind::Picture, index);
     CAnim& anim = m_anims[static_cast<size_t>(index)];
     if (!anim.LoadFromBuffer(*bytes) || anim.FrameCount() == 0) {
         anim.Free();
@@ -301,6 +303,7 @@ std::int32_t CVorloCtrl::SetCursorFromHandle(com::Handle cursor) {
 std::int32_t CVorloCtrl::SetSoundFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
     const std::optional<QByteArray> bytes = block(data, size);
     if (!bytes || index < 0 || index > 3 || !media::isWave(*bytes)) return 0;
+    CancelDownload(DownloadKind::Sound, index);
     m_sounds[static_cast<size_t>(index)].SetData(*bytes);
     static constexpr com::DispId names[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP,
                                             vorlo::DISPID_SOUNDMOUSEOVER, vorlo::DISPID_SOUNDMOUSEOUT};

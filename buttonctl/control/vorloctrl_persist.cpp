@@ -272,7 +272,9 @@ void VorloPersist::Apply(CVorloCtrl& c, const persist::PropertySet& s) {
     c.m_renderer.SetIntensityLevel(c.m_cornerFactor);
     c.m_renderer.SetFactorLevel(c.m_renderer.Params().Slant);
 
-    // The media of the set replace those of the control; what the set does not hold is gone.
+    // The media of the set replace those of the control; what the set does not hold is gone, and
+    // no download still running may overwrite them.
+    c.m_downloads.CancelAll();
     c.StopAnimations();
     for (CDIB& picture : c.m_pictures) picture.Free();
     for (CAnim& anim : c.m_anims) anim.Free();

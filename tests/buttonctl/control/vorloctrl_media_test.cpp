@@ -101,8 +101,10 @@ TEST_F(VorloTest, AddressesShowThePlaceholderInDesignModeOnly) {
     EXPECT_EQ(ctrl->GetPictureImage()->Width(), 32);
 
     site.user = true;
+    // In run mode the address is fetched: it stays while the download runs, the picture comes
+    // when it has arrived.
     ctrl->SetProperty(vorlo::DISPID_PICTUREPRESSED, address);
-    EXPECT_EQ(text(*ctrl, vorlo::DISPID_PICTUREPRESSED), QString());
+    EXPECT_EQ(text(*ctrl, vorlo::DISPID_PICTUREPRESSED), address);
     EXPECT_EQ(ctrl->GetPicturePressedImage(), nullptr);
     EXPECT_TRUE(boxes.shown.empty());
 }
