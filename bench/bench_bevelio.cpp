@@ -261,3 +261,32 @@ int main(int argc, char** argv) {
         {{"BM_GespeichertesGesichtMalen", "the picture drawn with QPainter", 2.0, "Gesicht/Bild"},
          {"BM_GespeichertesGesichtMalen", "the picture drawn by a plain window", 0, "Gesicht/Fenster"}});
 }
+
+namespace {
+
+// A plain template of a new control loaded from its file through the member table, as a
+// container applies a design to a button: reading the file, the fonts, settings, texts and
+// colours, and the layout that follows. Goal: under 100 us.
+void BM_VorlageLaden(benchmark::State& state) {
+    com::Ptr<com::Control> c = make();
+    c->initNew();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("knopf.vlt"));
+    com::Args args{com::Variant(datei)};
+    com::Variant ergebnis;
+    if (c->invoke(90, com::Invoke::Method, args, &ergebnis) != com::S_OK || ergebnis.toI2() != 1) {
+        state.SkipWithError("the template cannot be saved");
+        return;
+    }
+    for (auto _ : state) {
+        args.assign(1, com::Variant(datei));
+        if (c->invoke(89, com::Invoke::Method, args, &ergebnis) != com::S_OK || ergebnis.toI2() != 1) {
+            state.SkipWithError("the template cannot be loaded");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_VorlageLaden)->Unit(benchmark::kMicrosecond);
+
+} // namespace

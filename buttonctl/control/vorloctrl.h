@@ -407,6 +407,29 @@ public:
     // disabled, pressed), 6..14 the texts (caption, LT..RB), 15 the texture.
     com::Ptr<com::Unknown> SubObject(int index);
 
+    // --- template files ---
+    // The look of a button in a file of its own: fonts, settings, texts, surface colours and style;
+    // the extended kind ("VRLT" before it) also holds the media names and the window's rectangle.
+    // The answer of a template that does not read whole: the control error "Invalid file format".
+    static constexpr com::HRESULT TEMPLATE_E_UNREADABLE = com::hr(0x800A0141);
+    // 1 when the file was written, 0 when it could not be (the old file then stays as it was).
+    std::int16_t SaveTemplate(const QString& file);
+    std::int16_t SaveTemplateEx(const QString& file);
+    // Reads a template of either kind: loaded is 1 when it was applied, 0 when the file cannot be
+    // opened. A file that does not read whole answers TEMPLATE_E_UNREADABLE and changes nothing.
+    com::HRESULT LoadTemplate(const QString& file, std::int16_t& loaded);
+    // The same for the bytes of a template.
+    com::HRESULT LoadTemplateBytes(QByteArrayView bytes);
+    // The bytes SaveTemplate (extended: SaveTemplateEx) writes.
+    QByteArray TemplateBytes(bool extended);
+    // LoadTemplate and LoadTemplateEx by member number: the file name in, the I2 result out.
+    static com::HRESULT InvokeLoadTemplate(CVorloCtrl& c, com::Args& args, com::Variant& out);
+    // A media name of an extended template, taken from the directory set for its kind (0 picture,
+    // 1 texture, 2 sound, 3 cursor) when there is one: the part after the name's last "\" or "/".
+    QString ResolveTemplateMediaPath(const QString& name, int kind) const;
+    // What a template holds, read whole before any of it is applied.
+    struct TemplateData;
+
     // Settings of the property pages that all controls of the process share: the help link of a
     // page (0..9) and the show flag of their editing buttons.
     void SetHelpLink(std::int16_t page, const QString& link);

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 
 #include <cstring>
 #include <optional>
@@ -131,12 +132,29 @@ bool CDIB::CreateFromPackedDib(QByteArrayView packed) {
     return true;
 }
 
+namespace {
+
+// At most limit bytes of what the device holds from here on. A read of the limit itself would
+// first take that much memory, whatever the file's size.
+QByteArray readAtMost(QIODevice& device, qint64 limit) {
+    if (!device.isSequential()) return device.read(std::min(limit, std::max<qint64>(device.size() - device.pos(), 0)));
+    QByteArray out;
+    while (out.size() < limit) {
+        const QByteArray chunk = device.read(std::min<qint64>(limit - out.size(), 65536));
+        if (chunk.isEmpty()) break;
+        out += chunk;
+    }
+    return out;
+}
+
+} // namespace
+
 bool CDIB::ReadBmp(QIODevice& file) {
     const QByteArray fileHeader = file.read(14);
     if (fileHeader.size() != 14 || fileHeader[0] != 'B' || fileHeader[1] != 'M') return false;
     const auto offBits = get<std::uint32_t>(fileHeader.constData(), 10);
     // More than a picture can hold is never needed.
-    const QByteArray rest = file.read(static_cast<qint64>(kMaxImageSize) + 65536);
+    const QByteArray rest = readAtMost(file, static_cast<qint64>(kMaxImageSize) + 65536);
     qint64 bitsAt = 0;
     if (offBits != 0) {
         bitsAt = static_cast<qint64>(offBits) - 14;
@@ -226,7 +244,7 @@ bool CDIB::LoadFromHGlobal(const QByteArray& bytes) {
 bool CDIB::LoadIcon(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.read(static_cast<qint64>(kMaxImageSize) + 65536);
+    const QByteArray all = readAtMost(file, static_cast<qint64>(kMaxImageSize) + 65536);
     const char* d = all.constData();
     if (all.size() < 6 || get<std::uint16_t>(d, 0) != 0 || get<std::uint16_t>(d, 2) != 1) return false;
     const int count = get<std::uint16_t>(d, 4);

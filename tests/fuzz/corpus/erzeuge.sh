@@ -227,5 +227,45 @@ head -c 300 $d/aktuell >$d/abgeschnitten
 { printf '\1'; printf 'PropertyBag 1\n5\n_Version=I4:458764\nCaption=Str:Knopf\\nzwei\nShape=I2:3\n'
   printf 'PictureVisible=Bool:0\ntextCaption=Bytes:AAAAAA==\n'
 } >$d/beutel
+# --- fuzz_vorlage: a template of the button control, plain and extended ----------------------
+
+d=fuzz_vorlage
+neu $d
+# A string in the archive's wide form (ASCII here, under 255 characters).
+wort() {
+    local i
+    printf '\xff\xfe\xff'; printf "\\x$(printf %02x ${#1})"
+    for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
+}
+# vorlage format caption: header and body of a new control, with a caption from format 1 on.
+vorlage() {
+    local f=$1 i
+    u16 7; u16 12; u16 "$f"
+    for ((i = 0; i < 9; i++)); do u16 8; wort Arial; u16 400; u32 0; u32 0; u32 0; done
+    # Shape .. ShadowMode
+    u16 0; u16 60; u16 4; u16 0; u32 0x808000; u16 0; u16 0; u16 0; u16 1; u32 1; u32 -1; u32 1; u16 1
+    u32 -1; u32 -1; u32 0; u16 0; u32 1; u16 0; u16 0; u16 0; u16 90; u32 1; u16 1; u16 40; u32 -1; u16 50
+    u16 4; u32 0x808080; u16 4; u16 0
+    for ((i = 0; i < 9; i++)); do
+        u32 0; u32 -1; u16 0; u16 0; u16 0; u16 2; u16 0
+        if ((f >= 1)); then u32 -1; if ((i == 0)); then wort "$2"; else wort ''; fi; fi
+        if ((f >= 2)); then u16 255; u32 4; u32 0; u32 0xc0c0c0; u32 0; u32 1; u32 0; fi
+        if ((f >= 5)); then u32 0; u32 -1; u32 -1; u32 0xffffff; fi
+    done
+    for ((i = 0; i < 6; i++)); do
+        if ((i == 0)); then u32 1; u32 0xc0c0c0; else u32 0; u32 -1; fi
+        u16 4; u16 1
+        if ((f >= 2)); then u16 0; fi
+    done
+    if ((f >= 1)); then u16 0; fi
+    if ((f >= 2)); then u16 0; fi
+    if ((f >= 3)); then u16 0; fi
+}
+vorlage 5 Los >$d/einfach
+{ printf VRLT; vorlage 5 ''; wort ''; wort ''; wort ''; wort ''; wort ''; wort 'C:\Bilder\knopf.bmp'; wort Bmp
+  wort ''; wort ''; wort ''; u32 10; u32 20; u32 100; u32 40; } >$d/erweitert
+vorlage 0 >$d/format_0
+vorlage 2 Alt >$d/format_2
+head -c 700 $d/einfach >$d/abgeschnitten
 
 for d in */; do printf '%s: %s bytes\n' "${d%/}" "$(cat "$d"* | wc -c)"; done
