@@ -62,31 +62,35 @@ template <class T> std::optional<T> number(QByteArrayView text) {
     return static_cast<T>(v);
 }
 
-std::optional<Variant> parseValue(QByteArrayView type, QByteArrayView text) {
+// A value of its stored type; false for a type or a text that is none.
+bool parseValue(QByteArrayView type, QByteArrayView text, Variant& out) {
     if (type == "Bool") {
-        if (text == "1") return Variant(true);
-        if (text == "0") return Variant(false);
-        return std::nullopt;
+        if (text != "1" && text != "0") return false;
+        out = Variant(text == "1");
+        return true;
     }
     if (type == "I2") {
-        if (const auto v = number<std::int16_t>(text)) return Variant(*v);
-        return std::nullopt;
+        const auto v = number<std::int16_t>(text);
+        if (v) out = Variant(*v);
+        return v.has_value();
     }
     if (type == "I4") {
-        if (const auto v = number<std::int32_t>(text)) return Variant(*v);
-        return std::nullopt;
+        const auto v = number<std::int32_t>(text);
+        if (v) out = Variant(*v);
+        return v.has_value();
     }
     if (type == "Str") {
-        if (const auto v = unescaped(text)) return Variant(*v);
-        return std::nullopt;
+        const auto v = unescaped(text);
+        if (v) out = Variant(*v);
+        return v.has_value();
     }
     if (type == "Bytes") {
         const auto decoded =
             QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) return std::nullopt;
-        return Variant(*decoded);
+        if (decoded) out = Variant(*decoded);
+        return static_cast<bool>(decoded);
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
@@ -161,9 +165,10 @@ std::optional<PropertyBag> PropertyBag::fromBytes(QByteArrayView bytes) {
         const auto name = unescaped(line.first(eq));
         // Names are written as they are; one with a backslash or a line break is no name of a bag.
         if (line.first(eq).contains('\\')) return std::nullopt;
-        const auto value = parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1));
-        if (!name || !value || bag.read(*name)) return std::nullopt;
-        bag.values_.emplace_back(*name, *value);
+        Variant value;
+        if (!name || !parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1), value) || bag.read(*name))
+            return std::nullopt;
+        bag.values_.emplace_back(*name, value);
     }
     return bag;
 }
