@@ -1,8 +1,8 @@
 // The control library as a container uses it: making a control by its type name once the library
 // is loaded, a call that writes and one that reads a colour by member number, every property read
-// and written back through the whole member table, and painting a face
-// that the render cache holds through the control's window, beside drawing the same picture
-// straight with QPainter and through a plain window.
+// and written back through the whole member table, saving and loading the stored property set,
+// loading a template, and painting a face that the render cache holds through the control's
+// window, beside drawing the same picture straight with QPainter and through a plain window.
 #include "platform/com/creation.h"
 #include "platform/com/qt/container.h"
 
@@ -235,35 +235,6 @@ void BM_SatzLaden(benchmark::State& state) {
         }
 }
 
-BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FarbeSchreiben);
-BENCHMARK(BM_FarbeLesen);
-BENCHMARK(BM_GanzeTabelle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SatzSpeichern)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SatzLaden)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
-
-} // namespace
-
-int main(int argc, char** argv) {
-    // The library is registered into a registry file of the benchmark's own.
-    QTemporaryDir ordner;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QString message;
-    if (com::registerServer(QStringLiteral(BEVELIO_OCX), false, &message) != com::S_OK) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        return 1;
-    }
-    return bench_verhaeltnis::laufen(
-        argc, argv,
-        {{"BM_GespeichertesGesichtMalen", "the picture drawn with QPainter", 2.0, "Gesicht/Bild"},
-         {"BM_GespeichertesGesichtMalen", "the picture drawn by a plain window", 0, "Gesicht/Fenster"}});
-}
-
-namespace {
-
 // A plain template of a new control loaded from its file through the member table, as a
 // container applies a design to a button: reading the file, the fonts, settings, texts and
 // colours, and the layout that follows. Goal: under 100 us.
@@ -287,6 +258,30 @@ void BM_VorlageLaden(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarbeSchreiben);
+BENCHMARK(BM_FarbeLesen);
+BENCHMARK(BM_GanzeTabelle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SatzSpeichern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SatzLaden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VorlageLaden)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
+
+int main(int argc, char** argv) {
+    // The library is registered into a registry file of the benchmark's own.
+    QTemporaryDir ordner;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString message;
+    if (com::registerServer(QStringLiteral(BEVELIO_OCX), false, &message) != com::S_OK) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    return bench_verhaeltnis::laufen(
+        argc, argv,
+        {{"BM_GespeichertesGesichtMalen", "the picture drawn with QPainter", 2.0, "Gesicht/Bild"},
+         {"BM_GespeichertesGesichtMalen", "the picture drawn by a plain window", 0, "Gesicht/Fenster"}});
+}

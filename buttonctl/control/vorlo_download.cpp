@@ -10,13 +10,20 @@
 
 namespace {
 
-bool isHttp(const QString& address) { return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive); }
-bool isFtp(const QString& address) { return address.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive); }
+bool isHttp(const QString& address) { return MediaAddressOf(address) == MediaAddress::Http; }
+bool isFtp(const QString& address) { return MediaAddressOf(address) == MediaAddress::Ftp; }
 
 // More bytes than any medium of the control may hold come from a damaged or hostile server.
 constexpr qint64 kMaxBytes = CBlob::kMaxPayload;
 
 } // namespace
+
+MediaAddress MediaAddressOf(const QString& name) {
+    if (name.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) return MediaAddress::Http;
+    if (name.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return MediaAddress::Https;
+    if (name.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive)) return MediaAddress::Ftp;
+    return MediaAddress::None;
+}
 
 int DownloadFormatOf(DownloadKind kind, const QString& address) {
     const QString ext = address.right(3).toLower();

@@ -52,6 +52,11 @@ struct DownloadRequest {
     QByteArray data;
 };
 
+// How a media name is an internet address: plain http, the secure variant (an address, but none
+// that is fetched), ftp, or none at all (a file, a built-in name, the marker of a medium from memory).
+enum class MediaAddress : std::uint8_t { None, Http, Https, Ftp };
+MediaAddress MediaAddressOf(const QString& name);
+
 // The format a kind takes from an address, by its last three characters in any case: pictures
 // "bmp", "png", "gif", "jpg", "amz"; animations "avi", "gif", "amz"; sounds "wav", "amz".
 // FORMAT_NONE for any other.

@@ -1,5 +1,7 @@
 #include "buttonctl/control/vorlo_persist.h"
 
+#include "buttonctl/control/vorlo_download.h"
+
 #include "buttonctl/render/archive.h"
 #include "buttonctl/render/text.h"
 
@@ -434,12 +436,7 @@ bool IsKnownVersion(std::uint32_t version) {
     }
 }
 
-bool IsStorableMediaName(const QString& name) {
-    if (name.isEmpty()) return false;
-    for (const char* scheme : {"http://", "https://", "ftp://"})
-        if (name.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return false;
-    return true;
-}
+bool IsStorableMediaName(const QString& name) { return !name.isEmpty() && MediaAddressOf(name) == MediaAddress::None; }
 
 std::vector<BlobRef> BlobsOf(const PropertySet& set) {
     Lister lister;

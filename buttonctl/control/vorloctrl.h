@@ -439,6 +439,21 @@ public:
     // Back to the settings of a new process.
     static void ResetSharedSettings();
 
+    // --- media from the net ---
+    // Fetch a picture (slots 0..5), a sound (0..3) or an animation (0..2) from an address; the
+    // done event tells how it ended. 0 (false) when the address's extension does not fit the kind
+    // or the slot does not exist: the done event has fired with FALSE already.
+    std::int32_t SetPictureFromNet(std::int16_t index, const QString& address, const QString& user,
+                                   const QString& password);
+    std::int32_t SetSoundFromNet(std::int16_t index, const QString& address, const QString& user,
+                                 const QString& password);
+    bool SetAnimFromNet(std::int16_t index, const QString& address, const QString& user, const QString& password);
+    // A property page hears of the end of the next download of pictures and animations, or of
+    // sounds, in design mode; the registration ends when it is told. A page that goes away
+    // unregisters.
+    void RegisterDownloadListener(DownloadKind kind, CDownloadListener* listener);
+    void UnregisterDownloadListener(CDownloadListener* listener);
+
     // --- image export ---
     // Writes a face of the button at the client size: nImage 0 normal, 1 mouse over, 2 pressed,
     // 3 focused, 4 disabled; the low word of nFormat 0 BMP, 1 PNG, 2 JPEG of the quality in the
@@ -488,6 +503,25 @@ private:
     // Slots of the still pictures and animations: normal, pressed, mouse over, disabled.
     enum PictureSlot { SLOT_NORMAL = 0, SLOT_PRESSED = 1, SLOT_MOUSEOVER = 2, SLOT_DISABLED = 3 };
 
+    // --- downloads ---
+    bool StartDownload(DownloadKind kind, std::int16_t index, const QString& address, const QString& user,
+                       const QString& password);
+    // The bytes of a download have arrived or it failed: the media of the slot are replaced only
+    // when the bytes make one.
+    void OnNetArrival(DownloadRequest request);
+    void OnNetPictureArrived(DownloadRequest& request);
+    void OnNetAnimArrived(DownloadRequest& request);
+    void OnNetSoundArrived(DownloadRequest& request);
+    // The done event, in design mode the message of a failure and the notice of the page.
+    void OnNetDownloadDone(DownloadRequest& request);
+    // Stops the download of a slot; nothing of it arrives any more.
+    void CancelDownload(DownloadKind kind, int slot);
+    // The download slot of a picture property.
+    static int NetSlotOf(com::DispId dispid);
+
+    // After stored values arrived (a set, a template, the defaults): numbers outside the range of
+    // their property take their default, and the renderer takes the levels of the face.
+    void SettleStoredValues();
     // Takes a property set read from storage; null: the damaged result.
     com::HRESULT Load(const vorlo::persist::PropertySet* set, com::HRESULT damaged);
     // Media named by internet addresses are fetched again.
@@ -526,6 +560,9 @@ private:
     // The surface colour of an element: 0 normal, 1 mouse over, 2 focus, 3 interior, 4 disabled,
     // 5 pressed; null outside.
     static CColor* SurfaceOf(BtnParams& params, int element);
+    // The surface colours in the order stored forms keep them: normal, interior, mouse over,
+    // focus, disabled, pressed.
+    std::array<CColor*, 6> StoredSurfaces();
     // The window takes the size of the custom shape; ChangedSize fires.
     void SizeToCustomShape();
     void ResizeWindow(int width, int height);
@@ -638,38 +675,7 @@ private:
     std::array<com::Ptr<CSurfaceColor>, 6> m_surfaceObjects;
     std::array<com::Ptr<CTextDescriptor>, 9> m_textObjects;
     com::Ptr<CTexture> m_textureObject;
-    // --- media from the net ---
-public:
-    // Fetch a picture (slots 0..5), a sound (0..3) or an animation (0..2) from an address; the
-    // done event tells how it ended. 0 (false) when the address's extension does not fit the kind
-    // or the slot does not exist: the done event has fired with FALSE already.
-    std::int32_t SetPictureFromNet(std::int16_t index, const QString& address, const QString& user,
-                                   const QString& password);
-    std::int32_t SetSoundFromNet(std::int16_t index, const QString& address, const QString& user,
-                                 const QString& password);
-    bool SetAnimFromNet(std::int16_t index, const QString& address, const QString& user, const QString& password);
-    // A property page hears of the end of the next download of pictures and animations, or of
-    // sounds, in design mode; the registration ends when it is told. A page that goes away
-    // unregisters.
-    void RegisterDownloadListener(DownloadKind kind, CDownloadListener* listener);
-    void UnregisterDownloadListener(CDownloadListener* listener);
-
-private:
-    bool StartDownload(DownloadKind kind, std::int16_t index, const QString& address, const QString& user,
-                       const QString& password);
-    // The bytes of a download have arrived or it failed: the media of the slot are replaced only
-    // when the bytes make one.
-    void OnNetArrival(DownloadRequest request);
-    void OnNetPictureArrived(DownloadRequest& request);
-    void OnNetAnimArrived(DownloadRequest& request);
-    void OnNetSoundArrived(DownloadRequest& request);
-    // The done event, in design mode the message of a failure and the notice of the page.
-    void OnNetDownloadDone(DownloadRequest& request);
-    // Stops the download of a slot; nothing of it arrives any more.
-    void CancelDownload(DownloadKind kind, int slot);
-    // The download slot of a picture property.
-    static int NetSlotOf(com::DispId dispid);
-
+    // The download slots.
     CNetDownloads m_downloads;
     CDownloadListener* m_pictureListener = nullptr;
     CDownloadListener* m_soundListener = nullptr;

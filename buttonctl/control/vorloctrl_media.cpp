@@ -10,14 +10,10 @@
 
 namespace {
 
-enum class Address { None, Http, Ftp };
-
-Address addressOf(const QString& name) {
-    if (name.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-        name.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return Address::Http;
-    if (name.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive)) return Address::Ftp;
-    return Address::None;
+// An address of the web, the secure ones included: fetched, or shown by a placeholder.
+bool isWebAddress(const QString& name) {
+    const MediaAddress a = MediaAddressOf(name);
+    return a == MediaAddress::Http || a == MediaAddress::Https;
 }
 
 QString extensionOf(const QString& name) { return name.right(3).toLower(); }
@@ -75,7 +71,7 @@ bool CVorloCtrl::LoadPictureFile(const QString& name, com::DispId dispid) {
     if (!texture && slot < 0) return false;
     CDIB& still = texture ? m_textureImage : m_pictures[static_cast<size_t>(slot)];
     const QString ext = extensionOf(name);
-    if (addressOf(name) == Address::Http) {
+    if (isWebAddress(name)) {
         if (userMode() || m_enableInternetLoadAtDT) {
             // The slot keeps the address; its picture comes with the download.
             return SetPictureFromNet(static_cast<std::int16_t>(NetSlotOf(dispid)), name, QString(), QString()) != 0;
@@ -219,14 +215,14 @@ void CVorloCtrl::ClearInternalPictures() {
 
 void CVorloCtrl::ReloadPicture(com::DispId dispid) {
     if (dispid == vorlo::DISPID_PICTURECUSTOM) {
-        if (addressOf(m_pictureCustomName) == Address::None) return;
+        if (MediaAddressOf(m_pictureCustomName) == MediaAddress::None) return;
         LoadDefaultCustomShape();
         LoadCustomShapePicture(m_pictureCustomName);
         return;
     }
     const QString name = dispid == vorlo::DISPID_TEXTURE ? m_textureName : PictureName(PictureSlotOf(dispid));
     // Local media came with the property set; an address keeps its name until it can be fetched.
-    if (addressOf(name) == Address::Http) LoadPictureFile(name, dispid);
+    if (isWebAddress(name)) LoadPictureFile(name, dispid);
 }
 
 // --- the custom shape ---
@@ -234,7 +230,7 @@ void CVorloCtrl::ReloadPicture(com::DispId dispid) {
 bool CVorloCtrl::LoadDefaultCustomShape() { return m_renderer.CustomPicture().LoadFromResource(bitmap(226)); }
 
 bool CVorloCtrl::LoadCustomShapePicture(const QString& name) {
-    if (addressOf(name) != Address::None) {
+    if (MediaAddressOf(name) != MediaAddress::None) {
         if (userMode() || m_enableInternetLoadAtDT) {
             // As for the pictures: the shape comes with the download.
             return SetPictureFromNet(3, name, QString(), QString()) != 0;
@@ -317,7 +313,7 @@ void CVorloCtrl::OnPictureCustomChanged(com::DispId) {
 bool CVorloCtrl::LoadSoundFile(const QString& name, com::DispId dispid) {
     int slot = 0;
     if (!SoundName(dispid, &slot)) return false;
-    if (addressOf(name) == Address::Http) {
+    if (isWebAddress(name)) {
         if (!(userMode() || m_enableInternetLoadAtDT)) return true;
         // The sound comes with the download.
         return SetSoundFromNet(static_cast<std::int16_t>(slot), name, QString(), QString()) != 0;
@@ -347,7 +343,7 @@ void CVorloCtrl::OnSoundChanged(com::DispId dispid) {
 void CVorloCtrl::ReloadSound(com::DispId dispid) {
     int slot = 0;
     const QString* name = SoundName(dispid, &slot);
-    if (name && addressOf(*name) == Address::Http) LoadSoundFile(*name, dispid);
+    if (name && isWebAddress(*name)) LoadSoundFile(*name, dispid);
 }
 
 void CVorloCtrl::OnCursorChanged(com::DispId) {

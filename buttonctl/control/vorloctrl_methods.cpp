@@ -178,6 +178,11 @@ CColor* CVorloCtrl::SurfaceOf(BtnParams& p, int element) {
     }
 }
 
+std::array<CColor*, 6> CVorloCtrl::StoredSurfaces() {
+    BtnParams& p = m_renderer.Params();
+    return {&p.colorBack, &p.colorIntern, &p.colorMO, &p.colorFocus, &p.colorDisabled, &p.colorPressed};
+}
+
 void CVorloCtrl::SetSurfaceColor(std::int16_t element, std::uint32_t colour, std::int16_t gradientFactor,
                                  std::int16_t render3D) {
     CColor* c = SurfaceOf(m_renderer.Params(), element);

@@ -5,6 +5,7 @@
 
 #include "buttonctl/control/vorlo_persist.h"
 #include "buttonctl/control/vorlofenster.h"
+#include "buttonctl/control/vorlofont.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,30 +29,34 @@ public:
     static persist::PropertySet Gather(CVorloCtrl& c);
     static void Apply(CVorloCtrl& c, const persist::PropertySet& s);
     static void SetDefaults(CVorloCtrl& c);
+    // Every stored number outside the range of its property becomes the item's default: the face
+    // is never asked to draw a shape or an effect that does not exist.
+    static void Admit(CVorloCtrl& c);
 
 private:
     static CBlob* BlobObject(CVorloCtrl& c, const persist::BlobRef& ref);
-    // A stored number outside the range of its property becomes the default: the face is never
-    // asked to draw a shape or an effect that does not exist.
-    static std::int32_t Admitted(const Binding& b, std::int32_t v);
+    // The blobs of the set saved from or loaded into their objects.
+    static void ExchangeBlobs(CVorloCtrl& c, const persist::PropertySet& s, CPropExchange& px);
 };
 
 namespace {
 
-// Blocks by name, for the blobs' own exchange.
+// Blocks by name, for the blobs' own exchange: saving fills the blocks of a set, loading reads
+// those of one.
 class BlockExchange : public CPropExchange {
 public:
-    BlockExchange(bool loading, std::uint32_t version, QHash<QString, QByteArray>& blocks)
-        : m_loading(loading), m_version(version), m_blocks(blocks) {}
-    bool IsLoading() const override { return m_loading; }
+    BlockExchange(std::uint32_t version, QHash<QString, QByteArray>& saved) : m_version(version), m_saved(&saved) {}
+    BlockExchange(std::uint32_t version, const QHash<QString, QByteArray>& stored)
+        : m_version(version), m_stored(&stored) {}
+    bool IsLoading() const override { return m_saved == nullptr; }
     std::uint32_t GetVersion() const override { return m_version; }
     bool ExchangeBlobProp(const QString& name, std::optional<QByteArray>& block) override {
-        if (!m_loading) {
-            if (block) m_blocks.insert(name, *block);
+        if (m_saved) {
+            if (block) m_saved->insert(name, *block);
             return block.has_value();
         }
-        const auto it = m_blocks.constFind(name);
-        if (it == m_blocks.constEnd())
+        const auto it = m_stored->constFind(name);
+        if (it == m_stored->constEnd())
             block.reset();
         else
             block = *it;
@@ -59,9 +64,9 @@ public:
     }
 
 private:
-    bool m_loading;
     std::uint32_t m_version;
-    QHash<QString, QByteArray>& m_blocks;
+    QHash<QString, QByteArray>* m_saved = nullptr;
+    const QHash<QString, QByteArray>* m_stored = nullptr;
 };
 
 persist::FontRecord recordOf(const QFont& f) {
@@ -77,13 +82,7 @@ persist::FontRecord recordOf(const QFont& f) {
 
 QFont fontOf(const persist::FontRecord& r) {
     QFont f = CVorloCtrl::DefaultFont();
-    if (!r.face.isEmpty()) f.setFamily(r.face);
-    // Sizes a font cannot have (a damaged set) keep the default size.
-    if (r.size >= 10000 && r.size <= 16380000) f.setPointSizeF(r.size / 10000.0);
-    f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(r.weight, 1, 1000)));
-    f.setItalic(r.italic);
-    f.setUnderline(r.underline);
-    f.setStrikeOut(r.strikethrough);
+    CFontObject::TakeStored(f, r.face, r.size / 10000.0, r.weight, r.italic, r.underline, r.strikethrough);
     return f;
 }
 
@@ -176,16 +175,41 @@ std::span<const VorloPersist::Binding> VorloPersist::Bindings() {
 #undef NUM
 #undef TEXT
 
-std::int32_t VorloPersist::Admitted(const Binding& b, std::int32_t v) {
-    const persist::Item* item = persist::ItemAt(b.number);
-    if (item->kind == persist::Kind::Bool) return v != 0;
-    if (item->kind == persist::Kind::Long) return v;
-    const auto rows = CVorloCtrl::Members();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const VorloRow& r) { return r.id == b.dispid; });
-    if (row == rows.end()) return static_cast<std::int16_t>(v);
-    const vorlo::Rule& rule = row->extra;
-    if (rule.range != vorlo::Range::Any && (v < rule.lo || v > rule.hi)) return item->fallback;
-    return v;
+void VorloPersist::Admit(CVorloCtrl& c) {
+    // The item and the range rule of every binding, looked up once.
+    struct Check {
+        const persist::Item* item;
+        const vorlo::Rule* rule;
+    };
+    static const std::vector<Check> checks = [] {
+        std::vector<Check> out;
+        const auto rows = CVorloCtrl::Members();
+        for (const Binding& b : Bindings()) {
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [&](const VorloRow& r) { return r.id == b.dispid; });
+            const vorlo::Rule* rule =
+                row != rows.end() && row->extra.range != vorlo::Range::Any ? &row->extra : nullptr;
+            out.push_back({persist::ItemAt(b.number), rule});
+        }
+        return out;
+    }();
+    const auto bindings = Bindings();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& b = bindings[i];
+        const Check& check = checks[i];
+        if (b.text || check.item->kind == persist::Kind::Long) continue;
+        const std::int32_t v = b.get(c);
+        if (check.item->kind == persist::Kind::Bool)
+            b.set(c, v != 0);
+        else if (check.rule && (v < check.rule->lo || v > check.rule->hi))
+            b.set(c, check.item->fallback);
+    }
+}
+
+void CVorloCtrl::SettleStoredValues() {
+    VorloPersist::Admit(*this);
+    m_renderer.SetIntensityLevel(m_cornerFactor);
+    m_renderer.SetFactorLevel(m_renderer.Params().Slant);
 }
 
 void VorloPersist::SetDefaults(CVorloCtrl& c) {
@@ -198,17 +222,27 @@ void VorloPersist::SetDefaults(CVorloCtrl& c) {
     }
 }
 
+void VorloPersist::ExchangeBlobs(CVorloCtrl& c, const persist::PropertySet& s, CPropExchange& px) {
+    for (const persist::BlobRef& ref : persist::BlobsOf(s)) {
+        CBlob* blob = BlobObject(c, ref);
+        if (!blob) continue;
+        // A blob that does not read leaves its object empty; the others still load.
+        if (ref.withPath)
+            static_cast<CDIB*>(blob)->ExchangeBlobWithPath(
+                px, ref.name, ref.target == persist::Target::Texture ? c.m_textureName : c.PictureName(ref.index));
+        else
+            blob->ExchangeBlob(px, ref.name);
+    }
+}
+
 CBlob* VorloPersist::BlobObject(CVorloCtrl& c, const persist::BlobRef& ref) {
-    // The colour blobs go normal, interior, mouse over, focus, disabled, pressed; the surfaces of
-    // the control normal, mouse over, focus, interior, disabled, pressed.
-    static constexpr int surfaces[6] = {0, 3, 1, 2, 4, 5};
     const auto i = static_cast<size_t>(ref.index);
     switch (ref.target) {
     case persist::Target::CustomShape: return &c.m_renderer.CustomPicture();
     case persist::Target::Sound: return &c.m_sounds[i];
     case persist::Target::Text: return &c.m_texts[i];
     case persist::Target::Cursor: return &c.m_cursor;
-    case persist::Target::Colour: return CVorloCtrl::SurfaceOf(c.m_renderer.Params(), surfaces[i]);
+    case persist::Target::Colour: return c.StoredSurfaces()[i];
     case persist::Target::Still: return &c.m_pictures[i];
     case persist::Target::Anim: return &c.m_anims[i];
     case persist::Target::Texture: return &c.m_textureImage;
@@ -234,15 +268,8 @@ persist::PropertySet VorloPersist::Gather(CVorloCtrl& c) {
     }
     // The first save notes the screen's resolution the button was designed on.
     if (c.m_logPixels == 0) c.m_logPixels = static_cast<std::int16_t>(screenDpi());
-    BlockExchange px(false, s.version, s.blobs);
-    for (const persist::BlobRef& ref : persist::BlobsOf(s)) {
-        CBlob* blob = BlobObject(c, ref);
-        if (ref.withPath)
-            static_cast<CDIB*>(blob)->ExchangeBlobWithPath(
-                px, ref.name, ref.target == persist::Target::Texture ? c.m_textureName : c.PictureName(ref.index));
-        else
-            blob->ExchangeBlob(px, ref.name);
-    }
+    BlockExchange px(s.version, s.blobs);
+    ExchangeBlobs(c, s, px);
     return s;
 }
 
@@ -265,12 +292,10 @@ void VorloPersist::Apply(CVorloCtrl& c, const persist::PropertySet& s) {
         if (b.text)
             c.*b.text = s.strings[n];
         else
-            b.set(c, Admitted(b, s.numbers[n]));
+            b.set(c, s.numbers[n]);
     }
-    const int dpi = screenDpi();
-    if (c.m_logPixels == 0) c.m_logPixels = static_cast<std::int16_t>(dpi);
-    c.m_renderer.SetIntensityLevel(c.m_cornerFactor);
-    c.m_renderer.SetFactorLevel(c.m_renderer.Params().Slant);
+    c.SettleStoredValues();
+    if (c.m_logPixels == 0) c.m_logPixels = static_cast<std::int16_t>(screenDpi());
 
     // The media of the set replace those of the control; what the set does not hold is gone, and
     // no download still running may overwrite them.
@@ -283,18 +308,8 @@ void VorloPersist::Apply(CVorloCtrl& c, const persist::PropertySet& s) {
     c.m_cursorFromHandle.reset();
     c.m_textureImage.Free();
     c.m_renderer.CustomPicture().Free();
-    persist::PropertySet blocks = s;
-    BlockExchange px(true, s.version, blocks.blobs);
-    for (const persist::BlobRef& ref : persist::BlobsOf(s)) {
-        CBlob* blob = BlobObject(c, ref);
-        if (!blob) continue;
-        // A blob that does not read leaves its object empty; the others still load.
-        if (ref.withPath)
-            static_cast<CDIB*>(blob)->ExchangeBlobWithPath(
-                px, ref.name, ref.target == persist::Target::Texture ? c.m_textureName : c.PictureName(ref.index));
-        else
-            blob->ExchangeBlob(px, ref.name);
-    }
+    BlockExchange px(s.version, s.blobs);
+    ExchangeBlobs(c, s, px);
     c.m_texts[0].SetText(s.caption);
     if (c.m_pictureCustomName.isEmpty()) c.LoadDefaultCustomShape();
     BtnParams& p = c.m_renderer.Params();
@@ -309,8 +324,7 @@ void VorloPersist::Apply(CVorloCtrl& c, const persist::PropertySet& s) {
 
 void CVorloCtrl::SetPropertyDefaults() {
     VorloPersist::SetDefaults(*this);
-    m_renderer.SetIntensityLevel(m_cornerFactor);
-    m_renderer.SetFactorLevel(m_renderer.Params().Slant);
+    SettleStoredValues();
     // A normal surface without a colour is the classic button face.
     if (m_renderer.Params().colorBack.GetColor() == kNoColor) m_renderer.Params().colorBack.SetColor(0xC0C0C0);
     LinkSubObjects();
@@ -325,7 +339,9 @@ void CVorloCtrl::MigrateOldColors() {
     for (CText& t : m_texts)
         for (COLORREF* c : {&t.ColorMouseOver, &t.ColorPressed, &t.ColorHighlight, &t.ColorShadow})
             if (*c == 0) *c = kNoColor;
-    for (CColor* c : {&p.colorIntern, &p.colorMO, &p.colorFocus, &p.colorDisabled, &p.colorPressed})
+    // The normal surface (the first) keeps its black.
+    const std::array<CColor*, 6> surfaces = StoredSurfaces();
+    for (CColor* c : std::span(surfaces).subspan(1))
         if (c->GetColor() == 0) c->SetColor(kNoColor);
 }
 

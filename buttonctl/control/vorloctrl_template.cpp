@@ -11,6 +11,7 @@
 #include "buttonctl/control/vorloctrl.h"
 
 #include "buttonctl/control/vorlofenster.h"
+#include "buttonctl/control/vorlofont.h"
 #include "buttonctl/render/archive.h"
 
 #include "platform/runtime/files.h"
@@ -71,12 +72,6 @@ struct CVorloCtrl::TemplateData {
     };
     using SettingValues = decltype(valuesOf(Settings(std::declval<CVorloCtrl&>())));
 
-    // The surfaces in their stored order: normal, interior, mouse over, focus, disabled, pressed.
-    static std::array<CColor*, 6> Surfaces(CVorloCtrl& c) {
-        BtnParams& p = c.m_renderer.Params();
-        return {&p.colorBack, &p.colorIntern, &p.colorMO, &p.colorFocus, &p.colorDisabled, &p.colorPressed};
-    }
-
     // The media of the extended part in their stored order: the field of the name, the member
     // number its loading follows, the kind of directory it is taken from and the operation that
     // loads it.
@@ -122,7 +117,7 @@ struct CVorloCtrl::TemplateData {
         }
         settings = Settings(c);
         texts = c.m_texts;
-        for (size_t i = 0; i < surfaces.size(); ++i) surfaces[i] = *Surfaces(c)[i];
+        for (size_t i = 0; i < surfaces.size(); ++i) surfaces[i] = *c.StoredSurfaces()[i];
         const BtnParams& p = c.m_renderer.Params();
         style = c.m_style;
         orientation = p.Orientation;
@@ -166,25 +161,19 @@ struct CVorloCtrl::TemplateData {
         for (size_t i = 0; i < fonts.size(); ++i) {
             // A value the font's own properties refuse leaves that part of the font as it was.
             const Font& from = fonts[i];
-            QFont& f = c.m_fonts[i];
-            if (from.size > 0 && from.size <= 1000) f.setPointSize(from.size);
-            if (!from.name.isEmpty()) f.setFamily(from.name);
-            if (from.weight >= 1 && from.weight <= 1000) f.setWeight(static_cast<QFont::Weight>(from.weight));
-            f.setItalic(from.italic != 0);
-            f.setStrikeOut(from.strikeOut != 0);
-            f.setUnderline(from.underline != 0);
+            CFontObject::TakeStored(c.m_fonts[i], from.name, from.size, from.weight, from.italic != 0,
+                                    from.underline != 0, from.strikeOut != 0);
         }
         Settings(c) = settings;
-        c.m_renderer.SetIntensityLevel(c.m_cornerFactor);
-        c.m_renderer.SetFactorLevel(c.m_renderer.Params().Slant);
         c.m_texts = texts;
         // The caption's accelerator follows the caption text.
         c.OnCaptionChanged();
-        for (size_t i = 0; i < surfaces.size(); ++i) *Surfaces(c)[i] = surfaces[i];
+        for (size_t i = 0; i < surfaces.size(); ++i) *c.StoredSurfaces()[i] = surfaces[i];
         // The style without what a set of `Style` does beside storing it.
         c.m_style = style;
         c.m_renderer.Params().Orientation = orientation;
         c.m_renderer.Params().FrameEffect = frameEffect;
+        c.SettleStoredValues();
         if (format >= 1 && format <= 4) c.MigrateOldColors();
         if (!extended) return;
         for (size_t i = 0; i < media.size(); ++i) {

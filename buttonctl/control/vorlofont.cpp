@@ -68,6 +68,16 @@ bool write(QFont& f, com::DispId id, const com::Variant& v) {
 
 } // namespace
 
+void CFontObject::TakeStored(QFont& f, const QString& name, double points, int weight, bool italic, bool underline,
+                             bool strikethrough) {
+    write(f, NAME, com::Variant(name));
+    write(f, SIZE, com::Variant(points));
+    write(f, WEIGHT, com::Variant(static_cast<std::int32_t>(weight)));
+    write(f, ITALIC, com::Variant(italic));
+    write(f, UNDERLINE, com::Variant(underline));
+    write(f, STRIKETHROUGH, com::Variant(strikethrough));
+}
+
 const com::Guid& CFontObject::iid() {
     static const com::Guid id = com::Guid::of("{BEF6E003-A874-101A-8BBA-00AA00300CAB}");
     return id;

@@ -24,6 +24,10 @@ public:
     // The font a font object describes, read through its dispatch interface (any font object, also
     // one of another library); nullopt when it does not answer as a font.
     static std::optional<QFont> FontOf(com::Dispatch& font);
+    // A font as a stored form (a property set, a template) holds it, taken into f by the checks of
+    // the font's own properties: a name, size or weight they refuse leaves that part as it was.
+    static void TakeStored(QFont& f, const QString& name, double points, int weight, bool italic, bool underline,
+                           bool strikethrough);
 
 private:
     using Row = com::Member<CFontObject>;

@@ -1,3 +1,4 @@
+#include "vorlo_dateien.h"
 #include "vorlo_umgebung.h"
 
 #include "buttonctl/control/vorlo_persist.h"
@@ -82,24 +83,6 @@ private:
     std::map<QTcpSocket*, QByteArray> m_buffers;
     std::vector<QString> m_held;
 };
-
-QByteArray imageBytes(const char* format, QSize size = {6, 4}) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(40, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
-
-QByteArray gifBytes() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WriteGif(buffer, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)});
-    return bytes;
-}
 
 const QByteArray kWave("RIFF\x04\0\0\0WAVEfmt ", 16);
 

@@ -1,3 +1,4 @@
+#include "vorlo_dateien.h"
 #include "vorlo_umgebung.h"
 
 #include "platform/com/qt/gdiobjects.h"
@@ -154,33 +155,8 @@ enum {
     TEXTURE
 };
 
-struct Files {
-    QTemporaryDir dir;
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString write(const QString& name, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(path(name)).path());
-        QFile f(path(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path(name);
-    }
-    QString picture(const QString& name) const {
-        QImage image(6, 4, QImage::Format_RGB32);
-        image.fill(qRgb(40, 120, 200));
-        QDir().mkpath(QFileInfo(path(name)).path());
-        image.save(path(name), "png");
-        return path(name);
-    }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-};
-
 struct TemplateTest : VorloTest {
-    Files files;
+    MediaFiles files;
 
     // Calls a template method by its member number, as a container does.
     com::HRESULT call(com::DispId id, const QString& file, com::Variant* result = nullptr) {
@@ -190,7 +166,7 @@ struct TemplateTest : VorloTest {
     }
     // Loads bytes through a file and LoadTemplate (89) or LoadTemplateEx (91); the I2 result.
     std::int16_t load(const QByteArray& bytes, com::DispId method = 89) {
-        const QString file = files.write(QStringLiteral("geladen.vlt"), bytes);
+        const QString file = files.bytes(QStringLiteral("geladen.vlt"), bytes);
         com::Variant result;
         EXPECT_EQ(call(method, file, &result), com::S_OK);
         return result.toI2().value_or(-1);
@@ -262,7 +238,7 @@ TEST_F(TemplateTest, SavedFilesFollowTheLayout) {
     EXPECT_EQ(files.read("neu_ex.vlt").size(), 1122);
 
     makeDistinct(*ctrl, t);
-    const QString wave = files.write(QStringLiteral("klick.wav"), QByteArray("RIFF\x04\0\0\0WAVE", 12));
+    const QString wave = files.bytes(QStringLiteral("klick.wav"), QByteArray("RIFF\x04\0\0\0WAVE", 12));
     ctrl->SetProperty(vorlo::DISPID_SOUNDUP, wave);
     t.media[SOUND_UP] = wave;
     // Through the member table, as a container saves.
@@ -339,12 +315,28 @@ TEST_F(TemplateTest, OlderFormatsReadWhatTheyHold) {
     }
 }
 
+TEST_F(TemplateTest, NumbersOutsideTheirRangeTakeTheirDefault) {
+    create(false);
+    Template t;
+    t.set("Shape", 99);
+    t.set("SpecialEffect", -4);
+    t.set("CaptionWordWrapPerc", 300);
+    t.set("PictureXOffset", -40);
+    t.style = 12;
+    EXPECT_EQ(load(t.bytes(false)), 1);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_SHAPE), 0);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_SPECIALEFFECT), 0);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_CAPTIONWORDWRAPPERC), 90);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_PICTUREXOFFSET), -40);
+    EXPECT_EQ(i2(*ctrl, vorlo::DISPID_STYLE), 0);
+}
+
 TEST_F(TemplateTest, MediaComeFromTheDirectoryOfTheirKind) {
     create(false);
-    const QString picture = files.picture(QStringLiteral("alt/knopf.png"));
-    const QString texture = files.picture(QStringLiteral("alt/stoff.png"));
-    files.picture(QStringLiteral("neu/knopf.png"));
-    files.picture(QStringLiteral("neu/stoff.png"));
+    const QString picture = files.image(QStringLiteral("alt/knopf.png"), "png");
+    const QString texture = files.image(QStringLiteral("alt/stoff.png"), "png");
+    files.image(QStringLiteral("neu/knopf.png"), "png");
+    files.image(QStringLiteral("neu/stoff.png"), "png");
     const QString neu = files.path(QStringLiteral("neu"));
     struct Case {
         const char* what;
@@ -405,7 +397,7 @@ TEST_F(TemplateTest, AnEmptyCursorNameRemovesTheCursor) {
     create(true);
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(Qt::black);
-    const QString cursor = files.write(QStringLiteral("zeiger.cur"), medien::curBytes(image, 1, 1));
+    const QString cursor = files.bytes(QStringLiteral("zeiger.cur"), medien::curBytes(image, 1, 1));
     ctrl->SetProperty(vorlo::DISPID_CURSOR, cursor);
     ASSERT_EQ(text(*ctrl, vorlo::DISPID_CURSOR), cursor);
     QWidget* window = ctrl->window();
@@ -469,7 +461,7 @@ TEST_F(TemplateTest, AShortFileFailsTheCallAndChangesNothing) {
         EXPECT_THAT(accepted, ::testing::IsEmpty()) << extended;
         EXPECT_THAT(changed, ::testing::IsEmpty()) << extended;
         // From a file, the error reaches the caller of either method.
-        const QString file = files.write(QStringLiteral("kurz.vlt"), whole.left(whole.size() - 1));
+        const QString file = files.bytes(QStringLiteral("kurz.vlt"), whole.left(whole.size() - 1));
         for (com::DispId method : {LOAD, LOAD_EX}) {
             com::Variant result;
             EXPECT_EQ(call(method, file, &result), CVorloCtrl::TEMPLATE_E_UNREADABLE) << extended;
