@@ -420,7 +420,8 @@ const VorloRow VorloMembers::rows[] = {
     readOnly(-515, "hWnd", V::Handle, com::Stock, com::getterOf<CVorloCtrl, &CVorloCtrl::WindowHandle, Row>),
     method(-551, "DoClick", V::Void, com::Stock, {}, CALL(DoClick)),
     method(-550, "Refresh", V::Void, com::Stock, {}, CALL(Refresh)),
-    method(-552, "AboutBox", V::Void, com::Stock, {}, nullptr),
+    method(-552, "AboutBox", V::Void, com::Stock, {},
+           [](CVorloCtrl& c, com::Args&, com::Variant&) { return c.AboutBox(); }),
 };
 // clang-format on
 

@@ -80,6 +80,7 @@ inline constexpr com::DispId DISPID_BACKCOLOR = 45;
 inline constexpr com::DispId DISPID_FORECOLOR = 46;
 inline constexpr com::DispId DISPID_IGNORESPACEBAR = 47;
 inline constexpr com::DispId DISPID_SPECIALEFFECTFACTOR = 48;
+inline constexpr com::DispId DISPID_GETCONTROLPTR = 50;
 inline constexpr com::DispId DISPID_TEXTURE = 73;
 inline constexpr com::DispId DISPID_TEXTUREMODE = 74;
 inline constexpr com::DispId DISPID_TEXTURELIGHTINTENSITY = 75;
@@ -189,6 +190,11 @@ public:
     std::span<const com::EventInfo> eventInfo() const override;
     void initNew() override;
     std::optional<com::Guid> propertyPage(com::DispId id) const override;
+    // The general page edits the whole control.
+    std::vector<com::Guid> propertyPages() const override;
+    // The properties verb opens the property frame over parent, in design mode only
+    // (OLEOBJ_S_CANNOT_DOVERB_NOW in run mode).
+    com::HRESULT doVerb(int verb, QWidget* parent) override;
     std::vector<Predefined> predefinedStrings(com::DispId id) const override;
     std::optional<com::Variant> predefinedValue(com::DispId id, std::int32_t cookie) const override;
     std::optional<QString> displayString(com::DispId id) override;
@@ -376,6 +382,8 @@ public:
     void SetSurfaceColorDesc(std::int16_t element, const QByteArray& record);
     void GetSurfaceColorDesc(std::int16_t element, std::optional<QByteArray>& record);
     void EditProperties(std::uint32_t colourText, std::uint32_t colourBack, std::int32_t x, std::int32_t y);
+    // The library's about box over the control's window; E_NOTIMPL while none is installed.
+    com::HRESULT AboutBox();
     COLORREF EditingTextColor() const { return m_editingText; }
     COLORREF EditingBackColor() const { return m_editingBack; }
     void SetEditingTplMode(std::int16_t mode) { m_editingTplMode = mode; }

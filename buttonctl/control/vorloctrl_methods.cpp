@@ -8,7 +8,9 @@
 #include "buttonctl/control/vorlofenster.h"
 #include "buttonctl/control/vorlofont.h"
 
+#include "buttonctl/control/vorlomodule.h"
 #include "platform/com/qt/gdiobjects.h"
+#include "platform/com/qt/propertyframe.h"
 #include "platform/media/sound.h"
 
 #include <QPainter>
@@ -402,6 +404,13 @@ void CVorloCtrl::EditProperties(std::uint32_t colourText, std::uint32_t colourBa
     Translate(colourBack, m_editingBack);
 }
 
+com::HRESULT CVorloCtrl::AboutBox() {
+    CAboutBoxHook* box = CVorloModule::AboutBox();
+    if (!box) return com::E_NOTIMPL;
+    box->ShowAboutBox(m_window);
+    return com::S_OK;
+}
+
 void CVorloCtrl::SetTemplateBinDir(std::int16_t type, const QString& dir) {
     if (type >= 0 && type < 4) m_templateBinDirs[static_cast<size_t>(type)] = dir;
 }
@@ -582,6 +591,14 @@ std::optional<com::Guid> CVorloCtrl::propertyPage(com::DispId id) const {
         return com::CLSID_StockColorPage;
     if (among(id, {16, 17, 18, 19, 20, 21, 22, 23, 35})) return com::CLSID_StockFontPage;
     return CLSID_VorloPropPage;
+}
+
+std::vector<com::Guid> CVorloCtrl::propertyPages() const { return {CLSID_VorloPropPage}; }
+
+com::HRESULT CVorloCtrl::doVerb(int verb, QWidget* parent) {
+    if (verb != OLEIVERB_PROPERTIES) return com::Control::doVerb(verb, parent);
+    if (userMode()) return com::OLEOBJ_S_CANNOT_DOVERB_NOW;
+    return com::showPropertyFrame(parent, QStringLiteral("Vorlo"), {com::Ptr<com::Dispatch>(this)}, propertyPages());
 }
 
 std::vector<com::Control::Predefined> CVorloCtrl::predefinedStrings(com::DispId id) const {

@@ -3,6 +3,7 @@
 #include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/render/btnmorpho.h"
+#include "platform/shell/help.h"
 #include "platform/shell/opendocument.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@ namespace {
 std::atomic<int> gdiUsers{0};
 std::atomic<bool> gdiStarted{false};
 std::atomic<int> serverLocks{0};
+CAboutBoxHook* aboutBox = nullptr;
 
 // Makes the controls of the library's one class.
 class VorloFactory final : public com::ClassFactory {
@@ -106,6 +108,10 @@ void CVorloModule::InitInstance() {
 
 void CVorloModule::ExitInstance() { CRenderCache::Clear(); }
 
-void CVorloModule::ShowHelp(QWidget*, unsigned) { shell::openDocument(HelpPath()); }
+void CVorloModule::ShowHelp(QWidget*, unsigned context) { shell::showHelp(HelpPath(), context); }
 
 bool CVorloModule::OpenDocument(QWidget*, const QString& path) { return shell::openDocument(path); }
+
+void CVorloModule::SetAboutBox(CAboutBoxHook* hook) { aboutBox = hook; }
+
+CAboutBoxHook* CVorloModule::AboutBox() { return aboutBox; }

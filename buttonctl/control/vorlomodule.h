@@ -18,6 +18,15 @@ public:
     static bool Started();
 };
 
+// The about box of the library, made by the layer of its dialogs, which installs it when the
+// library starts.
+class CAboutBoxHook {
+public:
+    virtual ~CAboutBoxHook() = default;
+    // Shows the about box modally over parent.
+    virtual void ShowAboutBox(QWidget* parent) = 0;
+};
+
 // The library as a whole: its identity in the registry, its class factory, the help file and the
 // work at its start and end.
 class CVorloModule {
@@ -40,8 +49,12 @@ public:
     static void InitInstance();
     static void ExitInstance();
 
-    // Opens the help file; the viewer chooses the page (the context number cannot be passed on).
+    // The help file at the page of that context, through the desktop's help service.
     static void ShowHelp(QWidget* window, unsigned context);
     // Opens a document or an address with the desktop's program for it.
     static bool OpenDocument(QWidget* window, const QString& path);
+
+    // The about box; none until the dialog layer installed it.
+    static void SetAboutBox(CAboutBoxHook* hook);
+    static CAboutBoxHook* AboutBox();
 };

@@ -22,6 +22,8 @@ void Control::setClientSite(ContainerSite* site) { site_ = site; }
 
 void Control::onAmbientPropertyChange(DispId) {}
 
+HRESULT Control::doVerb(int, QWidget*) { return OLEOBJ_S_INVALIDVERB; }
+
 HRESULT Control::advise(const Guid& which, const Ptr<Dispatch>& sink, std::uint32_t* cookie) {
     if (which != eventInterface() && which != IID_IDispatch) return CONNECT_E_CANNOTCONNECT;
     return events_.advise(sink, cookie);

@@ -63,6 +63,13 @@ public:
     virtual std::vector<Predefined> predefinedStrings(DispId) const { return {}; }
     virtual std::optional<Variant> predefinedValue(DispId, std::int32_t) const { return std::nullopt; }
     virtual std::optional<QString> displayString(DispId) { return std::nullopt; }
+    // The property pages that edit the whole object, in the order a frame shows them.
+    virtual std::vector<Guid> propertyPages() const { return {}; }
+
+    // A verb of the object, run on the container's request; parent is the container's window.
+    // OLEOBJ_S_INVALIDVERB for a verb the object does not know.
+    static constexpr int OLEIVERB_PROPERTIES = -7;
+    virtual HRESULT doVerb(int verb, QWidget* parent);
 
     HRESULT advise(const Guid& eventInterface, const Ptr<Dispatch>& sink, std::uint32_t* cookie) override;
     HRESULT unadvise(const Guid& eventInterface, std::uint32_t cookie) override;

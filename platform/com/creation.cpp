@@ -1,6 +1,7 @@
 #include "platform/com/creation.h"
 
 #include "platform/com/factory.h"
+#include "platform/com/registration.h"
 #include "platform/registry/registry.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace com {
 
@@ -174,32 +176,33 @@ HRESULT clsidFromTypeName(const QString& typeName, Guid* clsid) {
     return S_OK;
 }
 
-HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message) {
-    if (!object) return E_POINTER;
-    object->reset();
-    const std::optional<QString> path =
-        defaultValue(QStringLiteral("CLSID\\") + clsid.toString() + QStringLiteral("\\InprocServer32"));
-    if (!path || path->isEmpty()) {
-        say(message, QStringLiteral("Die Klasse %1 ist nicht registriert.").arg(clsid.toString()));
-        return REGDB_E_CLASSNOTREG;
-    }
-    Pin lib;
-    if (const HRESULT r = load(*path, lib, message); FAILED(r)) return r;
+namespace {
 
-    void* pv = nullptr;
-    HRESULT r = lib->getClassObject(&clsid, &IID_IClassFactory, &pv);
-    if (FAILED(r) || !pv) {
-        say(message, QStringLiteral("Die Steuerelement-Bibliothek „%1“ stellt die Klasse %2 nicht bereit (Fehler %3).")
-                         .arg(*path, clsid.toString(), resultText(FAILED(r) ? r : E_UNEXPECTED)));
-        return FAILED(r) ? r : CO_E_ERRORINDLL;
-    }
-    const Ptr<ClassFactory> factory = Ptr<ClassFactory>::adopt(static_cast<ClassFactory*>(pv));
+struct LocalClasses {
+    std::mutex lock;
+    std::unordered_map<Guid, Ptr<ClassFactory>> factories;
+};
 
+LocalClasses& localClasses() {
+    static LocalClasses l;
+    return l;
+}
+
+Ptr<ClassFactory> localFactory(const Guid& clsid) {
+    LocalClasses& l = localClasses();
+    std::lock_guard<std::mutex> guard(l.lock);
+    const auto it = l.factories.find(clsid);
+    return it == l.factories.end() ? Ptr<ClassFactory>() : it->second;
+}
+
+// Asks the factory for an object with the interface iid; where names what made it for the message.
+HRESULT make(ClassFactory& factory, const Guid& clsid, const Guid& iid, const QString& where, Ptr<Unknown>* object,
+             QString* message) {
     // The object is asked for as Unknown: a pointer of another interface could not be held as one
     // here (the interfaces derive virtually from Unknown). Whether it has the interface iid is
     // asked of the object itself; its one count makes the two references one.
-    pv = nullptr;
-    r = factory->createInstance(IID_IUnknown, &pv);
+    void* pv = nullptr;
+    HRESULT r = factory.createInstance(IID_IUnknown, &pv);
     Ptr<Unknown> made = SUCCEEDED(r) && pv ? Ptr<Unknown>::adopt(static_cast<Unknown*>(pv)) : Ptr<Unknown>();
     if (made && iid != IID_IUnknown) {
         if (made->QueryInterface(iid)) {
@@ -212,15 +215,51 @@ HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object,
     if (!made) {
         if (r == E_NOINTERFACE) {
             say(message, QStringLiteral("Das Objekt der Klasse %1 aus „%2“ kennt die Schnittstelle %3 nicht.")
-                             .arg(clsid.toString(), *path, iid.toString()));
+                             .arg(clsid.toString(), where, iid.toString()));
         } else {
             say(message, QStringLiteral("Das Objekt der Klasse %1 aus „%2“ lässt sich nicht anlegen (Fehler %3).")
-                             .arg(clsid.toString(), *path, resultText(FAILED(r) ? r : E_UNEXPECTED)));
+                             .arg(clsid.toString(), where, resultText(FAILED(r) ? r : E_UNEXPECTED)));
         }
         return FAILED(r) ? r : E_UNEXPECTED;
     }
     *object = std::move(made);
     return S_OK;
+}
+
+} // namespace
+
+void registerClassObject(const Guid& clsid, const Ptr<ClassFactory>& factory) {
+    LocalClasses& l = localClasses();
+    std::lock_guard<std::mutex> guard(l.lock);
+    if (factory)
+        l.factories[clsid] = factory;
+    else
+        l.factories.erase(clsid);
+}
+
+HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message) {
+    if (!object) return E_POINTER;
+    object->reset();
+    if (const Ptr<ClassFactory> own = localFactory(clsid))
+        return make(*own, clsid, iid, modulePathOf(reinterpret_cast<const void*>(&localClasses)), object, message);
+    const std::optional<QString> path =
+        defaultValue(QStringLiteral("CLSID\\") + clsid.toString() + QStringLiteral("\\InprocServer32"));
+    if (!path || path->isEmpty()) {
+        say(message, QStringLiteral("Die Klasse %1 ist nicht registriert.").arg(clsid.toString()));
+        return REGDB_E_CLASSNOTREG;
+    }
+    Pin lib;
+    if (const HRESULT r = load(*path, lib, message); FAILED(r)) return r;
+
+    void* pv = nullptr;
+    const HRESULT r = lib->getClassObject(&clsid, &IID_IClassFactory, &pv);
+    if (FAILED(r) || !pv) {
+        say(message, QStringLiteral("Die Steuerelement-Bibliothek „%1“ stellt die Klasse %2 nicht bereit (Fehler %3).")
+                         .arg(*path, clsid.toString(), resultText(FAILED(r) ? r : E_UNEXPECTED)));
+        return FAILED(r) ? r : CO_E_ERRORINDLL;
+    }
+    const Ptr<ClassFactory> factory = Ptr<ClassFactory>::adopt(static_cast<ClassFactory*>(pv));
+    return make(*factory, clsid, iid, *path, object, message);
 }
 
 HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* object, QString* message) {

@@ -20,6 +20,11 @@ HRESULT clsidFromTypeName(const QString& typeName, Guid* clsid);
 // the interface iid (E_NOINTERFACE otherwise); query<I> on it gives the interface. On failure *message, when given,
 // says in German what went wrong and names the file or the name; nothing crashes on a missing or broken library.
 HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);
+// A class that this process serves itself: createInstance finds it here before it looks in the
+// registry, as a library finds its own classes without loading itself again. A null factory
+// withdraws the class.
+class ClassFactory;
+void registerClassObject(const Guid& clsid, const Ptr<ClassFactory>& factory);
 // The same by ProgID or by type name (tried in that order).
 HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* object, QString* message = nullptr);
 

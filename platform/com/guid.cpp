@@ -62,6 +62,7 @@ const Guid IID_IDispatch = Guid::of("{00020400-0000-0000-C000-000000000046}");
 const Guid IID_IClassFactory = Guid::of("{00000001-0000-0000-C000-000000000046}");
 const Guid IID_IConnectionPointContainer = Guid::of("{B196B284-BAB4-101A-B69C-00AA00341D07}");
 const Guid IID_IOleObject = Guid::of("{00000112-0000-0000-C000-000000000046}");
+const Guid IID_IPropertyPage = Guid::of("{B196B28D-BAB4-101A-B69C-00AA00341D07}");
 const Guid CLSID_StockColorPage = Guid::of("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
 const Guid CLSID_StockFontPage = Guid::of("{0BE35200-8F91-11CE-9DE3-00AA004BB851}");
 

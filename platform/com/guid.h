@@ -33,6 +33,7 @@ extern const Guid IID_IDispatch;
 extern const Guid IID_IClassFactory;
 extern const Guid IID_IConnectionPointContainer;
 extern const Guid IID_IOleObject;
+extern const Guid IID_IPropertyPage;
 // The stock property pages of colours and fonts that every design environment has.
 extern const Guid CLSID_StockColorPage;
 extern const Guid CLSID_StockFontPage;

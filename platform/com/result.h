@@ -49,6 +49,9 @@ inline constexpr HRESULT SELFREG_E_TYPELIB = hr(0x80040200);
 inline constexpr HRESULT SELFREG_E_CLASS = hr(0x80040201);
 inline constexpr HRESULT CONNECT_E_NOCONNECTION = hr(0x80040200);
 inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = hr(0x80040202);
+// Verbs: a number the object does not know, and a verb it refuses in its present state.
+inline constexpr HRESULT OLEOBJ_S_INVALIDVERB = hr(0x00040180);
+inline constexpr HRESULT OLEOBJ_S_CANNOT_DOVERB_NOW = hr(0x00040181);
 
 constexpr bool SUCCEEDED(HRESULT r) { return r >= 0; }
 constexpr bool FAILED(HRESULT r) { return r < 0; }

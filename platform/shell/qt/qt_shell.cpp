@@ -1,5 +1,6 @@
 #include "platform/shell/qt/qt_shell.h"
 
+#include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 #include "platform/shell/qt/qt_progresswindow.h"
 
@@ -84,5 +85,10 @@ Answer QtFileOperationDialogs::confirmCreateFolder(QWidget* owner, const QString
 }
 
 bool QtDocumentOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void QtHelpViewer::showHelp(const QString& file, unsigned) {
+    if (QFileInfo::exists(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+    forms::MsgBox(QStringLiteral("The help file %1 could not be opened.").arg(file), forms::vbExclamation);
+}
 
 } // namespace shell

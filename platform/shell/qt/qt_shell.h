@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell/fileopdialogs.h"
+#include "platform/shell/help.h"
 #include "platform/shell/opendocument.h"
 
 #include <QList>
@@ -36,6 +37,14 @@ QString replaceQuestion(const QString& target, const QString& source);
 class QtDocumentOpener final : public DocumentOpener {
 public:
     bool open(const QUrl& url) override;
+};
+
+// The help file opened by the desktop's program for it; that program has no way to be told the
+// page, so the file opens at its start. A missing file or one the desktop cannot open is said in a
+// message box.
+class QtHelpViewer final : public HelpViewer {
+public:
+    void showHelp(const QString& file, unsigned context) override;
 };
 
 } // namespace shell

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/colordlg.h"
+
+void CColorDlg::OnInitDialog() { LoadFromControl(); }
+
+void CColorDlg::LoadFromControl() {}

@@ -1,0 +1,194 @@
+#include "buttonctl/pages/dlgitems.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace pages {
+
+QString ItemName(int id) { return QStringLiteral("id_%1").arg(id); }
+
+QWidget* Item(const QWidget* dialog, int id) { return dialog ? dialog->findChild<QWidget*>(ItemName(id)) : nullptr; }
+
+void ShowItem(const QWidget* dialog, int id, bool show) {
+    if (QWidget* w = Item(dialog, id)) w->setVisible(show);
+}
+
+void EnableItem(const QWidget* dialog, int id, bool enable) {
+    if (QWidget* w = Item(dialog, id)) w->setEnabled(enable);
+}
+
+QFont DialogFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(8);
+    return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX_ = std::max(1, (letters / 26 + 1) / 2);
+    baseY_ = std::max(1, metrics.height());
+}
+
+QRect DialogUnits::rect(int x, int y, int w, int h) const { return {this->x(x), this->y(y), this->x(w), this->y(h)}; }
+
+QSize DialogUnits::size(int w, int h) const { return {x(w), y(h)}; }
+
+// --- SpinCtrl ---
+
+SpinCtrl::SpinCtrl(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void SpinCtrl::SetBuddy(QLineEdit* edit) {
+    if (buddy_) buddy_->removeEventFilter(this);
+    buddy_ = edit;
+    if (buddy_) buddy_->installEventFilter(this);
+}
+
+void SpinCtrl::SetRange(int lo, int hi) {
+    lo_ = std::min(lo, hi);
+    hi_ = std::max(lo, hi);
+}
+
+void SpinCtrl::SetPos(int pos) {
+    if (buddy_) buddy_->setText(QString::number(std::clamp(pos, lo_, hi_)));
+}
+
+int SpinCtrl::Pos() const { return buddy_ ? std::clamp(buddy_->text().toInt(), lo_, hi_) : lo_; }
+
+void SpinCtrl::Step(int delta) {
+    if (!isEnabled()) return;
+    const int next = std::clamp(Pos() + delta, lo_, hi_);
+    if (!buddy_ || buddy_->text() != QString::number(next)) SetPos(next);
+}
+
+void SpinCtrl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionSpinBox option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.frame = false;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const int half = height() / 2;
+    // Two arrow buttons, one above the other.
+    for (int i = 0; i < 2; ++i) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = QRect(0, i * half, width(), i == 0 ? half : height() - half);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &button, &p, this);
+        QStyleOption arrow = button;
+        arrow.rect = button.rect.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+    }
+}
+
+void SpinCtrl::mousePressEvent(QMouseEvent* event) {
+    Step(event->position().y() < height() / 2 ? 1 : -1);
+    event->accept();
+}
+
+bool SpinCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- DialogBuilder ---
+
+DialogBuilder::DialogBuilder(QWidget* dialog) : dialog_(dialog), units_(dialog->font()) {}
+
+void DialogBuilder::place(int id, QWidget* widget, int x, int y, int w, int h) {
+    if (id != 0) widget->setObjectName(ItemName(id));
+    widget->setGeometry(units_.rect(x, y, w, h));
+}
+
+QLabel* DialogBuilder::Label(int id, const QString& text, int x, int y, int w, int h) {
+    auto* label = new QLabel(text, dialog_);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    place(id, label, x, y, w, h);
+    return label;
+}
+
+QGroupBox* DialogBuilder::Group(int id, const QString& text, int x, int y, int w, int h) {
+    auto* group = new QGroupBox(text, dialog_);
+    place(id, group, x, y, w, h);
+    group->lower();
+    return group;
+}
+
+QPushButton* DialogBuilder::Button(int id, const QString& text, int x, int y, int w, int h) {
+    auto* button = new QPushButton(text, dialog_);
+    button->setAutoDefault(false);
+    place(id, button, x, y, w, h);
+    return button;
+}
+
+QCheckBox* DialogBuilder::Check(int id, const QString& text, int x, int y, int w, int h) {
+    auto* check = new QCheckBox(text, dialog_);
+    place(id, check, x, y, w, h);
+    return check;
+}
+
+QButtonGroup* DialogBuilder::RadioGroup() {
+    group_ = new QButtonGroup(dialog_);
+    group_->setExclusive(true);
+    return group_;
+}
+
+QRadioButton* DialogBuilder::Radio(int id, const QString& text, int x, int y, int w, int h) {
+    auto* radio = new QRadioButton(text, dialog_);
+    radio->setAutoExclusive(false);
+    place(id, radio, x, y, w, h);
+    if (!group_) RadioGroup();
+    group_->addButton(radio, static_cast<int>(group_->buttons().size()));
+    return radio;
+}
+
+QComboBox* DialogBuilder::DropList(int id, int x, int y, int w, int h) {
+    auto* combo = new QComboBox(dialog_);
+    combo->setEditable(false);
+    place(id, combo, x, y, w, h);
+    return combo;
+}
+
+QLineEdit* DialogBuilder::Edit(int id, int x, int y, int w, int h) {
+    auto* edit = new QLineEdit(dialog_);
+    place(id, edit, x, y, w, h);
+    return edit;
+}
+
+SpinCtrl* DialogBuilder::Spin(int id, QLineEdit* buddy, int lo, int hi) {
+    auto* spin = new SpinCtrl(dialog_);
+    spin->setObjectName(ItemName(id));
+    spin->SetBuddy(buddy);
+    spin->SetRange(lo, hi);
+    // Set at the right edge of the buddy, which gives up that much of its width.
+    const QRect edit = buddy->geometry();
+    const int width = std::max(12, units_.x(10));
+    buddy->setGeometry(edit.adjusted(0, 0, -width, 0));
+    spin->setGeometry(edit.right() - width + 1, edit.top(), width, edit.height());
+    return spin;
+}
+
+} // namespace pages

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The items of the page dialogs: every item is a widget named "id_<n>" after its number, placed in
+// dialog units of the dialogs' font, so that a dialog's layout reads as its template does.
+namespace pages {
+
+QString ItemName(int id);
+// The item of that number among the dialog's children, or null.
+QWidget* Item(const QWidget* dialog, int id);
+template <class T> T* ItemAs(const QWidget* dialog, int id) { return dynamic_cast<T*>(Item(dialog, id)); }
+// Shows or hides, enables or disables an item; an item that does not exist is left alone.
+void ShowItem(const QWidget* dialog, int id, bool show);
+void EnableItem(const QWidget* dialog, int id, bool enable);
+
+// The font of the dialogs: the desktop's sans serif at 8 points.
+QFont DialogFont();
+
+// Dialog units: a quarter of the font's average character width across, an eighth of its height
+// down.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font = DialogFont());
+    QRect rect(int x, int y, int w, int h) const;
+    QSize size(int w, int h) const;
+    int x(int du) const { return (du * baseX_ + 2) / 4; }
+    int y(int du) const { return (du * baseY_ + 4) / 8; }
+
+private:
+    int baseX_;
+    int baseY_;
+};
+
+// The up-down arrows beside an edit: they count the number in their buddy edit within their range
+// (the edit's text change follows), as the arrow keys do in the edit.
+class SpinCtrl final : public QWidget {
+public:
+    explicit SpinCtrl(QWidget* parent);
+    void SetBuddy(QLineEdit* edit);
+    QLineEdit* Buddy() const { return buddy_; }
+    void SetRange(int lo, int hi);
+    int Lower() const { return lo_; }
+    int Upper() const { return hi_; }
+    // Writes the number into the buddy edit (clamped to the range).
+    void SetPos(int pos);
+    // The buddy's number, clamped to the range.
+    int Pos() const;
+    // One step up (+1) or down (-1).
+    void Step(int delta);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* buddy_ = nullptr;
+    int lo_ = 0;
+    int hi_ = 100;
+};
+
+// Builds the items of a dialog in dialog units; radio buttons form a group from RadioGroup() on,
+// whose values are their order in it.
+class DialogBuilder {
+public:
+    explicit DialogBuilder(QWidget* dialog);
+    const DialogUnits& Units() const { return units_; }
+    QLabel* Label(int id, const QString& text, int x, int y, int w, int h);
+    QGroupBox* Group(int id, const QString& text, int x, int y, int w, int h);
+    QPushButton* Button(int id, const QString& text, int x, int y, int w, int h);
+    QCheckBox* Check(int id, const QString& text, int x, int y, int w, int h);
+    QButtonGroup* RadioGroup();
+    QRadioButton* Radio(int id, const QString& text, int x, int y, int w, int h);
+    QComboBox* DropList(int id, int x, int y, int w, int h);
+    QLineEdit* Edit(int id, int x, int y, int w, int h);
+    SpinCtrl* Spin(int id, QLineEdit* buddy, int lo, int hi);
+    // Any other widget, named and placed.
+    template <class W> W* Place(int id, W* widget, int x, int y, int w, int h) {
+        place(id, widget, x, y, w, h);
+        return widget;
+    }
+
+private:
+    void place(int id, QWidget* widget, int x, int y, int w, int h);
+
+    QWidget* dialog_;
+    DialogUnits units_;
+    QButtonGroup* group_ = nullptr;
+};
+
+} // namespace pages

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/hyperlinkdlg.h"
+
+void CHyperlinkDlg::OnInitDialog() { LoadFromControl(); }
+
+void CHyperlinkDlg::LoadFromControl() {}

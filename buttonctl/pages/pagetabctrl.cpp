@@ -1,0 +1,1 @@
+#include "buttonctl/pages/pagetabctrl.h"

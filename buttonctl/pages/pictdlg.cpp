@@ -1,0 +1,5 @@
+#include "buttonctl/pages/pictdlg.h"
+
+void CPictDlg::OnInitDialog() { LoadFromControl(); }
+
+void CPictDlg::LoadFromControl() {}

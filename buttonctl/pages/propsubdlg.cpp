@@ -1,0 +1,263 @@
+#include "buttonctl/pages/propsubdlg.h"
+
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/control/vorlomodule.h"
+#include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/vorloproppage.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+
+// --- colours ---
+
+namespace {
+
+COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+constexpr QRgb kTransparentGrey = 0xFFC0C0C0;
+
+// Raised (out) or sunken 3-D edge of two pixels, as buttons have.
+void DrawEdge(QPainter& p, QRect r, bool sunken) {
+    const QPalette pal = QApplication::palette();
+    QColor outerLight = pal.color(QPalette::Light), outerDark = pal.color(QPalette::Shadow);
+    QColor innerLight = pal.color(QPalette::Midlight), innerDark = pal.color(QPalette::Dark);
+    if (sunken) {
+        std::swap(outerLight, outerDark);
+        std::swap(innerLight, innerDark);
+    }
+    auto frame = [&p](const QRect& rc, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(rc.left(), rc.bottom() - 1, rc.left(), rc.top());
+        p.drawLine(rc.left(), rc.top(), rc.right() - 1, rc.top());
+        p.setPen(bottomRight);
+        p.drawLine(rc.left(), rc.bottom(), rc.right(), rc.bottom());
+        p.drawLine(rc.right(), rc.bottom(), rc.right(), rc.top());
+    };
+    frame(r, outerLight, outerDark);
+    frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+}
+
+QPixmap Blank(int size) {
+    QPixmap pm(size, size);
+    pm.fill(QColor::fromRgb(kTransparentGrey));
+    return pm;
+}
+
+// A loudspeaker at the left of a square of that size.
+void Speaker(QPainter& p, int s, const QColor& colour) {
+    QPainterPath path;
+    path.moveTo(s * 0.12, s * 0.38);
+    path.lineTo(s * 0.30, s * 0.38);
+    path.lineTo(s * 0.52, s * 0.18);
+    path.lineTo(s * 0.52, s * 0.82);
+    path.lineTo(s * 0.30, s * 0.62);
+    path.lineTo(s * 0.12, s * 0.62);
+    path.closeSubpath();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
+void Waves(QPainter& p, int s) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 128), std::max(1, s / 16)));
+    p.drawArc(QRectF(s * 0.40, s * 0.30, s * 0.30, s * 0.40), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(s * 0.40, s * 0.18, s * 0.48, s * 0.64), -60 * 16, 120 * 16);
+}
+
+void Cross(QPainter& p, int s) {
+    p.setPen(QPen(QColor(192, 0, 0), std::max(2, s / 10)));
+    p.drawLine(QPointF(s * 0.60, s * 0.30), QPointF(s * 0.88, s * 0.70));
+    p.drawLine(QPointF(s * 0.88, s * 0.30), QPointF(s * 0.60, s * 0.70));
+}
+
+void DownArrow(QPainter& p, int s) {
+    QPainterPath path;
+    path.moveTo(s * 0.62, s * 0.55);
+    path.lineTo(s * 0.94, s * 0.55);
+    path.lineTo(s * 0.78, s * 0.88);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 0));
+    p.drawPath(path);
+}
+
+} // namespace
+
+COLORREF SysColorWindowText() { return FromQColor(QApplication::palette().color(QPalette::WindowText)); }
+COLORREF SysColorBtnFace() { return FromQColor(QApplication::palette().color(QPalette::Button)); }
+QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+QPixmap PageBitmap(int id) {
+    const int s = id >= 205 && id <= 208 ? 32 : 16;
+    QPixmap pm = Blank(s);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    switch (id) {
+    case 203: { // play
+        QPainterPath path;
+        path.moveTo(4, 2);
+        path.lineTo(13, 8);
+        path.lineTo(4, 14);
+        path.closeSubpath();
+        p.setPen(QPen(QColor(0, 96, 0), 1));
+        p.setBrush(QColor(0, 176, 0));
+        p.drawPath(path);
+        break;
+    }
+    case 204: // stop
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(64, 64, 64));
+        p.drawRect(QRectF(3.5, 3.5, 9, 9));
+        break;
+    case 205: // a sound is set
+        Speaker(p, s, QColor(255, 255, 128));
+        Waves(p, s);
+        break;
+    case 206: // the pressed sound is set
+        Speaker(p, s, QColor(255, 255, 128));
+        Waves(p, s);
+        DownArrow(p, s);
+        break;
+    case 207: // no pressed sound
+        Speaker(p, s, QColor(160, 160, 160));
+        DownArrow(p, s);
+        Cross(p, s);
+        break;
+    case 208: // no sound
+        Speaker(p, s, QColor(160, 160, 160));
+        Cross(p, s);
+        break;
+    case 234: { // browse: a folder
+        p.setPen(QPen(QColor(128, 96, 0), 1));
+        p.setBrush(QColor(240, 200, 64));
+        p.drawRect(QRectF(1.5, 4.5, 13, 9));
+        p.drawRect(QRectF(1.5, 2.5, 5, 2));
+        break;
+    }
+    case 235: // internet: a globe
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.setBrush(QColor(96, 160, 255));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(5, 1.5, 6, 13));
+        p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+        break;
+    case 236: // clear
+        p.setPen(QPen(QColor(192, 0, 0), 2.5));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    default: return {};
+    }
+    p.end();
+    // The edges of the antialiased strokes must not come near the transparent grey.
+    return pm;
+}
+
+// --- CColorBtn ---
+
+CColorBtn::CColorBtn(QWidget* parent) : QPushButton(parent), text_(SysColorWindowText()), face_(SysColorBtnFace()) {
+    setAutoDefault(false);
+}
+
+void CColorBtn::SetColors(COLORREF text, COLORREF face) {
+    text_ = text;
+    face_ = face;
+    custom_ = 1;
+    update();
+}
+
+QPixmap CColorBtn::SetBitmap(const QPixmap& bitmap) {
+    QPixmap previous = bitmap_;
+    bitmap_ = bitmap;
+    update();
+    return previous;
+}
+
+void CColorBtn::paintEvent(QPaintEvent*) {
+    QPixmap canvas(size());
+    QPainter p(&canvas);
+    p.setFont(QApplication::font());
+    const QRect r(QPoint(0, 0), size());
+    const bool focused = hasFocus();
+    const bool pressed = isDown();
+    p.fillRect(r, focused ? QColor(Qt::black) : ToQColor(face_));
+    p.fillRect(r.adjusted(1, 1, -1, -1), ToQColor(custom_ ? face_ : SysColorBtnFace()));
+    const int shift = pressed ? 1 : 0;
+    if (focused) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = r.adjusted(4 + shift, 4 + shift, -4 + shift, -4 + shift);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+    if (!bitmap_.isNull()) {
+        QPixmap shown = bitmap_;
+        shown.setMask(shown.createMaskFromColor(QColor::fromRgb(kTransparentGrey), Qt::MaskInColor));
+        const QPoint at((width() - shown.width()) / 2 + shift, (height() - shown.height()) / 2 + shift);
+        p.drawPixmap(at, shown);
+    } else {
+        p.setPen(ToQColor(custom_ ? text_ : SysColorWindowText()));
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+    }
+    DrawEdge(p, r, pressed);
+    if (!isEnabled()) {
+        // Every other pixel in the grey of disabled text.
+        const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        p.setPen(grey);
+        for (int y = 0; y < height(); ++y)
+            for (int x = y % 2; x < width(); x += 2) p.drawPoint(x, y);
+    }
+    p.end();
+    QPainter(this).drawPixmap(0, 0, canvas);
+}
+
+// --- CPropSubDlg ---
+
+CPropSubDlg::CPropSubDlg(int templateId)
+    : m_templateId(templateId), m_textColor(SysColorWindowText()), m_backColor(SysColorBtnFace()) {}
+
+CPropSubDlg::~CPropSubDlg() = default;
+
+CVorloCtrl* CPropSubDlg::GetControl() const { return m_owner ? m_owner->GetControl() : nullptr; }
+CVorloCtrl* CPropSubDlg::GetFirstControl() const { return m_owner ? m_owner->GetFirstControl() : nullptr; }
+CVorloCtrl* CPropSubDlg::GetNextControl() const { return m_owner ? m_owner->GetNextControl() : nullptr; }
+int CPropSubDlg::OwnerStyle() const { return m_owner ? m_owner->Style() : -1; }
+
+void CPropSubDlg::Create(QWidget* parent, int widthDu, int heightDu) {
+    setParent(parent);
+    setFont(pages::DialogFont());
+    resize(pages::DialogUnits(font()).size(widthDu, heightDu));
+    if (const CVorloCtrl* c = GetControl()) {
+        m_textColor = c->EditingTextColor();
+        m_backColor = c->EditingBackColor();
+    }
+    // Labels, buttons and the page itself in the editing colours; edits and lists keep theirs.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(m_backColor));
+    pal.setColor(QPalette::WindowText, ToQColor(m_textColor));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    OnInitDialog();
+}
+
+void CPropSubDlg::ShowPageHelp(int link, unsigned context) {
+    const QString target = CVorloCtrl::HelpLink(link);
+    if (!target.isEmpty())
+        CVorloModule::OpenDocument(this, target);
+    else
+        CVorloModule::ShowHelp(this, context);
+}
+
+void CPropSubDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OnHelp();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "buttonctl/render/color.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+class CVorloCtrl;
+class CVorloPropPage;
+
+// The coloured push button of the pages (Browse, Internet, Clear): drawn by itself, with a bitmap
+// of the pages (light grey 0xC0C0C0 shows through) or its text, in the editing colours once
+// SetColors gave them.
+class CColorBtn : public QPushButton {
+public:
+    explicit CColorBtn(QWidget* parent = nullptr);
+    // Text and face colour (0x00BBGGRR); from now on the button uses them.
+    void SetColors(COLORREF text, COLORREF face);
+    // The bitmap shown instead of the text; the previous one is handed back.
+    QPixmap SetBitmap(const QPixmap& bitmap);
+    const QPixmap& Bitmap() const { return bitmap_; }
+    bool CustomColors() const { return custom_ != 0; }
+    COLORREF TextColor() const { return text_; }
+    COLORREF FaceColor() const { return face_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int custom_ = 0;
+    COLORREF text_;
+    COLORREF face_;
+    QPixmap bitmap_;
+};
+
+// The bitmaps of the pages by their resource numbers: 203 play, 204 stop, 205 a sound, 206 the
+// pressed sound, 207 no pressed sound, 208 no sound, 234 browse, 235 internet, 236 clear. Light
+// grey 0xC0C0C0 is their transparent colour.
+QPixmap PageBitmap(int id);
+
+// The system colours the pages start from, as 0x00BBGGRR.
+COLORREF SysColorWindowText();
+COLORREF SysColorBtnFace();
+QColor ToQColor(COLORREF colour);
+
+// Base of the page dialogs of the properties dialog. A page never keeps a control: it asks its
+// owning general page for the controls it was opened for and applies each change to all of them
+// (ForEachControl). Its items are named "id_<n>" (dialogitems.h).
+class CPropSubDlg : public QWidget {
+public:
+    // templateId is the page's dialog number; its window is made by Create.
+    explicit CPropSubDlg(int templateId);
+    ~CPropSubDlg() override;
+    int TemplateId() const { return m_templateId; }
+
+    // The owning general page, set before the window is made.
+    void SetOwner(CVorloPropPage* owner) { m_owner = owner; }
+    CVorloPropPage* Owner() const { return m_owner; }
+    // The controls of the owning page: the first one, and the iteration over all of them.
+    CVorloCtrl* GetControl() const;
+    CVorloCtrl* GetFirstControl() const;
+    CVorloCtrl* GetNextControl() const;
+    template <class F> void ForEachControl(F&& f) const {
+        for (CVorloCtrl* c = GetFirstControl(); c; c = GetNextControl()) f(*c);
+    }
+    // The style the owning page edits (its radio group's value).
+    int OwnerStyle() const;
+
+    // Makes the window as a child of parent: the dialog font, the page's size in dialog units,
+    // the editing colours of the first control, then OnInitDialog.
+    void Create(QWidget* parent, int widthDu, int heightDu);
+    // Reads every item from the first control again (after a template load).
+    virtual void LoadFromControl() {}
+    // F1 on the page or its help command.
+    virtual void OnHelp() {}
+    COLORREF TextColor() const { return m_textColor; }
+    COLORREF BackColor() const { return m_backColor; }
+
+protected:
+    // Makes and fills the items.
+    virtual void OnInitDialog() = 0;
+    // The page's help: the help link of that number when it is set, else the help context.
+    void ShowPageHelp(int link, unsigned context);
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_templateId;
+    CVorloPropPage* m_owner = nullptr;
+    COLORREF m_textColor;
+    COLORREF m_backColor;
+};

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/resourcedlg.h"
+
+void CResourceDlg::OnInitDialog() { LoadFromControl(); }
+
+void CResourceDlg::LoadFromControl() {}

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/shapedlg.h"
+
+void CShapeDlg::OnInitDialog() { LoadFromControl(); }
+
+void CShapeDlg::LoadFromControl() {}

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/textsettingsdlg.h"
+
+void CTextSettingsDlg::OnInitDialog() { LoadFromControl(); }
+
+void CTextSettingsDlg::LoadFromControl() {}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "buttonctl/pages/propsubdlg.h"
+
+// The Text page of the properties dialog.
+class CTextSettingsDlg final : public CPropSubDlg {
+public:
+    CTextSettingsDlg() : CPropSubDlg(215) {}
+    void LoadFromControl() override;
+
+protected:
+    void OnInitDialog() override;
+};

@@ -1,0 +1,5 @@
+#include "buttonctl/pages/texturedlg.h"
+
+void CTextureDlg::OnInitDialog() { LoadFromControl(); }
+
+void CTextureDlg::LoadFromControl() {}

@@ -1,0 +1,1 @@
+#include "buttonctl/pages/vorlopages.h"

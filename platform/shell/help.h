@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/forms/installed.h"
+
+#include <QList>
+#include <QString>
+
+namespace shell {
+
+// The help of a program: its help file, opened at the page of a context number.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showHelp(const QString& file, unsigned context) = 0;
+};
+
+// Asks the installed viewer; false without one.
+bool showHelp(const QString& file, unsigned context);
+
+void setHelpViewer(HelpViewer* viewer);
+
+// Records every request. Installs itself while it lives.
+class RecordingHelpViewer final : public HelpViewer, private forms::InstalledWhileAlive<HelpViewer> {
+public:
+    struct Shown {
+        QString file;
+        unsigned context;
+    };
+
+    RecordingHelpViewer() : InstalledWhileAlive(this) {}
+    void showHelp(const QString& file, unsigned context) override { shown.append({file, context}); }
+
+    QList<Shown> shown;
+};
+
+} // namespace shell
