@@ -1,16 +1,19 @@
 // The control library as a container uses it: making a control by its type name once the library
 // is loaded, a call that writes and one that reads a colour by member number, every property read
 // and written back through the whole member table, saving and loading the stored property set,
-// loading a template, and painting a face that the render cache holds through the control's
-// window, beside drawing the same picture straight with QPainter and through a plain window.
+// loading a template, opening the tabbed properties dialog of a control in design mode, and painting a face that the
+// render cache holds through the control's window, beside drawing the same picture straight with QPainter and through a
+// plain window.
 #include "platform/com/creation.h"
 #include "platform/com/qt/container.h"
 
 #include "bench/verhaeltnis.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -258,6 +261,49 @@ void BM_VorlageLaden(benchmark::State& state) {
     }
 }
 
+// The properties verb of a control on a form in design mode, then "Edit properties..." on its
+// general page, until the tabbed dialog is painted: what a designer waits for. Goal: under 100 ms.
+void BM_EigenschaftenOeffnen(benchmark::State& state) {
+    com::ControlContainer form;
+    form.setUserMode(false);
+    form.resize(200, 100);
+    QString message;
+    if (!form.add(QStringLiteral("VORLOLib4.Vorlo"), QStringLiteral("Vorlo1"), QRect(10, 10, 120, 40), &message)) {
+        state.SkipWithError(qPrintable(message));
+        return;
+    }
+    form.show();
+    com::Ptr<com::Control> c = form.control(QStringLiteral("Vorlo1"));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        double seconds = -1;
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* frame = QApplication::activeModalWidget();
+            auto* edit = frame ? frame->findChild<QAbstractButton*>(QStringLiteral("id_385")) : nullptr;
+            if (!edit) {
+                if (frame) frame->close();
+                return;
+            }
+            QTimer::singleShot(0, &form, [&, frame] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (dialog && dialog != frame) {
+                    benchmark::DoNotOptimize(dialog->grab().cacheKey());
+                    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    dialog->close();
+                }
+                frame->close();
+            });
+            edit->click();
+        });
+        c->doVerb(com::Control::OLEIVERB_PROPERTIES, &form);
+        if (seconds < 0) {
+            state.SkipWithError("the properties dialog did not open");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
 BENCHMARK(BM_ErzeugenPerTypname)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarbeSchreiben);
 BENCHMARK(BM_FarbeLesen);
@@ -266,6 +312,7 @@ BENCHMARK(BM_SatzSpeichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SatzLaden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VorlageLaden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GespeichertesGesichtMalen)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_EigenschaftenOeffnen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

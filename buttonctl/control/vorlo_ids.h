@@ -10,6 +10,8 @@ extern const com::Guid CLSID_Vorlo;
 extern const com::Guid DIID__DVorlo;
 extern const com::Guid DIID__DVorloEvents;
 extern const com::Guid CLSID_VorloPropPage;
+// The base class of the library's pages: registered, but it makes no objects.
+extern const com::Guid CLSID_COlePropertyPageEnh;
 extern const com::Guid IID_ISurfaceColor;
 extern const com::Guid IID_ITextDescriptor;
 extern const com::Guid IID_ITexture;

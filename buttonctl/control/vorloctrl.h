@@ -13,6 +13,7 @@
 
 #include "platform/com/control.h"
 #include "platform/com/dispatch.h"
+#include "platform/com/olecolor.h"
 
 #include <QCursor>
 #include <QFont>
@@ -690,8 +691,9 @@ private:
 
     // Settings of the methods.
     COLORREF m_nsContainerColor = kNoColor;
-    COLORREF m_editingText = 0x000000;
-    COLORREF m_editingBack = 0xC0C0C0;
+    // The desktop's window-text and button-face colours.
+    COLORREF m_editingText = com::TranslateOleColor(0x80000008).value_or(0x000000);
+    COLORREF m_editingBack = com::TranslateOleColor(0x8000000F).value_or(0xC0C0C0);
     std::int16_t m_editingTplMode = 0;
     std::array<QString, 4> m_templateBinDirs;
 

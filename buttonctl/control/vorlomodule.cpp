@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <tuple>
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
         return *object ? com::S_OK : com::E_NOINTERFACE;
     }
     com::HRESULT lockServer(bool lock) override {
-        serverLocks += lock ? 1 : -1;
+        CVorloModule::LockServer(lock);
         return com::S_OK;
     }
 };
@@ -79,6 +80,17 @@ com::ModuleInfo CVorloModule::Info() {
     c.toolboxBitmap = m.path + QStringLiteral(", 1");
     c.categories = {CATID_SafeForScripting, CATID_SafeForInitializing};
     m.classes.push_back(c);
+    // The general page, and the base class of the pages, which makes nothing.
+    for (const auto& [clsid, name, progId] :
+         {std::tuple{CLSID_VorloPropPage, "VorloPropPage", "VORLO.VorloPropPage.4"},
+          std::tuple{CLSID_COlePropertyPageEnh, "COlePropertyPageEnh", "Vorlo.COlePropertyPageEnh"}}) {
+        com::ClassInfo page;
+        page.clsid = clsid;
+        page.typeName = QString::fromLatin1(name);
+        page.progId = QString::fromLatin1(progId);
+        page.control = false;
+        m.classes.push_back(page);
+    }
     m.categories = {{CATID_SafeForScripting, QStringLiteral("Controls that are safely scriptable")},
                     {CATID_SafeForInitializing, QStringLiteral("Controls safely initializable from persistent data")}};
     return m;
@@ -95,6 +107,8 @@ com::HRESULT CVorloModule::GetClassObject(const com::Guid& clsid, const com::Gui
     *object = factory->QueryInterface(iid);
     return *object ? com::S_OK : com::E_NOINTERFACE;
 }
+
+void CVorloModule::LockServer(bool lock) { serverLocks += lock ? 1 : -1; }
 
 com::HRESULT CVorloModule::CanUnloadNow() {
     return CGdiPlusInit::Users() == 0 && serverLocks == 0 ? com::S_OK : com::S_FALSE;

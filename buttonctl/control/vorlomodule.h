@@ -42,6 +42,8 @@ public:
     static com::HRESULT RegisterServer();
     static com::HRESULT UnregisterServer();
     static com::HRESULT GetClassObject(const com::Guid& clsid, const com::Guid& iid, void** object);
+    // A lock keeps the library loaded (a factory's lock, a page that lives).
+    static void LockServer(bool lock);
     // S_OK when no control and no lock keeps the library, else S_FALSE.
     static com::HRESULT CanUnloadNow();
 

@@ -24,6 +24,10 @@ int TabDrawFlags();
 // whole control itself (the tabs by DrawItem, DrawItemBorder and DrawMainBorder); looks 0 and 1
 // leave the painting to the desktop's style.
 class CTabCtrlEx : public QWidget {
+    Q_OBJECT
+    // The selected tab; written, it picks the tab as a click on it does.
+    Q_PROPERTY(int currentIndex READ GetCurSel WRITE PickTab)
+
 public:
     explicit CTabCtrlEx(QWidget* parent = nullptr);
 
@@ -35,9 +39,13 @@ public:
     int GetCurSel() const { return m_cur; }
     // Selects without the notifications; -1 for an index outside.
     int SetCurSel(int index);
+    // Picks a tab as the user does, with both notifications.
+    void PickTab(int index);
     // The rectangle of a tab, and the number of tab rows (one).
     QRect GetItemRect(int index) const;
     int GetRowCount() const { return m_items.empty() ? 0 : 1; }
+    // The height of one tab item.
+    int TabHeight() const;
     // The display area inside the client area (the rectangle below the tabs).
     QRect DisplayRect() const;
 
@@ -66,12 +74,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Picks a tab as the user does, with both notifications.
-    void Pick(int index);
     void Layout();
     // The look-2 erase of the areas around the tabs.
     void EraseBackground(QPainter& p);
-    int TabHeight() const;
 
     struct Tab {
         QString text;

@@ -5,6 +5,8 @@
 #include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/vorloproppage.h"
 
+#include "platform/com/olecolor.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QKeyEvent>
@@ -15,8 +17,6 @@
 // --- colours ---
 
 namespace {
-
-COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 constexpr QRgb kTransparentGrey = 0xFFC0C0C0;
 
@@ -88,8 +88,8 @@ void DownArrow(QPainter& p, int s) {
 
 } // namespace
 
-COLORREF SysColorWindowText() { return FromQColor(QApplication::palette().color(QPalette::WindowText)); }
-COLORREF SysColorBtnFace() { return FromQColor(QApplication::palette().color(QPalette::Button)); }
+COLORREF SysColorWindowText() { return com::TranslateOleColor(0x80000008).value_or(0x000000); }
+COLORREF SysColorBtnFace() { return com::TranslateOleColor(0x8000000F).value_or(0xC0C0C0); }
 QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 QPixmap PageBitmap(int id) {

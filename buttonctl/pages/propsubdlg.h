@@ -38,7 +38,7 @@ private:
 // grey 0xC0C0C0 is their transparent colour.
 QPixmap PageBitmap(int id);
 
-// The system colours the pages start from, as 0x00BBGGRR.
+// The system colours the pages start from (the desktop scheme the controls know), as 0x00BBGGRR.
 COLORREF SysColorWindowText();
 COLORREF SysColorBtnFace();
 QColor ToQColor(COLORREF colour);

@@ -109,6 +109,10 @@ private:
 
 // --- CVorloPropPage ---
 
+CVorloPropPage::CVorloPropPage() { CVorloModule::LockServer(true); }
+
+CVorloPropPage::~CVorloPropPage() { CVorloModule::LockServer(false); }
+
 void* CVorloPropPage::QueryInterface(const com::Guid& iid) {
     if (iid == com::IID_IPropertyPage) {
         AddRef();

@@ -41,7 +41,8 @@ private:
 // written at once.
 class CVorloPropPage final : public COlePropertyPageEnh {
 public:
-    CVorloPropPage() = default;
+    // A page keeps the library loaded while it lives.
+    CVorloPropPage();
     QString title() const override;
     QWidget* createWindow(QWidget* frame) override;
     void* QueryInterface(const com::Guid& iid) override;
@@ -63,7 +64,7 @@ protected:
     void OnObjectsChanged() override;
 
 private:
-    ~CVorloPropPage() override = default;
+    ~CVorloPropPage() override;
     // Reads the style of the first control and shows it.
     void ReadStyle();
 

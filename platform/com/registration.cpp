@@ -22,6 +22,13 @@ QString typeLibKey(const TypeLibInfo& lib) {
     return QStringLiteral("TypeLib\\") + lib.libid.toString() + QLatin1Char('\\') + versionOf(lib);
 }
 QString classKey(const Guid& clsid) { return QStringLiteral("CLSID\\") + clsid.toString(); }
+QString categoryKey(const Guid& catid) { return QStringLiteral("Component Categories\\") + catid.toString(); }
+QString implementedKey(const Guid& clsid, const Guid& catid) {
+    return classKey(clsid) + QStringLiteral("\\Implemented Categories\\") + catid.toString();
+}
+// Descriptions of categories are kept under the locale 409, at most 127 characters long.
+const QString kCategoryLocale = QStringLiteral("409");
+QString categoryDescription(const QString& text) { return text.left(127); }
 
 // A ProgID is a key name of its own directly under the root: 1 to 39 letters, digits and
 // periods, not beginning with a digit.
@@ -126,7 +133,7 @@ bool writeClass(Entries& e, const ModuleInfo& m, const ClassInfo& c) {
     }
     for (const Guid& catid : c.categories) {
         if (!ok) break;
-        ok = e.key(key + QStringLiteral("\\Implemented Categories\\") + catid.toString());
+        ok = e.key(implementedKey(c.clsid, catid));
     }
     return ok && e.string(c.progId, {}, c.typeName) && e.string(c.progId + QStringLiteral("\\CLSID"), {}, clsid);
 }
@@ -155,8 +162,7 @@ HRESULT registerModule(const ModuleInfo& module) {
         }
         classesFrom = e.mark();
         for (const CategoryInfo& cat : module.categories) {
-            if (!e.string(QStringLiteral("Component Categories\\") + cat.id.toString(), QStringLiteral("409"),
-                          cat.description)) {
+            if (!e.string(categoryKey(cat.id), kCategoryLocale, categoryDescription(cat.description))) {
                 result = SELFREG_E_CLASS;
                 break;
             }
@@ -203,6 +209,17 @@ HRESULT unregisterModule(const ModuleInfo& module) {
     for (const ClassInfo& c : module.classes)
         if (!c.clsid.isNull() && registry::keyExists(kClasses, classKey(c.clsid))) return SELFREG_E_CLASS;
     return result;
+}
+
+HRESULT registerCategory(const Guid& catid, const QString& description) {
+    return registry::createKey(kClasses, categoryKey(catid)) &&
+                   registry::setString(kClasses, categoryKey(catid), kCategoryLocale, categoryDescription(description))
+               ? S_OK
+               : E_FAIL;
+}
+
+HRESULT registerClassInCategory(const Guid& clsid, const Guid& catid) {
+    return registry::createKey(kClasses, implementedKey(clsid, catid)) ? S_OK : E_FAIL;
 }
 
 QString modulePathOf(const void* address) {

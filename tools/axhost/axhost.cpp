@@ -17,13 +17,21 @@
 //   press NAME [X Y]   move NAME X Y   release NAME [X Y]   click NAME [X Y]   dblclick NAME [X Y]
 //   hover NAME [X Y]   leave NAME      key NAME KEY         keydown NAME KEY     keyup NAME KEY
 //   mode design|run    back COLOUR     wait MS              screenshot FILE
+//   properties NAME [NAME]...   the property frame of the controls (in design mode; one control
+//                               through its properties verb, several together)
+// A line that opens a modal dialog waits in it while the next lines run; these act on the dialog
+// open now, its items found by their numbers ("id_<n>"):
+//   dialog click ID    dialog set ID PROPERTY VALUE    dialog key KEY    dialog screenshot FILE
+//   dialog close
 // KEY is a key as a key sequence names it: Space, Enter, A, Alt+S.
 // MEMBER is a number or a name; values are numbers (decimal, &H.. or 0x..), True/False, or text
 // (in double quotes where it holds blanks).
 
 #include "platform/com/creation.h"
 #include "platform/com/qt/container.h"
+#include "platform/com/qt/propertyframe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -35,6 +43,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -170,12 +179,27 @@ public:
             return true;
         }
         if (cmd == u"screenshot" && w.size() == 2) return screenshot(w[1]);
+        if (cmd == u"properties" && w.size() >= 2) return properties(w.mid(1));
+        if (cmd == u"dialog" && w.size() >= 2) return dialog(w);
         if (cmd == u"press" || cmd == u"release" || cmd == u"move" || cmd == u"click" || cmd == u"dblclick")
             return mouse(cmd, w);
         if ((cmd == u"hover" || cmd == u"leave") && w.size() >= 2) return hover(cmd, w);
         if ((cmd == u"key" || cmd == u"keydown" || cmd == u"keyup") && w.size() == 3) return key(cmd, w);
         err << "axhost: cannot read the script line: " << line << Qt::endl;
         return false;
+    }
+
+    // Runs the lines one after the other. A line that waits in a modal dialog of its own lets the
+    // next lines run meanwhile, so that they can act on the dialog and close it.
+    bool runAll(const QStringList& lines) {
+        queue_ = lines;
+        ok_ = true;
+        QEventLoop loop;
+        done_ = &loop;
+        QTimer::singleShot(0, &loop, [this] { next(); });
+        loop.exec();
+        done_ = nullptr;
+        return ok_;
     }
 
     bool screenshot(const QString& path) {
@@ -188,6 +212,96 @@ public:
     }
 
 private:
+    bool properties(const QStringList& names) {
+        std::vector<com::Ptr<com::Dispatch>> objects;
+        for (const QString& name : names) {
+            com::Ptr<com::Control> c = form_.control(name);
+            if (!c) {
+                err << "axhost: there is no control " << name << Qt::endl;
+                return false;
+            }
+            objects.push_back(c);
+        }
+        com::Ptr<com::Control> first = form_.control(names.front());
+        const com::HRESULT r = names.size() == 1
+                                   ? first->doVerb(com::Control::OLEIVERB_PROPERTIES, &form_)
+                                   : com::showPropertyFrame(&form_, names.front(), objects, first->propertyPages());
+        if (r != com::S_OK)
+            err << "axhost: the properties of " << names.join(u' ') << " answer " << com::resultText(r) << Qt::endl;
+        return r == com::S_OK;
+    }
+
+    // The next line, on a turn of the event loop of its own: a timer's slot never runs again while
+    // it runs, and a line may wait in a dialog.
+    void next() {
+        if (!running_.isEmpty() && QApplication::activeModalWidget() == running_.back()) {
+            QTimer::singleShot(10, done_, [this] { next(); });
+            return;
+        }
+        if (queue_.isEmpty()) {
+            if (running_.isEmpty()) done_->quit();
+            return;
+        }
+        const QString line = queue_.takeFirst();
+        QTimer::singleShot(0, done_, [this] { next(); });
+        running_.push_back(QApplication::activeModalWidget());
+        ok_ = run(line) && ok_;
+        running_.pop_back();
+        if (running_.isEmpty() && queue_.isEmpty()) done_->quit();
+    }
+
+    // A command on the modal dialog open now.
+    bool dialog(const QStringList& w) {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            err << "axhost: no dialog is open" << Qt::endl;
+            return false;
+        }
+        const QString cmd = w[1].toLower();
+        auto item = [&](const QString& id) -> QWidget* {
+            QWidget* found = dialog->findChild<QWidget*>(QStringLiteral("id_") + id);
+            if (!found) err << "axhost: the dialog has no item " << id << Qt::endl;
+            return found;
+        };
+        if (cmd == u"close") {
+            dialog->close();
+            return true;
+        }
+        if (cmd == u"screenshot" && w.size() == 3) {
+            QApplication::processEvents();
+            if (dialog->grab().save(w[2])) return true;
+            err << "axhost: cannot save the picture " << w[2] << Qt::endl;
+            return false;
+        }
+        if (cmd == u"click" && w.size() == 3) {
+            QWidget* target = item(w[2]);
+            if (auto* button = dynamic_cast<QAbstractButton*>(target)) {
+                button->click();
+                return true;
+            }
+            if (target) QTest::mouseClick(target, Qt::LeftButton);
+            return target != nullptr;
+        }
+        if (cmd == u"set" && w.size() >= 5) {
+            QWidget* target = item(w[2]);
+            if (!target) return false;
+            const com::Variant value = parseValue(w.mid(4).join(u' '));
+            const QVariant v = value.toI4() ? QVariant(*value.toI4()) : QVariant(value.toString().value_or(QString()));
+            if (target->setProperty(w[3].toLatin1().constData(), v)) return true;
+            err << "axhost: item " << w[2] << " has no property " << w[3] << Qt::endl;
+            return false;
+        }
+        if (cmd == u"key" && w.size() == 3) {
+            const QKeySequence sequence = QKeySequence::fromString(w[2]);
+            if (sequence.isEmpty()) return false;
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QTest::keyClick(focus, sequence[0].key(), sequence[0].keyboardModifiers());
+            return true;
+        }
+        err << "axhost: cannot read the dialog command " << w.join(u' ') << Qt::endl;
+        return false;
+    }
+
     std::pair<QString, QString> target(const QString& word) const {
         const qsizetype dot = word.lastIndexOf(u'.');
         if (dot > 0) return {word.left(dot), word.mid(dot + 1)};
@@ -303,6 +417,11 @@ private:
     }
 
     com::ControlContainer& form_;
+    // The script's lines still to run, the dialogs open when the running lines began, their result.
+    QStringList queue_;
+    QList<QWidget*> running_;
+    bool ok_ = true;
+    QEventLoop* done_ = nullptr;
     QString last_;
     bool held_ = false;
 };
@@ -368,8 +487,7 @@ int main(int argc, char** argv) {
             }
             lines = QString::fromUtf8(f.readAll()).split(u'\n') + lines;
         }
-        for (const QString& line : lines)
-            if (!host.run(line)) status = 1;
+        if (!host.runAll(lines)) status = 1;
         if (!screenshotFile.isEmpty() && !host.screenshot(screenshotFile)) status = 1;
         if (show) status = app.exec();
     }

@@ -40,7 +40,12 @@ HRESULT showPropertyFrame(QWidget* owner, const QString& caption, const std::vec
     QObject::connect(buttons, &QDialogButtonBox::rejected, &frame, &QDialog::reject);
     auto* tabs = new QTabWidget(&frame);
     layout->addWidget(tabs);
-    for (const Ptr<PropertyPage>& page : made) tabs->addTab(page->createWindow(tabs), page->title());
+    for (const Ptr<PropertyPage>& page : made) {
+        QWidget* window = page->createWindow(tabs);
+        // A page is laid out by itself: the frame keeps the size it was made with.
+        window->setMinimumSize(window->size());
+        tabs->addTab(window, page->title());
+    }
 
     layout->addWidget(buttons);
     frame.exec();

@@ -1,7 +1,319 @@
 #include "seiten_umgebung.h"
 
-TEST_F(SeitenTest, TheIterationReachesEveryControl) {
+#include "buttonctl/control/vorlo_ids.h"
+#include "buttonctl/control/vorlomodule.h"
+#include "buttonctl/pages/pagetabctrl.h"
+#include "buttonctl/pages/propertiesdlg.h"
+#include "buttonctl/pages/vorlopages.h"
+
+#include "platform/com/qt/propertyframe.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList tabsOf(CPropertiesDlg& dialog) {
+    QStringList captions;
+    for (int i = 0; i < dialog.Tabs().GetItemCount(); ++i) captions << dialog.Tabs().GetItemText(i);
+    return captions;
+}
+
+// An object of a container that stands for a control, or for none: it hands out the control by its
+// member 50 (GetControlPtr) and answers no other member.
+class Wrapper final : public com::Dispatch {
+public:
+    explicit Wrapper(com::Ptr<com::Unknown> inner = {}) : inner_(std::move(inner)) {}
+    com::HRESULT invoke(com::DispId id, com::Invoke kind, com::Args&, com::Variant* result) override {
+        if (id != 50 || kind != com::Invoke::Method || !inner_) return com::DISP_E_MEMBERNOTFOUND;
+        *result = com::Variant(inner_);
+        return com::S_OK;
+    }
+    com::HRESULT idOfName(const QString&, com::DispId*) override { return com::DISP_E_UNKNOWNNAME; }
+
+private:
+    com::Ptr<com::Unknown> inner_;
+};
+
+struct PropertiesTest : SeitenTest {
+    void TearDown() override {
+        CPropertiesDlg::SetLastTab(0);
+        SeitenTest::TearDown();
+    }
+    // The dialog as "Edit properties..." makes it, for the style the general page shows.
+    std::unique_ptr<CPropertiesDlg> dialog(int style) {
+        setBoth(vorlo::DISPID_STYLE, com::Variant(std::int16_t(style)));
+        page->setObjects(page->Objects());
+        page->OnStyleClicked(style);
+        return std::make_unique<CPropertiesDlg>(page.get(), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(PropertiesTest, TheControlsOfThePageAreWalkedPastObjectsWithoutOne) {
+    const com::Ptr<com::Dispatch> stranger(new Wrapper);
+    const com::Ptr<com::Dispatch> wrapped(new Wrapper(com::Ptr<com::Unknown>(b.get())));
+    page->setObjects({stranger, com::Ptr<com::Dispatch>(a.get()), stranger, wrapped});
+    EXPECT_EQ(page->GetControl(), nullptr);
     EXPECT_EQ(page->GetFirstControl(), a.get());
     EXPECT_EQ(page->GetNextControl(), b.get());
     EXPECT_EQ(page->GetNextControl(), nullptr);
+}
+
+TEST_F(PropertiesTest, TheGeneralPageSetsTheStyleOnEverySelectedButtonAndOpensTheDialog) {
+    QDialog frame;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &frame);
+    ok->setObjectName(pages::ItemName(1));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &frame);
+    cancel->setObjectName(pages::ItemName(2));
+    auto* apply = new QPushButton(QStringLiteral("Apply"), &frame);
+    apply->setObjectName(pages::ItemName(12321));
+    frame.show();
+    a->SetProperty(vorlo::DISPID_STYLE, com::Variant(std::int16_t(2)));
+    QWidget* window = page->createWindow(&frame);
+    window->show();
+
+    EXPECT_EQ(ok->text(), QStringLiteral("Close"));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_FALSE(apply->isVisible());
+    EXPECT_EQ(page->Style(), 2);
+    EXPECT_TRUE(itemAs<QRadioButton>(window, 382)->isChecked());
+
+    itemAs<QRadioButton>(window, 389)->click(); // "Graphical Frame"
+    EXPECT_EQ(a->Style(), 3);
+    EXPECT_EQ(b->Style(), 3);
+
+    QStringList tabs;
+    whenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CPropertiesDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        tabs = tabsOf(*dialog);
+        dialog->reject();
+    });
+    itemAs<QPushButton>(window, 385)->click();
+    EXPECT_EQ(tabs, QStringList({"Shape", "Text", "Color", "Textures"}));
+    delete window;
+}
+
+TEST_F(PropertiesTest, TheTabsFollowTheStyle) {
+    const QStringList all = {"Shape", "Text", "Color", "Pictures and Animations", "Textures", "Resources", "Others"};
+    const struct {
+        int style;
+        QStringList tabs;
+    } cases[] = {
+        {0, all},
+        {1, all},
+        {2, all},
+        {3, {"Shape", "Text", "Color", "Textures"}},
+        {4, {"Shape", "Text", "Color", "Pictures and Animations", "Textures"}},
+        {5, {"Shape", "Text", "Color", "Pictures and Animations", "Resources", "Others"}},
+        {6, {"Shape", "Text", "Color", "Pictures and Animations", "Resources", "Others"}},
+        {7, {"Shape", "Text", "Color", "Textures"}},
+    };
+    for (const auto& c : cases) {
+        auto d = dialog(c.style);
+        EXPECT_EQ(tabsOf(*d), c.tabs) << "style " << c.style;
+        // The page codes are the tab positions.
+        for (int i = 0; i < d->Tabs().GetItemCount(); ++i) EXPECT_EQ(d->Tabs().PageCode(i), i);
+    }
+}
+
+TEST_F(PropertiesTest, TheLastTabIsRecalledByCloseOnly) {
+    {
+        auto d = dialog(0);
+        EXPECT_EQ(d->Tabs().GetCurSel(), 0);
+        d->Tabs().setProperty("currentIndex", 3);
+        EXPECT_TRUE(d->Tabs().Page(3)->isVisibleTo(&d->Tabs()));
+        EXPECT_FALSE(d->Tabs().Page(0)->isVisibleTo(&d->Tabs()));
+        itemAs<QPushButton>(d.get(), 1)->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(CPropertiesDlg::LastTab(), 3);
+    {
+        auto d = dialog(0);
+        EXPECT_EQ(d->Tabs().GetCurSel(), 3);
+        d->Tabs().setProperty("currentIndex", 5);
+        QTest::keyClick(d.get(), Qt::Key_Escape); // closing by Escape keeps the last tab
+    }
+    EXPECT_EQ(CPropertiesDlg::LastTab(), 3);
+    CPropertiesDlg::SetLastTab(5);
+    {
+        auto d = dialog(3); // four tabs: the first one opens
+        EXPECT_EQ(d->Tabs().GetCurSel(), 0);
+    }
+}
+
+TEST_F(PropertiesTest, HelpGoesByTabPositionUnlessALinkIsSet) {
+    auto d = dialog(3); // Shape, Text, Color, Textures
+    d->Tabs().setProperty("currentIndex", 2);
+    d->OnHelp();
+    d->Tabs().setProperty("currentIndex", 3);
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    ASSERT_EQ(help.shown.size(), 2);
+    EXPECT_EQ(help.shown[0].context, 13u);
+    EXPECT_EQ(help.shown[1].context, 14u); // the fourth position, although it shows the textures
+    EXPECT_EQ(help.shown[0].file, CVorloModule::HelpPath());
+
+    a->SetHelpLink(1, QStringLiteral("https://example.org/hilfe.html"));
+    d->OnHelp();
+    EXPECT_EQ(help.shown.size(), 2);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0], QUrl(QStringLiteral("https://example.org/hilfe.html")));
+}
+
+TEST_F(PropertiesTest, TemplatesAreSavedFromTheFirstAndLoadedIntoEveryControl) {
+    QTemporaryDir dir;
+    auto d = dialog(0);
+    a->SetProperty(vorlo::DISPID_SHAPE, com::Variant(std::int16_t(3)));
+
+    files.answer(dir.filePath(QStringLiteral("rund")));
+    d->OnSaveTemplate();
+    files.answer(dir.filePath(QStringLiteral("rund.tpl")));
+    d->OnSaveTemplate();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rund.vlt"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("rund.tpl"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rund"))));
+    ASSERT_EQ(files.asked.size(), 2);
+    EXPECT_TRUE(files.asked[0].save);
+    EXPECT_EQ(files.asked[0].title, QStringLiteral("Save button template file"));
+    EXPECT_EQ(files.asked[0].filter, QStringLiteral("Template files (*.vlt) |*.vlt|All files (*.*)|*.*||"));
+
+    a->SetProperty(vorlo::DISPID_SHAPE, com::Variant(std::int16_t(0)));
+    files.answer(dir.filePath(QStringLiteral("rund.vlt")));
+    d->OnLoadTemplate();
+    EXPECT_EQ(a->GetProperty(vorlo::DISPID_SHAPE).toI2(), 3);
+    EXPECT_EQ(b->GetProperty(vorlo::DISPID_SHAPE).toI2(), 3);
+    EXPECT_EQ(files.asked.back().title, QStringLiteral("Select button template file"));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+
+    // A file that is no template changes nothing and says so.
+    QFile bad(dir.filePath(QStringLiteral("kaputt.vlt")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Muster");
+    bad.close();
+    files.answer(bad.fileName());
+    d->OnLoadTemplate();
+    EXPECT_EQ(a->GetProperty(vorlo::DISPID_SHAPE).toI2(), 3);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error opening file %1").arg(bad.fileName()));
+}
+
+TEST(TabColours, ShadesAreCutAndCapped) {
+    EXPECT_EQ(ScaleColorDown(0x808080, 0.9), 0x737373u);
+    EXPECT_EQ(ScaleColorUp(RGB(200, 200, 200), 1.4), 0xFFFFFFu);
+    EXPECT_EQ(ScaleColorUp(RGB(100, 10, 0), 1.4), RGB(140, 14, 0));
+    EXPECT_EQ(ScaleColorDown(RGB(100, 10, 0), 1.5), RGB(100, 10, 0)); // factors above 1 count as 1
+    EXPECT_EQ(ScaleColorUp(RGB(100, 10, 0), 0.5), RGB(100, 10, 0));   // and below 1 as 1
+}
+
+TEST(TabColours, TheTabsTakeTheirShadesFromTheDrawFlags) {
+    CPageTabCtrl tabs;
+    tabs.SetBkColor(int(RGB(200, 100, 50)));
+    const struct {
+        int flags;
+        COLORREF unselected, selected;
+    } cases[] = {
+        {31, ScaleColorDown(RGB(200, 100, 50), 0.9), ScaleColorUp(RGB(200, 100, 50), 1.4)},
+        {0, ScaleColorDown(SysColorBtnFace(), 0.9), SysColorBtnFace()},
+        {1, RGB(200, 100, 50), SysColorBtnFace()},
+        {1 | 4, RGB(200, 100, 50), ScaleColorUp(SysColorBtnFace(), 1.4)},
+    };
+    for (const auto& c : cases) {
+        SetTabDrawFlags(true, c.flags);
+        EXPECT_EQ(tabs.GetTabBkColor(false), c.unselected) << c.flags;
+        EXPECT_EQ(tabs.GetTabBkColor(true), c.selected) << c.flags;
+    }
+    SetTabDrawFlags(false, 31);
+    EXPECT_EQ(TabDrawFlags(), 0);
+    EXPECT_FALSE(tabs.SetLook(3));
+    EXPECT_EQ(tabs.Look(), 0);
+}
+
+TEST(PageTabs, PagesAreHostedInTheDisplayArea) {
+    CPageTabCtrl tabs;
+    tabs.resize(400, 300);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    EXPECT_EQ(tabs.AddPage(QStringLiteral("Eins"), 7, first), 0);
+    EXPECT_EQ(tabs.AddPage(QStringLiteral("Leer"), 8, nullptr), -1);
+    EXPECT_EQ(tabs.AddPage(QStringLiteral("Zwei"), 9, second), 1);
+    EXPECT_EQ(tabs.GetItemCount(), 2);
+    EXPECT_EQ(tabs.PageCode(1), 9);
+    tabs.show();
+    const QRect place(4, 4 + tabs.TabHeight(), 392, 292 - tabs.TabHeight());
+    EXPECT_EQ(first->geometry(), place);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+
+    EXPECT_FALSE(tabs.SelectPage(2));
+    EXPECT_TRUE(tabs.SelectPage(0));
+    EXPECT_TRUE(tabs.SelectPage(1));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->geometry(), place);
+
+    // A click on a tab selects it.
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.GetItemRect(0).center());
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(SeitenTest, ThePropertiesVerbOpensTheFrameInDesignModeOnly) {
+    CVorloPages::Install();
+    QString title, tab;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (QWidget* close = modal->findChild<QWidget*>(pages::ItemName(1)))
+            tab = dynamic_cast<QPushButton*>(close)->text();
+        modal->close();
+    });
+    EXPECT_EQ(a->doVerb(com::Control::OLEIVERB_PROPERTIES, &container), com::S_OK);
+    EXPECT_EQ(title, QStringLiteral("Vorlo Properties"));
+    EXPECT_EQ(tab, QStringLiteral("Close"));
+    EXPECT_EQ(a->doVerb(0, &container), com::OLEOBJ_S_INVALIDVERB);
+
+    struct RunSite : DesignSite {
+        bool userMode() const override { return true; }
+    } run;
+    a->setClientSite(&run);
+    EXPECT_EQ(a->doVerb(com::Control::OLEIVERB_PROPERTIES, &container), com::OLEOBJ_S_CANNOT_DOVERB_NOW);
+    a->setClientSite(&site);
+    CVorloPages::Uninstall();
+}
+
+TEST_F(SeitenTest, TheAboutBoxIsShownOnceTheDialogsAreInstalled) {
+    com::Args none;
+    com::Variant result;
+    EXPECT_EQ(a->invoke(-552, com::Invoke::Method, none, &result), com::E_NOTIMPL);
+    CVorloPages::Install();
+    QString title;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    EXPECT_EQ(a->invoke(-552, com::Invoke::Method, none, &result), com::S_OK);
+    EXPECT_EQ(title, QStringLiteral("About Bevelio"));
+    CVorloPages::Uninstall();
+}
+
+TEST(PageClasses, TheGeneralPageIsMadeAndTheBaseClassMakesNothing) {
+    void* pv = nullptr;
+    ASSERT_EQ(CVorloPages::GetClassObject(CLSID_VorloPropPage, com::IID_IClassFactory, &pv), com::S_OK);
+    const auto factory = com::Ptr<com::ClassFactory>::adopt(static_cast<com::ClassFactory*>(pv));
+    void* made = nullptr;
+    ASSERT_EQ(factory->createInstance(com::IID_IPropertyPage, &made), com::S_OK);
+    const auto made_page = com::Ptr<com::PropertyPage>::adopt(static_cast<com::PropertyPage*>(made));
+    EXPECT_EQ(made_page->title(), QStringLiteral("General"));
+    EXPECT_EQ(CVorloModule::CanUnloadNow(), com::S_FALSE); // a page keeps the library
+
+    ASSERT_EQ(CVorloPages::GetClassObject(CLSID_COlePropertyPageEnh, com::IID_IClassFactory, &pv), com::S_OK);
+    const auto base = com::Ptr<com::ClassFactory>::adopt(static_cast<com::ClassFactory*>(pv));
+    EXPECT_TRUE(com::FAILED(base->createInstance(com::IID_IUnknown, &made)));
+    EXPECT_EQ(CVorloPages::GetClassObject(CLSID_Vorlo, com::IID_IClassFactory, &pv), com::CLASS_E_CLASSNOTAVAILABLE);
 }
