@@ -266,10 +266,16 @@ HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* objec
     if (!object) return E_POINTER;
     object->reset();
     Guid clsid;
+    // The message of a class that is found and cannot be made names the name it was asked by.
+    auto make = [&] {
+        const HRESULT r = createInstance(clsid, iid, object, message);
+        if (FAILED(r) && message) *message = QStringLiteral("„%1“: %2").arg(name, *message);
+        return r;
+    };
     const HRESULT byProgId = clsidFromProgId(name, &clsid);
-    if (SUCCEEDED(byProgId)) return createInstance(clsid, iid, object, message);
+    if (SUCCEEDED(byProgId)) return make();
     const HRESULT byTypeName = clsidFromTypeName(name, &clsid);
-    if (SUCCEEDED(byTypeName)) return createInstance(clsid, iid, object, message);
+    if (SUCCEEDED(byTypeName)) return make();
     if (byProgId == CO_E_CLASSSTRING && byTypeName == CO_E_CLASSSTRING) {
         say(message, QStringLiteral("„%1“ ist kein gültiger Typname.").arg(name));
         return CO_E_CLASSSTRING;

@@ -54,11 +54,17 @@ TEST(VorloModule, DescribesItsRegistration) {
     EXPECT_EQ(m.typeLib.libid, LIBID_VORLOLib4);
     EXPECT_EQ(m.typeLib.name, QStringLiteral("VORLOLib4"));
     EXPECT_EQ(m.typeLib.major * 100 + m.typeLib.minor, 712);
-    ASSERT_EQ(m.classes.size(), 1u);
+    ASSERT_EQ(m.classes.size(), 3u);
     EXPECT_EQ(m.classes[0].progId, QStringLiteral("VORLO.VorloCtrl.4"));
     EXPECT_EQ(m.classes[0].className, QStringLiteral("Vorlo"));
     EXPECT_EQ(m.classes[0].miscStatus, 0x20191u);
     EXPECT_EQ(m.classes[0].categories.size(), 2u);
+    // The general page and the base class of the pages; neither is a control.
+    EXPECT_EQ(m.classes[1].clsid, CLSID_VorloPropPage);
+    EXPECT_EQ(m.classes[1].progId, QStringLiteral("VORLO.VorloPropPage.4"));
+    EXPECT_EQ(m.classes[2].clsid, CLSID_COlePropertyPageEnh);
+    EXPECT_EQ(m.classes[2].progId, QStringLiteral("Vorlo.COlePropertyPageEnh"));
+    EXPECT_FALSE(m.classes[1].control || m.classes[2].control);
     EXPECT_TRUE(CVorloModule::HelpPath().endsWith(QStringLiteral("/bevelio.chm")));
 }
 
