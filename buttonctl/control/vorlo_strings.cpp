@@ -14,6 +14,8 @@ struct Entry {
 constexpr Entry strings[] = {
     {100, "Sound files (*.wav) |*.wav|All files (*.*)|*.*||"},
     {101, "Select sound file"},
+    {102, "Cursor files (*.cur, *.ani) |*.cur;*.ani|All files (*.*)|*.*||"},
+    {103, "Select cursor file"},
     {105, "Select picture file"},
     {106, "All Graphics files |*.bmp;*.png;*.jpg;*.gif;*.tif;*.avi;*.gif;*.ico|Picture files (*.bmp, *.png, *.jpg, "
           "*.gif, *.tif) |*.bmp;*.png;*.jpg;*.gif;*.tif|Animations (*.avi, *.gif) |*.avi;*.gif|Icon files (*.ico) "

@@ -152,10 +152,9 @@ void CVorloCtrl::OnFocusChanged(bool focused) {
 void CVorloCtrl::ApplyCursor() {
     if (!m_window) return;
     // The custom cursor is the running button's; in design mode the container's cursor shows.
-    if (userMode() && m_cursorFromHandle)
-        m_window->setCursor(*m_cursorFromHandle);
-    else if (userMode() && m_cursor.IsLoaded())
-        m_window->setCursor(m_cursor.Cursor());
+    const std::optional<QCursor> cursor = userMode() ? CurrentCursor() : std::nullopt;
+    if (cursor)
+        m_window->setCursor(*cursor);
     else
         m_window->unsetCursor();
 }

@@ -389,6 +389,9 @@ public:
     COLORREF EditingBackColor() const { return m_editingBack; }
     void SetEditingTplMode(std::int16_t mode) { m_editingTplMode = mode; }
     std::int16_t EditingTplMode() const { return m_editingTplMode; }
+    // The cursor the window shows in run mode: one handed in by handle, else the cursor file's; none
+    // without either.
+    std::optional<QCursor> CurrentCursor() const;
     void SetTemplateBinDir(std::int16_t type, const QString& dir);
     QString TemplateBinDir(int type) const;
     QString GetHelperString(std::int16_t dispid, std::int16_t value);

@@ -356,3 +356,9 @@ void CVorloCtrl::OnCursorChanged(com::DispId) {
     }
     ApplyCursor();
 }
+
+std::optional<QCursor> CVorloCtrl::CurrentCursor() const {
+    if (m_cursorFromHandle) return m_cursorFromHandle;
+    if (m_cursor.IsLoaded()) return m_cursor.Cursor();
+    return std::nullopt;
+}

@@ -1,5 +1,198 @@
 #include "buttonctl/pages/resourcedlg.h"
 
-void CResourceDlg::OnInitDialog() { LoadFromControl(); }
+#include "buttonctl/control/vorlo_strings.h"
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/internetpathdlg.h"
 
-void CResourceDlg::LoadFromControl() {}
+#include "platform/forms/filedialog.h"
+#include "platform/forms/msgbox.h"
+
+#include <QBitmap>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int IDC_PREVIEW = 227;
+constexpr int IDC_PLAY = 5378;
+constexpr int IDC_BROWSE = 5385;
+constexpr int IDC_STOP = 5386;
+constexpr int IDC_INTERNET = 5387;
+constexpr int IDC_CLEAR = 5388;
+
+// The property of each item.
+constexpr com::DispId kItemProperty[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER,
+                                         vorlo::DISPID_SOUNDMOUSEOUT, vorlo::DISPID_CURSOR};
+
+// A bitmap of the pages as an icon: its light grey shows through.
+QIcon PageIcon(int id) {
+    QPixmap pm = PageBitmap(id);
+    pm.setMask(pm.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0), Qt::MaskInColor));
+    return QIcon(pm);
+}
+
+} // namespace
+
+CResourceDlg::CResourceDlg() : CPropSubDlg(12262) {}
+
+CResourceDlg::~CResourceDlg() {
+    if (m_notifying) m_notifying->UnregisterDownloadListener(this);
+    if (m_browse) {
+        m_browse->SetBitmap(m_previousBrowse);
+        m_internet->SetBitmap(m_previousInternet);
+        m_clear->SetBitmap(m_previousClear);
+    }
+}
+
+void CResourceDlg::OnInitDialog() {
+    pages::DialogBuilder b(this);
+    b.Group(0, QStringLiteral("Select the item to change"), 7, 7, 286, 86);
+    m_items = b.RadioGroup();
+    b.Radio(344, QStringLiteral("Sound played when the button is pressed"), 15, 20, 270, 10);
+    b.Radio(345, QStringLiteral("Sound played when the button is released"), 15, 34, 270, 10);
+    b.Radio(346, QStringLiteral("Sound played when the mouse enters the button area"), 15, 48, 270, 10);
+    b.Radio(348, QStringLiteral("Sound played when the mouse leaves the button area"), 15, 62, 270, 10);
+    b.Radio(347, QStringLiteral("Cursor (Mouse pointer)"), 15, 76, 270, 10);
+
+    m_preview = b.Button(IDC_PREVIEW, QString(), 7, 101, 40, 40);
+    m_preview->setIconSize(QSize(32, 32));
+    m_preview->setAutoDefault(false);
+    m_play = b.Button(IDC_PLAY, QString(), 56, 113, 24, 16);
+    m_play->setIcon(PageIcon(203));
+    m_play->setToolTip(QStringLiteral("Play"));
+    m_stop = b.Button(IDC_STOP, QString(), 84, 113, 24, 16);
+    m_stop->setIcon(PageIcon(204));
+    m_stop->setToolTip(QStringLiteral("Stop"));
+    for (QPushButton* button : {m_play, m_stop}) button->setAutoDefault(false);
+
+    m_browse = b.Place(IDC_BROWSE, new CColorBtn(this), 179, 113, 34, 16);
+    m_internet = b.Place(IDC_INTERNET, new CColorBtn(this), 219, 113, 34, 16);
+    m_clear = b.Place(IDC_CLEAR, new CColorBtn(this), 259, 113, 34, 16);
+    m_browse->setText(QStringLiteral("&Browse..."));
+    m_internet->setText(QStringLiteral("&Internet..."));
+    m_clear->setText(QStringLiteral("&Clear"));
+    m_previousBrowse = m_browse->SetBitmap(PageBitmap(234));
+    m_previousInternet = m_internet->SetBitmap(PageBitmap(235));
+    m_previousClear = m_clear->SetBitmap(PageBitmap(236));
+    for (CColorBtn* button : {m_browse, m_internet, m_clear}) {
+        button->SetColors(TextColor(), BackColor());
+        // The button shows its image only; its text names it.
+        button->setToolTip(button->text().remove(u'&'));
+    }
+
+    connect(m_items, &QButtonGroup::idClicked, this, &CResourceDlg::OnItemClicked);
+    connect(m_browse, &QPushButton::clicked, this, &CResourceDlg::OnBrowse);
+    connect(m_internet, &QPushButton::clicked, this, &CResourceDlg::OnInternet);
+    connect(m_clear, &QPushButton::clicked, this, &CResourceDlg::OnClear);
+    connect(m_play, &QPushButton::clicked, this, &CResourceDlg::OnPlay);
+    connect(m_stop, &QPushButton::clicked, this, &CResourceDlg::OnStop);
+
+    m_items->button(0)->setChecked(true);
+    RefreshPreview();
+}
+
+void CResourceDlg::RefreshPreview() {
+    m_item = std::max(m_items->checkedId(), 0);
+    for (int id : {IDC_PLAY, IDC_STOP, IDC_INTERNET}) pages::EnableItem(this, id, true);
+    const QString value = ItemValue();
+    if (m_item == kCursorItem) {
+        for (int id : {IDC_PLAY, IDC_STOP, IDC_INTERNET}) pages::EnableItem(this, id, false);
+        const CVorloCtrl* c = GetControl();
+        const std::optional<QCursor> cursor = c && !value.isEmpty() ? c->CurrentCursor() : std::nullopt;
+        m_preview->setIcon(cursor ? QIcon(cursor->pixmap()) : QIcon());
+    } else if (m_item == 0) {
+        m_preview->setIcon(PageIcon(value.isEmpty() ? 207 : 206));
+    } else {
+        m_preview->setIcon(PageIcon(value.isEmpty() ? 208 : 205));
+    }
+}
+
+void CResourceDlg::OnItemClicked(int item) {
+    pages::EnableItem(this, IDC_INTERNET, item != kCursorItem);
+    RefreshPreview();
+}
+
+QString CResourceDlg::ItemValue() const {
+    CVorloCtrl* c = GetControl();
+    return c ? c->GetProperty(kItemProperty[m_item]).toString().value_or(QString()) : QString();
+}
+
+void CResourceDlg::SetItemValue(int item, const QString& value) {
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(kItemProperty[item], value); });
+}
+
+void CResourceDlg::OnBrowse() {
+    const bool cursor = m_item == kCursorItem;
+    forms::FileDialogRequest request;
+    request.owner = this;
+    request.title = VorloString(cursor ? 103 : 101);
+    request.filter = VorloString(cursor ? 102 : 100);
+    request.flags = forms::OFN_FILEMUSTEXIST | forms::OFN_PATHMUSTEXIST | forms::OFN_HIDEREADONLY;
+    const std::optional<QString> chosen = forms::FileDialog(request);
+    if (!chosen) return;
+    QString value = *chosen;
+    if (cursor) {
+        // A file that makes no cursor is not handed to the controls.
+        const bool loaded = m_cursor.LoadFromFile(value) && m_cursor.IsLoaded();
+        m_cursor.Free();
+        if (!loaded) {
+            forms::MsgBox(VorloString(vorlo::IDS_ERROR_OPENING).arg(value), forms::vbOKOnly);
+            value.clear();
+        }
+    }
+    SetItemValue(m_item, value);
+    RefreshPreview();
+}
+
+void CResourceDlg::OnInternet() {
+    if (m_item == kCursorItem) return;
+    const QString value = ItemValue();
+    CInternetPathDlg dialog(value.isEmpty() ? QStringLiteral("http://") : value, this);
+    if (!dialog.Run()) return;
+    if (CVorloCtrl* c = GetControl()) {
+        if (m_notifying && m_notifying.get() != c) m_notifying->UnregisterDownloadListener(this);
+        m_notifying = com::Ptr<CVorloCtrl>(c);
+        c->RegisterDownloadListener(DownloadKind::Sound, this);
+    }
+    SetItemValue(m_item, dialog.m_address);
+    RefreshPreview();
+}
+
+void CResourceDlg::OnDownloadDone(const DownloadRequest& request) {
+    // The control tells this while it is still handling the download, and possibly while this
+    // page walks the controls; the page answers once that is over, as a posted message would be.
+    QMetaObject::invokeMethod(
+        this, [this, sound = request.slot, success = request.success] { OnSoundDownloaded(sound, success); },
+        Qt::QueuedConnection);
+}
+
+void CResourceDlg::OnSoundDownloaded(int sound, bool success) {
+    if (!success && sound >= 0 && sound < kCursorItem) SetItemValue(sound, QString());
+    RefreshPreview();
+}
+
+void CResourceDlg::OnClear() {
+    SetItemValue(m_item, QString());
+    RefreshPreview();
+}
+
+void CResourceDlg::OnPlay() {
+    CVorloCtrl* c = GetControl();
+    if (!c || m_item == kCursorItem) return;
+    const MediaAddress address = MediaAddressOf(ItemValue());
+    if (!c->GetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT).toBool().value_or(false) &&
+        (address == MediaAddress::Http || address == MediaAddress::Ftp)) {
+        forms::MsgBox(VorloString(vorlo::IDS_SOUND_AT_DESIGN_TIME), forms::vbOKOnly);
+        return;
+    }
+    const CSound& sound = c->Sound(m_item);
+    if (sound.HasData()) sound.Play(false);
+}
+
+void CResourceDlg::OnStop() {
+    if (const CVorloCtrl* c = GetControl(); c && m_item != kCursorItem) c->Sound(m_item).Stop();
+}
+
+void CResourceDlg::OnHelp() { ShowPageHelp(7, 157); }

@@ -1,13 +1,64 @@
 #pragma once
 
+#include "buttonctl/control/vorlo_download.h"
 #include "buttonctl/pages/propsubdlg.h"
+#include "buttonctl/render/cursor.h"
 
-// The Resources page of the properties dialog.
-class CResourceDlg final : public CPropSubDlg {
+#include "platform/com/unknown.h"
+
+#include <QPixmap>
+
+class QButtonGroup;
+class QPushButton;
+
+// The Resources page of the properties dialog: the four sounds and the cursor of the button, from
+// a file or (sounds) an internet address, and the sounds played and stopped. Every change is
+// written to every control at once.
+class CResourceDlg final : public CPropSubDlg, private CDownloadListener {
 public:
-    CResourceDlg() : CPropSubDlg(12262) {}
-    void LoadFromControl() override;
+    CResourceDlg();
+    ~CResourceDlg() override;
+    // Buttons and preview for the selected item; also the page's reading from the control.
+    void RefreshPreview();
+    void LoadFromControl() override { RefreshPreview(); }
+    void OnHelp() override;
 
 protected:
     void OnInitDialog() override;
+
+private:
+    // Items 0..3 are the sounds down, up, mouse over and mouse out, 4 the cursor.
+    static constexpr int kCursorItem = 4;
+
+    void OnItemClicked(int item);
+    void OnBrowse();
+    void OnInternet();
+    void OnClear();
+    void OnPlay();
+    void OnStop();
+    // The notice of a download the page started, heard on the control's turn; handled on the
+    // page's own turn of the event loop.
+    void OnDownloadDone(const DownloadRequest& request) override;
+    void OnSoundDownloaded(int sound, bool success);
+
+    // The property of the selected item, read from the first control.
+    QString ItemValue() const;
+    // Every control takes the value as the property of the item.
+    void SetItemValue(int item, const QString& value);
+
+    int m_item = 0;
+    QButtonGroup* m_items = nullptr;
+    QPushButton* m_preview = nullptr;
+    QPushButton* m_play = nullptr;
+    QPushButton* m_stop = nullptr;
+    CColorBtn* m_browse = nullptr;
+    CColorBtn* m_internet = nullptr;
+    CColorBtn* m_clear = nullptr;
+    // The previous images of Browse, Internet and Clear, given back when the page goes.
+    QPixmap m_previousBrowse, m_previousInternet, m_previousClear;
+    // A cursor file is tried here before the controls take it.
+    CCursor m_cursor;
+    // The control told to notify this page of its sound downloads; it must forget the page when
+    // the page goes, even when the general page walks other controls by then.
+    com::Ptr<CVorloCtrl> m_notifying;
 };

@@ -1,6 +1,7 @@
 #include "platform/com/creation.h"
 #include "platform/com/qt/container.h"
 #include "platform/registry/registry.h"
+#include "platform/shell/versioninfo.h"
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
@@ -77,12 +78,27 @@ TEST_F(Bevelio, RegistersItsClassesAndIsMadeByProgIdAndByTypeName) {
         EXPECT_EQ(id, 45);
     }
 
-    // The property page's class is not one that containers can make.
+    // The general page is made by its class id, as a property frame makes it.
+    Ptr<Unknown> page;
+    ASSERT_EQ(createInstance(Guid::of("{40B5CE84-C5A8-11D2-8183-00002440DFD8}"), IID_IPropertyPage, &page), S_OK);
+    EXPECT_TRUE(page);
+    EXPECT_EQ(value(QStringLiteral("VORLO.VorloPropPage.4\\CLSID")),
+              QStringLiteral("{40B5CE84-C5A8-11D2-8183-00002440DFD8}"));
+
+    // The base class of the pages is not one that containers can make.
     HRESULT r = S_OK;
     QString message;
     EXPECT_FALSE(make(QStringLiteral("Vorlo.COlePropertyPageEnh"), &r, &message));
     EXPECT_TRUE(FAILED(r));
     EXPECT_TRUE(message.contains(QStringLiteral("Vorlo.COlePropertyPageEnh"))) << message.toStdString();
+}
+
+TEST_F(Bevelio, TheLibraryFileCarriesItsVersion) {
+    const std::optional<shell::VersionBlock> block = shell::GetFileVersionInfo(kOcx);
+    ASSERT_TRUE(block);
+    const auto version = shell::VerQueryValue(*block, QStringLiteral("\\StringFileInfo\\040904B0\\FileVersion"));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->Text(), QStringLiteral("4.0.7.12"));
 }
 
 TEST_F(Bevelio, APlacedControlTakesColoursByNumberAndFiresClick) {
