@@ -18,29 +18,6 @@ std::atomic<bool> gdiStarted{false};
 std::atomic<int> serverLocks{0};
 CAboutBoxHook* aboutBox = nullptr;
 
-// Makes the controls of the library's one class.
-class VorloFactory final : public com::ClassFactory {
-public:
-    void* QueryInterface(const com::Guid& iid) override {
-        if (iid == com::IID_IClassFactory) {
-            AddRef();
-            return static_cast<com::ClassFactory*>(this);
-        }
-        return Unknown::QueryInterface(iid);
-    }
-    com::HRESULT createInstance(const com::Guid& iid, void** object) override {
-        if (!object) return com::E_POINTER;
-        *object = nullptr;
-        com::Ptr<CVorloCtrl> control = com::make<CVorloCtrl>();
-        *object = control->QueryInterface(iid);
-        return *object ? com::S_OK : com::E_NOINTERFACE;
-    }
-    com::HRESULT lockServer(bool lock) override {
-        CVorloModule::LockServer(lock);
-        return com::S_OK;
-    }
-};
-
 } // namespace
 
 void CGdiPlusInit::AddUser() {
@@ -103,7 +80,7 @@ com::HRESULT CVorloModule::GetClassObject(const com::Guid& clsid, const com::Gui
     if (!object) return com::E_POINTER;
     *object = nullptr;
     if (clsid != CLSID_Vorlo) return com::CLASS_E_CLASSNOTAVAILABLE;
-    com::Ptr<VorloFactory> factory = com::make<VorloFactory>();
+    auto factory = com::make<com::ObjectFactory<CVorloCtrl, &CVorloModule::LockServer>>();
     *object = factory->QueryInterface(iid);
     return *object ? com::S_OK : com::E_NOINTERFACE;
 }

@@ -11,32 +11,15 @@
 
 namespace {
 
-// Makes general pages, or (made for the base class) nothing at all.
-class PageFactory final : public com::ClassFactory {
-public:
-    explicit PageFactory(bool creatable) : creatable_(creatable) {}
-    void* QueryInterface(const com::Guid& iid) override {
-        if (iid == com::IID_IClassFactory) {
-            AddRef();
-            return static_cast<com::ClassFactory*>(this);
-        }
-        return Unknown::QueryInterface(iid);
-    }
-    com::HRESULT createInstance(const com::Guid& iid, void** object) override {
-        if (!object) return com::E_POINTER;
-        *object = nullptr;
-        if (!creatable_) return com::E_FAIL;
-        com::Ptr<CVorloPropPage> page = com::make<CVorloPropPage>();
-        *object = page->QueryInterface(iid);
-        return *object ? com::S_OK : com::E_NOINTERFACE;
-    }
-    com::HRESULT lockServer(bool lock) override {
-        CVorloModule::LockServer(lock);
-        return com::S_OK;
-    }
+using PageFactory = com::ObjectFactory<CVorloPropPage, &CVorloModule::LockServer>;
 
-private:
-    bool creatable_;
+// The base class of the pages is registered, but it makes nothing.
+class BaseFactory final : public com::LibraryFactory<&CVorloModule::LockServer> {
+public:
+    com::HRESULT createInstance(const com::Guid&, void** object) override {
+        if (object) *object = nullptr;
+        return com::E_FAIL;
+    }
 };
 
 class AboutBox final : public CAboutBoxHook {
@@ -50,13 +33,15 @@ com::HRESULT CVorloPages::GetClassObject(const com::Guid& clsid, const com::Guid
     if (!object) return com::E_POINTER;
     *object = nullptr;
     if (clsid != CLSID_VorloPropPage && clsid != CLSID_COlePropertyPageEnh) return com::CLASS_E_CLASSNOTAVAILABLE;
-    com::Ptr<PageFactory> factory = com::make<PageFactory>(clsid == CLSID_VorloPropPage);
+    const com::Ptr<com::ClassFactory> factory = clsid == CLSID_VorloPropPage
+                                                    ? com::Ptr<com::ClassFactory>(com::make<PageFactory>())
+                                                    : com::Ptr<com::ClassFactory>(com::make<BaseFactory>());
     *object = factory->QueryInterface(iid);
     return *object ? com::S_OK : com::E_NOINTERFACE;
 }
 
 void CVorloPages::Install() {
-    com::registerClassObject(CLSID_VorloPropPage, com::make<PageFactory>(true));
+    com::registerClassObject(CLSID_VorloPropPage, com::make<PageFactory>());
     CVorloModule::SetAboutBox(&aboutBox);
 }
 
