@@ -60,10 +60,8 @@ QFont CVorloCtrl::DefaultFont() {
 }
 
 void CVorloCtrl::LinkSubObjects() {
-    // The surface properties go normal, mouse over, interior, focus, disabled, pressed.
-    static constexpr int elements[] = {0, 1, 3, 2, 4, 5};
     for (size_t i = 0; i < m_surfaceObjects.size(); ++i)
-        if (m_surfaceObjects[i]) m_surfaceObjects[i]->SetOwner(this, SurfaceOf(m_renderer.Params(), elements[i]));
+        if (m_surfaceObjects[i]) m_surfaceObjects[i]->SetOwner(this, SurfaceColorAt(static_cast<int>(i)));
     for (size_t i = 0; i < m_textObjects.size(); ++i)
         if (m_textObjects[i]) m_textObjects[i]->SetOwner(this, &m_texts[i]);
     if (m_textureObject) m_textureObject->SetOwner(this);

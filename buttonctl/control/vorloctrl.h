@@ -387,6 +387,13 @@ public:
     com::HRESULT AboutBox();
     COLORREF EditingTextColor() const { return m_editingText; }
     COLORREF EditingBackColor() const { return m_editingBack; }
+    // The surface colour of a sub-object index (0 normal, 1 mouse over, 2 interior, 3 focus,
+    // 4 disabled, 5 pressed, the order of the ColorSurface properties); null outside.
+    CColor* SurfaceColorAt(int index);
+    // Highlight and shadow colour stored as they come (-1 included), without a change report; the
+    // caller renews the layout.
+    void StoreHighlightColor(COLORREF colour);
+    void StoreShadowColor(COLORREF colour);
     void SetEditingTplMode(std::int16_t mode) { m_editingTplMode = mode; }
     std::int16_t EditingTplMode() const { return m_editingTplMode; }
     // The cursor the window shows in run mode: one handed in by handle, else the cursor file's; none

@@ -158,3 +158,14 @@ bool CVorloCtrl::PutValue(std::int16_t v) {
     PostSetCheck(m_checked);
     return true;
 }
+
+CColor* CVorloCtrl::SurfaceColorAt(int index) {
+    // The order of the surface properties: normal, mouse over, interior, focus, disabled, pressed.
+    static constexpr int elements[] = {0, 1, 3, 2, 4, 5};
+    if (index < 0 || index >= static_cast<int>(std::size(elements))) return nullptr;
+    return SurfaceOf(m_renderer.Params(), elements[index]);
+}
+
+void CVorloCtrl::StoreHighlightColor(COLORREF colour) { m_renderer.Params().HighlightColor = colour; }
+
+void CVorloCtrl::StoreShadowColor(COLORREF colour) { m_renderer.Params().ShadowColor = colour; }

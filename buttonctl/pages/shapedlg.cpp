@@ -1,5 +1,399 @@
 #include "buttonctl/pages/shapedlg.h"
 
-void CShapeDlg::OnInitDialog() { LoadFromControl(); }
+#include "buttonctl/control/vorlo_strings.h"
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/internetpathdlg.h"
+#include "buttonctl/render/btnrenderer.h"
+#include "buttonctl/render/dib.h"
 
-void CShapeDlg::LoadFromControl() {}
+#include "platform/forms/filedialog.h"
+#include "platform/forms/msgbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// The items the shape and the surface switch.
+constexpr int kCustomShapeItems[] = {277, 275, 5385, 5387, 5388, 366};
+constexpr int kSpotlightItems[] = {438, 294, 295, 440, 441, 439, 296, 297, 444, 445, 442, 443, 446, 447};
+
+// The lists of the page: item, property, number of entries. The effect list (204) is filled by
+// the style.
+struct ListItem {
+    int id;
+    com::DispId dispid;
+    int count;
+};
+constexpr ListItem kLists[] = {
+    {201, vorlo::DISPID_SHAPE, 6},
+    {202, vorlo::DISPID_SURFACE, 13},
+    {208, vorlo::DISPID_SPECIALEFFECTFACTOR, 5},
+    {209, vorlo::DISPID_SMOOTHEDGES, 3},
+    {211, vorlo::DISPID_FLATPILLOWFACTOR, 5},
+    {212, vorlo::DISPID_SHADOWMODE, 4},
+    {393, vorlo::DISPID_ORIENTATION, 9},
+};
+
+// The number edits.
+constexpr CShapeDlg::NumberItem kNumbers[] = {
+    {378, 379, vorlo::DISPID_ROUNDNESS, 10, 100},
+    {273, 271, vorlo::DISPID_BUTTONRAISEFACTOR, 0, 9},
+    {440, 442, vorlo::DISPID_SPOTLIGHTOFFSETX, -100, 100},
+    {441, 443, vorlo::DISPID_SPOTLIGHTOFFSETY, -100, 100},
+    {444, 446, vorlo::DISPID_SPOTLIGHTRESIZEWIDTH, -100, 100},
+    {445, 447, vorlo::DISPID_SPOTLIGHTRESIZEHEIGHT, -100, 100},
+};
+
+bool SpotlightSurface(int surface) { return surface >= SURFACE_PLASTIC && surface <= SURFACE_GEL; }
+
+int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+
+// "3 - Ellipse": the entry of a value list.
+QString Entry(CVorloCtrl* control, com::DispId dispid, int i) {
+    const QString text = control
+                             ? control->GetHelperString(static_cast<std::int16_t>(dispid), static_cast<std::int16_t>(i))
+                             : CVorloCtrl::ValueText(dispid, i);
+    return QStringLiteral("%1 - ").arg(i) + text;
+}
+
+// The mask preview: a sunken frame that shows the first control's custom shape picture while the
+// custom shape settings are enabled.
+class MaskPreview final : public QFrame {
+public:
+    explicit MaskPreview(CShapeDlg* page) : QFrame(page), m_page(page) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (!m_page->CustomShapeEnabled()) return;
+        CVorloCtrl* control = m_page->GetControl();
+        if (!control) return;
+        const CDIB& mask = control->Renderer().CustomPicture();
+        if (!mask.IsValid()) return;
+        const int border = 2 * frameWidth();
+        QPainter p(this);
+        CShapeDlg::DrawMaskPreview(p, rect().adjusted(border, border, -border, -border), mask);
+    }
+
+private:
+    CShapeDlg* m_page;
+};
+
+} // namespace
+
+CShapeDlg::CShapeDlg() : CPropSubDlg(12261) {}
+
+CShapeDlg::~CShapeDlg() {
+    if (m_downloadControl) m_downloadControl->UnregisterDownloadListener(this);
+}
+
+void CShapeDlg::OnInitDialog() {
+    pages::DialogBuilder b(this);
+    CVorloCtrl* control = GetControl();
+
+    // The lists, one row each, on the left.
+    constexpr int labelX = 4, labelW = 72, listX = 76, listW = 80;
+    auto list = [&](int labelId, const char* label, int id, int y) {
+        QLabel* caption = b.Label(labelId, QString::fromUtf8(label), labelX, y + 2, labelW, 9);
+        return std::pair{caption, b.DropList(id, listX, y, listW, 12)};
+    };
+    QComboBox* shape = list(418, "Shape:", 201, 4).second;
+    QComboBox* surface = list(417, "Surface type:", 202, 18).second;
+    QComboBox* effect = list(0, "Special Effect:", 204, 32).second;
+    QComboBox* effectFactor = list(0, "Special effect factor:", 208, 46).second;
+    QComboBox* smoothing = list(422, "Smoothing factor:", 209, 60).second;
+    auto [flatPillowLabel, flatPillow] = list(0, "Flat pillow factor:", 211, 74);
+    QComboBox* shadow = list(0, "Shadow Mode:", 212, 88).second;
+    QComboBox* orientation = list(392, "Orientation:", 393, 102).second;
+    b.Label(421, QStringLiteral("Corner factor:"), labelX, 120, labelW, 9);
+    b.Edit(378, listX, 118, 36, 12);
+    b.Label(278, QStringLiteral("Raise factor:"), labelX, 136, labelW, 9);
+    b.Edit(273, listX, 134, 26, 12);
+
+    // The spotlight of the glossy surfaces, top right.
+    b.Group(438, QStringLiteral("Spotlight offset"), 160, 0, 66, 44);
+    b.Label(294, QStringLiteral("Horiz:"), 165, 14, 24, 9);
+    b.Edit(440, 190, 12, 32, 12);
+    b.Label(295, QStringLiteral("Vert:"), 165, 29, 24, 9);
+    b.Edit(441, 190, 27, 32, 12);
+    b.Group(439, QStringLiteral("Spotlight resize"), 230, 0, 66, 44);
+    b.Label(296, QStringLiteral("Width:"), 235, 14, 24, 9);
+    b.Edit(444, 260, 12, 32, 12);
+    b.Label(297, QStringLiteral("Height:"), 235, 29, 24, 9);
+    b.Edit(445, 260, 27, 32, 12);
+
+    // The custom shape, bottom right.
+    b.Group(277, QStringLiteral("Custom shape specific settings"), 160, 48, 136, 110);
+    auto* raised = b.Check(275, QStringLiteral("Use raising effect when not pressed"), 165, 60, 130, 10);
+    std::array<CColorBtn*, 3> buttons{};
+    const std::array<std::pair<int, const char*>, 3> buttonTexts{
+        {{5385, "&Browse..."}, {5387, "&Internet..."}, {5388, "&Clear"}}};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new CColorBtn(this);
+        button->setText(QString::fromUtf8(buttonTexts[i].second));
+        button->setToolTip(button->text().remove(QLatin1Char('&')));
+        b.Place(buttonTexts[i].first, button, 166, 86 + static_cast<int>(i) * 20, 22, 16);
+        button->SetColors(TextColor(), BackColor());
+        m_previousImages[i] = button->SetBitmap(PageBitmap(234 + static_cast<int>(i)));
+        buttons[i] = button;
+    }
+    b.Label(366, QStringLiteral("Shape mask preview"), 194, 74, 96, 9);
+    b.Place(246, new MaskPreview(this), 194, 84, 96, 68);
+
+    // Spins, ranges, what the edits take.
+    for (const CShapeDlg::NumberItem& n : kNumbers) {
+        auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
+        b.Spin(n.spin, edit, n.lo, n.hi);
+        if (n.dispid == vorlo::DISPID_BUTTONRAISEFACTOR) {
+            // One character, one digit.
+            edit->setMaxLength(1);
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), edit));
+        } else {
+            edit->setValidator(new QIntValidator(n.lo, n.hi, edit));
+        }
+        connect(edit, &QLineEdit::textChanged, this, [this, &n](const QString& text) { OnNumberChanged(n, text); });
+    }
+
+    // The lists' entries.
+    m_filling = true;
+    for (const ListItem& l : kLists) {
+        auto* combo = pages::ItemAs<QComboBox>(this, l.id);
+        for (int i = 0; i < l.count; ++i) combo->addItem(Entry(control, l.dispid, i));
+    }
+    FillEffectList(control && control->Style() == STYLE_FRAME);
+    m_filling = false;
+
+    connect(shape, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnShapeChanged);
+    connect(surface, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnSurfaceChanged);
+    connect(effect, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnEffectChanged);
+    for (auto [combo, dispid] :
+         {std::pair{effectFactor, vorlo::DISPID_SPECIALEFFECTFACTOR}, std::pair{smoothing, vorlo::DISPID_SMOOTHEDGES},
+          std::pair{flatPillow, vorlo::DISPID_FLATPILLOWFACTOR}, std::pair{shadow, vorlo::DISPID_SHADOWMODE},
+          std::pair{orientation, vorlo::DISPID_ORIENTATION}})
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, dispid](int index) { OnListChanged(dispid, index); });
+    connect(raised, &QCheckBox::clicked, this, &CShapeDlg::OnCustomRaisedClicked);
+    connect(buttons[0], &QPushButton::clicked, this, &CShapeDlg::OnBrowse);
+    connect(buttons[1], &QPushButton::clicked, this, &CShapeDlg::OnInternet);
+    connect(buttons[2], &QPushButton::clicked, this, &CShapeDlg::OnClear);
+
+    // What the style leaves out: the picture has no surface, flat pillow or raise factor; the
+    // standard check box and radio button have no outline of their own either.
+    if (control && control->Style() == 4) {
+        for (int id : {202, 417, 211, 273, 271, 278}) pages::ShowItem(this, id, false);
+        flatPillowLabel->hide();
+    }
+    const int ownerStyle = OwnerStyle();
+    if (ownerStyle == 5 || ownerStyle == 6)
+        for (int id : {201, 418, 393, 392, 209, 422, 378, 379, 421, 277, 275, 5385, 5387, 5388, 366, 246})
+            pages::ShowItem(this, id, false);
+
+    LoadFromControl();
+}
+
+void CShapeDlg::FillEffectList(bool frame) {
+    auto* effect = pages::ItemAs<QComboBox>(this, 204);
+    if (!effect || (effect->count() > 0 && frame == m_frameEffects)) return;
+    const bool filling = std::exchange(m_filling, true);
+    m_frameEffects = frame;
+    effect->clear();
+    const com::DispId dispid = frame ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT;
+    for (int i = 0, n = frame ? 3 : 4; i < n; ++i) effect->addItem(Entry(GetControl(), dispid, i));
+    m_filling = filling;
+}
+
+void CShapeDlg::EnableByShape(int shape) {
+    const bool corner = shape == SHAPE_ROUNDRECT || shape == SHAPE_GEM;
+    const bool known = shape >= SHAPE_RECTANGLE && shape <= SHAPE_CUSTOM;
+    for (int id : {378, 379, 393}) pages::EnableItem(this, id, corner);
+    for (int id : {204, 208}) pages::EnableItem(this, id, known);
+    EnableCustomShape(shape == SHAPE_CUSTOM);
+}
+
+void CShapeDlg::EnableSurfaceItems(int surface) {
+    pages::EnableItem(this, 211, surface == SURFACE_FLATPIL);
+    EnableSpotlight(SpotlightSurface(surface));
+}
+
+void CShapeDlg::EnableCustomShape(bool enable) {
+    m_customShapeEnabled = enable;
+    for (int id : kCustomShapeItems) pages::EnableItem(this, id, enable);
+    pages::EnableItem(this, 246, enable);
+    RepaintPreview();
+}
+
+void CShapeDlg::EnableSpotlight(bool enable) {
+    for (int id : kSpotlightItems) pages::EnableItem(this, id, enable);
+}
+
+void CShapeDlg::RepaintPreview() {
+    if (QWidget* preview = pages::Item(this, 246)) preview->update();
+}
+
+void CShapeDlg::LoadFromControl() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    const bool filling = std::exchange(m_filling, true);
+    const bool frame = control->Style() == STYLE_FRAME;
+    FillEffectList(frame);
+
+    const int shape = I2(control->GetProperty(vorlo::DISPID_SHAPE));
+    const int surface = I2(control->GetProperty(vorlo::DISPID_SURFACE));
+    EnableByShape(shape);
+    EnableSurfaceItems(surface);
+
+    for (const ListItem& l : kLists)
+        pages::ItemAs<QComboBox>(this, l.id)->setCurrentIndex(I2(control->GetProperty(l.dispid)));
+    pages::ItemAs<QComboBox>(this, 204)->setCurrentIndex(
+        I2(control->GetProperty(frame ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT)));
+    pages::ItemAs<QCheckBox>(this, 275)->setChecked(
+        control->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool().value_or(false));
+    for (const CShapeDlg::NumberItem& n : kNumbers) {
+        // The corner factor is the one behind Roundness.
+        pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(control->GetProperty(n.dispid)));
+    }
+    m_filling = filling;
+}
+
+void CShapeDlg::SetOnEveryControl(com::DispId dispid, const com::Variant& value) {
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, value); });
+}
+
+void CShapeDlg::OnShapeChanged(int index) {
+    if (m_filling || index < 0) return;
+    EnableByShape(index);
+    for (int id : {273, 271, 212}) pages::EnableItem(this, id, true);
+    pages::EnableItem(this, 211, pages::ItemAs<QComboBox>(this, 202)->currentIndex() == SURFACE_FLATPIL);
+    SetOnEveryControl(vorlo::DISPID_SHAPE, static_cast<std::int16_t>(index));
+}
+
+void CShapeDlg::OnSurfaceChanged(int index) {
+    if (m_filling || index < 0) return;
+    pages::EnableItem(this, 211, index == SURFACE_FLATPIL);
+    SetOnEveryControl(vorlo::DISPID_SURFACE, static_cast<std::int16_t>(index));
+    LoadFromControl();
+}
+
+void CShapeDlg::OnEffectChanged(int index) {
+    if (m_filling || index < 0) return;
+    const auto value = static_cast<std::int16_t>(index);
+    ForEachControl([&](CVorloCtrl& c) {
+        c.SetProperty(c.Style() == STYLE_FRAME ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT, value);
+    });
+}
+
+void CShapeDlg::OnListChanged(com::DispId dispid, int index) {
+    if (m_filling || index < 0) return;
+    SetOnEveryControl(dispid, static_cast<std::int16_t>(index));
+}
+
+void CShapeDlg::OnNumberChanged(const NumberItem& item, const QString& text) {
+    if (m_filling) return;
+    // A text on its way to a number of the range (empty, a lone minus, "1" of "15") writes nothing.
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < item.lo || value > item.hi) return;
+    SetOnEveryControl(item.dispid, static_cast<std::int16_t>(value));
+}
+
+void CShapeDlg::OnCustomRaisedClicked(bool checked) {
+    if (m_filling) return;
+    SetOnEveryControl(vorlo::DISPID_BUTTONCUSTOMRAISED, checked);
+}
+
+void CShapeDlg::OnBrowse() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    forms::FileDialogRequest request;
+    request.owner = this;
+    request.title = control->GetHelperString(-1, 105);
+    request.filter = control->GetHelperString(-1, 108);
+    request.flags = forms::OFN_FILEMUSTEXIST | forms::OFN_PATHMUSTEXIST;
+    const std::optional<QString> path = forms::FileDialog(request);
+    if (!path) return;
+    const QString ext = QFileInfo(*path).suffix().toLower();
+    if (ext != QLatin1String("bmp") && ext != QLatin1String("png") && ext != QLatin1String("gif")) {
+        forms::MsgBox(VorloString(vorlo::IDS_INVALID_EXTENSION).arg(ext));
+        return;
+    }
+    CDIB test;
+    if (!test.LoadWithGdiplus(*path)) {
+        forms::MsgBox(VorloString(vorlo::IDS_INVALID_PICTURE));
+        return;
+    }
+    control->SetProperty(vorlo::DISPID_PICTURECUSTOM, *path);
+    RepaintPreview();
+}
+
+void CShapeDlg::OnInternet() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    QString address = control->GetProperty(vorlo::DISPID_PICTURECUSTOM).toString().value_or(QString());
+    if (address.isEmpty()) address = QStringLiteral("http://");
+    CInternetPathDlg dialog(address, this);
+    if (!dialog.Run()) return;
+    // The end of the download reaches this page.
+    if (m_downloadControl && m_downloadControl.get() != control) m_downloadControl->UnregisterDownloadListener(this);
+    m_downloadControl = com::Ptr<CVorloCtrl>(control);
+    control->RegisterDownloadListener(DownloadKind::Picture, this);
+    control->SetProperty(vorlo::DISPID_PICTURECUSTOM, dialog.m_address);
+    RepaintPreview();
+}
+
+void CShapeDlg::OnClear() {
+    SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
+    if (QWidget* preview = pages::Item(this, 246)) {
+        preview->hide();
+        preview->show();
+    }
+}
+
+void CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
+    // The control tells its listener once; a notice of another slot leaves this page waiting.
+    if (request.kind != DownloadKind::Picture || request.slot != 3) {
+        if (m_downloadControl) m_downloadControl->RegisterDownloadListener(DownloadKind::Picture, this);
+        return;
+    }
+    if (m_downloadControl) m_downloadControl->UnregisterDownloadListener(this);
+    m_downloadControl = {};
+    if (!request.success) SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
+    RepaintPreview();
+}
+
+void CShapeDlg::DrawMaskPreview(QPainter& painter, const QRect& area, const CDIB& picture) {
+    const QImage image = picture.CreateBitmap();
+    if (image.isNull() || area.isEmpty()) return;
+    const int w = image.width(), h = image.height();
+    QRect target(0, 0, w, h);
+    if (w > area.width() || h > area.height()) {
+        // Ratios in thousandths: a relatively wider area takes the full height, else the full width.
+        const long long pictureRatio = std::max(1LL, 1000LL * w / h);
+        const long long areaRatio = 1000LL * area.width() / area.height();
+        if (areaRatio > pictureRatio)
+            target.setSize(QSize(static_cast<int>(area.height() * pictureRatio / 1000), area.height()));
+        else
+            target.setSize(QSize(area.width(), static_cast<int>(area.width() * 1000LL / pictureRatio)));
+    }
+    target.moveTo(area.left() + (area.width() - target.width()) / 2,
+                  area.top() + (area.height() - target.height()) / 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, image);
+}
+
+void CShapeDlg::OnHelp() { ShowPageHelp(1, 10); }

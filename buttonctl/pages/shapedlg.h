@@ -2,12 +2,81 @@
 
 #include "buttonctl/pages/propsubdlg.h"
 
-// The Shape page of the properties dialog.
-class CShapeDlg final : public CPropSubDlg {
+#include "buttonctl/control/vorlo_download.h"
+
+#include "platform/com/dispatch.h"
+#include "platform/com/unknown.h"
+#include "platform/com/variant.h"
+
+#include <QPixmap>
+
+#include <array>
+
+class CDIB;
+class CVorloCtrl;
+class QPainter;
+class QRect;
+
+// The Shape page of the properties dialog: outline and relief of the buttons (shape, surface,
+// effects, shadow, smoothing, orientation, corner and raise factor, the spotlight of the glossy
+// surfaces) and the mask picture of the custom shape. Every change goes to every control; a mask
+// picture chosen by file or address goes to the first control.
+class CShapeDlg final : public CPropSubDlg, private CDownloadListener {
 public:
-    CShapeDlg() : CPropSubDlg(12261) {}
+    CShapeDlg();
+    ~CShapeDlg() override;
+
+    // Fills every item from the first control and applies the enabling rules.
     void LoadFromControl() override;
+    void OnHelp() override;
+    // The custom shape group, its buttons and the mask preview.
+    void EnableCustomShape(bool enable);
+    // The spotlight offset and resize items of the glossy surfaces.
+    void EnableSpotlight(bool enable);
+    // Draws the mask picture into the preview rectangle: at its own size when it fits, else
+    // scaled down with its aspect ratio kept; centred either way.
+    static void DrawMaskPreview(QPainter& painter, const QRect& area, const CDIB& picture);
+    // True while the custom shape settings are enabled (the preview shows the mask then).
+    bool CustomShapeEnabled() const { return m_customShapeEnabled; }
+
+    // A number edit: the edit, its spin, the property and the range it writes.
+    struct NumberItem {
+        int edit;
+        int spin;
+        com::DispId dispid;
+        int lo, hi;
+    };
 
 protected:
     void OnInitDialog() override;
+
+private:
+    void OnDownloadDone(const DownloadRequest& request) override;
+
+    // The handlers of the items.
+    void OnShapeChanged(int index);
+    void OnSurfaceChanged(int index);
+    void OnEffectChanged(int index);
+    void OnListChanged(com::DispId dispid, int index);
+    void OnNumberChanged(const NumberItem& item, const QString& text);
+    void OnCustomRaisedClicked(bool checked);
+    void OnBrowse();
+    void OnInternet();
+    void OnClear();
+
+    // Enables the items that depend on the shape and the surface.
+    void EnableByShape(int shape);
+    void EnableSurfaceItems(int surface);
+    void FillEffectList(bool frame);
+    void RepaintPreview();
+    // Every control takes the value of the property.
+    void SetOnEveryControl(com::DispId dispid, const com::Variant& value);
+
+    bool m_filling = false;
+    bool m_customShapeEnabled = false;
+    // The effect list holds the frame effects (style 3) instead of the special effects.
+    bool m_frameEffects = false;
+    // A mask download of the first control is awaited: the control it runs on.
+    com::Ptr<CVorloCtrl> m_downloadControl;
+    std::array<QPixmap, 3> m_previousImages;
 };
