@@ -159,14 +159,3 @@ TEST_F(SeitenTest, UndefinedContainerColourIsTheContainersOwn) {
     itemAs<QPushButton>(dlg.get(), 305)->click();
     EXPECT_EQ(colourProperty(*b, vorlo::DISPID_HIGHLIGHTCOLOR), -1);
 }
-
-TEST_F(SeitenTest, TheColourPageHelp) {
-    auto dlg = open<CColorDlg>();
-    dlg->OnHelp();
-    ASSERT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(help.shown[0].context, 153u);
-    a->SetHelpLink(1, QStringLiteral("https://example.org/colour.html"));
-    dlg->OnHelp();
-    EXPECT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(opener.opened.size(), 1);
-}

@@ -76,16 +76,4 @@ TEST_F(OthersPage, ThePageShowsTheFirstControlAndWritesEveryControl) {
     }
 }
 
-TEST_F(OthersPage, HelpOpensTheLinkOfThePageElseItsContext) {
-    auto dlg = open<CHyperlinkDlg>();
-    QTest::keyClick(dlg.get(), Qt::Key_F1);
-    ASSERT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(help.shown[0].context, 158u);
-
-    a->SetHelpLink(8, QStringLiteral("http://example.invalid/sonst.html"));
-    QTest::keyClick(dlg.get(), Qt::Key_F1);
-    EXPECT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.invalid/sonst.html"))});
-}
-
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorlomodule.h"
+#include "buttonctl/pages/colordlg.h"
+#include "buttonctl/pages/hyperlinkdlg.h"
 #include "buttonctl/pages/pagetabctrl.h"
 #include "buttonctl/pages/propertiesdlg.h"
+#include "buttonctl/pages/resourcedlg.h"
+#include "buttonctl/pages/shapedlg.h"
 #include "buttonctl/pages/vorlopages.h"
 
 #include "platform/com/qt/propertyframe.h"
@@ -202,6 +206,32 @@ TEST_F(PropertiesTest, TemplatesAreSavedFromTheFirstAndLoadedIntoEveryControl) {
     EXPECT_EQ(a->GetProperty(vorlo::DISPID_SHAPE).toI2(), 3);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error opening file %1").arg(bad.fileName()));
+}
+
+TEST_F(SeitenTest, F1OnAPageOpensItsHelpLinkElseItsContext) {
+    const struct {
+        std::function<std::unique_ptr<CPropSubDlg>()> open;
+        int link;
+        unsigned context;
+    } cases[] = {
+        {[this] { return open<CShapeDlg>(); }, 1, 10},
+        {[this] { return open<CColorDlg>(); }, 1, 153},
+        {[this] { return open<CResourceDlg>(); }, 7, 157},
+        {[this] { return open<CHyperlinkDlg>(); }, 8, 158},
+    };
+    for (const auto& c : cases) {
+        CVorloCtrl::ResetSharedSettings();
+        help.shown.clear();
+        opener.opened.clear();
+        const std::unique_ptr<CPropSubDlg> dlg = c.open();
+        QTest::keyClick(dlg.get(), Qt::Key_F1);
+        ASSERT_EQ(help.shown.size(), 1) << c.context;
+        EXPECT_EQ(help.shown[0].context, c.context);
+        a->SetHelpLink(std::int16_t(c.link), QStringLiteral("https://example.org/hilfe.html"));
+        QTest::keyClick(dlg.get(), Qt::Key_F1);
+        EXPECT_EQ(help.shown.size(), 1) << c.context;
+        EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/hilfe.html"))}) << c.context;
+    }
 }
 
 TEST(TabColours, ShadesAreCutAndCapped) {

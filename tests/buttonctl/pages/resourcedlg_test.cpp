@@ -245,16 +245,4 @@ TEST_F(ResourcePage, AFailedSoundDownloadEmptiesThatSoundOnEveryControl) {
     EXPECT_EQ(both(DISPID_SOUNDMOUSEOVER), address);
 }
 
-TEST_F(ResourcePage, HelpOpensTheLinkOfThePageElseItsContext) {
-    auto dlg = open<CResourceDlg>();
-    QTest::keyClick(dlg.get(), Qt::Key_F1);
-    ASSERT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(help.shown[0].context, 157u);
-
-    a->SetHelpLink(7, QStringLiteral("http://example.invalid/klang.html"));
-    QTest::keyClick(dlg.get(), Qt::Key_F1);
-    EXPECT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.invalid/klang.html"))});
-}
-
 } // namespace

@@ -275,17 +275,6 @@ TEST_F(SeitenTest, TheShapePageHearsOnlyOfItsMaskAndNothingOnceItIsGone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before + 1; }, 20000));
 }
 
-TEST_F(SeitenTest, TheShapePageHelp) {
-    auto dlg = open<CShapeDlg>();
-    dlg->OnHelp();
-    ASSERT_EQ(help.shown.size(), 1);
-    EXPECT_EQ(help.shown[0].context, 10u);
-    a->SetHelpLink(1, QStringLiteral("https://example.org/shape.html"));
-    dlg->OnHelp();
-    EXPECT_EQ(help.shown.size(), 1);
-    ASSERT_EQ(opener.opened.size(), 1);
-}
-
 TEST(MaskPreview, APictureFitsItsAreaWithItsAspectRatio) {
     struct Case {
         QSize picture;
