@@ -268,4 +268,40 @@ vorlage 0 >$d/format_0
 vorlage 2 Alt >$d/format_2
 head -c 700 $d/einfach >$d/abgeschnitten
 
+# --- fuzz_versionsinfo: a library file that carries its version information ----------------
+
+d=fuzz_versionsinfo
+neu $d
+# A key or text as UTF-16 with its closing zero.
+utf16() { local s=$1 i; for ((i = 0; i < ${#s}; i++)); do printf '%s\0' "${s:i:1}"; done; printf '\0\0'; }
+vier() { local n; n=$(stat -c %s "$1"); while ((n % 4)); do printf '\0' >>"$1"; n=$((n + 1)); done; }
+# A node into file $1: key $2, type $3 (1 text), value length $4, the file of its value $5 ('' for
+# none), then the files of its children; its length counts everything up to its last child.
+knoten() {
+    local out=$1 key=$2 typ=$3 vlen=$4 wert=$5 k="$tmp/knoten.$RANDOM$RANDOM" c
+    shift 5
+    { u16 0; u16 "$vlen"; u16 "$typ"; utf16 "$key"; } >"$k"
+    vier "$k"
+    if [[ -n $wert ]]; then cat "$wert" >>"$k"; fi
+    for c in "$@"; do vier "$k"; cat "$c" >>"$k"; done
+    { u16 "$(stat -c %s "$k")"; tail -c +3 "$k"; } >"$out"
+}
+versionsblock() { # $1: the translations as "language codepage" pairs
+    local f="$tmp/fest" t="$tmp/uebersetzung" s
+    { u32 0xFEEF04BD; u32 0x10000; u32 0x40000; u32 0x7000C; u32 0x40000; u32 0; for ((s = 0; s < 7; s++)); do u32 0; done; } >"$f"
+    utf16 4.0.7.12 >"$tmp/wert1"; knoten "$tmp/s1" FileVersion 1 9 "$tmp/wert1"
+    utf16 4.0 >"$tmp/wert2"; knoten "$tmp/s2" ProductVersion 1 4 "$tmp/wert2"
+    knoten "$tmp/tabelle" 040904B0 1 0 '' "$tmp/s1" "$tmp/s2"
+    knoten "$tmp/sfi" StringFileInfo 1 0 '' "$tmp/tabelle"
+    : >"$t"
+    for s in $1; do u16 "$s" >>"$t"; done
+    knoten "$tmp/tr" Translation 0 "$(stat -c %s "$t")" "$t"
+    knoten "$tmp/vfi" VarFileInfo 1 0 '' "$tmp/tr"
+    knoten "$tmp/wurzel" VS_VERSION_INFO 0 52 "$f" "$tmp/sfi" "$tmp/vfi"
+    cat "$tmp/wurzel"
+}
+{ printf 'ELF...code...'; versionsblock "0x0409 0x04B0"; printf '...'; } >$d/bibliothek
+versionsblock "" >$d/ohne_uebersetzung
+versionsblock "0x0409 0x04B0" | head -c 150 >$d/abgeschnitten
+
 for d in */; do printf '%s: %s bytes\n' "${d%/}" "$(cat "$d"* | wc -c)"; done
