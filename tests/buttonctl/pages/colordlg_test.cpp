@@ -137,9 +137,13 @@ TEST_F(SeitenTest, ChangeWritesTheChosenColourToTheSelectedItem) {
 
         chosen += 0x010101;
         colours.answer(chosen);
+        a->setModifiedFlag(false);
+        b->setModifiedFlag(false);
         itemAs<QPushButton>(dlg.get(), 304)->click();
         EXPECT_EQ(c.read(*a), chosen) << c.item;
         EXPECT_EQ(c.read(*b), chosen) << c.item;
+        // The container learns that the design changed, so that it saves it.
+        EXPECT_TRUE(a->isModified() && b->isModified()) << c.item;
         EXPECT_EQ(swatchCentre(item(dlg.get(), 265)), QColor(ToQColor(chosen)).rgb() & 0xFFFFFF) << c.item;
     }
 }
