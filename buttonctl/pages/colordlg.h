@@ -16,7 +16,7 @@ public:
     static constexpr int kKinds = 9;
     static constexpr int kFirstPlainKind = 6;
 
-    CColorDlg() : CPropSubDlg(12260) {}
+    CColorDlg() = default;
 
     // Fills the page from the first control with the normal state selected.
     void LoadFromControl() override;

@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,17 +72,11 @@ int SpinCtrl::Pos() const { return buddy_ ? std::clamp(buddy_->text().toInt(), l
 void SpinCtrl::Step(int delta) {
     if (!isEnabled()) return;
     const int next = std::clamp(Pos() + delta, lo_, hi_);
-    if (!buddy_ || buddy_->text() != QString::number(next)) SetPos(next);
+    if (buddy_ && buddy_->text() != QString::number(next)) SetPos(next);
 }
 
 void SpinCtrl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QStyleOptionSpinBox option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    option.frame = false;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const int half = height() / 2;
     // Two arrow buttons, one above the other.
     for (int i = 0; i < 2; ++i) {

@@ -52,10 +52,7 @@ class SpinCtrl final : public QWidget {
 public:
     explicit SpinCtrl(QWidget* parent);
     void SetBuddy(QLineEdit* edit);
-    QLineEdit* Buddy() const { return buddy_; }
     void SetRange(int lo, int hi);
-    int Lower() const { return lo_; }
-    int Upper() const { return hi_; }
     // Writes the number into the buddy edit (clamped to the range).
     void SetPos(int pos);
     // The buddy's number, clamped to the range.

@@ -12,7 +12,7 @@ class QLineEdit;
 // delimiter and antialiasing, each written to every control at once.
 class CHyperlinkDlg final : public CPropSubDlg {
 public:
-    CHyperlinkDlg() : CPropSubDlg(241) {}
+    CHyperlinkDlg() = default;
     // Fills the page from the first control and hides what its style does not use.
     void LoadFromControl() override;
     void OnHelp() override;

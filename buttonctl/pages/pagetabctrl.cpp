@@ -153,7 +153,12 @@ void CTabCtrlEx::paintEvent(QPaintEvent*) {
                            : i == 0                  ? QStyleOptionTab::Beginning
                            : i == GetItemCount() - 1 ? QStyleOptionTab::End
                                                      : QStyleOptionTab::Middle;
-            style()->drawControl(QStyle::CE_TabBarTab, &tab, &p, this);
+            if (OwnerDrawn()) {
+                style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &p, this);
+                DrawItem(p, i, tab.rect, i == m_cur);
+            } else {
+                style()->drawControl(QStyle::CE_TabBarTab, &tab, &p, this);
+            }
         }
         return;
     }
@@ -222,7 +227,7 @@ int CPageTabCtrl::AddPage(const QString& caption, int code, QWidget* window) {
         DeleteItem(index);
         return -1;
     }
-    m_pages.push_back(PageEntry{window, false, nullptr, code});
+    m_pages.push_back(PageEntry{window, nullptr, code});
     window->setParent(this);
     if (!rect().isEmpty()) PositionPage(index);
     PageEntry& page = m_pages.back();

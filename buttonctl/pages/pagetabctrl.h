@@ -64,6 +64,8 @@ protected:
     virtual void DrawItem(QPainter& p, int index, const QRect& rect, bool selected);
     virtual void DrawMainBorder(QPainter& p, const QRect& display);
     virtual void DrawItemBorder(QPainter& p, int index, const QRect& rect, bool selected);
+    // Whether DrawItem draws the tabs' faces in looks 0 and 1 (the desktop's style draws their shape).
+    virtual bool OwnerDrawn() const { return false; }
     // The user picks another tab: changing (before) and changed (after).
     virtual void OnSelChanging() {}
     virtual void OnSelChange() {}
@@ -93,7 +95,9 @@ private:
 class CStyledTabCtrl : public CTabCtrlEx {
 public:
     explicit CStyledTabCtrl(QWidget* parent = nullptr);
-    bool OwnerDrawn() const;
+
+protected:
+    bool OwnerDrawn() const override;
 };
 
 // Hosts one page window per tab: the page of the selected tab is shown inside the display area
@@ -139,7 +143,6 @@ private:
 
     struct PageEntry {
         QPointer<QWidget> window;
-        bool deleteFlag = false;
         QPointer<QWidget> focus;
         int code = 0;
     };

@@ -5,7 +5,7 @@
 // The Picture page of the properties dialog.
 class CPictDlg final : public CPropSubDlg {
 public:
-    CPictDlg() : CPropSubDlg(12259) {}
+    CPictDlg() = default;
     void LoadFromControl() override;
 
 protected:

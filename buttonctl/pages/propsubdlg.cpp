@@ -218,8 +218,7 @@ void CColorBtn::paintEvent(QPaintEvent*) {
 
 // --- CPropSubDlg ---
 
-CPropSubDlg::CPropSubDlg(int templateId)
-    : m_templateId(templateId), m_textColor(SysColorWindowText()), m_backColor(SysColorBtnFace()) {}
+CPropSubDlg::CPropSubDlg() : m_textColor(SysColorWindowText()), m_backColor(SysColorBtnFace()) {}
 
 CPropSubDlg::~CPropSubDlg() = default;
 

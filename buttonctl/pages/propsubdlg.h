@@ -19,9 +19,6 @@ public:
     // The bitmap shown instead of the text; the previous one is handed back.
     QPixmap SetBitmap(const QPixmap& bitmap);
     const QPixmap& Bitmap() const { return bitmap_; }
-    bool CustomColors() const { return custom_ != 0; }
-    COLORREF TextColor() const { return text_; }
-    COLORREF FaceColor() const { return face_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,10 +45,9 @@ QColor ToQColor(COLORREF colour);
 // (ForEachControl). Its items are named "id_<n>" (dialogitems.h).
 class CPropSubDlg : public QWidget {
 public:
-    // templateId is the page's dialog number; its window is made by Create.
-    explicit CPropSubDlg(int templateId);
+    // The window is made by Create.
+    CPropSubDlg();
     ~CPropSubDlg() override;
-    int TemplateId() const { return m_templateId; }
 
     // The owning general page, set before the window is made.
     void SetOwner(CVorloPropPage* owner) { m_owner = owner; }
@@ -84,7 +80,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int m_templateId;
     CVorloPropPage* m_owner = nullptr;
     COLORREF m_textColor;
     COLORREF m_backColor;

@@ -35,7 +35,7 @@ QIcon PageIcon(int id) {
 
 } // namespace
 
-CResourceDlg::CResourceDlg() : CPropSubDlg(12262) {}
+CResourceDlg::CResourceDlg() = default;
 
 CResourceDlg::~CResourceDlg() {
     if (m_notifying) m_notifying->UnregisterDownloadListener(this);

@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-CShapeDlg::CShapeDlg() : CPropSubDlg(12261) {}
+CShapeDlg::CShapeDlg() = default;
 
 CShapeDlg::~CShapeDlg() {
     if (m_downloadControl) m_downloadControl->UnregisterDownloadListener(this);

@@ -5,7 +5,7 @@
 // The Text page of the properties dialog.
 class CTextSettingsDlg final : public CPropSubDlg {
 public:
-    CTextSettingsDlg() : CPropSubDlg(215) {}
+    CTextSettingsDlg() = default;
     void LoadFromControl() override;
 
 protected:

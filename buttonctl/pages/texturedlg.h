@@ -5,7 +5,7 @@
 // The Texture page of the properties dialog.
 class CTextureDlg final : public CPropSubDlg {
 public:
-    CTextureDlg() : CPropSubDlg(243) {}
+    CTextureDlg() = default;
     void LoadFromControl() override;
 
 protected:

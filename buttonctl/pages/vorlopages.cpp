@@ -7,7 +7,6 @@
 
 #include "platform/com/creation.h"
 #include "platform/com/factory.h"
-#include "platform/com/registration.h"
 
 namespace {
 
@@ -48,12 +47,4 @@ void CVorloPages::Install() {
 void CVorloPages::Uninstall() {
     if (CVorloModule::AboutBox() == &aboutBox) CVorloModule::SetAboutBox(nullptr);
     com::registerClassObject(CLSID_VorloPropPage, nullptr);
-}
-
-com::HRESULT RegisterCategory(const com::Guid& catid, const QString& description) {
-    return com::registerCategory(catid, description);
-}
-
-com::HRESULT RegisterClassInCategory(const com::Guid& clsid, const com::Guid& catid) {
-    return com::registerClassInCategory(clsid, catid);
 }

@@ -15,8 +15,3 @@ public:
     static void Install();
     static void Uninstall();
 };
-
-// Component categories in the registry: one category with its description (cut to 127 characters),
-// and a class marked as implementing it. The result of the registry's write.
-com::HRESULT RegisterCategory(const com::Guid& catid, const QString& description);
-com::HRESULT RegisterClassInCategory(const com::Guid& clsid, const com::Guid& catid);

@@ -211,17 +211,6 @@ HRESULT unregisterModule(const ModuleInfo& module) {
     return result;
 }
 
-HRESULT registerCategory(const Guid& catid, const QString& description) {
-    return registry::createKey(kClasses, categoryKey(catid)) &&
-                   registry::setString(kClasses, categoryKey(catid), kCategoryLocale, categoryDescription(description))
-               ? S_OK
-               : E_FAIL;
-}
-
-HRESULT registerClassInCategory(const Guid& clsid, const Guid& catid) {
-    return registry::createKey(kClasses, implementedKey(clsid, catid)) ? S_OK : E_FAIL;
-}
-
 QString modulePathOf(const void* address) {
     Dl_info info{};
     if (dladdr(address, &info) != 0 && info.dli_fname && *info.dli_fname) {

@@ -65,11 +65,6 @@ HRESULT registerModule(const ModuleInfo& module);
 // libraries may use them.
 HRESULT unregisterModule(const ModuleInfo& module);
 
-// One component category with its description (at most 127 characters are kept), and a class
-// marked as implementing a category. E_FAIL when the registry cannot be written.
-HRESULT registerCategory(const Guid& catid, const QString& description);
-HRESULT registerClassInCategory(const Guid& clsid, const Guid& catid);
-
 // The file of the library (or program) that holds the given address of its code or data.
 QString modulePathOf(const void* address);
 

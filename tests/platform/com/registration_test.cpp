@@ -200,3 +200,12 @@ TEST(ModulePath, IsTheFileOfTheProgramOrLibraryHoldingTheAddress) {
     EXPECT_EQ(QFileInfo(modulePathOf(&here)).canonicalFilePath(),
               QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
 }
+
+TEST_F(RegistrationTest, ACategoryKeepsTheFirst127CharactersOfItsDescription) {
+    ModuleInfo m = module();
+    m.categories[0].description = QString(200, u'x');
+    ASSERT_EQ(registerModule(m), S_OK);
+    registry::useFile();
+    EXPECT_EQ(text(QStringLiteral("Component Categories\\") + kScriptable.toString(), QStringLiteral("409")),
+              QString(127, u'x'));
+}
