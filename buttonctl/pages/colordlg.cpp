@@ -36,35 +36,6 @@ constexpr std::array<KindItem, CColorDlg::kKinds> kItems{{
 // The items of the gradient settings of a surface colour.
 constexpr int kGradientItems[] = {300, 301, 280, 302, 303, 328, 445, 410, 377};
 
-// The swatch: a black rectangle filled with the colour; an undefined colour leaves it hollow and
-// crossed.
-class Swatch final : public QWidget {
-public:
-    explicit Swatch(const CColorDlg* page, QWidget* parent) : QWidget(parent), m_page(page) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        const COLORREF colour = m_page->SwatchColor();
-        p.setPen(Qt::black);
-        if (colour == kNoColor) {
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r);
-            p.setPen(QPen(Qt::black, 4));
-            const QRect inner = r.adjusted(6, 7, -6, -7);
-            p.drawLine(inner.topLeft(), inner.bottomRight());
-            p.drawLine(inner.topRight(), inner.bottomLeft());
-        } else {
-            p.setBrush(ToQColor(colour));
-            p.drawRect(r);
-        }
-    }
-
-private:
-    const CColorDlg* m_page;
-};
-
 COLORREF ColourOf(const com::Variant& v) { return static_cast<COLORREF>(v.toI4().value_or(-1)); }
 
 } // namespace
@@ -99,7 +70,7 @@ void CColorDlg::OnInitDialog() {
     pages::ShowItem(this, 322, false);
 
     // The swatch and its buttons.
-    b.Place(265, new Swatch(this, this), 8, 91, 58, 32);
+    b.Place(265, new CColorSwatch([this] { return SwatchColor(); }, {4, 6, 7}, this), 8, 91, 58, 32);
     b.Button(304, QStringLiteral("Change..."), 8, 127, 58, 14);
     b.Button(305, QStringLiteral("Undefine"), 8, 143, 58, 14);
 

@@ -4,6 +4,7 @@
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/control/vorlomodule.h"
 #include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/vorloproppage.h"
 
 #include "platform/forms/filedialog.h"
@@ -117,12 +118,7 @@ void CPropertiesDlg::OnRefresh() {
 
 void CPropertiesDlg::OnLoadTemplate() {
     if (!m_owner) return;
-    forms::FileDialogRequest request;
-    request.owner = this;
-    request.title = VorloString(110);
-    request.filter = VorloString(109);
-    request.flags = forms::OFN_FILEMUSTEXIST | forms::OFN_PATHMUSTEXIST | forms::OFN_HIDEREADONLY;
-    const std::optional<QString> path = forms::FileDialog(request);
+    const std::optional<QString> path = AskFileToOpen(110, 109, this, forms::OFN_HIDEREADONLY);
     if (!path) return;
     bool failed = false;
     for (CVorloCtrl* c = m_owner->GetFirstControl(); c; c = m_owner->GetNextControl())

@@ -16,6 +16,28 @@
 
 // --- colours ---
 
+CColorSwatch::CColorSwatch(std::function<COLORREF()> colour, Cross cross, QWidget* parent)
+    : QWidget(parent), m_colour(std::move(colour)), m_cross(cross) {}
+
+void CColorSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const COLORREF colour = m_colour();
+    p.setPen(Qt::black);
+    if (colour != kNoColor) {
+        p.setBrush(ToQColor(colour));
+        p.drawRect(r);
+        return;
+    }
+    if (m_cross.width <= 0) return;
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(QPen(Qt::black, m_cross.width));
+    const QRect inner = r.adjusted(m_cross.insetX, m_cross.insetY, -m_cross.insetX, -m_cross.insetY);
+    p.drawLine(inner.topLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomLeft());
+}
+
 namespace {
 
 constexpr QRgb kTransparentGrey = 0xFFC0C0C0;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 class CVorloCtrl;
 class CVorloPropPage;
 
@@ -28,6 +30,26 @@ private:
     COLORREF text_;
     COLORREF face_;
     QPixmap bitmap_;
+};
+
+// A colour swatch of the pages: a black-framed rectangle filled with the colour it is asked for.
+// An undefined colour (kNoColor) leaves it hollow with a black cross of that pen width, inset
+// from the frame; a cross width of 0 leaves the swatch blank instead.
+class CColorSwatch : public QWidget {
+public:
+    struct Cross {
+        int width = 0;
+        int insetX = 0;
+        int insetY = 0;
+    };
+    CColorSwatch(std::function<COLORREF()> colour, Cross cross, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<COLORREF()> m_colour;
+    Cross m_cross;
 };
 
 // The bitmaps of the pages by their resource numbers: 203 play, 204 stop, 205 a sound, 206 the

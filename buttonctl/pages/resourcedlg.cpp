@@ -3,7 +3,6 @@
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/pages/dlgitems.h"
-#include "buttonctl/pages/internetpathdlg.h"
 
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
@@ -17,10 +16,8 @@ namespace {
 
 constexpr int IDC_PREVIEW = 227;
 constexpr int IDC_PLAY = 5378;
-constexpr int IDC_BROWSE = 5385;
 constexpr int IDC_STOP = 5386;
 constexpr int IDC_INTERNET = 5387;
-constexpr int IDC_CLEAR = 5388;
 
 // The property of each item.
 constexpr com::DispId kItemProperty[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER,
@@ -37,14 +34,7 @@ QIcon PageIcon(int id) {
 
 CResourceDlg::CResourceDlg() = default;
 
-CResourceDlg::~CResourceDlg() {
-    if (m_notifying) m_notifying->UnregisterDownloadListener(this);
-    if (m_browse) {
-        m_browse->SetBitmap(m_previousBrowse);
-        m_internet->SetBitmap(m_previousInternet);
-        m_clear->SetBitmap(m_previousClear);
-    }
-}
+CResourceDlg::~CResourceDlg() = default;
 
 void CResourceDlg::OnInitDialog() {
     pages::DialogBuilder b(this);
@@ -67,25 +57,12 @@ void CResourceDlg::OnInitDialog() {
     m_stop->setToolTip(QStringLiteral("Stop"));
     for (QPushButton* button : {m_play, m_stop}) button->setAutoDefault(false);
 
-    m_browse = b.Place(IDC_BROWSE, new CColorBtn(this), 179, 113, 34, 16);
-    m_internet = b.Place(IDC_INTERNET, new CColorBtn(this), 219, 113, 34, 16);
-    m_clear = b.Place(IDC_CLEAR, new CColorBtn(this), 259, 113, 34, 16);
-    m_browse->setText(QStringLiteral("&Browse..."));
-    m_internet->setText(QStringLiteral("&Internet..."));
-    m_clear->setText(QStringLiteral("&Clear"));
-    m_previousBrowse = m_browse->SetBitmap(PageBitmap(234));
-    m_previousInternet = m_internet->SetBitmap(PageBitmap(235));
-    m_previousClear = m_clear->SetBitmap(PageBitmap(236));
-    for (CColorBtn* button : {m_browse, m_internet, m_clear}) {
-        button->SetColors(TextColor(), BackColor());
-        // The button shows its image only; its text names it.
-        button->setToolTip(button->text().remove(u'&'));
-    }
+    m_media.Create(b, this, QRect(179, 113, 34, 16), QPoint(40, 0));
 
     connect(m_items, &QButtonGroup::idClicked, this, &CResourceDlg::OnItemClicked);
-    connect(m_browse, &QPushButton::clicked, this, &CResourceDlg::OnBrowse);
-    connect(m_internet, &QPushButton::clicked, this, &CResourceDlg::OnInternet);
-    connect(m_clear, &QPushButton::clicked, this, &CResourceDlg::OnClear);
+    connect(m_media.Browse(), &QPushButton::clicked, this, &CResourceDlg::OnBrowse);
+    connect(m_media.Internet(), &QPushButton::clicked, this, &CResourceDlg::OnInternet);
+    connect(m_media.Clear(), &QPushButton::clicked, this, &CResourceDlg::OnClear);
     connect(m_play, &QPushButton::clicked, this, &CResourceDlg::OnPlay);
     connect(m_stop, &QPushButton::clicked, this, &CResourceDlg::OnStop);
 
@@ -125,12 +102,8 @@ void CResourceDlg::SetItemValue(int item, const QString& value) {
 
 void CResourceDlg::OnBrowse() {
     const bool cursor = m_item == kCursorItem;
-    forms::FileDialogRequest request;
-    request.owner = this;
-    request.title = VorloString(cursor ? 103 : 101);
-    request.filter = VorloString(cursor ? 102 : 100);
-    request.flags = forms::OFN_FILEMUSTEXIST | forms::OFN_PATHMUSTEXIST | forms::OFN_HIDEREADONLY;
-    const std::optional<QString> chosen = forms::FileDialog(request);
+    const std::optional<QString> chosen =
+        AskFileToOpen(cursor ? 103 : 101, cursor ? 102 : 100, this, forms::OFN_HIDEREADONLY);
     if (!chosen) return;
     QString value = *chosen;
     if (cursor) {
@@ -148,24 +121,20 @@ void CResourceDlg::OnBrowse() {
 
 void CResourceDlg::OnInternet() {
     if (m_item == kCursorItem) return;
-    const QString value = ItemValue();
-    CInternetPathDlg dialog(value.isEmpty() ? QStringLiteral("http://") : value, this);
-    if (!dialog.Run()) return;
-    if (CVorloCtrl* c = GetControl()) {
-        if (m_notifying && m_notifying.get() != c) m_notifying->UnregisterDownloadListener(this);
-        m_notifying = com::Ptr<CVorloCtrl>(c);
-        c->RegisterDownloadListener(DownloadKind::Sound, this);
-    }
-    SetItemValue(m_item, dialog.m_address);
+    const std::optional<QString> address = AskInternetAddress(ItemValue(), this);
+    if (!address) return;
+    m_downloads.Watch(GetControl());
+    SetItemValue(m_item, *address);
     RefreshPreview();
 }
 
-void CResourceDlg::OnDownloadDone(const DownloadRequest& request) {
+bool CResourceDlg::OnDownloadDone(const DownloadRequest& request) {
     // The control tells this while it is still handling the download, and possibly while this
     // page walks the controls; the page answers once that is over, as a posted message would be.
     QMetaObject::invokeMethod(
         this, [this, sound = request.slot, success = request.success] { OnSoundDownloaded(sound, success); },
         Qt::QueuedConnection);
+    return true;
 }
 
 void CResourceDlg::OnSoundDownloaded(int sound, bool success) {

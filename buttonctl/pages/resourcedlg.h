@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buttonctl/control/vorlo_download.h"
+#include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
 #include "buttonctl/render/cursor.h"
 
@@ -14,7 +14,7 @@ class QPushButton;
 // The Resources page of the properties dialog: the four sounds and the cursor of the button, from
 // a file or (sounds) an internet address, and the sounds played and stopped. Every change is
 // written to every control at once.
-class CResourceDlg final : public CPropSubDlg, private CDownloadListener {
+class CResourceDlg final : public CPropSubDlg {
 public:
     CResourceDlg();
     ~CResourceDlg() override;
@@ -38,7 +38,7 @@ private:
     void OnStop();
     // The notice of a download the page started, heard on the control's turn; handled on the
     // page's own turn of the event loop.
-    void OnDownloadDone(const DownloadRequest& request) override;
+    bool OnDownloadDone(const DownloadRequest& request);
     void OnSoundDownloaded(int sound, bool success);
 
     // The property of the selected item, read from the first control.
@@ -51,14 +51,10 @@ private:
     QPushButton* m_preview = nullptr;
     QPushButton* m_play = nullptr;
     QPushButton* m_stop = nullptr;
-    CColorBtn* m_browse = nullptr;
-    CColorBtn* m_internet = nullptr;
-    CColorBtn* m_clear = nullptr;
-    // The previous images of Browse, Internet and Clear, given back when the page goes.
-    QPixmap m_previousBrowse, m_previousInternet, m_previousClear;
+    CMediaButtons m_media;
     // A cursor file is tried here before the controls take it.
     CCursor m_cursor;
-    // The control told to notify this page of its sound downloads; it must forget the page when
-    // the page goes, even when the general page walks other controls by then.
-    com::Ptr<CVorloCtrl> m_notifying;
+    // The control told to notify this page of its sound downloads forgets the page when the page
+    // goes, even when the general page walks other controls by then.
+    CPageDownloads m_downloads{DownloadKind::Sound, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
 };

@@ -3,11 +3,9 @@
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/pages/dlgitems.h"
-#include "buttonctl/pages/internetpathdlg.h"
 #include "buttonctl/render/btnrenderer.h"
 #include "buttonctl/render/dib.h"
 
-#include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
 
 #include <QCheckBox>
@@ -99,9 +97,7 @@ private:
 
 CShapeDlg::CShapeDlg() = default;
 
-CShapeDlg::~CShapeDlg() {
-    if (m_downloadControl) m_downloadControl->UnregisterDownloadListener(this);
-}
+CShapeDlg::~CShapeDlg() = default;
 
 void CShapeDlg::OnInitDialog() {
     pages::DialogBuilder b(this);
@@ -141,18 +137,7 @@ void CShapeDlg::OnInitDialog() {
     // The custom shape, bottom right.
     b.Group(277, QStringLiteral("Custom shape specific settings"), 160, 48, 136, 110);
     auto* raised = b.Check(275, QStringLiteral("Use raising effect when not pressed"), 165, 60, 130, 10);
-    std::array<CColorBtn*, 3> buttons{};
-    const std::array<std::pair<int, const char*>, 3> buttonTexts{
-        {{5385, "&Browse..."}, {5387, "&Internet..."}, {5388, "&Clear"}}};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = new CColorBtn(this);
-        button->setText(QString::fromUtf8(buttonTexts[i].second));
-        button->setToolTip(button->text().remove(QLatin1Char('&')));
-        b.Place(buttonTexts[i].first, button, 166, 86 + static_cast<int>(i) * 20, 22, 16);
-        button->SetColors(TextColor(), BackColor());
-        m_previousImages[i] = button->SetBitmap(PageBitmap(234 + static_cast<int>(i)));
-        buttons[i] = button;
-    }
+    m_media.Create(b, this, QRect(166, 86, 22, 16), QPoint(0, 20));
     b.Label(366, QStringLiteral("Shape mask preview"), 194, 74, 96, 9);
     b.Place(246, new MaskPreview(this), 194, 84, 96, 68);
 
@@ -189,9 +174,9 @@ void CShapeDlg::OnInitDialog() {
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this, dispid](int index) { OnListChanged(dispid, index); });
     connect(raised, &QCheckBox::clicked, this, &CShapeDlg::OnCustomRaisedClicked);
-    connect(buttons[0], &QPushButton::clicked, this, &CShapeDlg::OnBrowse);
-    connect(buttons[1], &QPushButton::clicked, this, &CShapeDlg::OnInternet);
-    connect(buttons[2], &QPushButton::clicked, this, &CShapeDlg::OnClear);
+    connect(m_media.Browse(), &QPushButton::clicked, this, &CShapeDlg::OnBrowse);
+    connect(m_media.Internet(), &QPushButton::clicked, this, &CShapeDlg::OnInternet);
+    connect(m_media.Clear(), &QPushButton::clicked, this, &CShapeDlg::OnClear);
 
     // What the style leaves out: the picture has no surface, flat pillow or raise factor; the
     // standard check box and radio button have no outline of their own either.
@@ -320,12 +305,7 @@ void CShapeDlg::OnCustomRaisedClicked(bool checked) {
 void CShapeDlg::OnBrowse() {
     CVorloCtrl* control = GetControl();
     if (!control) return;
-    forms::FileDialogRequest request;
-    request.owner = this;
-    request.title = control->GetHelperString(-1, 105);
-    request.filter = control->GetHelperString(-1, 108);
-    request.flags = forms::OFN_FILEMUSTEXIST | forms::OFN_PATHMUSTEXIST;
-    const std::optional<QString> path = forms::FileDialog(request);
+    const std::optional<QString> path = AskFileToOpen(105, 108, this);
     if (!path) return;
     const QString ext = QFileInfo(*path).suffix().toLower();
     if (ext != QLatin1String("bmp") && ext != QLatin1String("png") && ext != QLatin1String("gif")) {
@@ -344,15 +324,11 @@ void CShapeDlg::OnBrowse() {
 void CShapeDlg::OnInternet() {
     CVorloCtrl* control = GetControl();
     if (!control) return;
-    QString address = control->GetProperty(vorlo::DISPID_PICTURECUSTOM).toString().value_or(QString());
-    if (address.isEmpty()) address = QStringLiteral("http://");
-    CInternetPathDlg dialog(address, this);
-    if (!dialog.Run()) return;
-    // The end of the download reaches this page.
-    if (m_downloadControl && m_downloadControl.get() != control) m_downloadControl->UnregisterDownloadListener(this);
-    m_downloadControl = com::Ptr<CVorloCtrl>(control);
-    control->RegisterDownloadListener(DownloadKind::Picture, this);
-    control->SetProperty(vorlo::DISPID_PICTURECUSTOM, dialog.m_address);
+    const std::optional<QString> address =
+        AskInternetAddress(control->GetProperty(vorlo::DISPID_PICTURECUSTOM).toString().value_or(QString()), this);
+    if (!address) return;
+    m_downloads.Watch(control);
+    control->SetProperty(vorlo::DISPID_PICTURECUSTOM, *address);
     RepaintPreview();
 }
 
@@ -364,16 +340,11 @@ void CShapeDlg::OnClear() {
     }
 }
 
-void CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
-    // The control tells its listener once; a notice of another slot leaves this page waiting.
-    if (request.kind != DownloadKind::Picture || request.slot != 3) {
-        if (m_downloadControl) m_downloadControl->RegisterDownloadListener(DownloadKind::Picture, this);
-        return;
-    }
-    if (m_downloadControl) m_downloadControl->UnregisterDownloadListener(this);
-    m_downloadControl = {};
+bool CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
+    if (request.kind != DownloadKind::Picture || request.slot != 3) return false;
     if (!request.success) SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
     RepaintPreview();
+    return true;
 }
 
 void CShapeDlg::DrawMaskPreview(QPainter& painter, const QRect& area, const CDIB& picture) {

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
-
-#include "buttonctl/control/vorlo_download.h"
 
 #include "platform/com/dispatch.h"
 #include "platform/com/unknown.h"
 #include "platform/com/variant.h"
-
-#include <QPixmap>
-
-#include <array>
 
 class CDIB;
 class CVorloCtrl;
@@ -21,7 +16,7 @@ class QRect;
 // effects, shadow, smoothing, orientation, corner and raise factor, the spotlight of the glossy
 // surfaces) and the mask picture of the custom shape. Every change goes to every control; a mask
 // picture chosen by file or address goes to the first control.
-class CShapeDlg final : public CPropSubDlg, private CDownloadListener {
+class CShapeDlg final : public CPropSubDlg {
 public:
     CShapeDlg();
     ~CShapeDlg() override;
@@ -51,7 +46,8 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void OnDownloadDone(const DownloadRequest& request) override;
+    // The end of a mask download; false for another slot.
+    bool OnDownloadDone(const DownloadRequest& request);
 
     // The handlers of the items.
     void OnShapeChanged(int index);
@@ -76,7 +72,6 @@ private:
     bool m_customShapeEnabled = false;
     // The effect list holds the frame effects (style 3) instead of the special effects.
     bool m_frameEffects = false;
-    // A mask download of the first control is awaited: the control it runs on.
-    com::Ptr<CVorloCtrl> m_downloadControl;
-    std::array<QPixmap, 3> m_previousImages;
+    CMediaButtons m_media;
+    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
 };

@@ -1,5 +1,203 @@
 #include "buttonctl/pages/texturedlg.h"
 
-void CTextureDlg::OnInitDialog() { LoadFromControl(); }
+#include "buttonctl/control/vorlo_strings.h"
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/shapedlg.h"
+#include "buttonctl/render/dib.h"
 
-void CTextureDlg::LoadFromControl() {}
+#include "platform/forms/colordialog.h"
+#include "platform/forms/msgbox.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// The download slot of the texture.
+constexpr int kTextureSlot = 4;
+
+// The preview: a sunken frame showing the first control's texture picture.
+class TexturePreview final : public QFrame {
+public:
+    explicit TexturePreview(CTextureDlg* page) : QFrame(page), m_page(page) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        CVorloCtrl* control = m_page->GetControl();
+        const CDIB* texture = control ? control->Texture() : nullptr;
+        if (!texture || !texture->IsValid()) return;
+        const int border = 2 * frameWidth();
+        QPainter p(this);
+        CTextureDlg::DrawPreview(p, rect().adjusted(border, border, -border, -border), *texture);
+    }
+
+private:
+    CTextureDlg* m_page;
+};
+
+int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+
+} // namespace
+
+void CTextureDlg::OnInitDialog() {
+    pages::DialogBuilder b(this);
+    CVorloCtrl* control = GetControl();
+
+    b.Label(0, QStringLiteral("Mode"), 8, 6, 120, 9);
+    auto* mode = b.DropList(336, 8, 16, 120, 12);
+    b.Label(0, QStringLiteral("Light intensity percentage"), 8, 36, 120, 9);
+    auto* light = b.Edit(337, 8, 46, 36, 12);
+    b.Label(0, QStringLiteral("Mix percentage"), 8, 66, 120, 9);
+    auto* mix = b.Edit(341, 8, 76, 36, 12);
+    b.Spin(342, light, 0, 100);
+    b.Spin(343, mix, 0, 100);
+    for (QLineEdit* edit : {light, mix}) edit->setValidator(new QIntValidator(0, 100, edit));
+
+    b.Group(0, QStringLiteral("Mix with Color:"), 8, 96, 120, 58);
+    b.Place(265, new CColorSwatch([this] { return m_mixColor; }, {4, 6, 7}, this), 14, 110, 54, 36);
+    QPushButton* change = b.Button(304, QStringLiteral("Change ..."), 74, 110, 48, 14);
+    QPushButton* undefine = b.Button(305, QStringLiteral("Undefine"), 74, 132, 48, 14);
+
+    b.Label(0, QStringLiteral("Texture preview"), 150, 6, 140, 9);
+    b.Place(246, new TexturePreview(this), 150, 16, 140, 112);
+    m_media.Create(b, this, QRect(150, 136, 40, 16), QPoint(50, 0));
+
+    // "0 - No texture" ...; a frame has no inside and outside.
+    const int modes = control && control->Style() == STYLE_FRAME ? 2 : 4;
+    m_filling = true;
+    for (int i = 0; i < modes; ++i) {
+        const QString text = control ? control->GetHelperString(static_cast<std::int16_t>(vorlo::DISPID_TEXTUREMODE),
+                                                                static_cast<std::int16_t>(i))
+                                     : CVorloCtrl::ValueText(vorlo::DISPID_TEXTUREMODE, i);
+        mode->addItem(QStringLiteral("%1 - ").arg(i) + text);
+    }
+    m_filling = false;
+
+    connect(mode, &QComboBox::currentIndexChanged, this, &CTextureDlg::OnModeChanged);
+    connect(light, &QLineEdit::textChanged, this,
+            [this](const QString& text) { OnPercentChanged(vorlo::DISPID_TEXTURELIGHTINTENSITY, text); });
+    connect(mix, &QLineEdit::textChanged, this,
+            [this](const QString& text) { OnPercentChanged(vorlo::DISPID_TEXTURECOLORMIXPERC, text); });
+    connect(change, &QPushButton::clicked, this, &CTextureDlg::OnChangeColor);
+    connect(undefine, &QPushButton::clicked, this, &CTextureDlg::OnUndefineColor);
+    connect(m_media.Browse(), &QPushButton::clicked, this, &CTextureDlg::OnBrowse);
+    connect(m_media.Internet(), &QPushButton::clicked, this, &CTextureDlg::OnInternet);
+    connect(m_media.Clear(), &QPushButton::clicked, this, &CTextureDlg::OnClear);
+
+    LoadFromControl();
+}
+
+void CTextureDlg::LoadFromControl() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    const bool filling = std::exchange(m_filling, true);
+    m_mixColor = static_cast<COLORREF>(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIX).toI4().value_or(-1));
+    pages::ItemAs<QComboBox>(this, 336)->setCurrentIndex(I2(control->GetProperty(vorlo::DISPID_TEXTUREMODE)));
+    pages::ItemAs<pages::SpinCtrl>(this, 342)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURELIGHTINTENSITY)));
+    pages::ItemAs<pages::SpinCtrl>(this, 343)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIXPERC)));
+    m_filling = filling;
+    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
+    RefreshPreview();
+}
+
+void CTextureDlg::RefreshPreview() {
+    if (QWidget* preview = pages::Item(this, 246)) {
+        preview->hide();
+        preview->show();
+    }
+}
+
+void CTextureDlg::DrawPreview(QPainter& painter, const QRect& area, const CDIB& picture) {
+    CShapeDlg::DrawMaskPreview(painter, area, picture);
+}
+
+void CTextureDlg::OnModeChanged(int index) {
+    if (m_filling || index < 0) return;
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTUREMODE, static_cast<std::int16_t>(index)); });
+}
+
+void CTextureDlg::OnPercentChanged(com::DispId dispid, const QString& text) {
+    if (m_filling) return;
+    // Only a whole percentage is taken; anything else is refused before it reaches a control.
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 100) return;
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, static_cast<std::int16_t>(value)); });
+}
+
+void CTextureDlg::OnChangeColor() {
+    const std::optional<std::int32_t> chosen = forms::ColorDialog(this, static_cast<std::int32_t>(m_mixColor));
+    if (!chosen) return;
+    m_mixColor = static_cast<COLORREF>(*chosen);
+    ApplyMixColor();
+}
+
+void CTextureDlg::OnUndefineColor() {
+    m_mixColor = kNoColor;
+    ApplyMixColor();
+}
+
+void CTextureDlg::ApplyMixColor() {
+    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
+    const auto value = static_cast<std::int32_t>(m_mixColor);
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTURECOLORMIX, value); });
+}
+
+void CTextureDlg::SetTextureOnEveryControl(const QString& name) {
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTURE, name); });
+}
+
+void CTextureDlg::OnBrowse() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    const std::optional<QString> path = AskFileToOpen(105, 107, this);
+    if (!path) return;
+    const QString ext = QFileInfo(*path).suffix().toLower();
+    if (ext != QLatin1String("bmp") && ext != QLatin1String("png") && ext != QLatin1String("jpg")) {
+        forms::MsgBox(VorloString(vorlo::IDS_INVALID_TEXTURE));
+        return;
+    }
+    CDIB test;
+    if (!test.LoadWithGdiplus(*path)) {
+        forms::MsgBox(VorloString(vorlo::IDS_INVALID_PICTURE));
+        return;
+    }
+    control->SetProperty(vorlo::DISPID_TEXTURE, *path);
+    RefreshPreview();
+}
+
+void CTextureDlg::OnInternet() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    const std::optional<QString> address =
+        AskInternetAddress(control->GetProperty(vorlo::DISPID_TEXTURE).toString().value_or(QString()), this);
+    if (!address) return;
+    m_downloads.Watch(control);
+    SetTextureOnEveryControl(*address);
+    RefreshPreview();
+}
+
+void CTextureDlg::OnClear() {
+    SetTextureOnEveryControl(QString());
+    RefreshPreview();
+}
+
+bool CTextureDlg::OnDownloadDone(const DownloadRequest& request) {
+    if (request.kind != DownloadKind::Picture || request.slot != kTextureSlot) return false;
+    if (!request.success) SetTextureOnEveryControl(QString());
+    RefreshPreview();
+    return true;
+}
+
+void CTextureDlg::OnHelp() { ShowPageHelp(1, 156); }

@@ -1,13 +1,46 @@
 #pragma once
 
+#include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
 
-// The Texture page of the properties dialog.
+#include "platform/com/dispatch.h"
+
+class CDIB;
+class QPainter;
+class QRect;
+
+// The Textures page of the properties dialog: the texture picture of the buttons (from a file or an
+// internet address), where it is applied, how much light it takes and which colour is mixed into
+// it. Every change goes to every control; a texture chosen by file goes to the first control.
 class CTextureDlg final : public CPropSubDlg {
 public:
-    CTextureDlg() = default;
+    // Mix colour, mode, light intensity and mix percentage from the first control.
     void LoadFromControl() override;
+    void OnHelp() override;
+    // Repaints the preview item.
+    void RefreshPreview();
+    // Draws a picture into a preview rectangle, fitted as the mask preview of the shape page.
+    static void DrawPreview(QPainter& painter, const QRect& area, const CDIB& picture);
+    COLORREF MixColor() const { return m_mixColor; }
 
 protected:
     void OnInitDialog() override;
+
+private:
+    // The end of a texture download; false for another slot.
+    bool OnDownloadDone(const DownloadRequest& request);
+    void OnModeChanged(int index);
+    void OnPercentChanged(com::DispId dispid, const QString& text);
+    void OnChangeColor();
+    void OnUndefineColor();
+    void OnBrowse();
+    void OnInternet();
+    void OnClear();
+    void ApplyMixColor();
+    void SetTextureOnEveryControl(const QString& name);
+
+    bool m_filling = false;
+    COLORREF m_mixColor = kNoColor;
+    CMediaButtons m_media;
+    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
 };

@@ -8,6 +8,7 @@
 #include "buttonctl/pages/propertiesdlg.h"
 #include "buttonctl/pages/resourcedlg.h"
 #include "buttonctl/pages/shapedlg.h"
+#include "buttonctl/pages/texturedlg.h"
 #include "buttonctl/pages/vorlopages.h"
 
 #include "platform/com/qt/propertyframe.h"
@@ -214,10 +215,9 @@ TEST_F(SeitenTest, F1OnAPageOpensItsHelpLinkElseItsContext) {
         int link;
         unsigned context;
     } cases[] = {
-        {[this] { return open<CShapeDlg>(); }, 1, 10},
-        {[this] { return open<CColorDlg>(); }, 1, 153},
-        {[this] { return open<CResourceDlg>(); }, 7, 157},
-        {[this] { return open<CHyperlinkDlg>(); }, 8, 158},
+        {[this] { return open<CShapeDlg>(); }, 1, 10},     {[this] { return open<CColorDlg>(); }, 1, 153},
+        {[this] { return open<CResourceDlg>(); }, 7, 157}, {[this] { return open<CHyperlinkDlg>(); }, 8, 158},
+        {[this] { return open<CTextureDlg>(); }, 1, 156},
     };
     for (const auto& c : cases) {
         CVorloCtrl::ResetSharedSettings();

@@ -1,0 +1,183 @@
+#include "seiten_umgebung.h"
+
+#include "buttonctl/pages/texturedlg.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::int32_t i4(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI4().value_or(-999); }
+std::string text(CVorloCtrl& c, com::DispId id) {
+    return c.GetProperty(id).toString().value_or(QStringLiteral("?")).toStdString();
+}
+
+// The colours of a widget inside a margin.
+QSet<QRgb> coloursOf(QWidget* w, int margin) {
+    const QImage image = w->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = margin; y < image.height() - margin; ++y)
+        for (int x = margin; x < image.width() - margin; ++x) colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+QString savedPicture(const QTemporaryDir& dir, const char* name, QColor colour) {
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    EXPECT_TRUE(picture.save(path)) << name;
+    return path;
+}
+
+} // namespace
+
+TEST_F(SeitenTest, AFrameOffersOnlyNoTextureAndWholeButton) {
+    struct Case {
+        std::int16_t style;
+        QStringList modes;
+    };
+    const Case cases[] = {
+        {0, {"0 - No texture", "1 - Whole button", "2 - Outside button", "3 - Inside button"}},
+        {3, {"0 - No texture", "1 - Whole button"}},
+    };
+    for (const Case& c : cases) {
+        setBoth(vorlo::DISPID_STYLE, c.style);
+        auto dlg = open<CTextureDlg>();
+        auto* mode = itemAs<QComboBox>(dlg.get(), 336);
+        QStringList shown;
+        for (int i = 0; i < mode->count(); ++i) shown << mode->itemText(i);
+        EXPECT_EQ(shown, c.modes) << "style " << c.style;
+    }
+}
+
+TEST_F(SeitenTest, TheTexturePageFillsFromTheFirstControlAndWritesToBoth) {
+    a->SetProperty(vorlo::DISPID_TEXTUREMODE, std::int16_t(2));
+    a->SetProperty(vorlo::DISPID_TEXTURELIGHTINTENSITY, std::int16_t(70));
+    a->SetProperty(vorlo::DISPID_TEXTURECOLORMIXPERC, std::int16_t(30));
+    a->SetProperty(vorlo::DISPID_TEXTURECOLORMIX, std::int32_t(0x00336699));
+    a->setModifiedFlag(false);
+    b->setModifiedFlag(false);
+    auto dlg = open<CTextureDlg>();
+    EXPECT_FALSE(a->isModified() || b->isModified()) << "filling the page writes nothing";
+    EXPECT_EQ(itemAs<QComboBox>(dlg.get(), 336)->currentIndex(), 2);
+    EXPECT_EQ(itemAs<QLineEdit>(dlg.get(), 337)->text(), "70");
+    EXPECT_EQ(itemAs<QLineEdit>(dlg.get(), 341)->text(), "30");
+    EXPECT_EQ(dlg->MixColor(), 0x00336699u);
+    EXPECT_TRUE(coloursOf(item(dlg.get(), 265), 2).contains(qRgb(0x99, 0x66, 0x33)));
+
+    itemAs<QComboBox>(dlg.get(), 336)->setCurrentIndex(3);
+    itemAs<QLineEdit>(dlg.get(), 337)->setText("45");
+    itemAs<QLineEdit>(dlg.get(), 341)->setText("100");
+    for (CVorloCtrl* c : {a.get(), b.get()}) {
+        EXPECT_EQ(i4(*c, vorlo::DISPID_TEXTUREMODE), 3);
+        EXPECT_EQ(i4(*c, vorlo::DISPID_TEXTURELIGHTINTENSITY), 45);
+        EXPECT_EQ(i4(*c, vorlo::DISPID_TEXTURECOLORMIXPERC), 100);
+    }
+    // A percentage beyond the range (typed past the edit's check) is refused.
+    itemAs<QLineEdit>(dlg.get(), 341)->setText("101");
+    EXPECT_EQ(i4(*b, vorlo::DISPID_TEXTURECOLORMIXPERC), 100);
+
+    colours.answer(0x000000FF);
+    itemAs<QPushButton>(dlg.get(), 304)->click();
+    ASSERT_EQ(colours.asked.size(), 1);
+    EXPECT_EQ(colours.asked[0].initial, 0x00336699) << "the dialog opens with the mix colour";
+    EXPECT_EQ(i4(*b, vorlo::DISPID_TEXTURECOLORMIX), 0x000000FF);
+    colours.answer(std::nullopt);
+    itemAs<QPushButton>(dlg.get(), 304)->click();
+    EXPECT_EQ(i4(*a, vorlo::DISPID_TEXTURECOLORMIX), 0x000000FF) << "Cancel changes nothing";
+}
+
+TEST_F(SeitenTest, UndefineShowsTheCrossedSwatchAndStoresMinusOne) {
+    setBoth(vorlo::DISPID_TEXTURECOLORMIX, std::int32_t(0x0000FF00));
+    auto dlg = open<CTextureDlg>();
+    QWidget* swatch = item(dlg.get(), 265);
+    EXPECT_EQ(coloursOf(swatch, 2), QSet<QRgb>{qRgb(0, 255, 0)});
+    itemAs<QPushButton>(dlg.get(), 305)->click();
+    EXPECT_EQ(i4(*a, vorlo::DISPID_TEXTURECOLORMIX), -1);
+    EXPECT_EQ(i4(*b, vorlo::DISPID_TEXTURECOLORMIX), -1);
+    const QImage image = swatch->grab().toImage();
+    const QPoint centre(image.width() / 2, image.height() / 2);
+    EXPECT_EQ(image.pixel(centre), qRgb(0, 0, 0)) << "the cross meets in the middle";
+    EXPECT_NE(image.pixel(centre.x(), 3), qRgb(0, 0, 0)) << "hollow above the cross";
+}
+
+TEST_F(SeitenTest, ATextureByFileIsCheckedAndGoesToTheFirstControl) {
+    QTemporaryDir dir;
+    const QString good = savedPicture(dir, "wood.png", QColor(200, 120, 40));
+    // The extension decides before the file is read.
+    const QString gif = dir.filePath("anim.GIF");
+    const QString broken = dir.filePath("broken.jpg");
+    QFile damaged(broken);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a picture");
+    damaged.close();
+    auto dlg = open<CTextureDlg>();
+    QWidget* preview = item(dlg.get(), 246);
+    const int previewBefore = coloursOf(preview, 4).size();
+    auto browse = [&](const QString& path) {
+        files.answer(path);
+        itemAs<QPushButton>(dlg.get(), 5385)->click();
+    };
+
+    browse(gif);
+    browse(broken);
+    EXPECT_EQ(messages(), (std::vector<QString>{"Invalid extension for texture file (only BMP, JPG and PNG allowed).",
+                                                "Invalid picture file"}));
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "");
+
+    browse(good);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), good.toStdString());
+    EXPECT_EQ(text(*b, vorlo::DISPID_TEXTURE), "") << "a texture by file goes to the first control only";
+    ASSERT_EQ(files.asked.size(), 3u);
+    EXPECT_EQ(files.asked[0].title, "Select picture file");
+    EXPECT_TRUE(files.asked[0].filter.startsWith("Texture files (*.bmp, *.png, *.jpg)"));
+    EXPECT_TRUE(coloursOf(preview, 4).contains(qRgb(200, 120, 40))) << "the preview shows the texture";
+    EXPECT_EQ(previewBefore, 1);
+
+    b->SetProperty(vorlo::DISPID_TEXTURE, good);
+    itemAs<QPushButton>(dlg.get(), 5388)->click();
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "");
+    EXPECT_EQ(text(*b, vorlo::DISPID_TEXTURE), "");
+    EXPECT_EQ(coloursOf(preview, 4).size(), 1);
+}
+
+TEST_F(SeitenTest, ATextureByAddressThatFailsIsEmptiedOnEveryControlAndOtherSlotsAreNotIts) {
+    QTemporaryDir dir;
+    const QString local = savedPicture(dir, "local.bmp", Qt::blue);
+    a->SetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT, true);
+    auto dlg = open<CTextureDlg>();
+    QString shown;
+    whenModal([&](QWidget* modal) {
+        shown = itemAs<QLineEdit>(modal, 290)->text();
+        itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("https://host.invalid/wood.png"));
+        itemAs<QPushButton>(modal, 1)->click();
+    });
+    b->SetProperty(vorlo::DISPID_TEXTURE, local);
+    a->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
+    itemAs<QPushButton>(dlg.get(), 5387)->click();
+    EXPECT_EQ(shown, "http://");
+    // A secure address is never fetched: its download fails on a later turn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_TEXTURE).empty(); }, 20000));
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "");
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), local.toStdString());
+
+    // The failed download of the mask is not the page's: the texture stays.
+    whenModal([&](QWidget* modal) {
+        itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("http://host.invalid/wood.png"));
+        itemAs<QPushButton>(modal, 1)->click();
+    });
+    a->SetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT, false);
+    itemAs<QPushButton>(dlg.get(), 5387)->click();
+    ASSERT_EQ(text(*a, vorlo::DISPID_TEXTURE), "http://host.invalid/wood.png");
+    const qsizetype before = boxes.shown.size();
+    a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/m.png"), {}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }, 20000));
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "http://host.invalid/wood.png");
+}
