@@ -5,10 +5,16 @@
 #include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/internetpathdlg.h"
 #include "buttonctl/pages/propsubdlg.h"
+#include "buttonctl/render/dib.h"
 
 #include "platform/forms/filedialog.h"
 
+#include <QPainter>
+
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 CMediaButtons::~CMediaButtons() {
     for (size_t i = 0; i < m_buttons.size(); ++i)
@@ -31,6 +37,41 @@ void CMediaButtons::Create(pages::DialogBuilder& builder, CPropSubDlg* page, QRe
     }
 }
 
+void DrawFittedPicture(QPainter& painter, const QRect& area, const CDIB& picture) {
+    const QImage image = picture.CreateBitmap();
+    if (image.isNull() || area.isEmpty()) return;
+    const int w = image.width(), h = image.height();
+    QRect target(0, 0, w, h);
+    if (w > area.width() || h > area.height()) {
+        // Ratios in thousandths: a relatively wider area takes the full height, else the full width.
+        const long long pictureRatio = std::max(1LL, 1000LL * w / h);
+        const long long areaRatio = 1000LL * area.width() / area.height();
+        if (areaRatio > pictureRatio)
+            target.setSize(QSize(static_cast<int>(area.height() * pictureRatio / 1000), area.height()));
+        else
+            target.setSize(QSize(area.width(), static_cast<int>(area.width() * 1000LL / pictureRatio)));
+    }
+    target.moveTo(area.left() + (area.width() - target.width()) / 2,
+                  area.top() + (area.height() - target.height()) / 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, image);
+}
+
+CPicturePreview::CPicturePreview(std::function<const CDIB*()> source, QWidget* parent)
+    : QFrame(parent), m_source(std::move(source)) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+}
+
+void CPicturePreview::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    const CDIB* picture = m_source();
+    if (!picture || !picture->IsValid()) return;
+    const int border = 2 * frameWidth();
+    QPainter p(this);
+    DrawFittedPicture(p, rect().adjusted(border, border, -border, -border), *picture);
+}
+
 std::optional<QString> AskFileToOpen(int titleString, int filterString, QWidget* parent, int moreFlags) {
     forms::FileDialogRequest request;
     request.owner = parent;
@@ -46,27 +87,72 @@ std::optional<QString> AskInternetAddress(const QString& current, QWidget* paren
     return dialog.m_address;
 }
 
+namespace {
+
+// The one listener of a control for one kind of download, standing for every page watching it.
+class DownloadRelay final : public CDownloadListener {
+public:
+    DownloadRelay(CVorloCtrl* control, DownloadKind kind) : control(control), kind(kind) {}
+    void OnDownloadDone(const DownloadRequest& request) override;
+
+    com::Ptr<CVorloCtrl> control;
+    DownloadKind kind;
+    std::vector<CPageDownloads*> watchers;
+};
+
+std::vector<std::shared_ptr<DownloadRelay>>& Relays() {
+    static std::vector<std::shared_ptr<DownloadRelay>> relays;
+    return relays;
+}
+
+std::shared_ptr<DownloadRelay> RelayOf(const CVorloCtrl* control, DownloadKind kind) {
+    for (const auto& relay : Relays())
+        if (relay->control.get() == control && relay->kind == kind) return relay;
+    return nullptr;
+}
+
+void DownloadRelay::OnDownloadDone(const DownloadRequest& request) {
+    // The control let go of its listener when it told it; the pages keep listening.
+    control->RegisterDownloadListener(kind, this);
+    // A handler may make a page forget the control: each watcher is asked while it still watches.
+    const std::shared_ptr<DownloadRelay> self = RelayOf(control.get(), kind);
+    const std::vector<CPageDownloads*> told = watchers;
+    for (CPageDownloads* page : told)
+        if (std::find(watchers.begin(), watchers.end(), page) != watchers.end()) page->Notify(request);
+}
+
+} // namespace
+
 CPageDownloads::CPageDownloads(DownloadKind kind, Handler handler) : m_kind(kind), m_handler(std::move(handler)) {}
 
 CPageDownloads::~CPageDownloads() { Forget(); }
 
 void CPageDownloads::Watch(CVorloCtrl* control) {
-    if (!control) return;
-    if (m_control.get() != control) Forget();
-    m_control = com::Ptr<CVorloCtrl>(control);
-    control->RegisterDownloadListener(m_kind, this);
+    if (!control || control == m_control) return;
+    Forget();
+    std::shared_ptr<DownloadRelay> relay = RelayOf(control, m_kind);
+    if (!relay) {
+        relay = std::make_shared<DownloadRelay>(control, m_kind);
+        Relays().push_back(relay);
+        control->RegisterDownloadListener(m_kind, relay.get());
+    }
+    relay->watchers.push_back(this);
+    m_control = control;
+}
+
+void CPageDownloads::Notify(const DownloadRequest& request) {
+    QMetaObject::invokeMethod(
+        &m_mailbox, [this, request] { m_handler(request); }, Qt::QueuedConnection);
 }
 
 void CPageDownloads::Forget() {
-    if (m_control) m_control->UnregisterDownloadListener(this);
-    m_control = {};
-}
-
-void CPageDownloads::OnDownloadDone(const DownloadRequest& request) {
-    // The control let go of this listener when it told it.
-    if (!m_handler(request)) {
-        if (m_control) m_control->RegisterDownloadListener(m_kind, this);
-        return;
+    if (!m_control) return;
+    if (std::shared_ptr<DownloadRelay> relay = RelayOf(m_control, m_kind)) {
+        std::erase(relay->watchers, this);
+        if (relay->watchers.empty()) {
+            relay->control->UnregisterDownloadListener(relay.get());
+            std::erase(Relays(), relay);
+        }
     }
-    Forget();
+    m_control = nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/com/unknown.h"
 
+#include <QFrame>
+#include <QObject>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -17,7 +19,9 @@
 #include <optional>
 
 class CColorBtn;
+class CDIB;
 class CPropSubDlg;
+class QPainter;
 class CVorloCtrl;
 class QWidget;
 namespace pages {
@@ -45,6 +49,23 @@ private:
     std::array<QPixmap, 3> m_previous;
 };
 
+// Draws a picture into a preview rectangle: at its own size when it fits, else scaled down with its
+// aspect ratio kept; centred either way.
+void DrawFittedPicture(QPainter& painter, const QRect& area, const CDIB& picture);
+
+// The preview of a page: a sunken frame with the picture its source gives (none for null or an
+// invalid one), fitted inside the frame.
+class CPicturePreview final : public QFrame {
+public:
+    CPicturePreview(std::function<const CDIB*()> source, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<const CDIB*()> m_source;
+};
+
 // Asks for a file to open (it and its folder must exist) in the open-file dialog with the title
 // and filter of those string numbers and any further dialog flags. Nothing on Cancel.
 std::optional<QString> AskFileToOpen(int titleString, int filterString, QWidget* parent, int moreFlags = 0);
@@ -53,26 +74,31 @@ std::optional<QString> AskFileToOpen(int titleString, int filterString, QWidget*
 // "http://" when there is none. Nothing on Cancel.
 std::optional<QString> AskInternetAddress(const QString& current, QWidget* parent);
 
-// The end of the downloads a page starts. A control tells one listener once; the page listens on
-// the control it started a download on (one at a time) until the handler takes a notice as its
-// own, and forgets the control when it goes.
-class CPageDownloads final : private CDownloadListener {
+// The end of the downloads a page starts. A control tells one listener of each kind, once; here
+// one relay per control and kind listens for every page that watches the control, again after
+// every notice, and posts each notice to all of them: the control tells while it is still handling
+// the download, possibly while the page walks the controls, and the page answers on its own turn of
+// the event loop, as to a posted message. A page listens from its first download on until it goes;
+// its handler picks the notices of its own slots.
+class CPageDownloads final {
 public:
-    // True when the notice was the page's; false keeps it listening.
-    using Handler = std::function<bool(const DownloadRequest&)>;
+    using Handler = std::function<void(const DownloadRequest&)>;
     CPageDownloads(DownloadKind kind, Handler handler);
-    ~CPageDownloads() override;
+    ~CPageDownloads();
     CPageDownloads(const CPageDownloads&) = delete;
     CPageDownloads& operator=(const CPageDownloads&) = delete;
 
     // From now on the control's notices reach the handler.
     void Watch(CVorloCtrl* control);
+    // Posts the notice to the handler.
+    void Notify(const DownloadRequest& request);
 
 private:
-    void OnDownloadDone(const DownloadRequest& request) override;
     void Forget();
 
     DownloadKind m_kind;
     Handler m_handler;
-    com::Ptr<CVorloCtrl> m_control;
+    CVorloCtrl* m_control = nullptr;
+    // Notices posted to a page that went are dropped with it.
+    QObject m_mailbox;
 };

@@ -128,17 +128,9 @@ void CResourceDlg::OnInternet() {
     RefreshPreview();
 }
 
-bool CResourceDlg::OnDownloadDone(const DownloadRequest& request) {
-    // The control tells this while it is still handling the download, and possibly while this
-    // page walks the controls; the page answers once that is over, as a posted message would be.
-    QMetaObject::invokeMethod(
-        this, [this, sound = request.slot, success = request.success] { OnSoundDownloaded(sound, success); },
-        Qt::QueuedConnection);
-    return true;
-}
-
-void CResourceDlg::OnSoundDownloaded(int sound, bool success) {
-    if (!success && sound >= 0 && sound < kCursorItem) SetItemValue(sound, QString());
+void CResourceDlg::OnDownloadDone(const DownloadRequest& request) {
+    if (request.kind != DownloadKind::Sound) return;
+    if (!request.success && request.slot >= 0 && request.slot < kCursorItem) SetItemValue(request.slot, QString());
     RefreshPreview();
 }
 

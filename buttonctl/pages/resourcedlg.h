@@ -36,10 +36,8 @@ private:
     void OnClear();
     void OnPlay();
     void OnStop();
-    // The notice of a download the page started, heard on the control's turn; handled on the
-    // page's own turn of the event loop.
-    bool OnDownloadDone(const DownloadRequest& request);
-    void OnSoundDownloaded(int sound, bool success);
+    // The end of a sound download: a failed one empties that sound on every control.
+    void OnDownloadDone(const DownloadRequest& request);
 
     // The property of the selected item, read from the first control.
     QString ItemValue() const;
@@ -56,5 +54,5 @@ private:
     CCursor m_cursor;
     // The control told to notify this page of its sound downloads forgets the page when the page
     // goes, even when the general page walks other controls by then.
-    CPageDownloads m_downloads{DownloadKind::Sound, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
+    CPageDownloads m_downloads{DownloadKind::Sound, [this](const DownloadRequest& r) { OnDownloadDone(r); }};
 };

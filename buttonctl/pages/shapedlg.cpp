@@ -67,37 +67,17 @@ QString Entry(CVorloCtrl* control, com::DispId dispid, int i) {
     return QStringLiteral("%1 - ").arg(i) + text;
 }
 
-// The mask preview: a sunken frame that shows the first control's custom shape picture while the
-// custom shape settings are enabled.
-class MaskPreview final : public QFrame {
-public:
-    explicit MaskPreview(CShapeDlg* page) : QFrame(page), m_page(page) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
-        if (!m_page->CustomShapeEnabled()) return;
-        CVorloCtrl* control = m_page->GetControl();
-        if (!control) return;
-        const CDIB& mask = control->Renderer().CustomPicture();
-        if (!mask.IsValid()) return;
-        const int border = 2 * frameWidth();
-        QPainter p(this);
-        CShapeDlg::DrawMaskPreview(p, rect().adjusted(border, border, -border, -border), mask);
-    }
-
-private:
-    CShapeDlg* m_page;
-};
-
 } // namespace
 
 CShapeDlg::CShapeDlg() = default;
 
 CShapeDlg::~CShapeDlg() = default;
+
+const CDIB* CShapeDlg::MaskPicture() const {
+    CVorloCtrl* control = GetControl();
+    if (!m_customShapeEnabled || !control) return nullptr;
+    return &control->Renderer().CustomPicture();
+}
 
 void CShapeDlg::OnInitDialog() {
     pages::DialogBuilder b(this);
@@ -139,7 +119,7 @@ void CShapeDlg::OnInitDialog() {
     auto* raised = b.Check(275, QStringLiteral("Use raising effect when not pressed"), 165, 60, 130, 10);
     m_media.Create(b, this, QRect(166, 86, 22, 16), QPoint(0, 20));
     b.Label(366, QStringLiteral("Shape mask preview"), 194, 74, 96, 9);
-    b.Place(246, new MaskPreview(this), 194, 84, 96, 68);
+    b.Place(246, new CPicturePreview([this] { return MaskPicture(); }, this), 194, 84, 96, 68);
 
     // Spins, ranges, what the edits take.
     for (const CShapeDlg::NumberItem& n : kNumbers) {
@@ -340,31 +320,10 @@ void CShapeDlg::OnClear() {
     }
 }
 
-bool CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
-    if (request.kind != DownloadKind::Picture || request.slot != 3) return false;
+void CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
+    if (request.kind != DownloadKind::Picture || request.slot != 3) return;
     if (!request.success) SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
     RepaintPreview();
-    return true;
-}
-
-void CShapeDlg::DrawMaskPreview(QPainter& painter, const QRect& area, const CDIB& picture) {
-    const QImage image = picture.CreateBitmap();
-    if (image.isNull() || area.isEmpty()) return;
-    const int w = image.width(), h = image.height();
-    QRect target(0, 0, w, h);
-    if (w > area.width() || h > area.height()) {
-        // Ratios in thousandths: a relatively wider area takes the full height, else the full width.
-        const long long pictureRatio = std::max(1LL, 1000LL * w / h);
-        const long long areaRatio = 1000LL * area.width() / area.height();
-        if (areaRatio > pictureRatio)
-            target.setSize(QSize(static_cast<int>(area.height() * pictureRatio / 1000), area.height()));
-        else
-            target.setSize(QSize(area.width(), static_cast<int>(area.width() * 1000LL / pictureRatio)));
-    }
-    target.moveTo(area.left() + (area.width() - target.width()) / 2,
-                  area.top() + (area.height() - target.height()) / 2);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, image);
 }
 
 void CShapeDlg::OnHelp() { ShowPageHelp(1, 10); }

@@ -28,9 +28,8 @@ public:
     void EnableCustomShape(bool enable);
     // The spotlight offset and resize items of the glossy surfaces.
     void EnableSpotlight(bool enable);
-    // Draws the mask picture into the preview rectangle: at its own size when it fits, else
-    // scaled down with its aspect ratio kept; centred either way.
-    static void DrawMaskPreview(QPainter& painter, const QRect& area, const CDIB& picture);
+    // The first control's mask picture while the custom shape settings are enabled, else null.
+    const CDIB* MaskPicture() const;
     // True while the custom shape settings are enabled (the preview shows the mask then).
     bool CustomShapeEnabled() const { return m_customShapeEnabled; }
 
@@ -46,8 +45,8 @@ protected:
     void OnInitDialog() override;
 
 private:
-    // The end of a mask download; false for another slot.
-    bool OnDownloadDone(const DownloadRequest& request);
+    // The end of a download: the mask's is the page's.
+    void OnDownloadDone(const DownloadRequest& request);
 
     // The handlers of the items.
     void OnShapeChanged(int index);
@@ -73,5 +72,5 @@ private:
     // The effect list holds the frame effects (style 3) instead of the special effects.
     bool m_frameEffects = false;
     CMediaButtons m_media;
-    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
+    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { OnDownloadDone(r); }};
 };

@@ -3,7 +3,6 @@
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/pages/dlgitems.h"
-#include "buttonctl/pages/shapedlg.h"
 #include "buttonctl/render/dib.h"
 
 #include "platform/forms/colordialog.h"
@@ -22,29 +21,6 @@ namespace {
 
 // The download slot of the texture.
 constexpr int kTextureSlot = 4;
-
-// The preview: a sunken frame showing the first control's texture picture.
-class TexturePreview final : public QFrame {
-public:
-    explicit TexturePreview(CTextureDlg* page) : QFrame(page), m_page(page) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event);
-        CVorloCtrl* control = m_page->GetControl();
-        const CDIB* texture = control ? control->Texture() : nullptr;
-        if (!texture || !texture->IsValid()) return;
-        const int border = 2 * frameWidth();
-        QPainter p(this);
-        CTextureDlg::DrawPreview(p, rect().adjusted(border, border, -border, -border), *texture);
-    }
-
-private:
-    CTextureDlg* m_page;
-};
 
 int I2(const com::Variant& v) { return v.toI2().value_or(0); }
 
@@ -70,7 +46,14 @@ void CTextureDlg::OnInitDialog() {
     QPushButton* undefine = b.Button(305, QStringLiteral("Undefine"), 74, 132, 48, 14);
 
     b.Label(0, QStringLiteral("Texture preview"), 150, 6, 140, 9);
-    b.Place(246, new TexturePreview(this), 150, 16, 140, 112);
+    b.Place(246,
+            new CPicturePreview(
+                [this]() -> const CDIB* {
+                    const CVorloCtrl* first = GetControl();
+                    return first ? first->Texture() : nullptr;
+                },
+                this),
+            150, 16, 140, 112);
     m_media.Create(b, this, QRect(150, 136, 40, 16), QPoint(50, 0));
 
     // "0 - No texture" ...; a frame has no inside and outside.
@@ -116,10 +99,6 @@ void CTextureDlg::RefreshPreview() {
         preview->hide();
         preview->show();
     }
-}
-
-void CTextureDlg::DrawPreview(QPainter& painter, const QRect& area, const CDIB& picture) {
-    CShapeDlg::DrawMaskPreview(painter, area, picture);
 }
 
 void CTextureDlg::OnModeChanged(int index) {
@@ -193,11 +172,10 @@ void CTextureDlg::OnClear() {
     RefreshPreview();
 }
 
-bool CTextureDlg::OnDownloadDone(const DownloadRequest& request) {
-    if (request.kind != DownloadKind::Picture || request.slot != kTextureSlot) return false;
+void CTextureDlg::OnDownloadDone(const DownloadRequest& request) {
+    if (request.kind != DownloadKind::Picture || request.slot != kTextureSlot) return;
     if (!request.success) SetTextureOnEveryControl(QString());
     RefreshPreview();
-    return true;
 }
 
 void CTextureDlg::OnHelp() { ShowPageHelp(1, 156); }

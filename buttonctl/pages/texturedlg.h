@@ -19,16 +19,14 @@ public:
     void OnHelp() override;
     // Repaints the preview item.
     void RefreshPreview();
-    // Draws a picture into a preview rectangle, fitted as the mask preview of the shape page.
-    static void DrawPreview(QPainter& painter, const QRect& area, const CDIB& picture);
     COLORREF MixColor() const { return m_mixColor; }
 
 protected:
     void OnInitDialog() override;
 
 private:
-    // The end of a texture download; false for another slot.
-    bool OnDownloadDone(const DownloadRequest& request);
+    // The end of a download: the texture's is the page's.
+    void OnDownloadDone(const DownloadRequest& request);
     void OnModeChanged(int index);
     void OnPercentChanged(com::DispId dispid, const QString& text);
     void OnChangeColor();
@@ -42,5 +40,5 @@ private:
     bool m_filling = false;
     COLORREF m_mixColor = kNoColor;
     CMediaButtons m_media;
-    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { return OnDownloadDone(r); }};
+    CPageDownloads m_downloads{DownloadKind::Picture, [this](const DownloadRequest& r) { OnDownloadDone(r); }};
 };

@@ -5,6 +5,7 @@
 #include "buttonctl/pages/colordlg.h"
 #include "buttonctl/pages/hyperlinkdlg.h"
 #include "buttonctl/pages/pagetabctrl.h"
+#include "buttonctl/pages/pictdlg.h"
 #include "buttonctl/pages/propertiesdlg.h"
 #include "buttonctl/pages/resourcedlg.h"
 #include "buttonctl/pages/shapedlg.h"
@@ -217,7 +218,7 @@ TEST_F(SeitenTest, F1OnAPageOpensItsHelpLinkElseItsContext) {
     } cases[] = {
         {[this] { return open<CShapeDlg>(); }, 1, 10},     {[this] { return open<CColorDlg>(); }, 1, 153},
         {[this] { return open<CResourceDlg>(); }, 7, 157}, {[this] { return open<CHyperlinkDlg>(); }, 8, 158},
-        {[this] { return open<CTextureDlg>(); }, 1, 156},
+        {[this] { return open<CPictDlg>(); }, 1, 154},     {[this] { return open<CTextureDlg>(); }, 1, 156},
     };
     for (const auto& c : cases) {
         CVorloCtrl::ResetSharedSettings();

@@ -1,5 +1,6 @@
 #include "seiten_umgebung.h"
 
+#include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/shapedlg.h"
 #include "buttonctl/render/dib.h"
 
@@ -224,8 +225,9 @@ TEST_F(SeitenTest, AMaskByAddressThatFailsIsEmptiedOnEveryControl) {
             itemAs<QPushButton>(modal, 1)->click();
         });
         itemAs<QPushButton>(dlg.get(), 5387)->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return text(*a, vorlo::DISPID_PICTURECUSTOM).empty(); }, 20000)) << address;
-        EXPECT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), "") << address;
+        // The page hears of it on its own turn of the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).empty(); }, 20000)) << address;
+        EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), "") << address;
     }
 }
 
@@ -275,7 +277,7 @@ TEST_F(SeitenTest, TheShapePageHearsOnlyOfItsMaskAndNothingOnceItIsGone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before + 1; }, 20000));
 }
 
-TEST(MaskPreview, APictureFitsItsAreaWithItsAspectRatio) {
+TEST(PicturePreview, APictureFitsItsAreaWithItsAspectRatio) {
     struct Case {
         QSize picture;
         QRect drawn;
@@ -295,7 +297,7 @@ TEST(MaskPreview, APictureFitsItsAreaWithItsAspectRatio) {
         canvas.fill(Qt::black);
         {
             QPainter p(&canvas);
-            CShapeDlg::DrawMaskPreview(p, QRect(10, 10, 50, 50), picture);
+            DrawFittedPicture(p, QRect(10, 10, 50, 50), picture);
         }
         QRect drawn;
         for (int y = 0; y < canvas.height(); ++y)

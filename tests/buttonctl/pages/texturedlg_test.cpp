@@ -1,5 +1,6 @@
 #include "seiten_umgebung.h"
 
+#include "buttonctl/pages/shapedlg.h"
 #include "buttonctl/pages/texturedlg.h"
 
 #include <QComboBox>
@@ -180,4 +181,29 @@ TEST_F(SeitenTest, ATextureByAddressThatFailsIsEmptiedOnEveryControlAndOtherSlot
     a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/m.png"), {}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }, 20000));
     EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "http://host.invalid/wood.png");
+}
+
+TEST_F(SeitenTest, TwoPagesWaitingOnOneControlBothHearOfTheirDownloads) {
+    QTemporaryDir dir;
+    const QString local = savedPicture(dir, "local.bmp", Qt::blue);
+    setBoth(vorlo::DISPID_SHAPE, std::int16_t(5));
+    auto shape = open<CShapeDlg>();
+    auto texture = open<CTextureDlg>();
+    // In design mode the addresses are kept, not fetched: both pages wait on the first control.
+    for (QWidget* dlg : {static_cast<QWidget*>(shape.get()), static_cast<QWidget*>(texture.get())}) {
+        whenModal([](QWidget* modal) {
+            itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("http://host.invalid/x.png"));
+            itemAs<QPushButton>(modal, 1)->click();
+        });
+        itemAs<QPushButton>(dlg, 5387)->click();
+    }
+    b->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
+    b->SetProperty(vorlo::DISPID_TEXTURE, local);
+    // A secure address is never fetched: both downloads fail on a later turn.
+    a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/mask.png"), {}, {});
+    a->SetPictureFromNet(4, QStringLiteral("https://host.invalid/wood.png"), {}, {});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).empty() && text(*b, vorlo::DISPID_TEXTURE).empty(); },
+        20000))
+        << "mask " << text(*b, vorlo::DISPID_PICTURECUSTOM) << ", texture " << text(*b, vorlo::DISPID_TEXTURE);
 }
