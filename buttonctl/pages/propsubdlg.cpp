@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
@@ -36,6 +37,10 @@ void CColorSwatch::paintEvent(QPaintEvent*) {
     const QRect inner = r.adjusted(m_cross.insetX, m_cross.insetY, -m_cross.insetX, -m_cross.insetY);
     p.drawLine(inner.topLeft(), inner.bottomRight());
     p.drawLine(inner.topRight(), inner.bottomLeft());
+}
+
+void CColorSwatch::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (onDoubleClick && event->button() == Qt::LeftButton) onDoubleClick();
 }
 
 namespace {
@@ -113,6 +118,11 @@ void DownArrow(QPainter& p, int s) {
 COLORREF SysColorWindowText() { return com::TranslateOleColor(0x80000008).value_or(0x000000); }
 COLORREF SysColorBtnFace() { return com::TranslateOleColor(0x8000000F).value_or(0xC0C0C0); }
 QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+QPixmap WithGreyShowingThrough(QPixmap bitmap) {
+    bitmap.setMask(bitmap.createMaskFromColor(QColor::fromRgb(kTransparentGrey), Qt::MaskInColor));
+    return bitmap;
+}
 
 QPixmap PageBitmap(int id) {
     const int s = id >= 205 && id <= 208 ? 32 : 16;
@@ -218,8 +228,7 @@ void CColorBtn::paintEvent(QPaintEvent*) {
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }
     if (!bitmap_.isNull()) {
-        QPixmap shown = bitmap_;
-        shown.setMask(shown.createMaskFromColor(QColor::fromRgb(kTransparentGrey), Qt::MaskInColor));
+        const QPixmap shown = WithGreyShowingThrough(bitmap_);
         const QPoint at((width() - shown.width()) / 2 + shift, (height() - shown.height()) / 2 + shift);
         p.drawPixmap(at, shown);
     } else {

@@ -34,7 +34,8 @@ private:
 
 // A colour swatch of the pages: a black-framed rectangle filled with the colour it is asked for.
 // An undefined colour (kNoColor) leaves it hollow with a black cross of that pen width, inset
-// from the frame; a cross width of 0 leaves the swatch blank instead.
+// from the frame; a cross width of 0 leaves the swatch blank instead. A page may take its double
+// click.
 class CColorSwatch : public QWidget {
 public:
     struct Cross {
@@ -43,9 +44,12 @@ public:
         int insetY = 0;
     };
     CColorSwatch(std::function<COLORREF()> colour, Cross cross, QWidget* parent);
+    // Run on a double click with the left button, when set.
+    std::function<void()> onDoubleClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::function<COLORREF()> m_colour;
@@ -56,6 +60,8 @@ private:
 // pressed sound, 207 no pressed sound, 208 no sound, 234 browse, 235 internet, 236 clear. Light
 // grey 0xC0C0C0 is their transparent colour.
 QPixmap PageBitmap(int id);
+// A bitmap of the pages with its light grey 0xC0C0C0 made transparent.
+QPixmap WithGreyShowingThrough(QPixmap bitmap);
 
 // The system colours the pages start from (the desktop scheme the controls know), as 0x00BBGGRR.
 COLORREF SysColorWindowText();

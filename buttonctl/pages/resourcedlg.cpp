@@ -23,12 +23,7 @@ constexpr int IDC_INTERNET = 5387;
 constexpr com::DispId kItemProperty[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP, vorlo::DISPID_SOUNDMOUSEOVER,
                                          vorlo::DISPID_SOUNDMOUSEOUT, vorlo::DISPID_CURSOR};
 
-// A bitmap of the pages as an icon: its light grey shows through.
-QIcon PageIcon(int id) {
-    QPixmap pm = PageBitmap(id);
-    pm.setMask(pm.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0), Qt::MaskInColor));
-    return QIcon(pm);
-}
+QIcon PageIcon(int id) { return QIcon(WithGreyShowingThrough(PageBitmap(id))); }
 
 } // namespace
 

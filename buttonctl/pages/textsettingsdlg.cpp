@@ -1,5 +1,503 @@
 #include "buttonctl/pages/textsettingsdlg.h"
 
-void CTextSettingsDlg::OnInitDialog() { LoadFromControl(); }
+#include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/pages/fontcombo.h"
+#include "buttonctl/render/color.h"
+#include "buttonctl/render/text.h"
 
-void CTextSettingsDlg::LoadFromControl() {}
+#include "platform/forms/colordialog.h"
+
+#include <QBitmap>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The members of a text descriptor.
+namespace td {
+constexpr com::DispId ColorNormal = 1, ColorMouseOver = 2, ColorPressed = 3, ColorSolidBack = 4, ColorBorder = 5,
+                      OffsetX = 6, OffsetY = 7, SpecialEffect = 8, SpecialEffectFactor = 9, Angle = 10,
+                      TransparentFactor = 11, Antialias = 12, SolidBack = 13, Text = 14, Visible = 15, Border = 16,
+                      DoubleSpace = 17, SolidBackShadow = 18, ColorHighlight = 19, ColorShadow = 20, ColorHalo = 21,
+                      ColorSolidBackShadow = 22;
+} // namespace td
+
+// The members of a font object.
+namespace fo {
+constexpr com::DispId Name = 0, Size = 2, Italic = 4, Underline = 5, Strikethrough = 6, Weight = 7;
+} // namespace fo
+
+// The positions in dialog order; the radio group's values are the positions.
+struct PositionItem {
+    int id;
+    const char* caption;
+};
+constexpr PositionItem kPositions[] = {
+    {257, "Caption"},      {355, "Left Top"},    {356, "Center Top"},    {357, "Right Top"},    {358, "Left Middle"},
+    {258, "Right Middle"}, {259, "Left Bottom"}, {260, "Center Bottom"}, {261, "Right Bottom"},
+};
+
+// The number edits of the page.
+constexpr CTextSettingsDlg::NumberItem kNumbers[] = {
+    {267, 269, td::OffsetX, -99, 99},          {268, 270, td::OffsetY, -99, 99},
+    {271, 272, td::SpecialEffectFactor, 1, 5}, {370, 371, td::Angle, -180, 180},
+    {372, 374, td::TransparentFactor, 0, 255}, {273, 274, vorlo::DISPID_CAPTIONWORDWRAPPERC, 10, 100},
+};
+constexpr int kFactorEdit = 271;
+constexpr int kWordWrapEdit = 273;
+
+// The checks and what they switch.
+struct CheckItem {
+    int id;
+    com::DispId dispid;
+};
+constexpr CheckItem kChecks[] = {
+    {446, td::Visible},   {376, td::Antialias}, {1072, td::DoubleSpace},
+    {375, td::SolidBack}, {377, td::Border},    {378, td::SolidBackShadow},
+};
+
+// The colours: swatch, "..." button, the property of the descriptor (0: the button's disabled
+// text colour), and whether a double click on the swatch undefines it.
+struct ColourItem {
+    int swatch;
+    int button;
+    com::DispId dispid;
+    bool undefinable;
+};
+constexpr std::array<ColourItem, CTextSettingsDlg::kColours> kColourItems{{
+    {205, 202, td::ColorNormal, false},
+    {403, 210, td::ColorMouseOver, true},
+    {402, 208, td::ColorPressed, true},
+    {404, 203, td::ColorSolidBack, false},
+    {405, 204, td::ColorBorder, false},
+    {207, 206, 0, false},
+    {408, 209, td::ColorSolidBackShadow, false},
+    {409, 211, td::ColorHighlight, true},
+    {411, 213, td::ColorShadow, true},
+    {410, 212, td::ColorHalo, false},
+}};
+
+// The style buttons: item, bitmap.
+constexpr std::pair<int, int> kStyleButtons[] = {{398, 264}, {399, 265}, {400, 266}, {401, 267}};
+// The alignment buttons (left, centre, right) and their bitmaps.
+constexpr std::pair<int, int> kAlignButtons[] = {{430, 261}, {431, 263}, {432, 262}};
+// The items of the caption alone: word wrap and alignment.
+constexpr int kCaptionItems[] = {359, 273, 274, 429, 430, 431, 432};
+
+constexpr QRgb kTransparentGrey = 0xFFC0C0C0;
+
+com::Variant Get(com::Dispatch& object, com::DispId id) {
+    com::Args none;
+    com::Variant v;
+    object.invoke(id, com::Invoke::Get, none, &v);
+    return v;
+}
+
+void Put(com::Dispatch& object, com::DispId id, const com::Variant& value) {
+    com::Args args{value};
+    object.invoke(id, com::Invoke::Put, args, nullptr);
+}
+
+int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+bool Bool(const com::Variant& v) { return v.toBool().value_or(false); }
+COLORREF ColourOf(const com::Variant& v) { return static_cast<COLORREF>(v.toI4().value_or(-1)); }
+
+} // namespace
+
+QPixmap CTextSettingsDlg::TextBitmap(int id) {
+    QPixmap pm(16, 16);
+    pm.fill(QColor::fromRgb(kTransparentGrey));
+    QPainter p(&pm);
+    // Hard edges: a blend with the transparent grey would leave a seam.
+    auto lines = [&p](std::initializer_list<std::pair<int, int>> rows) {
+        int y = 3;
+        for (auto [x, w] : rows) {
+            p.fillRect(x, y, w, 1, Qt::black);
+            y += 3;
+        }
+    };
+    auto letter = [&p](const char* text, bool bold, bool italic, bool underline, bool strike) {
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPixelSize(13);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        f.setStrikeOut(strike);
+        f.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(text));
+    };
+    switch (id) {
+    case 261: lines({{2, 12}, {2, 8}, {2, 12}, {2, 8}}); break; // left
+    case 262: lines({{2, 12}, {6, 8}, {2, 12}, {6, 8}}); break; // right
+    case 263: lines({{2, 12}, {4, 8}, {2, 12}, {4, 8}}); break; // centre
+    case 264: letter("B", true, false, false, false); break;    // bold
+    case 265: letter("I", false, true, false, false); break;    // italic
+    case 266: letter("U", false, false, true, false); break;    // underline
+    case 267: letter("S", false, false, false, true); break;    // strikethrough
+    default: return {};
+    }
+    p.end();
+    return pm;
+}
+
+void CTextSettingsDlg::OnInitDialog() {
+    pages::DialogBuilder b(this);
+    CVorloCtrl* control = GetControl();
+
+    // The positions, left.
+    b.Group(425, QStringLiteral("Available texts"), 4, 0, 70, 104);
+    QButtonGroup* positions = b.RadioGroup();
+    for (int i = 0; i < 9; ++i)
+        b.Radio(kPositions[i].id, QString::fromUtf8(kPositions[i].caption), 10, 10 + 10 * i, 62, 10);
+    positions->button(0)->setChecked(true);
+
+    // The caption's alignment and word wrap, below.
+    b.Group(429, QStringLiteral("Align"), 4, 106, 70, 28);
+    auto* alignments = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = b.Button(kAlignButtons[i].first, QString(), 12 + 19 * i, 118, 17, 12);
+        button->setCheckable(true);
+        button->setIcon(QIcon(WithGreyShowingThrough(TextBitmap(kAlignButtons[i].second))));
+        alignments->addButton(button, i);
+    }
+    b.Label(359, QStringLiteral("Wordwrap % :"), 4, 140, 44, 9);
+    b.Edit(kWordWrapEdit, 48, 138, 26, 12);
+
+    // The text.
+    b.Group(0, QStringLiteral("Text"), 78, 0, 218, 31);
+    auto* text = b.Place(238, new QTextEdit(this), 84, 9, 206, 18);
+    text->setAcceptRichText(false);
+    text->setTabChangesFocus(true);
+
+    // The font.
+    b.Label(0, QStringLiteral("Font:"), 78, 36, 20, 9);
+    m_fontList = b.Place(396, new CFontCombo(this), 98, 34, 100, 12);
+    b.Label(0, QStringLiteral("Size:"), 202, 36, 18, 9);
+    QLineEdit* size = b.Edit(406, 220, 34, 28, 12);
+    b.Spin(407, size, 6, 128);
+    size->setValidator(new QIntValidator(6, 128, size));
+    for (size_t i = 0; i < std::size(kStyleButtons); ++i) {
+        QPushButton* button = b.Button(kStyleButtons[i].first, QString(), 250 + 11 * static_cast<int>(i), 34, 11, 12);
+        button->setCheckable(true);
+        button->setIcon(QIcon(WithGreyShowingThrough(TextBitmap(kStyleButtons[i].second))));
+        const int id = kStyleButtons[i].first;
+        connect(button, &QPushButton::clicked, this, [this, id](bool checked) { OnStyleClicked(id, checked); });
+    }
+
+    // Effect, factor, angle, transparency.
+    b.Label(0, QStringLiteral("Effect:"), 78, 51, 24, 9);
+    QComboBox* effect = b.DropList(279, 102, 49, 84, 12);
+    b.Label(280, QStringLiteral("Factor: "), 190, 51, 30, 9);
+    b.Edit(kFactorEdit, 220, 49, 28, 12);
+    b.Label(281, QStringLiteral("Rotation angle :"), 78, 66, 58, 9);
+    b.Edit(370, 136, 64, 32, 12);
+    b.Label(0, QStringLiteral("Transparency :"), 172, 66, 48, 9);
+    b.Edit(372, 220, 64, 28, 12);
+
+    // The offsets and the look of the text.
+    b.Group(0, QStringLiteral(" Offsets "), 78, 78, 110, 24);
+    b.Label(0, QStringLiteral("X : "), 84, 89, 12, 9);
+    b.Edit(267, 96, 87, 34, 12);
+    b.Label(0, QStringLiteral("Y : "), 136, 89, 12, 9);
+    b.Edit(268, 148, 87, 34, 12);
+    b.Check(446, QStringLiteral("Visible"), 194, 80, 46, 10);
+    b.Check(376, QStringLiteral("Antialias"), 242, 80, 54, 10);
+    b.Check(1072, QStringLiteral("Double space"), 194, 91, 70, 10);
+
+    // The colours: the text's own on the left, its background and effects on the right.
+    auto colourRow = [&](int colour, int x, int y, int captionWidth, QWidget* caption) {
+        const ColourItem& c = kColourItems[static_cast<size_t>(colour)];
+        if (caption) b.Place(0, caption, x, y, captionWidth, 10);
+        auto* swatch = b.Place(c.swatch, new CColorSwatch([this, colour] { return ColorOf(colour); }, {2, 5, 5}, this),
+                               x + captionWidth, y, 18, 10);
+        if (c.undefinable) swatch->onDoubleClick = [this, colour] { EditColor(colour, true); };
+        QPushButton* button = b.Button(c.button, QStringLiteral("..."), x + captionWidth + 20, y, 11, 10);
+        connect(button, &QPushButton::clicked, this, [this, colour] { EditColor(colour, false); });
+    };
+    auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
+    colourRow(Normal, 78, 105, 72, label("Normal Color (Up):"));
+    colourRow(MouseOver, 78, 116, 72, label("Mouse over Color:"));
+    QLabel* pressedLabel = label("Pressed Color (Down):");
+    colourRow(Pressed, 78, 127, 72, pressedLabel);
+    pressedLabel->setObjectName(pages::ItemName(415));
+    colourRow(Disabled, 78, 138, 72, label("Disabled Color (all):"));
+    colourRow(Halo, 78, 149, 72, label("Halo effect color:"));
+    colourRow(SolidBack, 184, 105, 76, nullptr);
+    b.Check(375, QStringLiteral("Solid background"), 184, 105, 76, 10);
+    colourRow(Border, 184, 116, 76, nullptr);
+    b.Check(377, QStringLiteral("Background border"), 184, 116, 76, 10);
+    colourRow(BackShadow, 184, 127, 76, nullptr);
+    b.Check(378, QStringLiteral("Background shadow"), 184, 127, 76, 10);
+    colourRow(Highlight, 184, 138, 76, label("Highlight effect color:"));
+    colourRow(Shadow, 184, 149, 76, label("Shadow effect color:"));
+
+    // Spins, ranges, what the edits take.
+    for (const NumberItem& n : kNumbers) {
+        auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
+        b.Spin(n.spin, edit, n.lo, n.hi);
+        edit->setValidator(new QIntValidator(n.lo, n.hi, edit));
+        connect(edit, &QLineEdit::textChanged, this, [this, &n](const QString& t) { OnNumberChanged(n, t); });
+    }
+
+    // The effects.
+    for (int i = 0; i < 8; ++i)
+        effect->addItem(QStringLiteral("%1 - ").arg(i) +
+                        (control ? control->GetHelperString(10000, static_cast<std::int16_t>(i))
+                                 : CVorloCtrl::ValueText(10000, i)));
+
+    connect(positions, &QButtonGroup::idClicked, this, &CTextSettingsDlg::OnPositionClicked);
+    connect(alignments, &QButtonGroup::idClicked, this, &CTextSettingsDlg::OnAlignmentClicked);
+    connect(text, &QTextEdit::textChanged, this, &CTextSettingsDlg::OnTextChanged);
+    connect(effect, &QComboBox::currentIndexChanged, this, &CTextSettingsDlg::OnEffectChanged);
+    connect(m_fontList, &QComboBox::currentIndexChanged, this, &CTextSettingsDlg::OnFontChanged);
+    connect(size, &QLineEdit::textChanged, this, &CTextSettingsDlg::OnSizeChanged);
+    for (const CheckItem& c : kChecks) {
+        const int id = c.id;
+        connect(pages::ItemAs<QCheckBox>(this, id), &QCheckBox::clicked, this,
+                [this, id](bool checked) { OnCheckClicked(id, checked); });
+    }
+
+    // What the styles edit: the frame and the picture have no angle and no pressed state, the
+    // standard check box and radio button only their caption, the label no pressed state.
+    if (control && (control->Style() == 3 || control->Style() == 4))
+        for (int id : {281, 370, 371, 415, 402, 208}) pages::ShowItem(this, id, false);
+    const int ownerStyle = OwnerStyle();
+    if (ownerStyle == 5 || ownerStyle == 6) {
+        pages::ShowItem(this, 425, false);
+        for (const PositionItem& p : kPositions) pages::ShowItem(this, p.id, false);
+        for (int id : {281, 370, 371}) pages::ShowItem(this, id, false);
+    }
+    if (ownerStyle == 7)
+        for (int id : {415, 402, 208}) pages::ShowItem(this, id, false);
+
+    m_fontList->Init();
+    LoadFromControl();
+    m_loaded = true;
+}
+
+com::Ptr<CTextDescriptor> CTextSettingsDlg::GetDescriptorCopy(CVorloCtrl& control) const {
+    const com::Ptr<com::Unknown> object = control.SubObject(6 + m_position);
+    const auto* own = dynamic_cast<CTextDescriptor*>(object.get());
+    if (!own || !own->IsLinked()) return {};
+    auto copy = com::make<CTextDescriptor>();
+    *copy = *own;
+    copy->SetOwner(&control, own->Text());
+    return copy;
+}
+
+void CTextSettingsDlg::LoadFromControl() {
+    CVorloCtrl* control = GetControl();
+    if (!control) return;
+    const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(*control);
+    if (!d) return;
+    const bool loaded = std::exchange(m_loaded, false);
+
+    // Numbers; the factor's range follows the effect.
+    const int effect = I2(Get(*d, td::SpecialEffect));
+    pages::ItemAs<QComboBox>(this, 279)->setCurrentIndex(effect);
+    ApplyEffectRange(effect);
+    for (const NumberItem& n : kNumbers) {
+        const com::Variant v = n.edit == kWordWrapEdit ? control->GetProperty(n.dispid) : Get(*d, n.dispid);
+        pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(v));
+    }
+    ShowAlignment(I2(control->GetProperty(vorlo::DISPID_TEXTCAPTIONALIGNMENT)));
+
+    // Colours and checks.
+    for (int i = 0; i < kColours; ++i) {
+        const ColourItem& c = kColourItems[static_cast<size_t>(i)];
+        m_colours[static_cast<size_t>(i)] =
+            ColourOf(c.dispid ? Get(*d, c.dispid) : control->GetProperty(vorlo::DISPID_FORECOLORDISABLED));
+    }
+    for (const CheckItem& c : kChecks) pages::ItemAs<QCheckBox>(this, c.id)->setChecked(Bool(Get(*d, c.dispid)));
+    EnableBackItems();
+
+    // The font of the position.
+    const QFont font = control->TextFont(m_position);
+    const int face = m_fontList->findText(font.family(), Qt::MatchFixedString);
+    m_fontList->setPlaceholderText(font.family());
+    m_fontList->setCurrentIndex(face);
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    pages::ItemAs<pages::SpinCtrl>(this, 407)->SetPos(static_cast<int>(std::lround(points)));
+    const bool styles[] = {font.weight() >= QFont::Bold, font.italic(), font.underline(), font.strikeOut()};
+    for (size_t i = 0; i < std::size(kStyleButtons); ++i)
+        pages::ItemAs<QPushButton>(this, kStyleButtons[i].first)->setChecked(styles[i]);
+
+    RepaintSwatches();
+    auto* text = pages::ItemAs<QTextEdit>(this, 238);
+    text->setPlainText(Get(*d, td::Text).toString().value_or(QString()));
+    text->setFocus();
+    text->selectAll();
+    text->ensureCursorVisible();
+    m_loaded = loaded;
+}
+
+void CTextSettingsDlg::ApplyEffectRange(int effect) {
+    const bool factor = effect >= EFFECT_FLOATING && effect <= EFFECT_FLOATINGHALO;
+    for (int id : {280, kFactorEdit, 272}) pages::EnableItem(this, id, factor);
+    if (!factor) return;
+    const int hi = effect == EFFECT_FLOATING ? 5 : 4;
+    auto* edit = pages::ItemAs<QLineEdit>(this, kFactorEdit);
+    auto* spin = pages::ItemAs<pages::SpinCtrl>(this, 272);
+    spin->SetRange(1, hi);
+    if (auto* validator = qobject_cast<QIntValidator*>(const_cast<QValidator*>(edit->validator())))
+        validator->setTop(hi);
+    bool ok = false;
+    if (edit->text().toInt(&ok) > hi && ok) spin->SetPos(hi);
+}
+
+void CTextSettingsDlg::EnableBackItems() {
+    bool ok = false;
+    const bool upright = pages::ItemAs<QLineEdit>(this, 370)->text().toInt(&ok) == 0 && ok;
+    const bool solid = pages::ItemAs<QCheckBox>(this, 375)->isChecked();
+    for (int id : {378, 203}) pages::EnableItem(this, id, upright && solid);
+    pages::EnableItem(this, 204, pages::ItemAs<QCheckBox>(this, 377)->isChecked());
+}
+
+void CTextSettingsDlg::ShowAlignment(int alignment) {
+    auto* edit = pages::ItemAs<QTextEdit>(this, 238);
+    const Qt::Alignment side = alignment == 1 ? Qt::AlignHCenter : alignment == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(side);
+    edit->document()->setDefaultTextOption(option);
+    // An alignment out of range leaves every button up: the group lets go of its one checked button.
+    QButtonGroup* group = pages::ItemAs<QPushButton>(this, kAlignButtons[0].first)->group();
+    group->setExclusive(false);
+    for (int i = 0; i < 3; ++i) pages::ItemAs<QPushButton>(this, kAlignButtons[i].first)->setChecked(i == alignment);
+    group->setExclusive(true);
+}
+
+void CTextSettingsDlg::RepaintSwatches() {
+    for (const ColourItem& c : kColourItems)
+        if (QWidget* swatch = pages::Item(this, c.swatch)) swatch->update();
+}
+
+void CTextSettingsDlg::SetOnEveryDescriptor(com::DispId dispid, const com::Variant& value) {
+    ForEachControl([&](CVorloCtrl& c) {
+        if (const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(c)) Put(*d, dispid, value);
+        c.UpdateLayout(false);
+    });
+}
+
+void CTextSettingsDlg::SetOnEveryFont(com::DispId dispid, const com::Variant& value) {
+    ForEachControl([&](CVorloCtrl& c) {
+        if (const com::Ptr<com::Dispatch> font = com::query<com::Dispatch>(c.FontObject(m_position).get()))
+            Put(*font, dispid, value);
+    });
+}
+
+void CTextSettingsDlg::OnPositionClicked(int position) {
+    if (position < 0 || position >= 9) return;
+    m_loaded = false;
+    m_position = position;
+    for (int id : kCaptionItems) pages::EnableItem(this, id, position == 0);
+    LoadFromControl();
+    m_loaded = true;
+}
+
+void CTextSettingsDlg::OnTextChanged() {
+    if (!m_loaded) return;
+    SetOnEveryDescriptor(td::Text, pages::ItemAs<QTextEdit>(this, 238)->toPlainText());
+}
+
+void CTextSettingsDlg::OnEffectChanged(int index) {
+    if (!m_loaded || index < 0) return;
+    SetOnEveryDescriptor(td::SpecialEffect, static_cast<std::int16_t>(index));
+    ApplyEffectRange(index);
+}
+
+void CTextSettingsDlg::OnNumberChanged(const NumberItem& item, const QString& text) {
+    if (item.edit == 370) EnableBackItems();
+    if (!m_loaded) return;
+    // A text on its way to a number of the range (empty, a lone minus) writes nothing.
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    const int hi = item.edit == kFactorEdit && pages::ItemAs<QComboBox>(this, 279)->currentIndex() != EFFECT_FLOATING
+                       ? 4
+                       : item.hi;
+    if (!ok || value < item.lo || value > hi) return;
+    if (item.edit == kWordWrapEdit) {
+        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(item.dispid, static_cast<std::int16_t>(value)); });
+        return;
+    }
+    SetOnEveryDescriptor(item.dispid, static_cast<std::int16_t>(value));
+}
+
+void CTextSettingsDlg::OnCheckClicked(int id, bool checked) {
+    if (!m_loaded) return;
+    for (const CheckItem& c : kChecks)
+        if (c.id == id) SetOnEveryDescriptor(c.dispid, checked);
+    if (id == 375 || id == 377) {
+        LoadFromControl();
+    }
+}
+
+void CTextSettingsDlg::OnAlignmentClicked(int alignment) {
+    if (!m_loaded) return;
+    m_loaded = false;
+    ShowAlignment(alignment);
+    m_loaded = true;
+    ForEachControl([&](CVorloCtrl& c) {
+        c.SetProperty(vorlo::DISPID_TEXTCAPTIONALIGNMENT, static_cast<std::int16_t>(alignment));
+    });
+}
+
+void CTextSettingsDlg::OnFontChanged(int index) {
+    if (!m_loaded || index < 0) return;
+    SetOnEveryFont(fo::Name, m_fontList->itemText(index));
+}
+
+void CTextSettingsDlg::OnSizeChanged(const QString& text) {
+    if (!m_loaded) return;
+    bool ok = false;
+    const int points = text.toInt(&ok);
+    if (!ok || points < 6 || points > 128) return;
+    SetOnEveryFont(fo::Size, static_cast<double>(points));
+}
+
+void CTextSettingsDlg::OnStyleClicked(int id, bool checked) {
+    if (!m_loaded) return;
+    switch (id) {
+    case 398: SetOnEveryFont(fo::Weight, std::int32_t(checked ? 700 : 400)); break;
+    case 399: SetOnEveryFont(fo::Italic, checked); break;
+    case 400: SetOnEveryFont(fo::Underline, checked); break;
+    case 401: SetOnEveryFont(fo::Strikethrough, checked); break;
+    default: break;
+    }
+}
+
+void CTextSettingsDlg::EditColor(int colour, bool undefine) {
+    if (!m_loaded || colour < 0 || colour >= kColours) return;
+    const ColourItem& item = kColourItems[static_cast<size_t>(colour)];
+    COLORREF& stored = m_colours[static_cast<size_t>(colour)];
+    if (undefine) {
+        stored = kNoColor;
+    } else {
+        const std::optional<std::int32_t> chosen = forms::ColorDialog(this, static_cast<std::int32_t>(stored));
+        if (!chosen) return;
+        stored = static_cast<COLORREF>(*chosen);
+    }
+    if (QWidget* swatch = pages::Item(this, item.swatch)) swatch->update();
+    if (item.dispid == 0) {
+        const COLORREF value = stored;
+        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(value)); });
+        return;
+    }
+    SetOnEveryDescriptor(item.dispid, std::uint32_t(stored));
+}
+
+void CTextSettingsDlg::OnHelp() { ShowPageHelp(1, 152); }

@@ -9,6 +9,7 @@
 #include "buttonctl/pages/propertiesdlg.h"
 #include "buttonctl/pages/resourcedlg.h"
 #include "buttonctl/pages/shapedlg.h"
+#include "buttonctl/pages/textsettingsdlg.h"
 #include "buttonctl/pages/texturedlg.h"
 #include "buttonctl/pages/vorlopages.h"
 

@@ -304,4 +304,27 @@ versionsblock() { # $1: the translations as "language codepage" pairs
 versionsblock "" >$d/ohne_uebersetzung
 versionsblock "0x0409 0x04B0" | head -c 150 >$d/abgeschnitten
 
+# --- fuzz_schriftdatei: the table directory of an sfnt font file ------------------------------
+
+d=fuzz_schriftdatei
+neu $d
+# Big-endian numbers as bytes.
+be16() { printf "\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $(($1 & 255)))"; }
+be32() { be16 $((($1 >> 16) & 65535)); be16 $(($1 & 65535)); }
+# An sfnt file: version $1, the number of tables it claims $2, then the tags of its records.
+sfnt() {
+    local version=$1 tables=$2 tag
+    shift 2
+    be32 "$version"; be16 "$tables"; be16 16; be16 0; be16 0
+    for tag in "$@"; do printf %s "$tag"; be32 0; be32 $((12 + 16 * $#)); be32 4; done
+}
+sfnt 0x00010000 3 cmap glyf DSIG >$d/signiert
+sfnt 0x00010000 3 cmap glyf head >$d/ohne_signatur
+sfnt 0x00010000 1 dsig >$d/klein_geschrieben
+sfnt 0x4F54544F 2 'CFF ' DSIG >$d/postscript
+# Claims more tables than the file holds; cut inside the last record; only the offset table.
+sfnt 0x00010000 9 cmap DSIG >$d/zu_viele_tabellen
+head -c 50 $d/signiert >$d/abgeschnitten
+sfnt 0x00010000 65535 >$d/nur_kopf
+
 for d in */; do printf '%s: %s bytes\n' "${d%/}" "$(cat "$d"* | wc -c)"; done
