@@ -179,10 +179,9 @@ void CColorDlg::OnRenderClicked(int render) {
 void CColorDlg::OnFactorChanged(const QString& text) {
     if (!m_filled) return;
     // The factor is 1 to 6; any other text writes nothing.
-    bool ok = false;
-    const int factor = text.toInt(&ok);
-    if (!ok || factor < 1 || factor > 6) return;
-    ChangeSurface([factor](CColor& c) { c.SetGradientFactor(static_cast<std::int16_t>(factor)); });
+    const std::optional<int> factor = pages::NumberIn(text, 1, 6);
+    if (!factor) return;
+    ChangeSurface([f = *factor](CColor& c) { c.SetGradientFactor(static_cast<std::int16_t>(f)); });
 }
 
 void CColorDlg::OnGradientTypeChanged(int index) {

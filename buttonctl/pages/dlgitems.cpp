@@ -18,6 +18,13 @@
 
 namespace pages {
 
+std::optional<int> NumberIn(const QString& text, int lo, int hi) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
 QString ItemName(int id) { return QStringLiteral("id_%1").arg(id); }
 
 QWidget* Item(const QWidget* dialog, int id) { return dialog ? dialog->findChild<QWidget*>(ItemName(id)) : nullptr; }

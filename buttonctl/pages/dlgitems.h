@@ -5,7 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/com/dispatch.h"
+
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,6 +24,17 @@ class QRadioButton;
 namespace pages {
 
 QString ItemName(int id);
+
+// A number edit of a page: the edit, its spin, the property it writes and its range.
+struct NumberItem {
+    int edit;
+    int spin;
+    com::DispId dispid;
+    int lo, hi;
+};
+// The number an edit's text names when it lies in lo..hi; nothing for a text on its way to one
+// (empty, a lone minus, "1" of "15") or beyond the range, which writes nothing.
+std::optional<int> NumberIn(const QString& text, int lo, int hi);
 // The item of that number among the dialog's children, or null.
 QWidget* Item(const QWidget* dialog, int id);
 template <class T> T* ItemAs(const QWidget* dialog, int id) { return dynamic_cast<T*>(Item(dialog, id)); }

@@ -333,11 +333,8 @@ void CPictDlg::OnSizeToContent() {
 
 void CPictDlg::OnOffsetChanged(com::DispId dispid, const QString& text) {
     if (m_filling) return;
-    // A text on its way to a number of the range (empty, a lone minus) writes nothing.
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < kOffsetMin || value > kOffsetMax) return;
-    SetOnEveryControl(dispid, static_cast<std::int16_t>(value));
+    if (const std::optional<int> value = pages::NumberIn(text, kOffsetMin, kOffsetMax))
+        SetOnEveryControl(dispid, static_cast<std::int16_t>(*value));
 }
 
 void CPictDlg::OnTranspModeClicked(int mode) {

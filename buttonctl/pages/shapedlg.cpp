@@ -46,7 +46,7 @@ constexpr ListItem kLists[] = {
 };
 
 // The number edits.
-constexpr CShapeDlg::NumberItem kNumbers[] = {
+constexpr pages::NumberItem kNumbers[] = {
     {378, 379, vorlo::DISPID_ROUNDNESS, 10, 100},
     {273, 271, vorlo::DISPID_BUTTONRAISEFACTOR, 0, 9},
     {440, 442, vorlo::DISPID_SPOTLIGHTOFFSETX, -100, 100},
@@ -122,7 +122,7 @@ void CShapeDlg::OnInitDialog() {
     b.Place(246, new CPicturePreview([this] { return MaskPicture(); }, this), 194, 84, 96, 68);
 
     // Spins, ranges, what the edits take.
-    for (const CShapeDlg::NumberItem& n : kNumbers) {
+    for (const pages::NumberItem& n : kNumbers) {
         auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
         b.Spin(n.spin, edit, n.lo, n.hi);
         if (n.dispid == vorlo::DISPID_BUTTONRAISEFACTOR) {
@@ -229,7 +229,7 @@ void CShapeDlg::LoadFromControl() {
         I2(control->GetProperty(frame ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT)));
     pages::ItemAs<QCheckBox>(this, 275)->setChecked(
         control->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool().value_or(false));
-    for (const CShapeDlg::NumberItem& n : kNumbers) {
+    for (const pages::NumberItem& n : kNumbers) {
         // The corner factor is the one behind Roundness.
         pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(control->GetProperty(n.dispid)));
     }
@@ -268,13 +268,10 @@ void CShapeDlg::OnListChanged(com::DispId dispid, int index) {
     SetOnEveryControl(dispid, static_cast<std::int16_t>(index));
 }
 
-void CShapeDlg::OnNumberChanged(const NumberItem& item, const QString& text) {
+void CShapeDlg::OnNumberChanged(const pages::NumberItem& item, const QString& text) {
     if (m_filling) return;
-    // A text on its way to a number of the range (empty, a lone minus, "1" of "15") writes nothing.
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < item.lo || value > item.hi) return;
-    SetOnEveryControl(item.dispid, static_cast<std::int16_t>(value));
+    if (const std::optional<int> value = pages::NumberIn(text, item.lo, item.hi))
+        SetOnEveryControl(item.dispid, static_cast<std::int16_t>(*value));
 }
 
 void CShapeDlg::OnCustomRaisedClicked(bool checked) {

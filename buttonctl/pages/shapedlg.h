@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
 
@@ -33,14 +34,6 @@ public:
     // True while the custom shape settings are enabled (the preview shows the mask then).
     bool CustomShapeEnabled() const { return m_customShapeEnabled; }
 
-    // A number edit: the edit, its spin, the property and the range it writes.
-    struct NumberItem {
-        int edit;
-        int spin;
-        com::DispId dispid;
-        int lo, hi;
-    };
-
 protected:
     void OnInitDialog() override;
 
@@ -53,7 +46,7 @@ private:
     void OnSurfaceChanged(int index);
     void OnEffectChanged(int index);
     void OnListChanged(com::DispId dispid, int index);
-    void OnNumberChanged(const NumberItem& item, const QString& text);
+    void OnNumberChanged(const pages::NumberItem& item, const QString& text);
     void OnCustomRaisedClicked(bool checked);
     void OnBrowse();
     void OnInternet();

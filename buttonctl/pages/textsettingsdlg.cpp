@@ -51,7 +51,7 @@ constexpr PositionItem kPositions[] = {
 };
 
 // The number edits of the page.
-constexpr CTextSettingsDlg::NumberItem kNumbers[] = {
+constexpr pages::NumberItem kNumbers[] = {
     {267, 269, td::OffsetX, -99, 99},          {268, 270, td::OffsetY, -99, 99},
     {271, 272, td::SpecialEffectFactor, 1, 5}, {370, 371, td::Angle, -180, 180},
     {372, 374, td::TransparentFactor, 0, 255}, {273, 274, vorlo::DISPID_CAPTIONWORDWRAPPERC, 10, 100},
@@ -247,7 +247,7 @@ void CTextSettingsDlg::OnInitDialog() {
     colourRow(Shadow, 184, 149, 76, label("Shadow effect color:"));
 
     // Spins, ranges, what the edits take.
-    for (const NumberItem& n : kNumbers) {
+    for (const pages::NumberItem& n : kNumbers) {
         auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
         b.Spin(n.spin, edit, n.lo, n.hi);
         edit->setValidator(new QIntValidator(n.lo, n.hi, edit));
@@ -311,7 +311,7 @@ void CTextSettingsDlg::LoadFromControl() {
     const int effect = I2(Get(*d, td::SpecialEffect));
     pages::ItemAs<QComboBox>(this, 279)->setCurrentIndex(effect);
     ApplyEffectRange(effect);
-    for (const NumberItem& n : kNumbers) {
+    for (const pages::NumberItem& n : kNumbers) {
         const com::Variant v = n.edit == kWordWrapEdit ? control->GetProperty(n.dispid) : Get(*d, n.dispid);
         pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(v));
     }
@@ -420,21 +420,20 @@ void CTextSettingsDlg::OnEffectChanged(int index) {
     ApplyEffectRange(index);
 }
 
-void CTextSettingsDlg::OnNumberChanged(const NumberItem& item, const QString& text) {
+void CTextSettingsDlg::OnNumberChanged(const pages::NumberItem& item, const QString& text) {
     if (item.edit == 370) EnableBackItems();
     if (!m_loaded) return;
-    // A text on its way to a number of the range (empty, a lone minus) writes nothing.
-    bool ok = false;
-    const int value = text.toInt(&ok);
     const int hi = item.edit == kFactorEdit && pages::ItemAs<QComboBox>(this, 279)->currentIndex() != EFFECT_FLOATING
                        ? 4
                        : item.hi;
-    if (!ok || value < item.lo || value > hi) return;
+    const std::optional<int> value = pages::NumberIn(text, item.lo, hi);
+    if (!value) return;
+    const auto number = static_cast<std::int16_t>(*value);
     if (item.edit == kWordWrapEdit) {
-        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(item.dispid, static_cast<std::int16_t>(value)); });
+        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(item.dispid, number); });
         return;
     }
-    SetOnEveryDescriptor(item.dispid, static_cast<std::int16_t>(value));
+    SetOnEveryDescriptor(item.dispid, number);
 }
 
 void CTextSettingsDlg::OnCheckClicked(int id, bool checked) {
@@ -463,10 +462,8 @@ void CTextSettingsDlg::OnFontChanged(int index) {
 
 void CTextSettingsDlg::OnSizeChanged(const QString& text) {
     if (!m_loaded) return;
-    bool ok = false;
-    const int points = text.toInt(&ok);
-    if (!ok || points < 6 || points > 128) return;
-    SetOnEveryFont(fo::Size, static_cast<double>(points));
+    if (const std::optional<int> points = pages::NumberIn(text, 6, 128))
+        SetOnEveryFont(fo::Size, static_cast<double>(*points));
 }
 
 void CTextSettingsDlg::OnStyleClicked(int id, bool checked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/propsubdlg.h"
 
 #include "buttonctl/control/vorlo_subobjects.h"
@@ -56,14 +57,6 @@ public:
     // of the alignment buttons (261 left, 262 right, 263 centre); light grey 0xC0C0C0 shows through.
     static QPixmap TextBitmap(int id);
 
-    // A number edit: the edit, its spin, the property it writes and its range.
-    struct NumberItem {
-        int edit;
-        int spin;
-        com::DispId dispid;
-        int lo, hi;
-    };
-
 protected:
     void OnInitDialog() override;
 
@@ -72,7 +65,7 @@ private:
     void OnPositionClicked(int position);
     void OnTextChanged();
     void OnEffectChanged(int index);
-    void OnNumberChanged(const NumberItem& item, const QString& text);
+    void OnNumberChanged(const pages::NumberItem& item, const QString& text);
     void OnCheckClicked(int id, bool checked);
     void OnAlignmentClicked(int alignment);
     void OnFontChanged(int index);

@@ -109,10 +109,9 @@ void CTextureDlg::OnModeChanged(int index) {
 void CTextureDlg::OnPercentChanged(com::DispId dispid, const QString& text) {
     if (m_filling) return;
     // Only a whole percentage is taken; anything else is refused before it reaches a control.
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < 0 || value > 100) return;
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, static_cast<std::int16_t>(value)); });
+    const std::optional<int> value = pages::NumberIn(text, 0, 100);
+    if (!value) return;
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, static_cast<std::int16_t>(*value)); });
 }
 
 void CTextureDlg::OnChangeColor() {
