@@ -477,13 +477,7 @@ void CVorloCtrl::Finish(com::DispId id) {
 std::span<const VorloRow> CVorloCtrl::Members() { return VorloMembers::Table().rows(); }
 
 com::HRESULT CVorloCtrl::SetProperty(com::DispId id, const com::Variant& value) {
-    com::Args args{value};
-    return invoke(id, com::Invoke::Put, args, nullptr);
+    return com::putProperty(*this, id, value);
 }
 
-com::Variant CVorloCtrl::GetProperty(com::DispId id) {
-    com::Args none;
-    com::Variant result;
-    invoke(id, com::Invoke::Get, none, &result);
-    return result;
-}
+com::Variant CVorloCtrl::GetProperty(com::DispId id) { return com::getProperty(*this, id); }

@@ -71,6 +71,31 @@ struct CTextDescriptorField {
 // One text of the button, the caption or a position text (`ITextDescriptor`).
 class CTextDescriptor : public com::TableDispatch<CTextDescriptor, CTextDescriptorField> {
 public:
+    // The numbers of the descriptor's properties.
+    enum Member : com::DispId {
+        COLOR_NORMAL = 1,
+        COLOR_MOUSE_OVER = 2,
+        COLOR_PRESSED = 3,
+        COLOR_SOLID_BACK = 4,
+        COLOR_BORDER = 5,
+        OFFSET_X = 6,
+        OFFSET_Y = 7,
+        SPECIAL_EFFECT = 8,
+        SPECIAL_EFFECT_FACTOR = 9,
+        ANGLE = 10,
+        TRANSPARENT_FACTOR = 11,
+        ANTIALIAS = 12,
+        SOLID_BACK = 13,
+        TEXT = 14,
+        VISIBLE = 15,
+        BORDER = 16,
+        DOUBLE_SPACE = 17,
+        SOLID_BACK_SHADOW = 18,
+        COLOR_HIGHLIGHT = 19,
+        COLOR_SHADOW = 20,
+        COLOR_HALO = 21,
+        COLOR_SOLID_BACK_SHADOW = 22,
+    };
     CTextDescriptor() = default;
     // Describes the text of the other descriptor; the owner and the count stay.
     CTextDescriptor& operator=(const CTextDescriptor& other);

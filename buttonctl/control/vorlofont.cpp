@@ -4,17 +4,7 @@
 
 namespace {
 
-// The numbers of a font object's properties, as every font object of the layer has them.
-enum : com::DispId {
-    NAME = 0,
-    SIZE = 2,
-    BOLD = 3,
-    ITALIC = 4,
-    UNDERLINE = 5,
-    STRIKETHROUGH = 6,
-    WEIGHT = 7,
-    CHARSET = 8
-};
+using enum CFontObject::Member;
 
 // The character sets as the fonts of stored buttons name them; Qt keeps none, so the default.
 constexpr std::int16_t kDefaultCharset = 1;

@@ -14,6 +14,18 @@ class CVorloCtrl;
 // property. Once the control is gone it answers E_UNEXPECTED.
 class CFontObject : public com::TableDispatch<CFontObject> {
 public:
+    // The numbers of a font object's properties, as every font object of the layer has them.
+    enum Member : com::DispId {
+        NAME = 0,
+        SIZE = 2,
+        BOLD = 3,
+        ITALIC = 4,
+        UNDERLINE = 5,
+        STRIKETHROUGH = 6,
+        WEIGHT = 7,
+        CHARSET = 8
+    };
+
     static const com::Guid& iid();
     static const com::MemberTable<CFontObject>& Table();
     bool IsLinked() const { return m_owner != nullptr; }

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,12 +63,17 @@ SpinCtrl::SpinCtrl(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFoc
 void SpinCtrl::SetBuddy(QLineEdit* edit) {
     if (buddy_) buddy_->removeEventFilter(this);
     buddy_ = edit;
-    if (buddy_) buddy_->installEventFilter(this);
+    validator_ = nullptr;
+    if (!buddy_) return;
+    buddy_->installEventFilter(this);
+    validator_ = new QIntValidator(lo_, hi_, buddy_);
+    buddy_->setValidator(validator_);
 }
 
 void SpinCtrl::SetRange(int lo, int hi) {
     lo_ = std::min(lo, hi);
     hi_ = std::max(lo, hi);
+    if (validator_) validator_->setRange(lo_, hi_);
 }
 
 void SpinCtrl::SetPos(int pos) {

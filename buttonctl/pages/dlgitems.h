@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/com/dispatch.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
-#include "platform/com/dispatch.h"
 
 #include <functional>
 #include <optional>
@@ -14,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,7 +62,8 @@ private:
 };
 
 // The up-down arrows beside an edit: they count the number in their buddy edit within their range
-// (the edit's text change follows), as the arrow keys do in the edit.
+// (the edit's text change follows), as the arrow keys do in the edit. The buddy takes only numbers
+// of the range as they are typed.
 class SpinCtrl final : public QWidget {
 public:
     explicit SpinCtrl(QWidget* parent);
@@ -81,6 +83,7 @@ protected:
 
 private:
     QLineEdit* buddy_ = nullptr;
+    QIntValidator* validator_ = nullptr;
     int lo_ = 0;
     int hi_ = 100;
 };

@@ -99,18 +99,17 @@ void CHyperlinkDlg::LoadFromControl() {
 
 void CHyperlinkDlg::OnHyperlinkChanged(const QString& text) {
     if (m_loading) return;
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_HYPERLINK, text); });
+    SetOnEveryControl(vorlo::DISPID_HYPERLINK, text);
 }
 
 void CHyperlinkDlg::OnFocusModeClicked(int mode) {
     m_focusMode = mode;
-    ForEachControl(
-        [&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_FOCUSMODE, static_cast<std::int16_t>(m_focusMode)); });
+    SetOnEveryControl(vorlo::DISPID_FOCUSMODE, static_cast<std::int16_t>(m_focusMode));
 }
 
 void CHyperlinkDlg::OnCheckClicked(int id, bool checked) {
     for (const CheckItem& check : kChecks)
-        if (check.id == id) ForEachControl([&](CVorloCtrl& c) { c.SetProperty(check.dispid, checked); });
+        if (check.id == id) SetOnEveryControl(check.dispid, checked);
 }
 
 void CHyperlinkDlg::OnHelp() { ShowPageHelp(8, 158); }

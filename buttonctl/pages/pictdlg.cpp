@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -58,16 +57,11 @@ constexpr GridPosition kGrid[] = {
     {258, 0, 2, "Left Bottom"}, {259, 1, 2, "Center Bottom"}, {260, 2, 2, "Right Bottom"},
 };
 
-// The offset edits: edit, spin, property.
-struct OffsetItem {
-    int edit, spin;
-    com::DispId dispid;
+// The offset edits.
+constexpr pages::NumberItem kOffsets[] = {
+    {267, 269, vorlo::DISPID_PICTUREXOFFSET, -99, 99},
+    {268, 270, vorlo::DISPID_PICTUREYOFFSET, -99, 99},
 };
-constexpr OffsetItem kOffsets[] = {
-    {267, 269, vorlo::DISPID_PICTUREXOFFSET},
-    {268, 270, vorlo::DISPID_PICTUREYOFFSET},
-};
-constexpr int kOffsetMin = -99, kOffsetMax = 99;
 
 int I2(const com::Variant& v) { return v.toI2().value_or(0); }
 
@@ -191,12 +185,10 @@ void CPictDlg::OnInitDialog() {
     auto* moveOnPress = b.Check(274, QStringLiteral("Move picture on press"), 209, 133, 85, 10);
     auto* keepRatio = b.Check(275, QStringLiteral("Keep aspect ratio"), 209, 145, 85, 10);
 
-    for (const OffsetItem& o : kOffsets) {
+    for (const pages::NumberItem& o : kOffsets) {
         auto* edit = pages::ItemAs<QLineEdit>(this, o.edit);
-        b.Spin(o.spin, edit, kOffsetMin, kOffsetMax);
-        edit->setValidator(new QIntValidator(kOffsetMin, kOffsetMax, edit));
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, dispid = o.dispid](const QString& text) { OnOffsetChanged(dispid, text); });
+        b.Spin(o.spin, edit, o.lo, o.hi);
+        connect(edit, &QLineEdit::textChanged, this, [this, &o](const QString& text) { OnOffsetChanged(o, text); });
     }
 
     connect(m_items, &QButtonGroup::idClicked, this, &CPictDlg::OnItemClicked);
@@ -232,7 +224,7 @@ void CPictDlg::LoadFromControl() {
     const int mode = I2(control->GetProperty(vorlo::DISPID_PICTURETRANSPMODE));
     if (QAbstractButton* radio = m_transpModes->button(mode)) radio->setChecked(true);
     ShowPosition(I2(control->GetProperty(vorlo::DISPID_PICTUREPOSITION)));
-    for (const OffsetItem& o : kOffsets)
+    for (const pages::NumberItem& o : kOffsets)
         pages::ItemAs<pages::SpinCtrl>(this, o.spin)->SetPos(I2(control->GetProperty(o.dispid)));
     pages::ItemAs<QCheckBox>(this, 274)->setChecked(
         control->GetProperty(vorlo::DISPID_MOVEPICTUREONPRESS).toBool().value_or(false));
@@ -314,10 +306,6 @@ void CPictDlg::RepaintItem(int id) {
     if (QWidget* item = pages::Item(this, id)) item->update();
 }
 
-void CPictDlg::SetOnEveryControl(com::DispId dispid, const com::Variant& value) {
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, value); });
-}
-
 void CPictDlg::OnItemClicked(int) { RefreshPreview(); }
 
 void CPictDlg::OnPositionClicked(int position) {
@@ -331,10 +319,10 @@ void CPictDlg::OnSizeToContent() {
     if (CVorloCtrl* control = GetControl()) ShowPosition(I2(control->GetProperty(vorlo::DISPID_PICTUREPOSITION)));
 }
 
-void CPictDlg::OnOffsetChanged(com::DispId dispid, const QString& text) {
+void CPictDlg::OnOffsetChanged(const pages::NumberItem& item, const QString& text) {
     if (m_filling) return;
-    if (const std::optional<int> value = pages::NumberIn(text, kOffsetMin, kOffsetMax))
-        SetOnEveryControl(dispid, static_cast<std::int16_t>(*value));
+    if (const std::optional<int> value = pages::NumberIn(text, item.lo, item.hi))
+        SetOnEveryControl(item.dispid, static_cast<std::int16_t>(*value));
 }
 
 void CPictDlg::OnTranspModeClicked(int mode) {

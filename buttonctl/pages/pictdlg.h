@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttonctl/control/vorlo_download.h"
+#include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
 #include "buttonctl/render/color.h"
@@ -88,7 +89,7 @@ private:
     void OnItemClicked(int item);
     void OnPositionClicked(int position);
     void OnSizeToContent();
-    void OnOffsetChanged(com::DispId dispid, const QString& text);
+    void OnOffsetChanged(const pages::NumberItem& item, const QString& text);
     void OnTranspModeClicked(int mode);
     void OnTranspColor();
     void OnMoveOnPress(bool checked);
@@ -99,7 +100,6 @@ private:
     // The end of a download: a failed one of an item empties it on every control.
     void OnDownloadDone(const DownloadRequest& request);
 
-    void SetOnEveryControl(com::DispId dispid, const com::Variant& value);
     void StopPreviewTimer();
     void ShowPosition(int position);
     void RepaintItem(int id);

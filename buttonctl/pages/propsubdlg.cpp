@@ -256,6 +256,10 @@ CPropSubDlg::~CPropSubDlg() = default;
 CVorloCtrl* CPropSubDlg::GetControl() const { return m_owner ? m_owner->GetControl() : nullptr; }
 CVorloCtrl* CPropSubDlg::GetFirstControl() const { return m_owner ? m_owner->GetFirstControl() : nullptr; }
 CVorloCtrl* CPropSubDlg::GetNextControl() const { return m_owner ? m_owner->GetNextControl() : nullptr; }
+void CPropSubDlg::SetOnEveryControl(com::DispId dispid, const com::Variant& value) const {
+    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, value); });
+}
+
 int CPropSubDlg::OwnerStyle() const { return m_owner ? m_owner->Style() : -1; }
 
 void CPropSubDlg::Create(QWidget* parent, int widthDu, int heightDu) {

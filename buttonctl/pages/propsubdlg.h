@@ -2,6 +2,9 @@
 
 #include "buttonctl/render/color.h"
 
+#include "platform/com/dispatch.h"
+#include "platform/com/variant.h"
+
 #include <QPushButton>
 #include <QWidget>
 
@@ -87,6 +90,8 @@ public:
     template <class F> void ForEachControl(F&& f) const {
         for (CVorloCtrl* c = GetFirstControl(); c; c = GetNextControl()) f(*c);
     }
+    // Every control takes the value of the property.
+    void SetOnEveryControl(com::DispId dispid, const com::Variant& value) const;
     // The style the owning page edits (its radio group's value).
     int OwnerStyle() const;
 

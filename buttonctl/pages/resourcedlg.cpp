@@ -91,9 +91,7 @@ QString CResourceDlg::ItemValue() const {
     return c ? c->GetProperty(kItemProperty[m_item]).toString().value_or(QString()) : QString();
 }
 
-void CResourceDlg::SetItemValue(int item, const QString& value) {
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(kItemProperty[item], value); });
-}
+void CResourceDlg::SetItemValue(int item, const QString& value) { SetOnEveryControl(kItemProperty[item], value); }
 
 void CResourceDlg::OnBrowse() {
     const bool cursor = m_item == kCursorItem;

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -129,8 +128,6 @@ void CShapeDlg::OnInitDialog() {
             // One character, one digit.
             edit->setMaxLength(1);
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), edit));
-        } else {
-            edit->setValidator(new QIntValidator(n.lo, n.hi, edit));
         }
         connect(edit, &QLineEdit::textChanged, this, [this, &n](const QString& text) { OnNumberChanged(n, text); });
     }
@@ -234,10 +231,6 @@ void CShapeDlg::LoadFromControl() {
         pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(control->GetProperty(n.dispid)));
     }
     m_filling = filling;
-}
-
-void CShapeDlg::SetOnEveryControl(com::DispId dispid, const com::Variant& value) {
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, value); });
 }
 
 void CShapeDlg::OnShapeChanged(int index) {

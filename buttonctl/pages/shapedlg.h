@@ -57,8 +57,6 @@ private:
     void EnableSurfaceItems(int surface);
     void FillEffectList(bool frame);
     void RepaintPreview();
-    // Every control takes the value of the property.
-    void SetOnEveryControl(com::DispId dispid, const com::Variant& value);
 
     bool m_filling = false;
     bool m_customShapeEnabled = false;

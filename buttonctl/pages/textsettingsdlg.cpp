@@ -1,6 +1,7 @@
 #include "buttonctl/pages/textsettingsdlg.h"
 
 #include "buttonctl/control/vorloctrl.h"
+#include "buttonctl/control/vorlofont.h"
 #include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/fontcombo.h"
 #include "buttonctl/render/color.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,19 +26,8 @@
 
 namespace {
 
-// The members of a text descriptor.
-namespace td {
-constexpr com::DispId ColorNormal = 1, ColorMouseOver = 2, ColorPressed = 3, ColorSolidBack = 4, ColorBorder = 5,
-                      OffsetX = 6, OffsetY = 7, SpecialEffect = 8, SpecialEffectFactor = 9, Angle = 10,
-                      TransparentFactor = 11, Antialias = 12, SolidBack = 13, Text = 14, Visible = 15, Border = 16,
-                      DoubleSpace = 17, SolidBackShadow = 18, ColorHighlight = 19, ColorShadow = 20, ColorHalo = 21,
-                      ColorSolidBackShadow = 22;
-} // namespace td
-
-// The members of a font object.
-namespace fo {
-constexpr com::DispId Name = 0, Size = 2, Italic = 4, Underline = 5, Strikethrough = 6, Weight = 7;
-} // namespace fo
+using TD = CTextDescriptor;
+using FO = CFontObject;
 
 // The positions in dialog order; the radio group's values are the positions.
 struct PositionItem {
@@ -52,9 +41,9 @@ constexpr PositionItem kPositions[] = {
 
 // The number edits of the page.
 constexpr pages::NumberItem kNumbers[] = {
-    {267, 269, td::OffsetX, -99, 99},          {268, 270, td::OffsetY, -99, 99},
-    {271, 272, td::SpecialEffectFactor, 1, 5}, {370, 371, td::Angle, -180, 180},
-    {372, 374, td::TransparentFactor, 0, 255}, {273, 274, vorlo::DISPID_CAPTIONWORDWRAPPERC, 10, 100},
+    {267, 269, TD::OFFSET_X, -99, 99},           {268, 270, TD::OFFSET_Y, -99, 99},
+    {271, 272, TD::SPECIAL_EFFECT_FACTOR, 1, 5}, {370, 371, TD::ANGLE, -180, 180},
+    {372, 374, TD::TRANSPARENT_FACTOR, 0, 255},  {273, 274, vorlo::DISPID_CAPTIONWORDWRAPPERC, 10, 100},
 };
 constexpr int kFactorEdit = 271;
 constexpr int kWordWrapEdit = 273;
@@ -65,8 +54,8 @@ struct CheckItem {
     com::DispId dispid;
 };
 constexpr CheckItem kChecks[] = {
-    {446, td::Visible},   {376, td::Antialias}, {1072, td::DoubleSpace},
-    {375, td::SolidBack}, {377, td::Border},    {378, td::SolidBackShadow},
+    {446, TD::VISIBLE},    {376, TD::ANTIALIAS}, {1072, TD::DOUBLE_SPACE},
+    {375, TD::SOLID_BACK}, {377, TD::BORDER},    {378, TD::SOLID_BACK_SHADOW},
 };
 
 // The colours: swatch, "..." button, the property of the descriptor (0: the button's disabled
@@ -78,16 +67,16 @@ struct ColourItem {
     bool undefinable;
 };
 constexpr std::array<ColourItem, CTextSettingsDlg::kColours> kColourItems{{
-    {205, 202, td::ColorNormal, false},
-    {403, 210, td::ColorMouseOver, true},
-    {402, 208, td::ColorPressed, true},
-    {404, 203, td::ColorSolidBack, false},
-    {405, 204, td::ColorBorder, false},
+    {205, 202, TD::COLOR_NORMAL, false},
+    {403, 210, TD::COLOR_MOUSE_OVER, true},
+    {402, 208, TD::COLOR_PRESSED, true},
+    {404, 203, TD::COLOR_SOLID_BACK, false},
+    {405, 204, TD::COLOR_BORDER, false},
     {207, 206, 0, false},
-    {408, 209, td::ColorSolidBackShadow, false},
-    {409, 211, td::ColorHighlight, true},
-    {411, 213, td::ColorShadow, true},
-    {410, 212, td::ColorHalo, false},
+    {408, 209, TD::COLOR_SOLID_BACK_SHADOW, false},
+    {409, 211, TD::COLOR_HIGHLIGHT, true},
+    {411, 213, TD::COLOR_SHADOW, true},
+    {410, 212, TD::COLOR_HALO, false},
 }};
 
 // The style buttons: item, bitmap.
@@ -98,18 +87,6 @@ constexpr std::pair<int, int> kAlignButtons[] = {{430, 261}, {431, 263}, {432, 2
 constexpr int kCaptionItems[] = {359, 273, 274, 429, 430, 431, 432};
 
 constexpr QRgb kTransparentGrey = 0xFFC0C0C0;
-
-com::Variant Get(com::Dispatch& object, com::DispId id) {
-    com::Args none;
-    com::Variant v;
-    object.invoke(id, com::Invoke::Get, none, &v);
-    return v;
-}
-
-void Put(com::Dispatch& object, com::DispId id, const com::Variant& value) {
-    com::Args args{value};
-    object.invoke(id, com::Invoke::Put, args, nullptr);
-}
 
 int I2(const com::Variant& v) { return v.toI2().value_or(0); }
 bool Bool(const com::Variant& v) { return v.toBool().value_or(false); }
@@ -190,7 +167,6 @@ void CTextSettingsDlg::OnInitDialog() {
     b.Label(0, QStringLiteral("Size:"), 202, 36, 18, 9);
     QLineEdit* size = b.Edit(406, 220, 34, 28, 12);
     b.Spin(407, size, 6, 128);
-    size->setValidator(new QIntValidator(6, 128, size));
     for (size_t i = 0; i < std::size(kStyleButtons); ++i) {
         QPushButton* button = b.Button(kStyleButtons[i].first, QString(), 250 + 11 * static_cast<int>(i), 34, 11, 12);
         button->setCheckable(true);
@@ -250,7 +226,6 @@ void CTextSettingsDlg::OnInitDialog() {
     for (const pages::NumberItem& n : kNumbers) {
         auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
         b.Spin(n.spin, edit, n.lo, n.hi);
-        edit->setValidator(new QIntValidator(n.lo, n.hi, edit));
         connect(edit, &QLineEdit::textChanged, this, [this, &n](const QString& t) { OnNumberChanged(n, t); });
     }
 
@@ -308,11 +283,12 @@ void CTextSettingsDlg::LoadFromControl() {
     const bool loaded = std::exchange(m_loaded, false);
 
     // Numbers; the factor's range follows the effect.
-    const int effect = I2(Get(*d, td::SpecialEffect));
+    const int effect = I2(com::getProperty(*d, TD::SPECIAL_EFFECT));
     pages::ItemAs<QComboBox>(this, 279)->setCurrentIndex(effect);
     ApplyEffectRange(effect);
     for (const pages::NumberItem& n : kNumbers) {
-        const com::Variant v = n.edit == kWordWrapEdit ? control->GetProperty(n.dispid) : Get(*d, n.dispid);
+        const com::Variant v =
+            n.edit == kWordWrapEdit ? control->GetProperty(n.dispid) : com::getProperty(*d, n.dispid);
         pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(v));
     }
     ShowAlignment(I2(control->GetProperty(vorlo::DISPID_TEXTCAPTIONALIGNMENT)));
@@ -321,9 +297,10 @@ void CTextSettingsDlg::LoadFromControl() {
     for (int i = 0; i < kColours; ++i) {
         const ColourItem& c = kColourItems[static_cast<size_t>(i)];
         m_colours[static_cast<size_t>(i)] =
-            ColourOf(c.dispid ? Get(*d, c.dispid) : control->GetProperty(vorlo::DISPID_FORECOLORDISABLED));
+            ColourOf(c.dispid ? com::getProperty(*d, c.dispid) : control->GetProperty(vorlo::DISPID_FORECOLORDISABLED));
     }
-    for (const CheckItem& c : kChecks) pages::ItemAs<QCheckBox>(this, c.id)->setChecked(Bool(Get(*d, c.dispid)));
+    for (const CheckItem& c : kChecks)
+        pages::ItemAs<QCheckBox>(this, c.id)->setChecked(Bool(com::getProperty(*d, c.dispid)));
     EnableBackItems();
 
     // The font of the position.
@@ -339,7 +316,7 @@ void CTextSettingsDlg::LoadFromControl() {
 
     RepaintSwatches();
     auto* text = pages::ItemAs<QTextEdit>(this, 238);
-    text->setPlainText(Get(*d, td::Text).toString().value_or(QString()));
+    text->setPlainText(com::getProperty(*d, TD::TEXT).toString().value_or(QString()));
     text->setFocus();
     text->selectAll();
     text->ensureCursorVisible();
@@ -354,8 +331,6 @@ void CTextSettingsDlg::ApplyEffectRange(int effect) {
     auto* edit = pages::ItemAs<QLineEdit>(this, kFactorEdit);
     auto* spin = pages::ItemAs<pages::SpinCtrl>(this, 272);
     spin->SetRange(1, hi);
-    if (auto* validator = qobject_cast<QIntValidator*>(const_cast<QValidator*>(edit->validator())))
-        validator->setTop(hi);
     bool ok = false;
     if (edit->text().toInt(&ok) > hi && ok) spin->SetPos(hi);
 }
@@ -388,7 +363,7 @@ void CTextSettingsDlg::RepaintSwatches() {
 
 void CTextSettingsDlg::SetOnEveryDescriptor(com::DispId dispid, const com::Variant& value) {
     ForEachControl([&](CVorloCtrl& c) {
-        if (const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(c)) Put(*d, dispid, value);
+        if (const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(c)) com::putProperty(*d, dispid, value);
         c.UpdateLayout(false);
     });
 }
@@ -396,7 +371,7 @@ void CTextSettingsDlg::SetOnEveryDescriptor(com::DispId dispid, const com::Varia
 void CTextSettingsDlg::SetOnEveryFont(com::DispId dispid, const com::Variant& value) {
     ForEachControl([&](CVorloCtrl& c) {
         if (const com::Ptr<com::Dispatch> font = com::query<com::Dispatch>(c.FontObject(m_position).get()))
-            Put(*font, dispid, value);
+            com::putProperty(*font, dispid, value);
     });
 }
 
@@ -411,12 +386,12 @@ void CTextSettingsDlg::OnPositionClicked(int position) {
 
 void CTextSettingsDlg::OnTextChanged() {
     if (!m_loaded) return;
-    SetOnEveryDescriptor(td::Text, pages::ItemAs<QTextEdit>(this, 238)->toPlainText());
+    SetOnEveryDescriptor(TD::TEXT, pages::ItemAs<QTextEdit>(this, 238)->toPlainText());
 }
 
 void CTextSettingsDlg::OnEffectChanged(int index) {
     if (!m_loaded || index < 0) return;
-    SetOnEveryDescriptor(td::SpecialEffect, static_cast<std::int16_t>(index));
+    SetOnEveryDescriptor(TD::SPECIAL_EFFECT, static_cast<std::int16_t>(index));
     ApplyEffectRange(index);
 }
 
@@ -430,7 +405,7 @@ void CTextSettingsDlg::OnNumberChanged(const pages::NumberItem& item, const QStr
     if (!value) return;
     const auto number = static_cast<std::int16_t>(*value);
     if (item.edit == kWordWrapEdit) {
-        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(item.dispid, number); });
+        SetOnEveryControl(item.dispid, number);
         return;
     }
     SetOnEveryDescriptor(item.dispid, number);
@@ -450,29 +425,27 @@ void CTextSettingsDlg::OnAlignmentClicked(int alignment) {
     m_loaded = false;
     ShowAlignment(alignment);
     m_loaded = true;
-    ForEachControl([&](CVorloCtrl& c) {
-        c.SetProperty(vorlo::DISPID_TEXTCAPTIONALIGNMENT, static_cast<std::int16_t>(alignment));
-    });
+    SetOnEveryControl(vorlo::DISPID_TEXTCAPTIONALIGNMENT, static_cast<std::int16_t>(alignment));
 }
 
 void CTextSettingsDlg::OnFontChanged(int index) {
     if (!m_loaded || index < 0) return;
-    SetOnEveryFont(fo::Name, m_fontList->itemText(index));
+    SetOnEveryFont(FO::NAME, m_fontList->itemText(index));
 }
 
 void CTextSettingsDlg::OnSizeChanged(const QString& text) {
     if (!m_loaded) return;
     if (const std::optional<int> points = pages::NumberIn(text, 6, 128))
-        SetOnEveryFont(fo::Size, static_cast<double>(*points));
+        SetOnEveryFont(FO::SIZE, static_cast<double>(*points));
 }
 
 void CTextSettingsDlg::OnStyleClicked(int id, bool checked) {
     if (!m_loaded) return;
     switch (id) {
-    case 398: SetOnEveryFont(fo::Weight, std::int32_t(checked ? 700 : 400)); break;
-    case 399: SetOnEveryFont(fo::Italic, checked); break;
-    case 400: SetOnEveryFont(fo::Underline, checked); break;
-    case 401: SetOnEveryFont(fo::Strikethrough, checked); break;
+    case 398: SetOnEveryFont(FO::WEIGHT, std::int32_t(checked ? 700 : 400)); break;
+    case 399: SetOnEveryFont(FO::ITALIC, checked); break;
+    case 400: SetOnEveryFont(FO::UNDERLINE, checked); break;
+    case 401: SetOnEveryFont(FO::STRIKETHROUGH, checked); break;
     default: break;
     }
 }
@@ -491,7 +464,7 @@ void CTextSettingsDlg::EditColor(int colour, bool undefine) {
     if (QWidget* swatch = pages::Item(this, item.swatch)) swatch->update();
     if (item.dispid == 0) {
         const COLORREF value = stored;
-        ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(value)); });
+        SetOnEveryControl(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(value));
         return;
     }
     SetOnEveryDescriptor(item.dispid, std::uint32_t(stored));

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -38,7 +37,6 @@ void CTextureDlg::OnInitDialog() {
     auto* mix = b.Edit(341, 8, 76, 36, 12);
     b.Spin(342, light, 0, 100);
     b.Spin(343, mix, 0, 100);
-    for (QLineEdit* edit : {light, mix}) edit->setValidator(new QIntValidator(0, 100, edit));
 
     b.Group(0, QStringLiteral("Mix with Color:"), 8, 96, 120, 58);
     b.Place(265, new CColorSwatch([this] { return m_mixColor; }, {4, 6, 7}, this), 14, 110, 54, 36);
@@ -103,7 +101,7 @@ void CTextureDlg::RefreshPreview() {
 
 void CTextureDlg::OnModeChanged(int index) {
     if (m_filling || index < 0) return;
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTUREMODE, static_cast<std::int16_t>(index)); });
+    SetOnEveryControl(vorlo::DISPID_TEXTUREMODE, static_cast<std::int16_t>(index));
 }
 
 void CTextureDlg::OnPercentChanged(com::DispId dispid, const QString& text) {
@@ -111,7 +109,7 @@ void CTextureDlg::OnPercentChanged(com::DispId dispid, const QString& text) {
     // Only a whole percentage is taken; anything else is refused before it reaches a control.
     const std::optional<int> value = pages::NumberIn(text, 0, 100);
     if (!value) return;
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, static_cast<std::int16_t>(*value)); });
+    SetOnEveryControl(dispid, static_cast<std::int16_t>(*value));
 }
 
 void CTextureDlg::OnChangeColor() {
@@ -129,11 +127,7 @@ void CTextureDlg::OnUndefineColor() {
 void CTextureDlg::ApplyMixColor() {
     if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
     const auto value = static_cast<std::int32_t>(m_mixColor);
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTURECOLORMIX, value); });
-}
-
-void CTextureDlg::SetTextureOnEveryControl(const QString& name) {
-    ForEachControl([&](CVorloCtrl& c) { c.SetProperty(vorlo::DISPID_TEXTURE, name); });
+    SetOnEveryControl(vorlo::DISPID_TEXTURECOLORMIX, value);
 }
 
 void CTextureDlg::OnBrowse() {
@@ -162,18 +156,18 @@ void CTextureDlg::OnInternet() {
         AskInternetAddress(control->GetProperty(vorlo::DISPID_TEXTURE).toString().value_or(QString()), this);
     if (!address) return;
     m_downloads.Watch(control);
-    SetTextureOnEveryControl(*address);
+    SetOnEveryControl(vorlo::DISPID_TEXTURE, *address);
     RefreshPreview();
 }
 
 void CTextureDlg::OnClear() {
-    SetTextureOnEveryControl(QString());
+    SetOnEveryControl(vorlo::DISPID_TEXTURE, QString());
     RefreshPreview();
 }
 
 void CTextureDlg::OnDownloadDone(const DownloadRequest& request) {
     if (request.kind != DownloadKind::Picture || request.slot != kTextureSlot) return;
-    if (!request.success) SetTextureOnEveryControl(QString());
+    if (!request.success) SetOnEveryControl(vorlo::DISPID_TEXTURE, QString());
     RefreshPreview();
 }
 

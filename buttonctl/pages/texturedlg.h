@@ -35,7 +35,6 @@ private:
     void OnInternet();
     void OnClear();
     void ApplyMixColor();
-    void SetTextureOnEveryControl(const QString& name);
 
     bool m_filling = false;
     COLORREF m_mixColor = kNoColor;

@@ -32,6 +32,19 @@ public:
     virtual HRESULT idOfName(const QString& name, DispId* id) = 0;
 };
 
+// A property of an object by member number: the read gives an empty variant when the object does
+// not answer it; the write answers what the object answers.
+inline Variant getProperty(Dispatch& object, DispId id) {
+    Args none;
+    Variant value;
+    object.invoke(id, Invoke::Get, none, &value);
+    return value;
+}
+inline HRESULT putProperty(Dispatch& object, DispId id, const Variant& value) {
+    Args args{value};
+    return object.invoke(id, Invoke::Put, args, nullptr);
+}
+
 // The declared type of a member's value or of one argument, as the type information lists it.
 enum class VType { Void, Bool, I2, I4, Color, String, Font, Object, Handle, Variant, Enum };
 
