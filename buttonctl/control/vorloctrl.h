@@ -312,8 +312,6 @@ public:
     void OnGroupUncheck();
     // Sets the check state once the events of the moment are done.
     void PostSetCheck(bool checked);
-    // `OptionGroupDelimiter` as the window's group border.
-    void ApplyGroupStyle();
     // The pushed state (BM_SETSTATE): every change of the state shared by the process plays the
     // down or the up sound.
     void OnSetState(bool pushed);

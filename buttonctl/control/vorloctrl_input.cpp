@@ -251,10 +251,6 @@ void CVorloCtrl::OnGroupUncheck() {
     RedrawButton(false);
 }
 
-void CVorloCtrl::ApplyGroupStyle() {
-    if (m_window) m_window->SetGroupStart(m_optionGroupDelimiter);
-}
-
 // --- focus ---
 
 void CVorloCtrl::OnFocusRequest(com::Handle window) {

@@ -119,7 +119,6 @@ bool CVorloCtrl::PutPictureVisible(bool v) {
 bool CVorloCtrl::PutOptionGroupDelimiter(bool v) {
     if (m_style != 2 && m_style != 6) return false;
     m_optionGroupDelimiter = v;
-    ApplyGroupStyle();
     return true;
 }
 

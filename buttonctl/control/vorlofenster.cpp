@@ -72,7 +72,7 @@ VorloFenster::~VorloFenster() { windows().remove(m_handle); }
 VorloFenster* VorloFenster::FromHandle(com::Handle handle) { return windows().find(handle); }
 
 VorloFenster::VorloFenster(CVorloCtrl& ctrl, QWidget* parent)
-    : QWidget(parent), m_ctrl(ctrl), m_groupStart(ctrl.GetOptionGroupDelimiter()), m_handle(windows().add(this)) {
+    : QWidget(parent), m_ctrl(ctrl), m_handle(windows().add(this)) {
     // The face covers the whole window; what lies outside the shape is painted by the control.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -91,6 +91,8 @@ VorloFenster::VorloFenster(CVorloCtrl& ctrl, QWidget* parent)
     });
     SetAccelerator(ctrl.AcceleratorKey());
 }
+
+bool VorloFenster::GroupStart() const { return m_ctrl.GetOptionGroupDelimiter(); }
 
 std::vector<VorloFenster*> VorloFenster::GroupMembers() const {
     std::vector<VorloFenster*> members;

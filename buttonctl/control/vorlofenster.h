@@ -31,9 +31,9 @@ public:
     QTimer& AnimationTimer(int slot) { return *m_timers[static_cast<size_t>(slot)]; }
     QTimer& HoverTimer() { return *m_hoverTimer; }
 
-    // A window with the group flag starts a group of radio buttons among its siblings.
-    void SetGroupStart(bool on) { m_groupStart = on; }
-    bool GroupStart() const { return m_groupStart; }
+    // A window whose control has the group flag (OptionGroupDelimiter) starts a group of radio
+    // buttons among its siblings.
+    bool GroupStart() const;
     // The other control windows of this window's group: its siblings from the nearest one before
     // it (or itself) that starts a group up to the next one that does, round the parent's children.
     // Without any group start all siblings are one group.
@@ -62,6 +62,5 @@ private:
     std::array<QTimer*, 3> m_timers{};
     QTimer* m_hoverTimer = nullptr;
     std::vector<QShortcut*> m_accelerators;
-    bool m_groupStart = false;
     com::Handle m_handle;
 };

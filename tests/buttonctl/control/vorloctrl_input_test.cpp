@@ -189,6 +189,13 @@ TEST_F(VorloInput, ARadioButtonUnchecksOnlyTheOthersOfItsGroup) {
     radios[0]->SetProperty(vorlo::DISPID_VALUE, 1);
     settle();
     EXPECT_EQ(checked(), "xx.x...");
+    // A group flag that comes with loaded properties is the window's group border at once: C now
+    // starts a group of its own, so checking C leaves B alone.
+    QByteArray stream;
+    ASSERT_EQ(radios[1]->saveStream(stream), com::S_OK);
+    ASSERT_EQ(radios[2]->loadStream(stream), com::S_OK);
+    clickOn(2);
+    EXPECT_EQ(checked(), "xxxx...");
     for (const auto& r : radios) {
         r->destroyWindow();
         r->setClientSite(nullptr);
