@@ -25,8 +25,14 @@ MediaAddress MediaAddressOf(const QString& name) {
     return MediaAddress::None;
 }
 
+QString MediaExtension(const QString& name) { return name.right(3).toLower(); }
+
+bool IsBuiltInMediaName(const QString& name) {
+    return name.startsWith(QLatin1String("INT_CB_")) || name.startsWith(QLatin1String("INT_RB_"));
+}
+
 int DownloadFormatOf(DownloadKind kind, const QString& address) {
-    const QString ext = address.right(3).toLower();
+    const QString ext = MediaExtension(address);
     struct Entry {
         const char* ext;
         int format;
@@ -69,7 +75,6 @@ void CNetDownloadFile::Start(QNetworkAccessManager& net, const DownloadRequest& 
     m_request.data.clear();
     m_request.success = true;
     m_arrival = std::move(arrival);
-    m_busy = true;
     const std::uint64_t generation = m_generation;
     const QString target = DownloadAddress(request.address, request.user, request.password);
     if (!isHttp(target)) {
@@ -110,7 +115,6 @@ void CNetDownloadFile::Cancel() {
     ++m_generation;
     DropReply();
     m_request.data.clear();
-    m_busy = false;
 }
 
 void CNetDownloadFile::Fail() {

@@ -56,6 +56,10 @@ struct DownloadRequest {
 // that is fetched), ftp, or none at all (a file, a built-in name, the marker of a medium from memory).
 enum class MediaAddress : std::uint8_t { None, Http, Https, Ftp };
 MediaAddress MediaAddressOf(const QString& name);
+// The kind of a media name by its last three characters, lower case ("bmp", "wav", ...).
+QString MediaExtension(const QString& name);
+// The built-in pictures of the standard check box and radio button ("INT_CB_...", "INT_RB_...").
+bool IsBuiltInMediaName(const QString& name);
 
 // The format a kind takes from an address, by its last three characters in any case: pictures
 // "bmp", "png", "gif", "jpg", "amz"; animations "avi", "gif", "amz"; sounds "wav", "amz".
@@ -92,13 +96,12 @@ public:
     // (ftp, secure http, anything else) fails on a later turn of the event loop, as a failed
     // connection would.
     void Start(QNetworkAccessManager& net, const DownloadRequest& request, Arrival arrival);
-    // Drops the bytes, the busy mark and the connection.
+    // Drops the bytes and the connection.
     void Cancel();
-    bool Busy() const { return m_busy; }
 
 private:
     void Fail();
-    // Hands the request over; the slot stays busy until it is cancelled.
+    // Hands the request over.
     void Deliver();
     void DropReply();
 
@@ -109,7 +112,6 @@ private:
     // finds another generation and does nothing.
     QObject m_receiver;
     std::uint64_t m_generation = 0;
-    bool m_busy = false;
 };
 
 // The download slots of a control: six for pictures (animations use the first three) and four

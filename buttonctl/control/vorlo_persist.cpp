@@ -90,14 +90,12 @@ constexpr int kPicture = 15, kPictureCustom = 18, kSoundDown = 21, kCursor = 25,
 
 const QString& str(const PropertySet& s, int item) { return s.strings[static_cast<size_t>(item)]; }
 
-QString ext(const QString& name) { return name.right(3).toLower(); }
-
 // The picture blob of slot (normal, mouse over, pressed in exchange order; still-picture slots 0, 2,
 // 1) by the name's extension and the version.
 BlobRef pictureBlob(int order, const QString& name, std::uint32_t version) {
     static constexpr int slots[3] = {0, 2, 1};
     static constexpr const char* suffix[3] = {"", "MouseOver", "Pressed"};
-    const QString e = ext(name);
+    const QString e = MediaExtension(name);
     bool still = false, withPath = false;
     if (version <= 0x50000) {
         // The old sets keep the pressed picture as a still picture whatever it is.
@@ -183,7 +181,7 @@ void exchangeSet(Exchange& io, PropertySet& s) {
     pictureBlobs(io, s);
     if (texture)
         io.Blob({QStringLiteral("dibTexture"), Target::Texture, 0,
-                 ext(str(s, kTexture)) == QLatin1String("jpg") && v >= 0x70005},
+                 MediaExtension(str(s, kTexture)) == QLatin1String("jpg") && v >= 0x70005},
                 s);
     items(io, s, 82, 83);
     if (IsStorableMediaName(str(s, kPictureDisabled)))

@@ -519,6 +519,19 @@ protected:
 private:
     // Slots of the still pictures and animations: normal, pressed, mouse over, disabled.
     enum PictureSlot { SLOT_NORMAL = 0, SLOT_PRESSED = 1, SLOT_MOUSEOVER = 2, SLOT_DISABLED = 3 };
+    // The picture indexes of the methods and the downloads: normal, pressed, mouse over, custom
+    // shape, texture, disabled.
+    enum PictureIndex {
+        PICTURE_NORMAL,
+        PICTURE_PRESSED,
+        PICTURE_MOUSEOVER,
+        PICTURE_CUSTOM,
+        PICTURE_TEXTURE,
+        PICTURE_DISABLED
+    };
+    // Stores a picture in the slot of a picture index, its name left to the caller; the custom
+    // shape and the texture bring the layout in line. False for an index outside.
+    bool StorePicture(int index, const CDIB& picture);
 
     // --- downloads ---
     bool StartDownload(DownloadKind kind, std::int16_t index, const QString& address, const QString& user,
@@ -591,6 +604,8 @@ private:
     static int StillSlotOf(int index);
     QString& PictureName(int slot);
     QString* SoundName(com::DispId dispid, int* slot);
+    // The name of sound slot 0..3 (down, up, mouse over, mouse out).
+    QString& SoundNameAt(int slot);
     // What follows the store of a property whose row names it: the medium of a name loaded, the
     // renderer's levels and the window's size brought in line.
     void OnPictureChanged(com::DispId dispid);

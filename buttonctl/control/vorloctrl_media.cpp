@@ -2,6 +2,7 @@
 // the cursor, loaded by name, and the built-in pictures of the standard check box and radio button.
 #include "buttonctl/control/vorloctrl.h"
 
+#include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorlofenster.h"
 
 #include "platform/forms/msgbox.h"
@@ -16,21 +17,13 @@ bool isWebAddress(const QString& name) {
     return a == MediaAddress::Http || a == MediaAddress::Https;
 }
 
-QString extensionOf(const QString& name) { return name.right(3).toLower(); }
-
-bool isInternal(const QString& name) {
-    return name.startsWith(QLatin1String("INT_CB_")) || name.startsWith(QLatin1String("INT_RB_"));
-}
-
 QString bitmap(int id) { return QStringLiteral(":/vorlo/%1.bmp").arg(id); }
 
 void message(const QString& text) { forms::MsgBox(text, forms::vbOKOnly); }
-void errorOpening(const QString& name) { message(QStringLiteral("Error opening file %1").arg(name)); }
-void invalidExtension(const QString& ext) { message(QStringLiteral("The file %1 has an invalid extension.").arg(ext)); }
-void invalidPicture() { message(QStringLiteral("Invalid picture file")); }
-void invalidTexture() {
-    message(QStringLiteral("Invalid extension for texture file (only BMP, JPG and PNG allowed)."));
-}
+void errorOpening(const QString& name) { message(VorloString(vorlo::IDS_ERROR_OPENING).arg(name)); }
+void invalidExtension(const QString& ext) { message(VorloString(vorlo::IDS_INVALID_EXTENSION).arg(ext)); }
+void invalidPicture() { message(VorloString(vorlo::IDS_INVALID_PICTURE)); }
+void invalidTexture() { message(VorloString(vorlo::IDS_INVALID_TEXTURE)); }
 
 } // namespace
 
@@ -53,14 +46,24 @@ QString& CVorloCtrl::PictureName(int slot) {
     }
 }
 
+QString& CVorloCtrl::SoundNameAt(int slot) {
+    switch (slot) {
+    case 1: return m_soundUpName;
+    case 2: return m_soundMouseOverName;
+    case 3: return m_soundMouseOutName;
+    default: return m_soundDownName;
+    }
+}
+
 QString* CVorloCtrl::SoundName(com::DispId dispid, int* slot) {
     switch (dispid) {
-    case vorlo::DISPID_SOUNDDOWN: *slot = 0; return &m_soundDownName;
-    case vorlo::DISPID_SOUNDUP: *slot = 1; return &m_soundUpName;
-    case vorlo::DISPID_SOUNDMOUSEOVER: *slot = 2; return &m_soundMouseOverName;
-    case vorlo::DISPID_SOUNDMOUSEOUT: *slot = 3; return &m_soundMouseOutName;
+    case vorlo::DISPID_SOUNDDOWN: *slot = 0; break;
+    case vorlo::DISPID_SOUNDUP: *slot = 1; break;
+    case vorlo::DISPID_SOUNDMOUSEOVER: *slot = 2; break;
+    case vorlo::DISPID_SOUNDMOUSEOUT: *slot = 3; break;
     default: return nullptr;
     }
+    return &SoundNameAt(*slot);
 }
 
 // --- pictures ---
@@ -70,7 +73,7 @@ bool CVorloCtrl::LoadPictureFile(const QString& name, com::DispId dispid) {
     const int slot = PictureSlotOf(dispid);
     if (!texture && slot < 0) return false;
     CDIB& still = texture ? m_textureImage : m_pictures[static_cast<size_t>(slot)];
-    const QString ext = extensionOf(name);
+    const QString ext = MediaExtension(name);
     if (isWebAddress(name)) {
         if (userMode() || m_enableInternetLoadAtDT) {
             // The slot keeps the address; its picture comes with the download.
@@ -144,7 +147,7 @@ void CVorloCtrl::OnPictureChanged(com::DispId dispid) {
         if (slot == SLOT_NORMAL && m_animState == 1) StopAnimations();
     }
     const bool internalSlot = slot != SLOT_MOUSEOVER;
-    if (name.isEmpty() || (internalSlot && isInternal(name))) {
+    if (name.isEmpty() || (internalSlot && IsBuiltInMediaName(name))) {
         if (internalSlot && (m_style == 5 || m_style == 6)) {
             name.clear();
             LoadInternalPicture();
@@ -198,7 +201,7 @@ void CVorloCtrl::LoadInternalPicture() {
     };
     for (const Builtin& b : builtins) {
         QString& name = PictureName(b.slot);
-        if (!name.isEmpty() && !isInternal(name)) continue;
+        if (!name.isEmpty() && !IsBuiltInMediaName(name)) continue;
         name = QLatin1String(checkBox ? b.checkBoxName : b.radioName);
         m_pictures[static_cast<size_t>(b.slot)].LoadFromResource(bitmap(checkBox ? b.checkBoxBitmap : b.radioBitmap));
     }
@@ -207,7 +210,7 @@ void CVorloCtrl::LoadInternalPicture() {
 void CVorloCtrl::ClearInternalPictures() {
     for (int slot : {SLOT_NORMAL, SLOT_PRESSED, SLOT_DISABLED}) {
         QString& name = PictureName(slot);
-        if (!isInternal(name)) continue;
+        if (!IsBuiltInMediaName(name)) continue;
         name.clear();
         m_pictures[static_cast<size_t>(slot)].Free();
     }
@@ -239,7 +242,7 @@ bool CVorloCtrl::LoadCustomShapePicture(const QString& name) {
         if (m_renderer.Params().Shape == SHAPE_CUSTOM) SizeToCustomShape();
         return true;
     }
-    const QString ext = extensionOf(name);
+    const QString ext = MediaExtension(name);
     CDIB image;
     bool ok = false;
     if (ext == QLatin1String("bmp"))
@@ -318,7 +321,7 @@ bool CVorloCtrl::LoadSoundFile(const QString& name, com::DispId dispid) {
         // The sound comes with the download.
         return SetSoundFromNet(static_cast<std::int16_t>(slot), name, QString(), QString()) != 0;
     }
-    const QString ext = extensionOf(name);
+    const QString ext = MediaExtension(name);
     if (ext != QLatin1String("wav")) {
         invalidExtension(ext);
         return false;

@@ -14,6 +14,7 @@
 #include "platform/media/sound.h"
 
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -25,25 +26,14 @@ std::int16_t effectIn(std::int16_t v) { return v < 0 || v > 7 ? 0 : v; }
 std::int16_t factorIn(std::int16_t v) { return v < 0 || v > 5 ? 1 : v; }
 std::int16_t angleIn(std::int16_t v) { return v < 0 || v > 4 ? 0 : v; }
 
-// The picture slots of the methods: normal, pressed, mouse over, custom shape, texture, disabled.
-enum { PICTURE_NORMAL, PICTURE_PRESSED, PICTURE_MOUSEOVER, PICTURE_CUSTOM, PICTURE_TEXTURE, PICTURE_DISABLED };
-
 constexpr int kTextRecord = 24;
 constexpr int kSurfaceRecord = 8;
 
-// Little-endian numbers of a record, byte by byte; the callers checked the record's size.
-std::uint32_t bytesAt(const QByteArray& b, int at, int count) {
-    std::uint32_t v = 0;
-    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b.at(at + i));
-    return v;
-}
-std::int32_t i4(const QByteArray& b, int at) { return static_cast<std::int32_t>(bytesAt(b, at, 4)); }
-std::int16_t i2(const QByteArray& b, int at) { return static_cast<std::int16_t>(bytesAt(b, at, 2)); }
-void putBytes(QByteArray& b, int at, std::uint32_t v, int count) {
-    for (int i = 0; i < count; ++i, v >>= 8) b[at + i] = static_cast<char>(v & 0xFF);
-}
-void putI4(QByteArray& b, int at, std::int32_t v) { putBytes(b, at, static_cast<std::uint32_t>(v), 4); }
-void putI2(QByteArray& b, int at, std::int16_t v) { putBytes(b, at, static_cast<std::uint16_t>(v), 2); }
+// Little-endian numbers of a record; the callers checked the record's size.
+std::int32_t i4(const QByteArray& b, int at) { return qFromLittleEndian<std::int32_t>(b.constData() + at); }
+std::int16_t i2(const QByteArray& b, int at) { return qFromLittleEndian<std::int16_t>(b.constData() + at); }
+void putI4(QByteArray& b, int at, std::int32_t v) { qToLittleEndian(v, b.data() + at); }
+void putI2(QByteArray& b, int at, std::int16_t v) { qToLittleEndian(v, b.data() + at); }
 
 // Process-wide settings of the property pages.
 struct SharedSettings {
@@ -234,17 +224,14 @@ void CVorloCtrl::SetNSContainerColor(std::uint32_t colour) {
 
 int CVorloCtrl::StillSlotOf(int index) { return index == PICTURE_DISABLED ? int(SLOT_DISABLED) : index; }
 
-bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
-    CancelDownload(DownloadKind::Picture, index);
+bool CVorloCtrl::StorePicture(int index, const CDIB& picture) {
     switch (index) {
     case PICTURE_CUSTOM:
         SetCustomShape(picture);
-        m_pictureCustomName = QStringLiteral("Bmp");
-        UpdateLayout(true);
+        UpdateLayout(m_renderer.Params().Shape == SHAPE_CUSTOM);
         return true;
     case PICTURE_TEXTURE:
         m_textureImage = picture;
-        m_textureName = QStringLiteral("Bmp");
         UpdateLayout(false);
         return true;
     case PICTURE_NORMAL:
@@ -257,11 +244,22 @@ bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
             m_anims[static_cast<size_t>(slot)].Free();
             if (slot == SLOT_NORMAL && m_animState == 1) StopAnimations();
         }
-        OnAppearanceChanged();
         return true;
     }
     default: return false;
     }
+}
+
+bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
+    CancelDownload(DownloadKind::Picture, index);
+    if (!StorePicture(index, picture)) return false;
+    if (index == PICTURE_CUSTOM)
+        m_pictureCustomName = QStringLiteral("Bmp");
+    else if (index == PICTURE_TEXTURE)
+        m_textureName = QStringLiteral("Bmp");
+    else
+        OnAppearanceChanged();
+    return true;
 }
 
 std::int32_t CVorloCtrl::SetPictureFromHandle(std::int16_t index, com::Handle bitmap) {
@@ -312,10 +310,7 @@ std::int32_t CVorloCtrl::SetSoundFromMemory(std::int16_t index, const QByteArray
     if (!bytes || index < 0 || index > 3 || !media::isWave(*bytes)) return 0;
     CancelDownload(DownloadKind::Sound, index);
     m_sounds[static_cast<size_t>(index)].SetData(*bytes);
-    static constexpr com::DispId names[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP,
-                                            vorlo::DISPID_SOUNDMOUSEOVER, vorlo::DISPID_SOUNDMOUSEOUT};
-    int slot = 0;
-    *SoundName(names[index], &slot) = QStringLiteral("Wav");
+    SoundNameAt(index) = QStringLiteral("Wav");
     return 1;
 }
 

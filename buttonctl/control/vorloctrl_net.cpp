@@ -12,9 +12,6 @@
 
 namespace {
 
-// The picture slots of the methods.
-enum { PICTURE_NORMAL, PICTURE_PRESSED, PICTURE_MOUSEOVER, PICTURE_CUSTOM, PICTURE_TEXTURE, PICTURE_DISABLED };
-
 // A packed block becomes the bytes it holds, in the format its header names; false when the
 // header or the stream is damaged. Other blocks stay as they are.
 bool unpack(DownloadRequest& request) {
@@ -99,28 +96,14 @@ void CVorloCtrl::OnNetPictureArrived(DownloadRequest& request) {
         request.success = false;
         return OnNetDownloadDone(request);
     }
-    switch (request.slot) {
-    case PICTURE_CUSTOM:
+    // The slot keeps the address its picture came from.
+    if (request.slot == PICTURE_CUSTOM)
         m_pictureCustomName = request.address;
-        SetCustomShape(picture);
-        if (m_renderer.Params().Shape == SHAPE_CUSTOM) UpdateLayout(true);
-        break;
-    case PICTURE_TEXTURE:
-        m_textureImage = picture;
+    else if (request.slot == PICTURE_TEXTURE)
         m_textureName = request.address;
-        UpdateLayout(false);
-        break;
-    default: {
-        const int slot = StillSlotOf(request.slot);
-        m_pictures[static_cast<size_t>(slot)] = picture;
-        if (slot != SLOT_DISABLED) {
-            m_anims[static_cast<size_t>(slot)].Free();
-            if (slot == SLOT_NORMAL && m_animState == 1) StopAnimations();
-        }
-        PictureName(slot) = request.address;
-        break;
-    }
-    }
+    else
+        PictureName(StillSlotOf(request.slot)) = request.address;
+    StorePicture(request.slot, picture);
     OnNetDownloadDone(request);
     OnAppearanceChanged();
     setModifiedFlag();
@@ -161,16 +144,13 @@ void CVorloCtrl::OnNetAnimArrived(DownloadRequest& request) {
 }
 
 void CVorloCtrl::OnNetSoundArrived(DownloadRequest& request) {
-    static constexpr com::DispId names[] = {vorlo::DISPID_SOUNDDOWN, vorlo::DISPID_SOUNDUP,
-                                            vorlo::DISPID_SOUNDMOUSEOVER, vorlo::DISPID_SOUNDMOUSEOUT};
     if (!request.success || !unpack(request) || request.format != FORMAT_WAV || request.slot < 0 || request.slot > 3 ||
         !media::isWave(request.data)) {
         request.success = false;
         return OnNetDownloadDone(request);
     }
     m_sounds[static_cast<size_t>(request.slot)].SetData(request.data);
-    int slot = 0;
-    *SoundName(names[request.slot], &slot) = request.address;
+    SoundNameAt(request.slot) = request.address;
     OnNetDownloadDone(request);
     OnAppearanceChanged();
     setModifiedFlag();

@@ -3,6 +3,7 @@
 // value.
 #include "buttonctl/control/vorloctrl.h"
 
+#include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorlofenster.h"
 
 #include "platform/com/olecolor.h"
@@ -51,7 +52,7 @@ bool CVorloCtrl::Translate(std::uint32_t oleColour, COLORREF& out) {
 }
 
 void CVorloCtrl::OutOfBounds() const {
-    if (!userMode()) forms::MsgBox(QStringLiteral("Property value out of bounds: it will be reset to default."));
+    if (!userMode()) forms::MsgBox(VorloString(vorlo::IDS_OUT_OF_BOUNDS));
 }
 
 // --- the face ---

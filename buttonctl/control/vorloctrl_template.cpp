@@ -44,7 +44,7 @@ void io(CArchive& ar, QString& s) { ar.IsStoring() ? WriteArchiveString(ar, s) :
 // Names that stand for media handed over in memory or built in: they name no file.
 bool isPlaceholder(const QString& name) {
     return name == QLatin1String("Bmp") || name == QLatin1String("Avi") || name == QLatin1String("Wav") ||
-           name.startsWith(QLatin1String("INT_CB_")) || name.startsWith(QLatin1String("INT_RB_"));
+           IsBuiltInMediaName(name);
 }
 
 template <class... T> std::tuple<std::decay_t<T>...> valuesOf(const std::tuple<T&...>&);

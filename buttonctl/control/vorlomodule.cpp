@@ -3,6 +3,7 @@
 #include "buttonctl/control/vorlo_ids.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/render/btnmorpho.h"
+#include "platform/forms/installed.h"
 #include "platform/shell/help.h"
 #include "platform/shell/opendocument.h"
 
@@ -16,7 +17,6 @@ namespace {
 std::atomic<int> gdiUsers{0};
 std::atomic<bool> gdiStarted{false};
 std::atomic<int> serverLocks{0};
-CAboutBoxHook* aboutBox = nullptr;
 
 } // namespace
 
@@ -103,6 +103,6 @@ void CVorloModule::ShowHelp(QWidget*, unsigned context) { shell::showHelp(HelpPa
 
 bool CVorloModule::OpenDocument(QWidget*, const QString& path) { return shell::openDocument(path); }
 
-void CVorloModule::SetAboutBox(CAboutBoxHook* hook) { aboutBox = hook; }
+void CVorloModule::SetAboutBox(CAboutBoxHook* hook) { forms::Installed<CAboutBoxHook>::set(hook); }
 
-CAboutBoxHook* CVorloModule::AboutBox() { return aboutBox; }
+CAboutBoxHook* CVorloModule::AboutBox() { return forms::Installed<CAboutBoxHook>::get(); }

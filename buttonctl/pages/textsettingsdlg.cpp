@@ -269,8 +269,8 @@ com::Ptr<CTextDescriptor> CTextSettingsDlg::GetDescriptorCopy(CVorloCtrl& contro
     const com::Ptr<com::Unknown> object = control.SubObject(6 + m_position);
     const auto* own = dynamic_cast<CTextDescriptor*>(object.get());
     if (!own || !own->IsLinked()) return {};
+    // Linked to the control and its text, the copy's sets change the control.
     auto copy = com::make<CTextDescriptor>();
-    *copy = *own;
     copy->SetOwner(&control, own->Text());
     return copy;
 }

@@ -292,7 +292,6 @@ public:
         return T::Table().invoke(self, id, kind, args, result);
     }
     HRESULT idOfName(const QString& name, DispId* id) override { return T::Table().idOfName(name, id); }
-    std::span<const MemberInfo> memberInfo() const { return T::Table().info(); }
 };
 
 } // namespace com

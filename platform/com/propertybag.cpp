@@ -55,6 +55,12 @@ std::optional<QString> unescaped(QByteArrayView text) {
     return s;
 }
 
+// A name of a bag is written as it is: it holds no '=', no backslash and no line break.
+bool isName(QStringView name) {
+    return !name.isEmpty() && !name.contains(u'=') && !name.contains(u'\\') && !name.contains(u'\n') &&
+           !name.contains(u'\r');
+}
+
 template <class T> std::optional<T> number(QByteArrayView text) {
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
@@ -110,9 +116,8 @@ bool PropertyBag::write(const QString& name, const Variant& value) {
     case Variant::Type::Bytes: break;
     default: return false;
     }
-    if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.contains(QLatin1Char('\n')) ||
-        name.contains(QLatin1Char('\r')))
-        return false;
+    // A name the reader would refuse is never written.
+    if (!isName(name)) return false;
     for (auto& [key, stored] : values_)
         if (key == name) {
             stored = value;
@@ -162,13 +167,13 @@ std::optional<PropertyBag> PropertyBag::fromBytes(QByteArrayView bytes) {
         if (eq <= 0) return std::nullopt;
         const qsizetype colon = line.indexOf(':', eq + 1);
         if (colon < 0) return std::nullopt;
-        const auto name = unescaped(line.first(eq));
-        // Names are written as they are; one with a backslash or a line break is no name of a bag.
-        if (line.first(eq).contains('\\')) return std::nullopt;
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString name = decode(line.first(eq));
         Variant value;
-        if (!name || !parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1), value) || bag.read(*name))
+        if (decode.hasError() || !isName(name) ||
+            !parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1), value) || bag.read(name))
             return std::nullopt;
-        bag.values_.emplace_back(*name, value);
+        bag.values_.emplace_back(name, value);
     }
     return bag;
 }
