@@ -38,6 +38,17 @@ void EnableItem(const QWidget* dialog, int id, bool enable) {
     if (QWidget* w = Item(dialog, id)) w->setEnabled(enable);
 }
 
+void CheckInGroup(QButtonGroup* group, int id) {
+    if (QAbstractButton* button = group->button(id)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+        // An exclusive group keeps one button checked unless it lets go for a moment.
+        group->setExclusive(false);
+        checked->setChecked(false);
+        group->setExclusive(true);
+    }
+}
+
 QFont DialogFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(8);

@@ -43,6 +43,9 @@ template <class T> T* ItemAs(const QWidget* dialog, int id) { return dynamic_cas
 void ShowItem(const QWidget* dialog, int id, bool show);
 void EnableItem(const QWidget* dialog, int id, bool enable);
 
+// Checks the button of that id in an exclusive group; an id without a button leaves none checked.
+void CheckInGroup(QButtonGroup* group, int id);
+
 // The font of the dialogs: the desktop's sans serif at 8 points.
 QFont DialogFont();
 

@@ -51,6 +51,33 @@ QString StringOf(FcPattern* font, const char* object, int n) {
     return QString::fromUtf8(reinterpret_cast<const char*>(value));
 }
 
+// True when the sfnt directory of a version 1.0 font, read whole within the file, lists a "DSIG"
+// table (any case).
+bool HasSignature(QFile& file) {
+    file.seek(0);
+    const QByteArray head = Head(file, kOffsetTable);
+    if (head.isEmpty()) return false;
+    const auto* h = reinterpret_cast<const uchar*>(head.constData());
+    const qint64 directory = kOffsetTable + kTableRecord * BigEndian16(h + 4);
+    if (directory > file.size()) return false;
+    // The directory is mapped; where the file cannot be mapped it is read.
+    QByteArray read;
+    const uchar* bytes = file.map(0, directory);
+    if (!bytes) {
+        file.seek(0);
+        read = Head(file, directory);
+        if (read.isEmpty()) return false;
+        bytes = reinterpret_cast<const uchar*>(read.constData());
+    }
+    bool found = false;
+    for (qint64 at = kOffsetTable; at < directory && !found; at += kTableRecord) {
+        const std::array<char, 4> tag{char(bytes[at]), char(bytes[at + 1]), char(bytes[at + 2]), char(bytes[at + 3])};
+        found = QLatin1String(tag.data(), 4).compare(QLatin1String("dsig"), Qt::CaseInsensitive) == 0;
+    }
+    if (read.isEmpty()) file.unmap(const_cast<uchar*>(bytes));
+    return found;
+}
+
 } // namespace
 
 FontCatalogue SystemFontCatalogue() {
@@ -105,41 +132,20 @@ std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<co
     return std::nullopt;
 }
 
-bool IsSignedFontFile(const QString& path) {
+int FontFileType(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = Head(file, kOffsetTable);
-    if (head.isEmpty()) return false;
-    const auto* h = reinterpret_cast<const uchar*>(head.constData());
-    if (BigEndian32(h) != kSfntVersion1) return false;
-    const qint64 directory = kOffsetTable + kTableRecord * BigEndian16(h + 4);
-    if (directory > file.size()) return false;
-    // The directory is mapped; where the file cannot be mapped it is read.
-    QByteArray read;
-    const uchar* bytes = file.map(0, directory);
-    if (!bytes) {
-        file.seek(0);
-        read = Head(file, directory);
-        if (read.isEmpty()) return false;
-        bytes = reinterpret_cast<const uchar*>(read.constData());
-    }
-    bool found = false;
-    for (qint64 at = kOffsetTable; at < directory && !found; at += kTableRecord) {
-        const std::array<char, 4> tag{char(bytes[at]), char(bytes[at + 1]), char(bytes[at + 2]), char(bytes[at + 3])};
-        found = QLatin1String(tag.data(), 4).compare(QLatin1String("dsig"), Qt::CaseInsensitive) == 0;
-    }
-    if (read.isEmpty()) file.unmap(const_cast<uchar*>(bytes));
-    return found;
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray head = Head(file, 4);
+    if (head.isEmpty()) return 0;
+    const std::uint32_t kind = BigEndian32(reinterpret_cast<const uchar*>(head.constData()));
+    if (kind == kTagTrue || kind == kTagTtcf) return kFontTypeTrueType;
+    if (kind != kSfntVersion1) return 0;
+    return kFontTypeTrueType | (HasSignature(file) ? kFontTypeSigned : 0);
 }
 
-bool IsTrueTypeFontFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = Head(file, 4);
-    if (head.isEmpty()) return false;
-    const std::uint32_t kind = BigEndian32(reinterpret_cast<const uchar*>(head.constData()));
-    return kind == kSfntVersion1 || kind == kTagTrue || kind == kTagTtcf;
-}
+bool IsSignedFontFile(const QString& path) { return FontFileType(path) & kFontTypeSigned; }
+
+bool IsTrueTypeFontFile(const QString& path) { return FontFileType(path) & kFontTypeTrueType; }
 
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue) {
     std::vector<ListedFont> listed;
@@ -147,10 +153,7 @@ std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const Fo
         const std::optional<FontCatalogueEntry> entry = FindFontFile(face, catalogue);
         if (!entry) continue;
         if (QFileInfo(entry->file).suffix().compare(QLatin1String("fon"), Qt::CaseInsensitive) == 0) continue;
-        int flags = 0;
-        if (IsTrueTypeFontFile(entry->file)) flags |= kFontTypeTrueType;
-        if (IsSignedFontFile(entry->file)) flags |= kFontTypeSigned;
-        listed.push_back({face, flags});
+        listed.push_back({face, FontFileType(entry->file)});
     }
     return listed;
 }

@@ -30,13 +30,13 @@ FontCatalogue SystemFontCatalogue();
 // the end of the name: "Arial" finds "Arial (TrueType)", never "Arial Black (TrueType)".
 std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<const FontCatalogueEntry> catalogue);
 
-// True when the file is an sfnt font of version 1.0 whose table directory, read whole within the
-// file, lists a "DSIG" table (any case). A file that cannot be opened, or is too short for the
-// directory it announces, is not signed.
+// The font type flags a font file gives, read once: kFontTypeTrueType for an sfnt font with
+// TrueType outlines (version 1.0, "true", or a collection "ttcf"; not PostScript outlines "OTTO"),
+// with kFontTypeSigned when a version 1.0 file's table directory, read whole within the file, lists
+// a "DSIG" table (any case). A file that cannot be opened, or is too short for the directory it
+// announces, is not signed.
+int FontFileType(const QString& path);
 bool IsSignedFontFile(const QString& path);
-
-// True when the file begins as an sfnt font with TrueType outlines: version 1.0, "true", or a
-// collection ("ttcf"). Fonts with PostScript outlines ("OTTO") and every other format are not.
 bool IsTrueTypeFontFile(const QString& path);
 
 // A face of the font list and its font type flags.

@@ -86,14 +86,7 @@ void CHyperlinkDlg::LoadFromControl() {
     for (const CheckItem& check : kChecks)
         pages::ItemAs<QCheckBox>(this, check.id)->setChecked(c->GetProperty(check.dispid).toBool().value_or(false));
     m_focusMode = c->GetProperty(vorlo::DISPID_FOCUSMODE).toI2().value_or(-1);
-    if (QAbstractButton* mode = m_focusModes->button(m_focusMode)) {
-        mode->setChecked(true);
-    } else if (QAbstractButton* checked = m_focusModes->checkedButton()) {
-        // No mode of the group: none of its buttons stays checked.
-        m_focusModes->setExclusive(false);
-        checked->setChecked(false);
-        m_focusModes->setExclusive(true);
-    }
+    pages::CheckInGroup(m_focusModes, m_focusMode);
     m_loading = false;
 }
 

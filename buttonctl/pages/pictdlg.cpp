@@ -235,16 +235,7 @@ void CPictDlg::LoadFromControl() {
     RefreshPreview();
 }
 
-void CPictDlg::ShowPosition(int position) {
-    if (QAbstractButton* radio = m_positions->button(position)) {
-        radio->setChecked(true);
-    } else if (QAbstractButton* checked = m_positions->checkedButton()) {
-        // A value without a radio button shows none.
-        m_positions->setExclusive(false);
-        checked->setChecked(false);
-        m_positions->setExclusive(true);
-    }
-}
+void CPictDlg::ShowPosition(int position) { pages::CheckInGroup(m_positions, position); }
 
 const CDIB* CPictDlg::PreviewPicture() const {
     const CVorloCtrl* control = GetControl();

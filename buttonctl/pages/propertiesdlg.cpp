@@ -2,7 +2,6 @@
 
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorloctrl.h"
-#include "buttonctl/control/vorlomodule.h"
 #include "buttonctl/pages/dlgitems.h"
 #include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/vorloproppage.h"
@@ -45,10 +44,7 @@ CPropertiesDlg::CPropertiesDlg(CVorloPropPage* owner, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_shape(new CShapeDlg), m_text(new CTextSettingsDlg), m_color(new CColorDlg),
       m_pict(new CPictDlg), m_texture(new CTextureDlg), m_hyperlink(new CHyperlinkDlg), m_resource(new CResourceDlg) {
     // Pages that the style leaves out stay hidden children of the dialog and go with it.
-    for (CPropSubDlg* page :
-         {static_cast<CPropSubDlg*>(m_shape), static_cast<CPropSubDlg*>(m_text), static_cast<CPropSubDlg*>(m_color),
-          static_cast<CPropSubDlg*>(m_pict), static_cast<CPropSubDlg*>(m_texture),
-          static_cast<CPropSubDlg*>(m_hyperlink), static_cast<CPropSubDlg*>(m_resource)}) {
+    for (CPropSubDlg* page : Pages()) {
         page->setParent(this);
         page->hide();
     }
@@ -112,8 +108,7 @@ void CPropertiesDlg::OnClose() {
 }
 
 void CPropertiesDlg::OnRefresh() {
-    if (!m_owner) return;
-    for (CVorloCtrl* c = m_owner->GetFirstControl(); c; c = m_owner->GetNextControl()) c->UpdateLayout(false);
+    if (m_owner) m_owner->OnRefresh();
 }
 
 void CPropertiesDlg::OnLoadTemplate() {
@@ -124,10 +119,7 @@ void CPropertiesDlg::OnLoadTemplate() {
     for (CVorloCtrl* c = m_owner->GetFirstControl(); c; c = m_owner->GetNextControl())
         failed |= RunTemplate(*c, c->EditingTplMode() != 0 ? kLoadTemplateEx : kLoadTemplate, *path) == 0;
     if (failed) forms::MsgBox(VorloString(vorlo::IDS_ERROR_OPENING).arg(*path));
-    for (CPropSubDlg* page :
-         {static_cast<CPropSubDlg*>(m_shape), static_cast<CPropSubDlg*>(m_text), static_cast<CPropSubDlg*>(m_color),
-          static_cast<CPropSubDlg*>(m_pict), static_cast<CPropSubDlg*>(m_texture),
-          static_cast<CPropSubDlg*>(m_resource), static_cast<CPropSubDlg*>(m_hyperlink)}) {
+    for (CPropSubDlg* page : Pages()) {
         // Only the pages the dialog shows have their items.
         if (page->parentWidget() == m_tabs) page->LoadFromControl();
     }
@@ -151,13 +143,10 @@ void CPropertiesDlg::OnSaveTemplate() {
 }
 
 void CPropertiesDlg::OnHelp() {
-    const QString link = CVorloCtrl::HelpLink(1);
-    if (!link.isEmpty()) {
-        CVorloModule::OpenDocument(this, link);
-        return;
-    }
     const int tab = m_tabs->GetCurSel();
-    if (tab >= 0 && tab < int(std::size(kTabHelp))) CVorloModule::ShowHelp(this, kTabHelp[tab]);
+    std::optional<unsigned> context;
+    if (tab >= 0 && tab < int(std::size(kTabHelp))) context = kTabHelp[tab];
+    ShowHelpLinkOrContext(this, 1, context);
 }
 
 void CPropertiesDlg::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class CVorloPropPage;
 
 // The tabbed properties dialog of the general page: its pages by the style of the buttons, the
@@ -47,6 +49,10 @@ protected:
 private:
     // Adds a page when the style allows it.
     void AddPage(CPropSubDlg* page, const QString& caption);
+    // Every page, shown or not.
+    std::array<CPropSubDlg*, 7> Pages() const {
+        return {m_shape, m_text, m_color, m_pict, m_texture, m_hyperlink, m_resource};
+    }
 
     CVorloPropPage* m_owner;
     CPageTabCtrl* m_tabs;

@@ -279,13 +279,15 @@ void CPropSubDlg::Create(QWidget* parent, int widthDu, int heightDu) {
     OnInitDialog();
 }
 
-void CPropSubDlg::ShowPageHelp(int link, unsigned context) {
+void ShowHelpLinkOrContext(QWidget* parent, int link, std::optional<unsigned> context) {
     const QString target = CVorloCtrl::HelpLink(link);
     if (!target.isEmpty())
-        CVorloModule::OpenDocument(this, target);
-    else
-        CVorloModule::ShowHelp(this, context);
+        CVorloModule::OpenDocument(parent, target);
+    else if (context)
+        CVorloModule::ShowHelp(parent, *context);
 }
+
+void CPropSubDlg::ShowPageHelp(int link, unsigned context) { ShowHelpLinkOrContext(this, link, context); }
 
 void CPropSubDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

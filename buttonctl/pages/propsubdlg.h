@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CVorloCtrl;
 class CVorloPropPage;
@@ -65,6 +66,10 @@ private:
 QPixmap PageBitmap(int id);
 // A bitmap of the pages with its light grey 0xC0C0C0 made transparent.
 QPixmap WithGreyShowingThrough(QPixmap bitmap);
+
+// The help of a page or dialog: the help link of that number when it is set, else the help file at
+// the context, when there is one.
+void ShowHelpLinkOrContext(QWidget* parent, int link, std::optional<unsigned> context);
 
 // The system colours the pages start from (the desktop scheme the controls know), as 0x00BBGGRR.
 COLORREF SysColorWindowText();

@@ -349,11 +349,8 @@ void CTextSettingsDlg::ShowAlignment(int alignment) {
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(side);
     edit->document()->setDefaultTextOption(option);
-    // An alignment out of range leaves every button up: the group lets go of its one checked button.
-    QButtonGroup* group = pages::ItemAs<QPushButton>(this, kAlignButtons[0].first)->group();
-    group->setExclusive(false);
-    for (int i = 0; i < 3; ++i) pages::ItemAs<QPushButton>(this, kAlignButtons[i].first)->setChecked(i == alignment);
-    group->setExclusive(true);
+    // An alignment out of range leaves every button up.
+    pages::CheckInGroup(pages::ItemAs<QPushButton>(this, kAlignButtons[0].first)->group(), alignment);
 }
 
 void CTextSettingsDlg::RepaintSwatches() {

@@ -77,13 +77,7 @@ public:
     }
 
     void ShowStyle(int style) {
-        if (QAbstractButton* b = styles_->button(style))
-            b->setChecked(true);
-        else if (QAbstractButton* checked = styles_->checkedButton()) {
-            styles_->setExclusive(false);
-            checked->setChecked(false);
-            styles_->setExclusive(true);
-        }
+        pages::CheckInGroup(styles_, style);
         update();
     }
 
@@ -163,10 +157,4 @@ void CVorloPropPage::OnRefresh() {
 
 void CVorloPropPage::OnHidden() { OnRefresh(); }
 
-void CVorloPropPage::OnHelp() {
-    const QString link = CVorloCtrl::HelpLink(0);
-    if (!link.isEmpty())
-        CVorloModule::OpenDocument(m_window, link);
-    else
-        CVorloModule::ShowHelp(m_window, 8);
-}
+void CVorloPropPage::OnHelp() { ShowHelpLinkOrContext(m_window, 0, 8); }
