@@ -85,10 +85,7 @@ void CColorDlg::OnInitDialog() {
     b.Label(410, QStringLiteral("(1 = soft ... 6 = strong)"), 178, 115, 112, 9);
     b.Label(445, QStringLiteral("Gradient type:"), 80, 139, 58, 9);
     QComboBox* type = b.DropList(377, 140, 137, 148, 12);
-    for (int i = 0; i < 4; ++i)
-        type->addItem(QStringLiteral("%1 - ").arg(i) +
-                      (control ? control->GetHelperString(10001, static_cast<std::int16_t>(i))
-                               : CVorloCtrl::ValueText(10001, i)));
+    for (int i = 0; i < 4; ++i) type->addItem(ValueListEntry(control, 10001, i));
 
     connect(m_items, &QButtonGroup::idClicked, this, &CColorDlg::OnItemClicked);
     connect(m_render, &QButtonGroup::idClicked, this, &CColorDlg::OnRenderClicked);

@@ -279,6 +279,13 @@ void CPropSubDlg::Create(QWidget* parent, int widthDu, int heightDu) {
     OnInitDialog();
 }
 
+QString ValueListEntry(CVorloCtrl* control, com::DispId list, int i) {
+    const QString text = control
+                             ? control->GetHelperString(static_cast<std::int16_t>(list), static_cast<std::int16_t>(i))
+                             : CVorloCtrl::ValueText(list, i);
+    return QStringLiteral("%1 - ").arg(i) + text;
+}
+
 void ShowHelpLinkOrContext(QWidget* parent, int link, std::optional<unsigned> context) {
     const QString target = CVorloCtrl::HelpLink(link);
     if (!target.isEmpty())

@@ -67,6 +67,10 @@ QPixmap PageBitmap(int id);
 // A bitmap of the pages with its light grey 0xC0C0C0 made transparent.
 QPixmap WithGreyShowingThrough(QPixmap bitmap);
 
+// "3 - Ellipse": the entry of value i of a value list (a property's number, or 10000 the text
+// effects, 10001 the gradient types), in the control's texts when there is one.
+QString ValueListEntry(CVorloCtrl* control, com::DispId list, int i);
+
 // The help of a page or dialog: the help link of that number when it is set, else the help file at
 // the context, when there is one.
 void ShowHelpLinkOrContext(QWidget* parent, int link, std::optional<unsigned> context);

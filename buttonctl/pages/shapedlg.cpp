@@ -58,14 +58,6 @@ bool SpotlightSurface(int surface) { return surface >= SURFACE_PLASTIC && surfac
 
 int I2(const com::Variant& v) { return v.toI2().value_or(0); }
 
-// "3 - Ellipse": the entry of a value list.
-QString Entry(CVorloCtrl* control, com::DispId dispid, int i) {
-    const QString text = control
-                             ? control->GetHelperString(static_cast<std::int16_t>(dispid), static_cast<std::int16_t>(i))
-                             : CVorloCtrl::ValueText(dispid, i);
-    return QStringLiteral("%1 - ").arg(i) + text;
-}
-
 } // namespace
 
 CShapeDlg::CShapeDlg() = default;
@@ -136,7 +128,7 @@ void CShapeDlg::OnInitDialog() {
     m_filling = true;
     for (const ListItem& l : kLists) {
         auto* combo = pages::ItemAs<QComboBox>(this, l.id);
-        for (int i = 0; i < l.count; ++i) combo->addItem(Entry(control, l.dispid, i));
+        for (int i = 0; i < l.count; ++i) combo->addItem(ValueListEntry(control, l.dispid, i));
     }
     FillEffectList(control && control->Style() == STYLE_FRAME);
     m_filling = false;
@@ -176,7 +168,7 @@ void CShapeDlg::FillEffectList(bool frame) {
     m_frameEffects = frame;
     effect->clear();
     const com::DispId dispid = frame ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT;
-    for (int i = 0, n = frame ? 3 : 4; i < n; ++i) effect->addItem(Entry(GetControl(), dispid, i));
+    for (int i = 0, n = frame ? 3 : 4; i < n; ++i) effect->addItem(ValueListEntry(GetControl(), dispid, i));
     m_filling = filling;
 }
 

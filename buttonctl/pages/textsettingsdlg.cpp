@@ -230,10 +230,7 @@ void CTextSettingsDlg::OnInitDialog() {
     }
 
     // The effects.
-    for (int i = 0; i < 8; ++i)
-        effect->addItem(QStringLiteral("%1 - ").arg(i) +
-                        (control ? control->GetHelperString(10000, static_cast<std::int16_t>(i))
-                                 : CVorloCtrl::ValueText(10000, i)));
+    for (int i = 0; i < 8; ++i) effect->addItem(ValueListEntry(control, 10000, i));
 
     connect(positions, &QButtonGroup::idClicked, this, &CTextSettingsDlg::OnPositionClicked);
     connect(alignments, &QButtonGroup::idClicked, this, &CTextSettingsDlg::OnAlignmentClicked);

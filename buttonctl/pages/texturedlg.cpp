@@ -57,12 +57,7 @@ void CTextureDlg::OnInitDialog() {
     // "0 - No texture" ...; a frame has no inside and outside.
     const int modes = control && control->Style() == STYLE_FRAME ? 2 : 4;
     m_filling = true;
-    for (int i = 0; i < modes; ++i) {
-        const QString text = control ? control->GetHelperString(static_cast<std::int16_t>(vorlo::DISPID_TEXTUREMODE),
-                                                                static_cast<std::int16_t>(i))
-                                     : CVorloCtrl::ValueText(vorlo::DISPID_TEXTUREMODE, i);
-        mode->addItem(QStringLiteral("%1 - ").arg(i) + text);
-    }
+    for (int i = 0; i < modes; ++i) mode->addItem(ValueListEntry(control, vorlo::DISPID_TEXTUREMODE, i));
     m_filling = false;
 
     connect(mode, &QComboBox::currentIndexChanged, this, &CTextureDlg::OnModeChanged);
