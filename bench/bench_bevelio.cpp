@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -59,22 +58,25 @@ void BM_FarbeSchreiben(benchmark::State& state) {
 void BM_GanzeTabelle(benchmark::State& state) {
     com::Ptr<com::Control> c = make();
     c->initNew();
-    std::vector<com::DispId> properties, writable;
+    struct Eigenschaft {
+        com::DispId id;
+        bool beschreibbar;
+    };
+    std::vector<Eigenschaft> properties;
     for (const com::MemberInfo& m : c->memberInfo()) {
         if (m.kind == com::MemberKind::Method) continue;
-        properties.push_back(m.id);
-        if (m.kind != com::MemberKind::ReadOnly) writable.push_back(m.id);
+        properties.push_back({m.id, m.kind != com::MemberKind::ReadOnly});
     }
     com::Args args;
     com::Variant value;
     std::int64_t calls = 0;
     for (auto _ : state) {
-        for (com::DispId id : properties) {
+        for (const Eigenschaft& p : properties) {
             args.clear();
-            c->invoke(id, com::Invoke::Get, args, &value);
-            if (std::find(writable.begin(), writable.end(), id) != writable.end()) {
+            c->invoke(p.id, com::Invoke::Get, args, &value);
+            if (p.beschreibbar) {
                 args.assign(1, value);
-                c->invoke(id, com::Invoke::Put, args, nullptr);
+                c->invoke(p.id, com::Invoke::Put, args, nullptr);
                 ++calls;
             }
             ++calls;

@@ -145,8 +145,6 @@ int FontFileType(const QString& path) {
 
 bool IsSignedFontFile(const QString& path) { return FontFileType(path) & kFontTypeSigned; }
 
-bool IsTrueTypeFontFile(const QString& path) { return FontFileType(path) & kFontTypeTrueType; }
-
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue) {
     std::vector<ListedFont> listed;
     for (const QString& face : faces) {

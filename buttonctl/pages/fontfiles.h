@@ -37,7 +37,6 @@ std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<co
 // announces, is not signed.
 int FontFileType(const QString& path);
 bool IsSignedFontFile(const QString& path);
-bool IsTrueTypeFontFile(const QString& path);
 
 // A face of the font list and its font type flags.
 struct ListedFont {

@@ -8,7 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString pfad = fuzz::ordner().schreibe(QStringLiteral("schrift.ttf"), data, size);
-    (void)IsSignedFontFile(pfad);
-    (void)IsTrueTypeFontFile(pfad);
+    (void)FontFileType(pfad);
     return 0;
 }

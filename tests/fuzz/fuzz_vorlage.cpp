@@ -4,16 +4,16 @@
 #include "buttonctl/control/vorloctrl.h"
 #include "tests/fuzz/fuzz_ordner.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Fonts need the application object; nothing is shown.
+    // The control needs the application object; nothing is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    static QApplication app(*argc, *argv);
     return 0;
 }
 

@@ -12,8 +12,9 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(*argc, *argv);
+    // The control needs the application object; nothing is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
     return 0;
 }
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result = ctrl->loadBag(*bag);
         com::PropertyBag again;
         ctrl->saveBag(again);
-        if (com::PropertyBag::fromBytes(again.toBytes())->values() != again.values()) std::abort();
+        const auto back = com::PropertyBag::fromBytes(again.toBytes());
+        if (!back || back->values() != again.values()) std::abort();
     }
     if (com::SUCCEEDED(result)) {
         QByteArray stream;

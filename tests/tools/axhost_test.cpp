@@ -1,5 +1,6 @@
 #include "tests/support/testhilfen.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -63,6 +64,23 @@ TEST(Axhost, AnUnknownTypeNameIsReportedWithItsName) {
     const Lauf l = axhost({QStringLiteral("--control"), QStringLiteral("Keine.Bibliothek")});
     EXPECT_EQ(l.exitCode, 1);
     EXPECT_TRUE(l.err.contains(QStringLiteral("Keine.Bibliothek"))) << l.err.toStdString();
+}
+
+TEST(Axhost, ThePropertiesOfAControlOpenAsADialogThatTheScriptWorksAndCloses) {
+    testhilfen::Temp_Ordner ordner;
+    const QString bild = ordner.datei(QStringLiteral("dialog.png"));
+    const QString skript = ordner.datei(QStringLiteral("skript.txt"));
+    testhilfen::schreibe_Bytes(skript, "properties Vorlo1\n"
+                                       "dialog click 385\n"
+                                       "dialog screenshot " +
+                                           bild.toUtf8() +
+                                           "\n"
+                                           "dialog close\n"
+                                           "dialog close\n");
+    const Lauf l = axhost({QStringLiteral("--design"), QStringLiteral("--script"), skript});
+    ASSERT_EQ(l.exitCode, 0) << l.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bild));
+    EXPECT_FALSE(QImage(bild).isNull());
 }
 
 // What a face shows at a point, by its hue.

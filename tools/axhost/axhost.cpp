@@ -46,6 +46,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -78,6 +79,36 @@ QStringList words(const QString& line) {
     QStringList r;
     for (auto it = word.globalMatch(line); it.hasNext();) r << it.next().captured(0);
     return r;
+}
+
+// The point of a mouse line "CMD NAME [X Y]" on the window: X Y, else its centre.
+QPoint pointOf(const QWidget* window, const QStringList& w) {
+    return w.size() >= 4 ? QPoint(w[2].toInt(), w[3].toInt()) : window->rect().center();
+}
+
+// The first key of a key sequence's text ("Space", "Alt+S"), nothing for a text that names none.
+std::optional<QKeyCombination> keyOf(const QString& text) {
+    const QKeySequence sequence = QKeySequence::fromString(text);
+    if (sequence.isEmpty()) return std::nullopt;
+    return sequence[0];
+}
+
+// The key pressed, released, or both (cmd "keydown", "keyup", "key") on the widget.
+void sendKey(QWidget* target, const QString& cmd, QKeyCombination k) {
+    if (cmd == u"keydown")
+        QTest::keyPress(target, k.key(), k.keyboardModifiers());
+    else if (cmd == u"keyup")
+        QTest::keyRelease(target, k.key(), k.keyboardModifiers());
+    else
+        QTest::keyClick(target, k.key(), k.keyboardModifiers());
+}
+
+// Saves the window as it is drawn once the events waiting are done.
+bool saveGrab(QWidget* window, const QString& path) {
+    QApplication::processEvents();
+    if (window->grab().save(path)) return true;
+    err << "axhost: cannot save the picture " << path << Qt::endl;
+    return false;
 }
 
 class Host {
@@ -202,14 +233,7 @@ public:
         return ok_;
     }
 
-    bool screenshot(const QString& path) {
-        QApplication::processEvents();
-        if (!form_.grab().save(path)) {
-            err << "axhost: cannot save the picture " << path << Qt::endl;
-            return false;
-        }
-        return true;
-    }
+    bool screenshot(const QString& path) { return saveGrab(&form_, path); }
 
 private:
     bool properties(const QStringList& names) {
@@ -267,12 +291,7 @@ private:
             dialog->close();
             return true;
         }
-        if (cmd == u"screenshot" && w.size() == 3) {
-            QApplication::processEvents();
-            if (dialog->grab().save(w[2])) return true;
-            err << "axhost: cannot save the picture " << w[2] << Qt::endl;
-            return false;
-        }
+        if (cmd == u"screenshot" && w.size() == 3) return saveGrab(dialog, w[2]);
         if (cmd == u"click" && w.size() == 3) {
             QWidget* target = item(w[2]);
             if (auto* button = dynamic_cast<QAbstractButton*>(target)) {
@@ -292,10 +311,9 @@ private:
             return false;
         }
         if (cmd == u"key" && w.size() == 3) {
-            const QKeySequence sequence = QKeySequence::fromString(w[2]);
-            if (sequence.isEmpty()) return false;
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
-            QTest::keyClick(focus, sequence[0].key(), sequence[0].keyboardModifiers());
+            const std::optional<QKeyCombination> k = keyOf(w[2]);
+            if (!k) return false;
+            sendKey(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, cmd, *k);
             return true;
         }
         err << "axhost: cannot read the dialog command " << w.join(u' ') << Qt::endl;
@@ -347,8 +365,7 @@ private:
             QEvent e(QEvent::Leave);
             QApplication::sendEvent(window, &e);
         } else {
-            QPoint at = window->rect().center();
-            if (w.size() >= 4) at = QPoint(w[2].toInt(), w[3].toInt());
+            const QPoint at = pointOf(window, w);
             QCursor::setPos(window->mapToGlobal(at));
             QEnterEvent e(QPointF(at), QPointF(window->mapTo(window->window(), at)), QPointF(window->mapToGlobal(at)));
             QApplication::sendEvent(window, &e);
@@ -360,16 +377,10 @@ private:
     // A key on the control as the keyboard gives it, shortcuts of the form included.
     bool key(const QString& cmd, const QStringList& w) {
         QWidget* window = windowOf(w[1]);
-        const QKeySequence sequence = QKeySequence::fromString(w[2]);
-        if (!window || sequence.isEmpty()) return false;
-        const QKeyCombination k = sequence[0];
+        const std::optional<QKeyCombination> k = keyOf(w[2]);
+        if (!window || !k) return false;
         window->setFocus(Qt::OtherFocusReason);
-        if (cmd == u"keydown")
-            QTest::keyPress(window, k.key(), k.keyboardModifiers());
-        else if (cmd == u"keyup")
-            QTest::keyRelease(window, k.key(), k.keyboardModifiers());
-        else
-            QTest::keyClick(window, k.key(), k.keyboardModifiers());
+        sendKey(window, cmd, *k);
         QApplication::processEvents();
         return true;
     }
@@ -378,8 +389,7 @@ private:
         if (w.size() < 2) return false;
         QWidget* window = windowOf(w[1]);
         if (!window) return false;
-        QPoint at = window->rect().center();
-        if (w.size() >= 4) at = QPoint(w[2].toInt(), w[3].toInt());
+        const QPoint at = pointOf(window, w);
         auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
             const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent e(type, QPointF(at), QPointF(window->mapToGlobal(at)), button, buttons, Qt::NoModifier);

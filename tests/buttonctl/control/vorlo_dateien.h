@@ -4,18 +4,26 @@
 
 #include "buttonctl/render/gifwriter.h"
 
+#include "tests/support/testhilfen.h"
+
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
-// A picture of one colour in the format given, as the bytes of its file.
-inline QByteArray imageBytes(const char* format, QSize size = {6, 4}, QRgb fill = qRgb(40, 120, 200)) {
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// A picture of one colour, its left-top pixel of another, in the format given, as the bytes of
+// its file.
+inline QByteArray imageBytes(const char* format, QSize size = {6, 4}, QRgb fill = qRgb(40, 120, 200),
+                             std::optional<QRgb> leftTop = std::nullopt) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(fill);
+    if (leftTop) image.setPixel(0, 0, *leftTop);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -28,7 +36,7 @@ inline QByteArray gifBytes() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WriteGif(buffer, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)});
+    EXPECT_TRUE(WriteGif(buffer, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)}));
     return bytes;
 }
 
@@ -36,24 +44,17 @@ struct MediaFiles {
     QTemporaryDir dir;
 
     QString path(const QString& name) const { return dir.filePath(name); }
-    // A 6 x 4 picture of one colour in the format given.
-    QString image(const QString& name, const char* format, QRgb fill = qRgb(40, 120, 200)) const {
-        QImage image(6, 4, QImage::Format_RGB32);
-        image.fill(fill);
-        QImageWriter(made(name), format).write(image);
-        return path(name);
+    // A picture of one colour (6 x 4 unless told), its left-top pixel of another when given, in
+    // the format given.
+    QString image(const QString& name, const char* format, QRgb fill = qRgb(40, 120, 200), QSize size = {6, 4},
+                  std::optional<QRgb> leftTop = std::nullopt) const {
+        return bytes(name, imageBytes(format, size, fill, leftTop));
     }
     QString bytes(const QString& name, const QByteArray& content) const {
-        QFile f(made(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
+        testhilfen::schreibe_Bytes(made(name), content);
         return path(name);
     }
-    QByteArray read(const QString& name) const {
-        QFile f(path(name));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    QByteArray read(const QString& name) const { return testhilfen::lies_Bytes(path(name)); }
     QString gif(const QString& name) const { return bytes(name, gifBytes()); }
 
 private:

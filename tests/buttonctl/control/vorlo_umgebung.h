@@ -14,23 +14,44 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
-// A property of the control read by its number, as a container reads it.
+// A text as a failed check shows it.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A property of the control read by its number, as a container reads it; a value of another
+// type reads as a value no test sets.
 inline std::int16_t i2(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI2().value_or(-32768); }
 inline bool flag(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toBool().value_or(false); }
+inline std::int32_t i4(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI4().value_or(0x7F7F7F7F); }
 inline COLORREF colour(CVorloCtrl& c, com::DispId id) {
     return static_cast<COLORREF>(c.GetProperty(id).toI4().value_or(0x7F7F7F7F));
 }
 inline QString text(CVorloCtrl& c, com::DispId id) {
     return c.GetProperty(id).toString().value_or(QStringLiteral("<none>"));
+}
+
+// The texts of the message boxes shown, in order.
+inline std::vector<QString> messagesOf(const forms::ScriptedMessageBoxes& boxes) {
+    std::vector<QString> texts;
+    for (const auto& s : boxes.shown) texts.push_back(s.text);
+    return texts;
+}
+
+// A mouse event with the left button on a window, as the window system sends it.
+inline void mouseOn(QWidget* window, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
 }
 
 // Runs what the controls posted, and what that posted in turn.
@@ -64,11 +85,9 @@ struct VorloTest : ::testing::Test {
         CRenderCache::Clear();
         CVorloCtrl::ResetPushedState();
         container.resize(200, 120);
-        ctrl->setClientSite(&site);
-        std::uint32_t cookie = 0;
-        ASSERT_EQ(ctrl->advise(DIID__DVorloEvents, sink, &cookie), com::S_OK);
         QObject::connect(sink.get(), &com::EventSink::fired,
                          [this](int id, com::Args& args) { events.emplace_back(id, args); });
+        attach();
     }
     void TearDown() override {
         ctrl->destroyWindow();
@@ -78,6 +97,20 @@ struct VorloTest : ::testing::Test {
         CVorloCtrl::ResetSharedSettings();
     }
 
+    // The control gets the site and reports its events to the sink.
+    void attach() {
+        ctrl->setClientSite(&site);
+        std::uint32_t cookie = 0;
+        ASSERT_EQ(ctrl->advise(DIID__DVorloEvents, sink, &cookie), com::S_OK);
+    }
+    // A new control in place of the fixture's, in run mode.
+    void createAnew() {
+        ctrl->destroyWindow();
+        ctrl->setClientSite(nullptr);
+        ctrl = com::make<CVorloCtrl>();
+        attach();
+        create();
+    }
     // A new control with its defaults, in run or design mode, its window at rect.
     void create(bool run = true, QRect rect = {10, 10, 100, 40}) {
         site.user = run;
@@ -90,9 +123,6 @@ struct VorloTest : ::testing::Test {
     int count(int id) const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [id](auto& e) { return e.first == id; }));
     }
-    std::vector<QString> messages() const {
-        std::vector<QString> texts;
-        for (const auto& s : boxes.shown) texts.push_back(s.text);
-        return texts;
-    }
+    void mouse(QEvent::Type type, QPoint at) { mouseOn(ctrl->window(), type, at); }
+    std::vector<QString> messages() const { return messagesOf(boxes); }
 };

@@ -1,5 +1,6 @@
 #include "vorlo_umgebung.h"
 
+#include "buttonctl/control/vorlo_subobjects.h"
 #include "buttonctl/control/vorlofont.h"
 
 #include "platform/com/qt/gdiobjects.h"
@@ -215,8 +216,7 @@ TEST_F(VorloTest, AFontObjectChangesTheControlsFontAsItsProperty) {
     create();
     com::Ptr<com::Dispatch> font = com::query<com::Dispatch>(ctrl->GetProperty(17).toObject().get());
     ASSERT_TRUE(font);
-    com::Args size{com::Variant(20.0)};
-    ASSERT_EQ(font->invoke(2, com::Invoke::Put, size, nullptr), com::S_OK);
+    ASSERT_EQ(com::putProperty(*font, CFontObject::SIZE, com::Variant(20.0)), com::S_OK);
     EXPECT_EQ(ctrl->TextFont(2).pointSizeF(), 20.0);
     EXPECT_EQ(site.changed, std::vector<com::DispId>{17});
 
@@ -231,7 +231,7 @@ TEST_F(VorloTest, AFontObjectChangesTheControlsFontAsItsProperty) {
     ctrl = com::make<CVorloCtrl>();
     com::Args none;
     com::Variant v;
-    EXPECT_EQ(font->invoke(2, com::Invoke::Get, none, &v), com::E_UNEXPECTED);
+    EXPECT_EQ(font->invoke(CFontObject::SIZE, com::Invoke::Get, none, &v), com::E_UNEXPECTED);
 }
 
 TEST_F(VorloTest, TheBackPictureTakesOverItsHandleInEveryStyle) {
@@ -326,14 +326,12 @@ TEST_F(VorloTest, SubObjectsChangeTheControlWithoutReportingAndStayTheSameObject
     const com::Ptr<com::Unknown> surface = ctrl->GetProperty(vorlo::DISPID_COLORSURFACENORMAL).toObject();
     const com::Ptr<com::Dispatch> back = com::query<com::Dispatch>(surface.get());
     ASSERT_TRUE(back);
-    com::Args colourArg{RGB(9, 8, 7)};
-    ASSERT_EQ(back->invoke(1, com::Invoke::Put, colourArg, nullptr), com::S_OK);
+    ASSERT_EQ(com::putProperty(*back, 1, RGB(9, 8, 7)), com::S_OK);
     EXPECT_EQ(colour(*ctrl, vorlo::DISPID_BACKCOLOR), RGB(9, 8, 7));
 
     const com::Ptr<com::Dispatch> caption =
         com::query<com::Dispatch>(ctrl->GetProperty(vorlo::DISPID_TEXTDESCRCAPTION).toObject().get());
-    com::Args textArg{"Hallo"};
-    ASSERT_EQ(caption->invoke(14, com::Invoke::Put, textArg, nullptr), com::S_OK);
+    ASSERT_EQ(com::putProperty(*caption, CTextDescriptor::TEXT, "Hallo"), com::S_OK);
     EXPECT_EQ(ctrl->GetCaption(), QStringLiteral("Hallo"));
     EXPECT_TRUE(site.changed.empty());
     EXPECT_TRUE(ctrl->isModified()) << "what changed must reach the container's next save";
@@ -343,15 +341,14 @@ TEST_F(VorloTest, SubObjectsChangeTheControlWithoutReportingAndStayTheSameObject
     call(*ctrl, 126, none);
     ctrl->SetProperty(vorlo::DISPID_CAPTION, "Neu");
     com::Variant shown;
-    ASSERT_EQ(caption->invoke(14, com::Invoke::Get, none, &shown), com::S_OK);
+    ASSERT_EQ(caption->invoke(CTextDescriptor::TEXT, com::Invoke::Get, none, &shown), com::S_OK);
     EXPECT_EQ(shown.toString(), QStringLiteral("Neu"));
     EXPECT_EQ(ctrl->GetProperty(vorlo::DISPID_TEXTDESCRCAPTION).toObject(), com::Ptr<com::Unknown>(caption));
 
     // The texture's file goes through the control's loading; a mode out of range is refused.
     const com::Ptr<com::Dispatch> texture =
         com::query<com::Dispatch>(ctrl->GetProperty(vorlo::DISPID_TEXTURESURFACE).toObject().get());
-    com::Args mode{std::int16_t(9)};
-    texture->invoke(2, com::Invoke::Put, mode, nullptr);
+    com::putProperty(*texture, 2, std::int16_t(9));
     EXPECT_EQ(i2(*ctrl, vorlo::DISPID_TEXTUREMODE), TEXTURE_WHOLE);
 }
 

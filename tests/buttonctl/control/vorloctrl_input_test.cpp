@@ -10,14 +10,7 @@
 
 namespace {
 
-void mouseOn(QWidget* window, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &e);
-}
-
 struct VorloInput : VorloTest {
-    void mouse(QEvent::Type type, QPoint at) { mouseOn(ctrl->window(), type, at); }
     // Pressed at the centre, moved to and released at the point.
     void click(QPoint release) {
         mouse(QEvent::MouseButtonPress, {50, 20});

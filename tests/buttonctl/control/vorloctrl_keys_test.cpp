@@ -7,16 +7,6 @@
 namespace {
 
 struct VorloKeys : VorloTest {
-    // A new control in place of the fixture's, in run mode.
-    void createAnew() {
-        ctrl->destroyWindow();
-        ctrl->setClientSite(nullptr);
-        ctrl = com::make<CVorloCtrl>();
-        ctrl->setClientSite(&site);
-        std::uint32_t cookie = 0;
-        ASSERT_EQ(ctrl->advise(DIID__DVorloEvents, sink, &cookie), com::S_OK);
-        create();
-    }
     void key(QEvent::Type type, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent e(type, k, modifiers);
         QCoreApplication::sendEvent(ctrl->window(), &e);

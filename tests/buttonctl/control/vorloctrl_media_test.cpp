@@ -5,9 +5,7 @@
 
 #include "tests/platform/media/medien_dateien.h"
 
-#include <QFile>
 #include <QImageWriter>
-#include <QTemporaryDir>
 
 #include <functional>
 

@@ -1,11 +1,11 @@
+#include "vorlo_dateien.h"
 #include "vorlo_umgebung.h"
 
 #include "platform/media/sound.h"
 
+#include "tests/platform/media/stille_tonausgabe.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,43 +14,17 @@ const QByteArray kDown = "RIFF-down";
 const QByteArray kUp = "RIFF-up";
 
 struct VorloSound : VorloTest {
-    media::SilentSoundBackend* backend = nullptr;
-    QTemporaryDir dir;
+    Stille_Ausgabe ausgabe;
+    media::SilentSoundBackend* backend = ausgabe.backend();
+    MediaFiles files;
 
-    void SetUp() override {
-        VorloTest::SetUp();
-        auto silent = std::make_unique<media::SilentSoundBackend>();
-        backend = silent.get();
-        media::setSoundBackend(std::move(silent));
-    }
-    void TearDown() override {
-        VorloTest::TearDown();
-        media::setSoundBackend(nullptr);
-    }
-    QString wave(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return f.fileName();
-    }
     // A control in run mode with its down and up sounds.
     void createWithSounds() {
         create();
-        ctrl->SetProperty(vorlo::DISPID_SOUNDDOWN, wave(QStringLiteral("down.wav"), kDown));
-        ctrl->SetProperty(vorlo::DISPID_SOUNDUP, wave(QStringLiteral("up.wav"), kUp));
+        ctrl->SetProperty(vorlo::DISPID_SOUNDDOWN, files.bytes(QStringLiteral("down.wav"), kDown));
+        ctrl->SetProperty(vorlo::DISPID_SOUNDUP, files.bytes(QStringLiteral("up.wav"), kUp));
     }
-    std::vector<QByteArray> played() const {
-        std::vector<QByteArray> waves;
-        for (const auto& call : backend->calls())
-            if (!call.stop) waves.push_back(call.wave);
-        return waves;
-    }
-    void mouse(QEvent::Type type, QPoint at) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, at, ctrl->window()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(ctrl->window(), &e);
-        settle();
-    }
+    std::vector<QByteArray> played() const { return ausgabe.gespielt(); }
 };
 
 TEST_F(VorloSound, TheSamePushedStateTwicePlaysItsSoundOnce) {
@@ -68,10 +42,14 @@ TEST_F(VorloSound, TheSamePushedStateTwicePlaysItsSoundOnce) {
 
 TEST_F(VorloSound, APressReleasedOutsideLetsTheNextPressPlayItsDownSound) {
     createWithSounds();
-    mouse(QEvent::MouseButtonPress, {50, 20});
-    mouse(QEvent::MouseButtonRelease, {150, 80});
-    mouse(QEvent::MouseButtonPress, {50, 20});
-    mouse(QEvent::MouseButtonRelease, {50, 20});
+    const std::pair<QEvent::Type, QPoint> steps[] = {{QEvent::MouseButtonPress, {50, 20}},
+                                                     {QEvent::MouseButtonRelease, {150, 80}},
+                                                     {QEvent::MouseButtonPress, {50, 20}},
+                                                     {QEvent::MouseButtonRelease, {50, 20}}};
+    for (const auto& [type, at] : steps) {
+        mouse(type, at);
+        settle();
+    }
     EXPECT_EQ(played(), (std::vector<QByteArray>{kDown, kUp, kDown, kUp}));
     EXPECT_EQ(count(vorlo::EVENT_CLICK), 1);
 }
@@ -105,7 +83,7 @@ TEST_F(VorloSound, AControlThatGoesWhileItsSoundPlaysStopsItAndHearsNothingMore)
     ASSERT_EQ(other->advise(DIID__DVorloEvents, sink, &cookie), com::S_OK);
     other->initNew();
     other->createWindow(&container, {10, 10, 100, 40});
-    other->SetProperty(vorlo::DISPID_SOUNDDOWN, wave(QStringLiteral("down.wav"), kDown));
+    other->SetProperty(vorlo::DISPID_SOUNDDOWN, files.bytes(QStringLiteral("down.wav"), kDown));
     other->SetSoundSync(0, true);
     backend->hold();
     other->OnSetState(true);

@@ -19,13 +19,6 @@ std::int32_t surface(CVorloCtrl& c, int element) {
     c.GetSurfaceColor(static_cast<std::int16_t>(element), colour, factor, render);
     return colour.value_or(-2);
 }
-std::int32_t colourProperty(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI4().value_or(-2); }
-
-// The colour in the middle of the swatch.
-QRgb swatchCentre(QWidget* swatch) {
-    const QImage image = swatch->grab().toImage();
-    return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF;
-}
 
 } // namespace
 
@@ -76,12 +69,12 @@ TEST_F(SeitenTest, UndefineLeavesTheMouseOverColourToTheRenderer) {
     itemAs<QRadioButton>(dlg.get(), 320)->click();
     EXPECT_EQ(dlg->Kind(), 1);
     EXPECT_FALSE(item(dlg.get(), 305)->isHidden());
-    EXPECT_EQ(swatchCentre(item(dlg.get(), 265)), 0x0000FFu);
+    EXPECT_EQ(centreColour(item(dlg.get(), 265)), 0x0000FFu);
 
     itemAs<QPushButton>(dlg.get(), 305)->click();
     EXPECT_EQ(surface(*a, 1), -1);
     EXPECT_EQ(surface(*b, 1), -1);
-    EXPECT_EQ(swatchCentre(item(dlg.get(), 265)), 0x000000u) << "an undefined colour is crossed";
+    EXPECT_EQ(centreColour(item(dlg.get(), 265)), 0x000000u) << "an undefined colour is crossed";
     EXPECT_EQ(surface(*a, 0), surface(*b, 0)) << "the normal colour stays";
 }
 
@@ -120,9 +113,9 @@ TEST_F(SeitenTest, ChangeWritesTheChosenColourToTheSelectedItem) {
     const Case cases[] = {
         {319, [](CVorloCtrl& c) { return surface(c, 0); }},
         {325, [](CVorloCtrl& c) { return surface(c, 5); }},
-        {326, [](CVorloCtrl& c) { return colourProperty(c, vorlo::DISPID_HIGHLIGHTCOLOR); }},
-        {327, [](CVorloCtrl& c) { return colourProperty(c, vorlo::DISPID_SHADOWCOLOR); }},
-        {323, [](CVorloCtrl& c) { return colourProperty(c, vorlo::DISPID_BACKCOLORCONTAINER); }},
+        {326, [](CVorloCtrl& c) { return i4(c, vorlo::DISPID_HIGHLIGHTCOLOR); }},
+        {327, [](CVorloCtrl& c) { return i4(c, vorlo::DISPID_SHADOWCOLOR); }},
+        {323, [](CVorloCtrl& c) { return i4(c, vorlo::DISPID_BACKCOLORCONTAINER); }},
     };
     auto dlg = open<CColorDlg>();
     std::int32_t chosen = 0x102030;
@@ -144,7 +137,7 @@ TEST_F(SeitenTest, ChangeWritesTheChosenColourToTheSelectedItem) {
         EXPECT_EQ(c.read(*b), chosen) << c.item;
         // The container learns that the design changed, so that it saves it.
         EXPECT_TRUE(a->isModified() && b->isModified()) << c.item;
-        EXPECT_EQ(swatchCentre(item(dlg.get(), 265)), QColor(ToQColor(chosen)).rgb() & 0xFFFFFF) << c.item;
+        EXPECT_EQ(centreColour(item(dlg.get(), 265)), QColor(ToQColor(chosen)).rgb() & 0xFFFFFF) << c.item;
     }
 }
 
@@ -154,12 +147,12 @@ TEST_F(SeitenTest, UndefinedContainerColourIsTheContainersOwn) {
     itemAs<QRadioButton>(dlg.get(), 323)->click();
     itemAs<QPushButton>(dlg.get(), 305)->click();
     const std::int32_t ambient = 0xC0C0C0; // the site's colour
-    EXPECT_EQ(colourProperty(*a, vorlo::DISPID_BACKCOLORCONTAINER), ambient);
-    EXPECT_EQ(colourProperty(*b, vorlo::DISPID_BACKCOLORCONTAINER), ambient);
+    EXPECT_EQ(i4(*a, vorlo::DISPID_BACKCOLORCONTAINER), ambient);
+    EXPECT_EQ(i4(*b, vorlo::DISPID_BACKCOLORCONTAINER), ambient);
     EXPECT_EQ(dlg->SwatchColor(), COLORREF(ambient));
 
     // Highlight and shadow take "undefined" as it is.
     itemAs<QRadioButton>(dlg.get(), 326)->click();
     itemAs<QPushButton>(dlg.get(), 305)->click();
-    EXPECT_EQ(colourProperty(*b, vorlo::DISPID_HIGHLIGHTCOLOR), -1);
+    EXPECT_EQ(i4(*b, vorlo::DISPID_HIGHLIGHTCOLOR), -1);
 }

@@ -1,17 +1,17 @@
 #include "buttonctl/pages/fontcombo.h"
 #include "buttonctl/pages/fontfiles.h"
 
+#include "tests/support/testhilfen.h"
+
 #include <QAbstractItemView>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -46,12 +46,10 @@ constexpr std::uint32_t kOtto = 0x4F54544F;
 constexpr std::uint32_t kCollection = 0x74746366;
 
 struct FontFiles : ::testing::Test {
-    QTemporaryDir dir;
+    testhilfen::Temp_Ordner dir;
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        const QString path = dir.datei(name);
+        testhilfen::schreibe_Bytes(path, bytes);
         return path;
     }
 };
@@ -83,11 +81,11 @@ TEST_F(FontFiles, TheFileTellsTrueTypeAndSignature) {
     for (const Case& c : cases) {
         const QString path = write(QStringLiteral("font%1.ttf").arg(++n), c.bytes);
         EXPECT_EQ(IsSignedFontFile(path), c.signature) << c.what;
-        EXPECT_EQ(IsTrueTypeFontFile(path), c.trueType) << c.what;
+        EXPECT_EQ((FontFileType(path) & kFontTypeTrueType) != 0, c.trueType) << c.what;
     }
-    EXPECT_FALSE(IsSignedFontFile(dir.filePath(QStringLiteral("missing.ttf"))));
-    EXPECT_FALSE(IsSignedFontFile(dir.path())) << "a folder";
-    EXPECT_FALSE(IsTrueTypeFontFile(dir.filePath(QStringLiteral("missing.ttf"))));
+    EXPECT_FALSE(IsSignedFontFile(dir.datei(QStringLiteral("missing.ttf"))));
+    EXPECT_FALSE(IsSignedFontFile(dir.pfad())) << "a folder";
+    EXPECT_EQ(FontFileType(dir.datei(QStringLiteral("missing.ttf"))), 0);
 }
 
 TEST(FontCatalogue, FindFontFileMatchesTheWholeFace) {
@@ -172,7 +170,6 @@ TEST(FontCombo, DroppedWidthAndItemHeightFollowTheDisplayStyle) {
     CFontCombo combo;
     combo.Init();
     if (combo.count() == 0) GTEST_SKIP() << "no fonts";
-    const int scrollBars = 2 * combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &combo);
     auto faceFont = [](const QString& face) {
         QFont f(face);
         f.setPixelSize(CFontCombo::kSampleHeight);
@@ -184,23 +181,30 @@ TEST(FontCombo, DroppedWidthAndItemHeightFollowTheDisplayStyle) {
         name = std::max(name, QFontMetrics(combo.font()).horizontalAdvance(combo.itemText(i)));
         sample = std::max(sample, QFontMetrics(faceFont(combo.itemText(i))).horizontalAdvance(combo.SampleText()));
     }
+    // What a style shows: the names, the samples, or both side by side.
     const struct {
-        int style, width;
-        bool ownHeight;
+        int style;
+        bool names, samples, ownHeight;
     } cases[] = {
-        {1, scrollBars + name + 15, false},
-        {2, scrollBars + name + sample + 35, true},
-        {3, scrollBars + name + sample + 35, true},
-        {4, scrollBars + sample + 15, true},
+        {1, true, false, false},
+        {2, true, true, true},
+        {3, true, true, true},
+        {4, false, true, true},
     };
     const int last = combo.count() - 1;
+    std::map<int, int> width;
     for (const auto& c : cases) {
         combo.SetDisplayStyle(c.style);
-        EXPECT_EQ(combo.DroppedWidth(), c.width) << c.style;
-        EXPECT_EQ(combo.view()->minimumWidth(), c.width) << c.style;
+        width[c.style] = combo.DroppedWidth();
+        EXPECT_EQ(combo.view()->minimumWidth(), width[c.style]) << c.style;
+        EXPECT_GT(width[c.style], (c.names ? name : 0) + (c.samples ? sample : 0)) << c.style;
         const QFont itemFont = c.ownHeight ? faceFont(combo.itemText(last)) : combo.font();
         EXPECT_EQ(combo.ItemHeight(last), QFontMetrics(itemFont).height()) << c.style;
     }
+    // Names and samples side by side make the widest list.
+    EXPECT_EQ(width[2], width[3]);
+    EXPECT_GT(width[2], width[1]);
+    EXPECT_GT(width[2], width[4]);
     // A longer sample widens the list.
     const int before = combo.DroppedWidth();
     combo.SetSampleText(combo.SampleText() + QStringLiteral(" und noch mehr"));

@@ -1,19 +1,14 @@
 #include "seiten_umgebung.h"
 
 #include "buttonctl/pages/pictdlg.h"
-#include "buttonctl/render/gifwriter.h"
 
 #include "tests/platform/media/medien_dateien.h"
 
 #include <QAbstractEventDispatcher>
-#include <QBuffer>
 #include <QCheckBox>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -22,38 +17,19 @@ namespace {
 using namespace vorlo;
 
 struct PicturePage : SeitenTest {
-    QTemporaryDir dir;
-
-    // A picture of one colour, its left-top pixel of another.
+    // A PNG of one colour, its left-top pixel of another.
     QString picture(const QString& name, QSize size = {24, 16}, QRgb fill = qRgb(40, 120, 200),
                     QRgb leftTop = qRgb(40, 120, 200)) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(fill);
-        image.setPixel(0, 0, leftTop);
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(image.save(path));
-        return path;
-    }
-    QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return mediaFiles.image(name, "png", fill, size, leftTop);
     }
     // An AVI of three 40 x 30 frames in black, red and green, scale / rate seconds each.
     QString animation(const QString& name, std::uint32_t rate, std::uint32_t scale) {
-        return file(name, medien::aviOfFrames(3, 40, 30, rate, scale));
+        return mediaFiles.bytes(name, medien::aviOfFrames(3, 40, 30, rate, scale));
     }
 
-    static QString text(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toString().value_or("?"); }
-    static int i2(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI2().value_or(-999); }
     static void click(QWidget* dlg, int id) { itemAs<QAbstractButton>(dlg, id)->click(); }
     // The colour in the middle of an item as it is drawn.
-    static QColor middle(QWidget* dlg, int id) {
-        QWidget* w = item(dlg, id);
-        return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2);
-    }
+    static QColor middle(QWidget* dlg, int id) { return QColor(centreColour(item(dlg, id))); }
     // The timers the page runs: (id, period).
     static QList<QAbstractEventDispatcher::TimerInfo> timers(QObject* page) {
         return QAbstractEventDispatcher::instance()->registeredTimers(page);
@@ -61,13 +37,6 @@ struct PicturePage : SeitenTest {
     static void tick(QObject* page, int timerId) {
         QTimerEvent event(timerId);
         QCoreApplication::sendEvent(page, &event);
-    }
-    void internet(QWidget* dlg, const QString& address) {
-        whenModal([address](QWidget* modal) {
-            itemAs<QLineEdit>(modal, 290)->setText(address);
-            itemAs<QPushButton>(modal, 1)->click();
-        });
-        click(dlg, 5387);
     }
 };
 
@@ -160,7 +129,7 @@ TEST_F(PicturePage, EveryChangeReachesBothControls) {
     }
 
     // The transparent colour: Cancel keeps it, OK sets it everywhere and the swatch shows it.
-    const int before = a->GetProperty(DISPID_PICTURETRANSPCOLOR).toI4().value_or(-1);
+    const int before = i4(*a, DISPID_PICTURETRANSPCOLOR);
     colours.answer(std::nullopt);
     click(dlg.get(), 339);
     EXPECT_EQ(b->GetProperty(DISPID_PICTURETRANSPCOLOR).toI4(), before);
@@ -188,13 +157,9 @@ TEST_F(PicturePage, SizeToContentGivesThePictureStyleItsPictureSize) {
 TEST_F(PicturePage, APictureByFileIsTriedFirstAndGoesToTheFirstControl) {
     const QString good = picture("gut.png", {24, 16}, qRgb(40, 120, 200), qRgb(250, 10, 10));
     const QString avi = animation("film.avi", 10, 1);
-    QByteArray gifBytes;
-    QBuffer buffer(&gifBytes);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(WriteGif(buffer, 2, 2, {0, 1, 1, 0}, {RGB(0, 0, 0), RGB(255, 255, 255)}));
-    const QString gif = file("bild.gif", gifBytes);
-    const QString brokenPng = file("kaputt.png", "not a picture");
-    const QString brokenAvi = file("kaputt.avi", "GIF89a instead of a film");
+    const QString gif = mediaFiles.gif("bild.gif");
+    const QString brokenPng = mediaFiles.bytes("kaputt.png", "not a picture");
+    const QString brokenAvi = mediaFiles.bytes("kaputt.avi", "GIF89a instead of a film");
     setBoth(DISPID_PICTURE, QString());
     setBoth(DISPID_PICTUREDISABLED, QString());
     auto dlg = open<CPictDlg>();
@@ -205,8 +170,8 @@ TEST_F(PicturePage, APictureByFileIsTriedFirstAndGoesToTheFirstControl) {
         const char* message;
     };
     const Case refused[] = {
-        {330, dir.filePath("foto.JPEG"), "The file jpeg has an invalid extension."},
-        {330, dir.filePath("liesmich.txt"), "The file txt has an invalid extension."},
+        {330, mediaFiles.path("foto.JPEG"), "The file jpeg has an invalid extension."},
+        {330, mediaFiles.path("liesmich.txt"), "The file txt has an invalid extension."},
         {330, brokenPng, "Invalid picture file"},
         {330, brokenAvi, "Invalid picture file"},
         // The control has no disabled animation.
@@ -316,7 +281,7 @@ TEST_F(PicturePage, AnAddressGoesToEveryControlAndAFailedDownloadEmptiesItsOwnIt
     // The secure address is never fetched: the download fails on a later turn.
     const QString address = QStringLiteral("https://host.invalid/gedrueckt.png");
     click(dlg.get(), 332);
-    internet(dlg.get(), address);
+    answerInternet(dlg.get(), address);
     EXPECT_EQ(text(*b, DISPID_PICTUREPRESSED), address) << "every control takes the address";
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(*a, DISPID_PICTUREPRESSED).isEmpty(); }, 20000));
     EXPECT_EQ(text(*b, DISPID_PICTUREPRESSED), "");
@@ -353,17 +318,10 @@ TEST_F(PicturePage, TheInternetDialogOpensWithTheItemsAddressOrAPrefix) {
     setBoth(DISPID_PICTUREMOUSEOVER, address);
     auto dlg = open<CPictDlg>();
     QString offered;
-    auto cancel = [&] {
-        whenModal([&](QWidget* modal) {
-            offered = itemAs<QLineEdit>(modal, 290)->text();
-            itemAs<QPushButton>(modal, 2)->click();
-        });
-        click(dlg.get(), 5387);
-    };
-    cancel();
+    answerInternet(dlg.get(), QStringLiteral("http://host.invalid/anders.png"), false, &offered);
     EXPECT_EQ(offered, "http://");
     click(dlg.get(), 331);
-    cancel();
+    answerInternet(dlg.get(), QStringLiteral("http://host.invalid/anders.png"), false, &offered);
     EXPECT_EQ(offered, address);
     EXPECT_EQ(text(*b, DISPID_PICTUREMOUSEOVER), address) << "Cancel changes nothing";
 }

@@ -97,7 +97,7 @@ TEST_F(PropertiesTest, TheGeneralPageSetsTheStyleOnEverySelectedButtonAndOpensTh
     EXPECT_EQ(b->Style(), 3);
 
     QStringList tabs;
-    whenModal([&](QWidget* modal) {
+    testhilfen::am_modalen_Dialog([&](QWidget* modal) {
         auto* dialog = dynamic_cast<CPropertiesDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         tabs = tabsOf(*dialog);
@@ -200,15 +200,12 @@ TEST_F(PropertiesTest, TemplatesAreSavedFromTheFirstAndLoadedIntoEveryControl) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     // A file that is no template changes nothing and says so.
-    QFile bad(dir.filePath(QStringLiteral("kaputt.vlt")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("kein Muster");
-    bad.close();
-    files.answer(bad.fileName());
+    const QString bad = mediaFiles.bytes(QStringLiteral("kaputt.vlt"), "kein Muster");
+    files.answer(bad);
     d->OnLoadTemplate();
     EXPECT_EQ(a->GetProperty(vorlo::DISPID_SHAPE).toI2(), 3);
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error opening file %1").arg(bad.fileName()));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error opening file %1").arg(bad));
 }
 
 TEST_F(SeitenTest, F1OnAPageOpensItsHelpLinkElseItsContext) {
@@ -299,7 +296,7 @@ TEST(PageTabs, PagesAreHostedInTheDisplayArea) {
 TEST_F(SeitenTest, ThePropertiesVerbOpensTheFrameInDesignModeOnly) {
     CVorloPages::Install();
     QString title, tab;
-    whenModal([&](QWidget* modal) {
+    testhilfen::am_modalen_Dialog([&](QWidget* modal) {
         title = modal->windowTitle();
         if (QWidget* close = modal->findChild<QWidget*>(pages::ItemName(1)))
             tab = dynamic_cast<QPushButton*>(close)->text();
@@ -325,7 +322,7 @@ TEST_F(SeitenTest, TheAboutBoxIsShownOnceTheDialogsAreInstalled) {
     EXPECT_EQ(a->invoke(-552, com::Invoke::Method, none, &result), com::E_NOTIMPL);
     CVorloPages::Install();
     QString title;
-    whenModal([&](QWidget* modal) {
+    testhilfen::am_modalen_Dialog([&](QWidget* modal) {
         title = modal->windowTitle();
         modal->close();
     });

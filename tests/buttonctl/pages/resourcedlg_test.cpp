@@ -5,16 +5,14 @@
 #include "platform/media/sound.h"
 
 #include "tests/platform/media/medien_dateien.h"
+#include "tests/platform/media/stille_tonausgabe.h"
 
 #include <QBitmap>
-#include <QFile>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,44 +22,22 @@ using namespace vorlo;
 const QByteArray kWave = "RIFF-klick";
 
 struct ResourcePage : SeitenTest {
-    media::SilentSoundBackend* sound = nullptr;
-    QTemporaryDir dir;
+    Stille_Ausgabe ausgabe;
+    media::SilentSoundBackend* sound = ausgabe.backend();
 
-    void SetUp() override {
-        SeitenTest::SetUp();
-        auto silent = std::make_unique<media::SilentSoundBackend>();
-        sound = silent.get();
-        media::setSoundBackend(std::move(silent));
-    }
-    void TearDown() override {
-        SeitenTest::TearDown();
-        media::setSoundBackend(nullptr);
-    }
-
-    QString file(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
-    }
+    QString file(const QString& name, const QByteArray& bytes) { return mediaFiles.bytes(name, bytes); }
     QString cursorFile() {
         QImage image(32, 32, QImage::Format_ARGB32);
         image.fill(Qt::red);
         return file(QStringLiteral("zeiger.cur"), medien::curBytes(image, 1, 2));
     }
-    static QString text(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toString().value_or("<none>"); }
     // The property on both controls, when they agree.
     QString both(com::DispId id) {
         EXPECT_EQ(text(*a, id), text(*b, id)) << "property " << id;
         return text(*a, id);
     }
     static void click(const QWidget* dialog, int id) { itemAs<QAbstractButton>(dialog, id)->click(); }
-    std::vector<QByteArray> played() const {
-        std::vector<QByteArray> waves;
-        for (const auto& call : sound->calls())
-            if (!call.stop) waves.push_back(call.wave);
-        return waves;
-    }
+    std::vector<QByteArray> played() const { return ausgabe.gespielt(); }
     // The image the preview button shows, null for none.
     static QImage preview(const QWidget* dialog) {
         return itemAs<QPushButton>(dialog, 227)->icon().pixmap(QSize(32, 32)).toImage();
@@ -119,29 +95,17 @@ TEST_F(ResourcePage, InternetProposesHttpForAnEmptySoundAndWritesTheAddressToEve
     auto dlg = open<CResourceDlg>();
     click(dlg.get(), 345);
     QString proposed;
-    whenModal([&](QWidget* box) {
-        proposed = itemAs<QLineEdit>(box, 290)->text();
-        itemAs<QPushButton>(box, 2)->click();
-    });
-    click(dlg.get(), 5387);
+    answerInternet(dlg.get(), QStringLiteral("http://example.invalid/anders.wav"), false, &proposed);
     EXPECT_EQ(proposed, QStringLiteral("http://"));
     EXPECT_EQ(both(DISPID_SOUNDUP), QString());
 
     const QString address = QStringLiteral("http://example.invalid/klick.wav");
-    whenModal([&](QWidget* box) {
-        itemAs<QLineEdit>(box, 290)->setText(address);
-        itemAs<QPushButton>(box, 1)->click();
-    });
-    click(dlg.get(), 5387);
+    answerInternet(dlg.get(), address);
     EXPECT_EQ(both(DISPID_SOUNDUP), address);
     EXPECT_EQ(preview(dlg.get()), pageImage(205));
 
     // The next time the dialog starts from the address; Clear empties the sound everywhere.
-    whenModal([&](QWidget* box) {
-        proposed = itemAs<QLineEdit>(box, 290)->text();
-        itemAs<QPushButton>(box, 2)->click();
-    });
-    click(dlg.get(), 5387);
+    answerInternet(dlg.get(), QStringLiteral("http://example.invalid/anders.wav"), false, &proposed);
     EXPECT_EQ(proposed, address);
     click(dlg.get(), 5388);
     EXPECT_EQ(both(DISPID_SOUNDUP), QString());
@@ -223,22 +187,14 @@ TEST_F(ResourcePage, AFailedSoundDownloadEmptiesThatSoundOnEveryControl) {
 
     auto dlg = open<CResourceDlg>();
     click(dlg.get(), 346);
-    whenModal([&](QWidget* box) {
-        itemAs<QLineEdit>(box, 290)->setText(address);
-        itemAs<QPushButton>(box, 1)->click();
-    });
-    click(dlg.get(), 5387);
+    answerInternet(dlg.get(), address);
     EXPECT_EQ(both(DISPID_SOUNDMOUSEOVER), address);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text(*a, DISPID_SOUNDMOUSEOVER).isEmpty(); }, 10000));
     EXPECT_EQ(both(DISPID_SOUNDMOUSEOVER), QString());
     EXPECT_EQ(both(DISPID_SOUNDDOWN), kept);
 
     // Once the page is gone, the end of a download the control was told to report reaches no one.
-    whenModal([&](QWidget* box) {
-        itemAs<QLineEdit>(box, 290)->setText(address);
-        itemAs<QPushButton>(box, 1)->click();
-    });
-    click(dlg.get(), 5387);
+    answerInternet(dlg.get(), address);
     const auto shown = boxes.shown.size();
     dlg.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() >= shown + 2; }, 10000));

@@ -9,40 +9,56 @@
 #include "buttonctl/pages/vorloproppage.h"
 #include "buttonctl/render/btnmorpho.h"
 
-#include "platform/com/site.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
 #include "platform/shell/help.h"
 #include "platform/shell/opendocument.h"
 
-#include <QApplication>
-#include <QTimer>
+#include "tests/buttonctl/control/vorlo_dateien.h"
+#include "tests/buttonctl/control/vorlo_umgebung.h"
+#include "tests/support/modaler_dialog.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLineEdit>
+#include <QSet>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-struct DesignSite : com::ContainerSite {
-    bool userMode() const override { return false; }
-    std::uint32_t ambientBackColor() const override { return 0xC0C0C0; }
-    void onChanged(com::DispId) override {}
-    bool onRequestEdit(com::DispId) override { return true; }
-    void onPosRectChange(const QRect&) override {}
-    void onControlInfoChanged() override {}
+// The container's site while the form is designed.
+struct DesignSite : FakeSite {
+    DesignSite() {
+        user = false;
+        backColour = 0xC0C0C0;
+    }
 };
 
-// Runs action on the next modal dialog once its event loop runs (the dialog is then the active
-// modal widget); the action ends it.
-inline void whenModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
+// The colour in the middle of an item as it is drawn, without its alpha.
+inline QRgb centreColour(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF;
+}
+// The colours an item draws inside a margin.
+inline QSet<QRgb> coloursInside(QWidget* w, int margin) {
+    const QImage image = w->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = margin; y < image.height() - margin; ++y)
+        for (int x = margin; x < image.width() - margin; ++x) colours.insert(image.pixel(x, y));
+    return colours;
+}
+// A hollow swatch crossed in black: black where the lines cross, not the fill above them.
+inline bool crossed(QWidget* swatch, QRgb fill) {
+    const QImage image = swatch->grab().toImage();
+    const int x = image.width() / 2, y = image.height() / 2;
+    bool black = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) black = black || (image.pixel(x + dx, y + dy) & 0xFFFFFF) == 0;
+    return black && (image.pixel(x, 2) & 0xFFFFFF) != (fill & 0xFFFFFF);
 }
 
 struct SeitenTest : ::testing::Test {
@@ -56,6 +72,8 @@ struct SeitenTest : ::testing::Test {
     forms::ScriptedColorDialogs colours;
     shell::RecordingHelpViewer help;
     shell::RecordingDocumentOpener opener;
+    // The files a test hands the pages.
+    MediaFiles mediaFiles;
     // The window the page dialogs are made in, as the tab control holds them.
     QWidget host;
 
@@ -100,9 +118,16 @@ struct SeitenTest : ::testing::Test {
         EXPECT_NE(w, nullptr) << "item " << id;
         return w;
     }
-    std::vector<QString> messages() const {
-        std::vector<QString> texts;
-        for (const auto& s : boxes.shown) texts.push_back(s.text);
-        return texts;
+    std::vector<QString> messages() const { return messagesOf(boxes); }
+    // The page's Internet button (5387) of the dialog asks for an address: the answer is the
+    // address with OK, or Cancel; offered receives what the address dialog offered.
+    static void answerInternet(QWidget* dialog, const QString& address, bool ok = true, QString* offered = nullptr) {
+        testhilfen::am_modalen_Dialog([address, ok, offered](QWidget* modal) {
+            auto* edit = itemAs<QLineEdit>(modal, 290);
+            if (offered) *offered = edit->text();
+            edit->setText(address);
+            itemAs<QAbstractButton>(modal, ok ? 1 : 2)->click();
+        });
+        itemAs<QAbstractButton>(dialog, 5387)->click();
     }
 };

@@ -6,30 +6,26 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-std::int16_t i2(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI2().value_or(-999); }
-std::string text(CVorloCtrl& c, com::DispId id) {
-    return c.GetProperty(id).toString().value_or(QStringLiteral("?")).toStdString();
+// A black and white 8 x 8 mask file.
+QString monoMaskIn(const MediaFiles& files) {
+    QImage mask(8, 8, QImage::Format_Mono);
+    mask.fill(1);
+    const QString path = files.path(QStringLiteral("local.bmp"));
+    EXPECT_TRUE(mask.save(path));
+    return path;
 }
 
 // The colours the preview shows inside its frame.
-QSet<QRgb> previewColours(QWidget* preview) {
-    const QImage image = preview->grab().toImage();
-    QSet<QRgb> colours;
-    for (int y = 4; y < image.height() - 4; ++y)
-        for (int x = 4; x < image.width() - 4; ++x) colours.insert(image.pixel(x, y));
-    return colours;
-}
+QSet<QRgb> previewColours(QWidget* preview) { return coloursInside(preview, 4); }
 
 } // namespace
 
@@ -169,16 +165,8 @@ TEST_F(SeitenTest, TheStyleHidesWhatItHasNot) {
 }
 
 TEST_F(SeitenTest, AMaskByFileGoesToTheFirstControlOnceItLoads) {
-    QTemporaryDir dir;
-    const QString good = dir.filePath("mask.png"), broken = dir.filePath("broken.png");
-    QImage mask(24, 16, QImage::Format_RGB32);
-    mask.fill(Qt::white);
-    mask.setPixel(0, 0, qRgb(0, 0, 0));
-    ASSERT_TRUE(mask.save(good));
-    QFile damaged(broken);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("not a picture");
-    damaged.close();
+    const QString good = mediaFiles.image("mask.png", "png", qRgb(255, 255, 255), {24, 16}, qRgb(0, 0, 0));
+    const QString broken = mediaFiles.bytes("broken.png", "not a picture");
     setBoth(vorlo::DISPID_SHAPE, std::int16_t(5));
     auto dlg = open<CShapeDlg>();
     auto browse = [&](const QString& path) {
@@ -186,7 +174,7 @@ TEST_F(SeitenTest, AMaskByFileGoesToTheFirstControlOnceItLoads) {
         itemAs<QPushButton>(dlg.get(), 5385)->click();
     };
 
-    browse(dir.filePath("photo.JPG"));
+    browse(mediaFiles.path("photo.JPG"));
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text, "The file jpg has an invalid extension.");
     browse(broken);
@@ -196,7 +184,7 @@ TEST_F(SeitenTest, AMaskByFileGoesToTheFirstControlOnceItLoads) {
 
     browse(good);
     EXPECT_EQ(boxes.shown.size(), 2);
-    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), good.toStdString());
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), good);
     EXPECT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), "") << "a mask by file goes to the first control only";
     ASSERT_EQ(files.asked.size(), 3);
     EXPECT_EQ(files.asked[0].title, "Select picture file");
@@ -207,11 +195,7 @@ TEST_F(SeitenTest, AMaskByFileGoesToTheFirstControlOnceItLoads) {
 }
 
 TEST_F(SeitenTest, AMaskByAddressThatFailsIsEmptiedOnEveryControl) {
-    QTemporaryDir dir;
-    const QString local = dir.filePath("local.bmp");
-    QImage mask(8, 8, QImage::Format_Mono);
-    mask.fill(1);
-    ASSERT_TRUE(mask.save(local));
+    const QString local = monoMaskIn(mediaFiles);
     a->SetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT, true);
     setBoth(vorlo::DISPID_SHAPE, std::int16_t(5));
     auto dlg = open<CShapeDlg>();
@@ -219,14 +203,10 @@ TEST_F(SeitenTest, AMaskByAddressThatFailsIsEmptiedOnEveryControl) {
     // picture's fails at once, while the address is being set.
     for (const char* address : {"https://host.invalid/mask.png", "http://host.invalid/mask.txt"}) {
         b->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
-        ASSERT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), local.toStdString());
-        whenModal([&](QWidget* modal) {
-            itemAs<QLineEdit>(modal, 290)->setText(QString::fromUtf8(address));
-            itemAs<QPushButton>(modal, 1)->click();
-        });
-        itemAs<QPushButton>(dlg.get(), 5387)->click();
+        ASSERT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), local);
+        answerInternet(dlg.get(), QString::fromUtf8(address));
         // The page hears of it on its own turn of the event loop.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).empty(); }, 20000)) << address;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).isEmpty(); }, 20000)) << address;
         EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), "") << address;
     }
 }
@@ -236,45 +216,37 @@ TEST_F(SeitenTest, TheInternetDialogOpensWithTheMaskAddressOrAPrefix) {
     auto dlg = open<CShapeDlg>();
     const QString address = QStringLiteral("http://host.invalid/mask.png");
     QString shown;
-    auto internet = [&](const QString& entered, bool ok) {
-        whenModal([&, entered, ok](QWidget* modal) {
-            shown = itemAs<QLineEdit>(modal, 290)->text();
-            itemAs<QLineEdit>(modal, 290)->setText(entered);
-            itemAs<QPushButton>(modal, ok ? 1 : 2)->click();
-        });
-        itemAs<QPushButton>(dlg.get(), 5387)->click();
-    };
-    internet(address, true);
+    answerInternet(dlg.get(), address, true, &shown);
     EXPECT_EQ(shown, "http://");
-    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address.toStdString()) << "in design mode it is kept, not fetched";
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address) << "in design mode it is kept, not fetched";
     EXPECT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), "");
-    internet(QStringLiteral("http://other.invalid/x.png"), false);
+    answerInternet(dlg.get(), QStringLiteral("http://other.invalid/x.png"), false, &shown);
     EXPECT_EQ(shown, address);
-    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address.toStdString()) << "Cancel changes nothing";
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address) << "Cancel changes nothing";
 }
 
 TEST_F(SeitenTest, TheShapePageHearsOnlyOfItsMaskAndNothingOnceItIsGone) {
     setBoth(vorlo::DISPID_SHAPE, std::int16_t(5));
     auto dlg = open<CShapeDlg>();
     const QString address = QStringLiteral("http://host.invalid/mask.png");
-    whenModal([&](QWidget* modal) {
-        itemAs<QLineEdit>(modal, 290)->setText(address);
-        itemAs<QPushButton>(modal, 1)->click();
-    });
-    itemAs<QPushButton>(dlg.get(), 5387)->click();
-    ASSERT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address.toStdString())
-        << "in design mode the address is kept, not fetched";
+    answerInternet(dlg.get(), address);
+    ASSERT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address) << "in design mode the address is kept, not fetched";
 
     // The failed download of another picture is not the page's.
     const qsizetype before = boxes.shown.size();
     a->SetPictureFromNet(0, QStringLiteral("https://host.invalid/p.png"), {}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before; }, 20000));
-    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address.toStdString());
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), address);
 
-    // A page that went away is told nothing.
+    // A page that went away is told nothing: the other control keeps its mask.
+    const QString local = monoMaskIn(mediaFiles);
+    b->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
+    ASSERT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), local);
     dlg.reset();
     a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/m.png"), {}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > before + 1; }, 20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(text(*b, vorlo::DISPID_PICTURECUSTOM), local);
 }
 
 TEST(PicturePreview, APictureFitsItsAreaWithItsAspectRatio) {

@@ -1,5 +1,6 @@
 #include "seiten_umgebung.h"
 
+#include "buttonctl/control/vorlo_subobjects.h"
 #include "buttonctl/pages/fontcombo.h"
 #include "buttonctl/pages/textsettingsdlg.h"
 #include "buttonctl/render/color.h"
@@ -18,42 +19,23 @@
 
 namespace {
 
-// The members of a text descriptor the tests read.
-constexpr com::DispId kColorNormal = 1, kColorMouseOver = 2, kColorPressed = 3, kColorSolidBack = 4, kColorBorder = 5,
-                      kOffsetX = 6, kOffsetY = 7, kEffect = 8, kFactor = 9, kAngle = 10, kTransparency = 11,
-                      kAntialias = 12, kSolidBack = 13, kText = 14, kVisible = 15, kBorder = 16, kDoubleSpace = 17,
-                      kBackShadow = 18, kColorHighlight = 19, kColorShadow = 20, kColorHalo = 21, kColorBackShadow = 22;
+using D = CTextDescriptor;
 
-// A member of the control's text descriptor of a position, through its dispatch interface.
+// The control's text descriptor of a position, as a container reaches it.
+com::Ptr<com::Dispatch> descriptor(CVorloCtrl& c, int position) {
+    return com::query<com::Dispatch>(c.SubObject(6 + position).get());
+}
+// A member of the descriptor of a position.
 com::Variant get(CVorloCtrl& c, int position, com::DispId id) {
-    const com::Ptr<com::Dispatch> d = com::query<com::Dispatch>(c.SubObject(6 + position).get());
-    com::Args none;
-    com::Variant v;
-    EXPECT_EQ(d->invoke(id, com::Invoke::Get, none, &v), com::S_OK);
+    const com::Variant v = com::getProperty(*descriptor(c, position), id);
+    EXPECT_FALSE(v.isEmpty()) << "member " << id;
     return v;
 }
 void put(CVorloCtrl& c, int position, com::DispId id, const com::Variant& value) {
-    const com::Ptr<com::Dispatch> d = com::query<com::Dispatch>(c.SubObject(6 + position).get());
-    com::Args args{value};
-    EXPECT_EQ(d->invoke(id, com::Invoke::Put, args, nullptr), com::S_OK);
+    EXPECT_EQ(com::putProperty(*descriptor(c, position), id, value), com::S_OK);
 }
 int i2(CVorloCtrl& c, int position, com::DispId id) { return get(c, position, id).toI2().value_or(-999); }
 std::int32_t colour(CVorloCtrl& c, int position, com::DispId id) { return get(c, position, id).toI4().value_or(-2); }
-
-// The colour in the middle of a swatch.
-QRgb centre(QWidget* swatch) {
-    const QImage image = swatch->grab().toImage();
-    return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF;
-}
-// A hollow swatch crossed in black: black where the lines cross, nothing filled beside them.
-bool crossed(QWidget* swatch, QRgb fill) {
-    const QImage image = swatch->grab().toImage();
-    const int x = image.width() / 2, y = image.height() / 2;
-    bool black = false;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) black = black || (image.pixel(x + dx, y + dy) & 0xFFFFFF) == 0;
-    return black && (image.pixel(x, 2) & 0xFFFFFF) != fill;
-}
 
 // The nine position items and the angle items.
 const std::vector<int> kPositionItems = {425, 257, 355, 356, 357, 358, 258, 259, 260, 261};
@@ -108,8 +90,8 @@ TEST_F(SeitenTest, TheEffectDecidesTheFactorsRange) {
     };
     for (const Load& l : loads) {
         for (CVorloCtrl* c : {a.get(), b.get()}) {
-            put(*c, 0, kEffect, std::int16_t(l.effect));
-            put(*c, 0, kFactor, std::int16_t(l.factor));
+            put(*c, 0, D::SPECIAL_EFFECT, std::int16_t(l.effect));
+            put(*c, 0, D::SPECIAL_EFFECT_FACTOR, std::int16_t(l.factor));
         }
         auto dlg = open<CTextSettingsDlg>();
         EXPECT_EQ(itemAs<QComboBox>(dlg.get(), 279)->currentIndex(), l.effect);
@@ -118,13 +100,13 @@ TEST_F(SeitenTest, TheEffectDecidesTheFactorsRange) {
         if (l.enabled) {
             EXPECT_EQ(itemAs<QLineEdit>(dlg.get(), 271)->text(), l.shown) << l.effect;
         }
-        EXPECT_EQ(i2(*a, 0, kFactor), l.factor) << "loading writes nothing, effect " << l.effect;
+        EXPECT_EQ(i2(*a, 0, D::SPECIAL_EFFECT_FACTOR), l.factor) << "loading writes nothing, effect " << l.effect;
     }
 
     // On choosing: the halo cuts a factor of 5 to 4 on every control, "Floating" keeps it.
     for (CVorloCtrl* c : {a.get(), b.get()}) {
-        put(*c, 0, kEffect, std::int16_t(0));
-        put(*c, 0, kFactor, std::int16_t(5));
+        put(*c, 0, D::SPECIAL_EFFECT, std::int16_t(0));
+        put(*c, 0, D::SPECIAL_EFFECT_FACTOR, std::int16_t(5));
     }
     auto dlg = open<CTextSettingsDlg>();
     auto* effect = itemAs<QComboBox>(dlg.get(), 279);
@@ -132,32 +114,32 @@ TEST_F(SeitenTest, TheEffectDecidesTheFactorsRange) {
     effect->setCurrentIndex(3);
     EXPECT_TRUE(factor->isEnabled());
     factor->setText(QStringLiteral("5"));
-    EXPECT_EQ(i2(*a, 0, kEffect), 3);
-    EXPECT_EQ(i2(*b, 0, kFactor), 5);
+    EXPECT_EQ(i2(*a, 0, D::SPECIAL_EFFECT), 3);
+    EXPECT_EQ(i2(*b, 0, D::SPECIAL_EFFECT_FACTOR), 5);
     effect->setCurrentIndex(4);
     EXPECT_EQ(factor->text(), QStringLiteral("4"));
     for (CVorloCtrl* c : {a.get(), b.get()}) {
-        EXPECT_EQ(i2(*c, 0, kEffect), 4);
-        EXPECT_EQ(i2(*c, 0, kFactor), 4);
+        EXPECT_EQ(i2(*c, 0, D::SPECIAL_EFFECT), 4);
+        EXPECT_EQ(i2(*c, 0, D::SPECIAL_EFFECT_FACTOR), 4);
     }
     factor->setText(QStringLiteral("5")); // refused: the halo goes up to 4
-    EXPECT_EQ(i2(*a, 0, kFactor), 4);
+    EXPECT_EQ(i2(*a, 0, D::SPECIAL_EFFECT_FACTOR), 4);
     effect->setCurrentIndex(3);
     factor->setText(QStringLiteral("2"));
-    EXPECT_EQ(i2(*a, 0, kFactor), 2);
+    EXPECT_EQ(i2(*a, 0, D::SPECIAL_EFFECT_FACTOR), 2);
     effect->setCurrentIndex(1);
     EXPECT_FALSE(factor->isEnabled());
     EXPECT_FALSE(item(dlg.get(), 280)->isEnabled());
 }
 
 TEST_F(SeitenTest, TheSolidBackColourWaitsForAnUprightText) {
-    for (CVorloCtrl* c : {a.get(), b.get()}) put(*c, 0, kSolidBack, true);
+    for (CVorloCtrl* c : {a.get(), b.get()}) put(*c, 0, D::SOLID_BACK, true);
     auto dlg = open<CTextSettingsDlg>();
     auto* angle = itemAs<QLineEdit>(dlg.get(), 370);
     auto enabled = [&] { return std::pair{item(dlg.get(), 203)->isEnabled(), item(dlg.get(), 378)->isEnabled()}; };
     EXPECT_EQ(enabled(), std::pair(true, true));
     angle->setText(QStringLiteral("30"));
-    EXPECT_EQ(i2(*b, 0, kAngle), 30);
+    EXPECT_EQ(i2(*b, 0, D::ANGLE), 30);
     EXPECT_EQ(enabled(), std::pair(false, false));
     angle->setText(QStringLiteral("0"));
     EXPECT_EQ(enabled(), std::pair(true, true));
@@ -167,7 +149,7 @@ TEST_F(SeitenTest, TheSolidBackColourWaitsForAnUprightText) {
     auto again = open<CTextSettingsDlg>();
     EXPECT_FALSE(item(again.get(), 203)->isEnabled());
     itemAs<QCheckBox>(again.get(), 375)->click();
-    EXPECT_FALSE(get(*a, 0, kSolidBack).toBool().value_or(true));
+    EXPECT_FALSE(get(*a, 0, D::SOLID_BACK).toBool().value_or(true));
     itemAs<QLineEdit>(again.get(), 370)->setText(QStringLiteral("0"));
     EXPECT_FALSE(item(again.get(), 203)->isEnabled()) << "no solid background";
 
@@ -204,17 +186,17 @@ TEST_F(SeitenTest, EveryEditReachesTheShownTextOfBothControls) {
     const QString face = itemAs<QComboBox>(dlg.get(), 396)->itemText(otherFace);
     const Case cases[] = {
         {"text", [](QWidget* d) { itemAs<QTextEdit>(d, 238)->setPlainText(QStringLiteral("oben\nlinks")); },
-         [](CVorloCtrl& c) { return get(c, 1, kText).toString() == QStringLiteral("oben\nlinks"); }},
-        {"offset x", text(267, "-12"), is(kOffsetX, -12)},
-        {"offset y", text(268, "99"), is(kOffsetY, 99)},
-        {"solid background", click(375), on(kSolidBack, true)},
-        {"background shadow", click(378), on(kBackShadow, false)},
-        {"angle", text(370, "-180"), is(kAngle, -180)},
-        {"transparency", text(372, "200"), is(kTransparency, 200)},
-        {"visible", click(446), on(kVisible, false)},
-        {"antialias", click(376), on(kAntialias, true)},
-        {"double space", click(1072), on(kDoubleSpace, true)},
-        {"border", click(377), on(kBorder, true)},
+         [](CVorloCtrl& c) { return get(c, 1, D::TEXT).toString() == QStringLiteral("oben\nlinks"); }},
+        {"offset x", text(267, "-12"), is(D::OFFSET_X, -12)},
+        {"offset y", text(268, "99"), is(D::OFFSET_Y, 99)},
+        {"solid background", click(375), on(D::SOLID_BACK, true)},
+        {"background shadow", click(378), on(D::SOLID_BACK_SHADOW, false)},
+        {"angle", text(370, "-180"), is(D::ANGLE, -180)},
+        {"transparency", text(372, "200"), is(D::TRANSPARENT_FACTOR, 200)},
+        {"visible", click(446), on(D::VISIBLE, false)},
+        {"antialias", click(376), on(D::ANTIALIAS, true)},
+        {"double space", click(1072), on(D::DOUBLE_SPACE, true)},
+        {"border", click(377), on(D::BORDER, true)},
         {"face", [otherFace](QWidget* d) { itemAs<QComboBox>(d, 396)->setCurrentIndex(otherFace); },
          [face](CVorloCtrl& c) { return c.TextFont(1).family() == face; }},
         {"size", text(406, "24"), [](CVorloCtrl& c) { return c.TextFont(1).pointSize() == 24; }},
@@ -239,7 +221,7 @@ TEST_F(SeitenTest, EveryEditReachesTheShownTextOfBothControls) {
     itemAs<QLineEdit>(dlg.get(), 406)->setText(QStringLiteral("5"));
     EXPECT_EQ(a->TextFont(1).pointSize(), 24);
     itemAs<QLineEdit>(dlg.get(), 267)->setText(QStringLiteral("-"));
-    EXPECT_EQ(i2(*b, 1, kOffsetX), -12);
+    EXPECT_EQ(i2(*b, 1, D::OFFSET_X), -12);
 
     // Back to the caption: the page shows its settings, the button's items are its own again.
     itemAs<QRadioButton>(dlg.get(), 257)->click();
@@ -259,8 +241,8 @@ TEST_F(SeitenTest, EveryEditReachesTheShownTextOfBothControls) {
 
 TEST_F(SeitenTest, LoadFromControlReadsWhatChangedMeanwhile) {
     auto dlg = open<CTextSettingsDlg>();
-    put(*a, 0, kText, QStringLiteral("Vorlage"));
-    put(*a, 0, kOffsetY, std::int16_t(-7));
+    put(*a, 0, D::TEXT, QStringLiteral("Vorlage"));
+    put(*a, 0, D::OFFSET_Y, std::int16_t(-7));
     a->SetProperty(vorlo::DISPID_TEXTCAPTIONALIGNMENT, std::int16_t(1));
     b->setModifiedFlag(false);
     dlg->LoadFromControl();
@@ -278,22 +260,22 @@ TEST_F(SeitenTest, TheSwatchesEditTheirColours) {
     };
     auto of = [](com::DispId id) { return [id](CVorloCtrl& c) { return colour(c, 0, id); }; };
     const Case cases[] = {
-        {CTextSettingsDlg::Normal, 205, 202, of(kColorNormal), false},
-        {CTextSettingsDlg::MouseOver, 403, 210, of(kColorMouseOver), true},
-        {CTextSettingsDlg::Pressed, 402, 208, of(kColorPressed), true},
-        {CTextSettingsDlg::SolidBack, 404, 203, of(kColorSolidBack), false},
-        {CTextSettingsDlg::Border, 405, 204, of(kColorBorder), false},
-        {CTextSettingsDlg::Disabled, 207, 206,
-         [](CVorloCtrl& c) { return c.GetProperty(vorlo::DISPID_FORECOLORDISABLED).toI4().value_or(-2); }, false},
-        {CTextSettingsDlg::BackShadow, 408, 209, of(kColorBackShadow), false},
-        {CTextSettingsDlg::Highlight, 409, 211, of(kColorHighlight), true},
-        {CTextSettingsDlg::Shadow, 411, 213, of(kColorShadow), true},
-        {CTextSettingsDlg::Halo, 410, 212, of(kColorHalo), false},
+        {CTextSettingsDlg::Normal, 205, 202, of(D::COLOR_NORMAL), false},
+        {CTextSettingsDlg::MouseOver, 403, 210, of(D::COLOR_MOUSE_OVER), true},
+        {CTextSettingsDlg::Pressed, 402, 208, of(D::COLOR_PRESSED), true},
+        {CTextSettingsDlg::SolidBack, 404, 203, of(D::COLOR_SOLID_BACK), false},
+        {CTextSettingsDlg::Border, 405, 204, of(D::COLOR_BORDER), false},
+        {CTextSettingsDlg::Disabled, 207, 206, [](CVorloCtrl& c) { return i4(c, vorlo::DISPID_FORECOLORDISABLED); },
+         false},
+        {CTextSettingsDlg::BackShadow, 408, 209, of(D::COLOR_SOLID_BACK_SHADOW), false},
+        {CTextSettingsDlg::Highlight, 409, 211, of(D::COLOR_HIGHLIGHT), true},
+        {CTextSettingsDlg::Shadow, 411, 213, of(D::COLOR_SHADOW), true},
+        {CTextSettingsDlg::Halo, 410, 212, of(D::COLOR_HALO), false},
     };
     // Every colour button is enabled: a solid background and a border.
     for (CVorloCtrl* c : {a.get(), b.get()}) {
-        put(*c, 0, kSolidBack, true);
-        put(*c, 0, kBorder, true);
+        put(*c, 0, D::SOLID_BACK, true);
+        put(*c, 0, D::BORDER, true);
     }
     auto dlg = open<CTextSettingsDlg>();
     std::int32_t chosen = 0x102030;
@@ -312,7 +294,7 @@ TEST_F(SeitenTest, TheSwatchesEditTheirColours) {
         EXPECT_EQ(c.read(*a), chosen) << c.swatch;
         EXPECT_EQ(c.read(*b), chosen) << c.swatch;
         EXPECT_TRUE(a->isModified()) << c.swatch;
-        EXPECT_EQ(centre(item(dlg.get(), c.swatch)), QColor(ToQColor(chosen)).rgb() & 0xFFFFFF) << c.swatch;
+        EXPECT_EQ(centreColour(item(dlg.get(), c.swatch)), QColor(ToQColor(chosen)).rgb() & 0xFFFFFF) << c.swatch;
 
         // A double click undefines the colours the renderer can make up itself.
         QTest::mouseDClick(item(dlg.get(), c.swatch), Qt::LeftButton);

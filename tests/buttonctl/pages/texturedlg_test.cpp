@@ -4,39 +4,9 @@
 #include "buttonctl/pages/texturedlg.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-std::int32_t i4(CVorloCtrl& c, com::DispId id) { return c.GetProperty(id).toI4().value_or(-999); }
-std::string text(CVorloCtrl& c, com::DispId id) {
-    return c.GetProperty(id).toString().value_or(QStringLiteral("?")).toStdString();
-}
-
-// The colours of a widget inside a margin.
-QSet<QRgb> coloursOf(QWidget* w, int margin) {
-    const QImage image = w->grab().toImage();
-    QSet<QRgb> colours;
-    for (int y = margin; y < image.height() - margin; ++y)
-        for (int x = margin; x < image.width() - margin; ++x) colours.insert(image.pixel(x, y));
-    return colours;
-}
-
-QString savedPicture(const QTemporaryDir& dir, const char* name, QColor colour) {
-    QImage picture(16, 12, QImage::Format_RGB32);
-    picture.fill(colour);
-    const QString path = dir.filePath(QString::fromUtf8(name));
-    EXPECT_TRUE(picture.save(path)) << name;
-    return path;
-}
-
-} // namespace
 
 TEST_F(SeitenTest, AFrameOffersOnlyNoTextureAndWholeButton) {
     struct Case {
@@ -70,7 +40,7 @@ TEST_F(SeitenTest, TheTexturePageFillsFromTheFirstControlAndWritesToBoth) {
     EXPECT_EQ(itemAs<QLineEdit>(dlg.get(), 337)->text(), "70");
     EXPECT_EQ(itemAs<QLineEdit>(dlg.get(), 341)->text(), "30");
     EXPECT_EQ(dlg->MixColor(), 0x00336699u);
-    EXPECT_TRUE(coloursOf(item(dlg.get(), 265), 2).contains(qRgb(0x99, 0x66, 0x33)));
+    EXPECT_TRUE(coloursInside(item(dlg.get(), 265), 2).contains(qRgb(0x99, 0x66, 0x33)));
 
     itemAs<QComboBox>(dlg.get(), 336)->setCurrentIndex(3);
     itemAs<QLineEdit>(dlg.get(), 337)->setText("45");
@@ -98,29 +68,21 @@ TEST_F(SeitenTest, UndefineShowsTheCrossedSwatchAndStoresMinusOne) {
     setBoth(vorlo::DISPID_TEXTURECOLORMIX, std::int32_t(0x0000FF00));
     auto dlg = open<CTextureDlg>();
     QWidget* swatch = item(dlg.get(), 265);
-    EXPECT_EQ(coloursOf(swatch, 2), QSet<QRgb>{qRgb(0, 255, 0)});
+    EXPECT_EQ(coloursInside(swatch, 2), QSet<QRgb>{qRgb(0, 255, 0)});
     itemAs<QPushButton>(dlg.get(), 305)->click();
     EXPECT_EQ(i4(*a, vorlo::DISPID_TEXTURECOLORMIX), -1);
     EXPECT_EQ(i4(*b, vorlo::DISPID_TEXTURECOLORMIX), -1);
-    const QImage image = swatch->grab().toImage();
-    const QPoint centre(image.width() / 2, image.height() / 2);
-    EXPECT_EQ(image.pixel(centre), qRgb(0, 0, 0)) << "the cross meets in the middle";
-    EXPECT_NE(image.pixel(centre.x(), 3), qRgb(0, 0, 0)) << "hollow above the cross";
+    EXPECT_TRUE(crossed(swatch, qRgb(0, 255, 0)));
 }
 
 TEST_F(SeitenTest, ATextureByFileIsCheckedAndGoesToTheFirstControl) {
-    QTemporaryDir dir;
-    const QString good = savedPicture(dir, "wood.png", QColor(200, 120, 40));
+    const QString good = mediaFiles.image("wood.png", "png", qRgb(200, 120, 40), {16, 12});
     // The extension decides before the file is read.
-    const QString gif = dir.filePath("anim.GIF");
-    const QString broken = dir.filePath("broken.jpg");
-    QFile damaged(broken);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("not a picture");
-    damaged.close();
+    const QString gif = mediaFiles.path("anim.GIF");
+    const QString broken = mediaFiles.bytes("broken.jpg", "not a picture");
     auto dlg = open<CTextureDlg>();
     QWidget* preview = item(dlg.get(), 246);
-    const int previewBefore = coloursOf(preview, 4).size();
+    const int previewBefore = coloursInside(preview, 4).size();
     auto browse = [&](const QString& path) {
         files.answer(path);
         itemAs<QPushButton>(dlg.get(), 5385)->click();
@@ -134,48 +96,38 @@ TEST_F(SeitenTest, ATextureByFileIsCheckedAndGoesToTheFirstControl) {
 
     browse(good);
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), good.toStdString());
+    EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), good);
     EXPECT_EQ(text(*b, vorlo::DISPID_TEXTURE), "") << "a texture by file goes to the first control only";
     ASSERT_EQ(files.asked.size(), 3u);
     EXPECT_EQ(files.asked[0].title, "Select picture file");
     EXPECT_TRUE(files.asked[0].filter.startsWith("Texture files (*.bmp, *.png, *.jpg)"));
-    EXPECT_TRUE(coloursOf(preview, 4).contains(qRgb(200, 120, 40))) << "the preview shows the texture";
+    EXPECT_TRUE(coloursInside(preview, 4).contains(qRgb(200, 120, 40))) << "the preview shows the texture";
     EXPECT_EQ(previewBefore, 1);
 
     b->SetProperty(vorlo::DISPID_TEXTURE, good);
     itemAs<QPushButton>(dlg.get(), 5388)->click();
     EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "");
     EXPECT_EQ(text(*b, vorlo::DISPID_TEXTURE), "");
-    EXPECT_EQ(coloursOf(preview, 4).size(), 1);
+    EXPECT_EQ(coloursInside(preview, 4).size(), 1);
 }
 
 TEST_F(SeitenTest, ATextureByAddressThatFailsIsEmptiedOnEveryControlAndOtherSlotsAreNotIts) {
-    QTemporaryDir dir;
-    const QString local = savedPicture(dir, "local.bmp", Qt::blue);
+    const QString local = mediaFiles.image("local.bmp", "bmp", qRgb(0, 0, 255), {16, 12});
     a->SetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT, true);
     auto dlg = open<CTextureDlg>();
     QString shown;
-    whenModal([&](QWidget* modal) {
-        shown = itemAs<QLineEdit>(modal, 290)->text();
-        itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("https://host.invalid/wood.png"));
-        itemAs<QPushButton>(modal, 1)->click();
-    });
     b->SetProperty(vorlo::DISPID_TEXTURE, local);
     a->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
-    itemAs<QPushButton>(dlg.get(), 5387)->click();
+    answerInternet(dlg.get(), QStringLiteral("https://host.invalid/wood.png"), true, &shown);
     EXPECT_EQ(shown, "http://");
     // A secure address is never fetched: its download fails on a later turn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_TEXTURE).empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(*b, vorlo::DISPID_TEXTURE).isEmpty(); }, 20000));
     EXPECT_EQ(text(*a, vorlo::DISPID_TEXTURE), "");
-    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), local.toStdString());
+    EXPECT_EQ(text(*a, vorlo::DISPID_PICTURECUSTOM), local);
 
     // The failed download of the mask is not the page's: the texture stays.
-    whenModal([&](QWidget* modal) {
-        itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("http://host.invalid/wood.png"));
-        itemAs<QPushButton>(modal, 1)->click();
-    });
     a->SetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT, false);
-    itemAs<QPushButton>(dlg.get(), 5387)->click();
+    answerInternet(dlg.get(), QStringLiteral("http://host.invalid/wood.png"));
     ASSERT_EQ(text(*a, vorlo::DISPID_TEXTURE), "http://host.invalid/wood.png");
     const qsizetype before = boxes.shown.size();
     a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/m.png"), {}, {});
@@ -184,18 +136,13 @@ TEST_F(SeitenTest, ATextureByAddressThatFailsIsEmptiedOnEveryControlAndOtherSlot
 }
 
 TEST_F(SeitenTest, TwoPagesWaitingOnOneControlBothHearOfTheirDownloads) {
-    QTemporaryDir dir;
-    const QString local = savedPicture(dir, "local.bmp", Qt::blue);
+    const QString local = mediaFiles.image("local.bmp", "bmp", qRgb(0, 0, 255), {16, 12});
     setBoth(vorlo::DISPID_SHAPE, std::int16_t(5));
     auto shape = open<CShapeDlg>();
     auto texture = open<CTextureDlg>();
     // In design mode the addresses are kept, not fetched: both pages wait on the first control.
     for (QWidget* dlg : {static_cast<QWidget*>(shape.get()), static_cast<QWidget*>(texture.get())}) {
-        whenModal([](QWidget* modal) {
-            itemAs<QLineEdit>(modal, 290)->setText(QStringLiteral("http://host.invalid/x.png"));
-            itemAs<QPushButton>(modal, 1)->click();
-        });
-        itemAs<QPushButton>(dlg, 5387)->click();
+        answerInternet(dlg, QStringLiteral("http://host.invalid/x.png"));
     }
     b->SetProperty(vorlo::DISPID_PICTURECUSTOM, local);
     b->SetProperty(vorlo::DISPID_TEXTURE, local);
@@ -203,7 +150,8 @@ TEST_F(SeitenTest, TwoPagesWaitingOnOneControlBothHearOfTheirDownloads) {
     a->SetPictureFromNet(3, QStringLiteral("https://host.invalid/mask.png"), {}, {});
     a->SetPictureFromNet(4, QStringLiteral("https://host.invalid/wood.png"), {}, {});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).empty() && text(*b, vorlo::DISPID_TEXTURE).empty(); },
+        [&] { return text(*b, vorlo::DISPID_PICTURECUSTOM).isEmpty() && text(*b, vorlo::DISPID_TEXTURE).isEmpty(); },
         20000))
-        << "mask " << text(*b, vorlo::DISPID_PICTURECUSTOM) << ", texture " << text(*b, vorlo::DISPID_TEXTURE);
+        << "mask " << text(*b, vorlo::DISPID_PICTURECUSTOM).toStdString() << ", texture "
+        << text(*b, vorlo::DISPID_TEXTURE).toStdString();
 }

@@ -14,6 +14,14 @@ trap 'rm -rf "$tmp"' EXIT
 # Little-endian numbers as bytes.
 u16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
 u32() { u16 $(($1 & 65535)); u16 $((($1 >> 16) & 65535)); }
+# An archive string of ASCII text under 255 characters: the Unicode marker, the length, the
+# UTF-16 units.
+astr() {
+    local i
+    printf '\xff\xfe\xff'
+    printf "\\x$(printf %02x ${#1})"
+    for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
+}
 # Lines of the data files: Windows-1252 text, CR LF.
 zeilen() { local z; for z in "$@"; do printf '%s\r\n' "$z"; done; }
 # A RIFF chunk: id, then the file that holds its body; padded to an even size.
@@ -196,13 +204,6 @@ head -c 100 $d/unkomprimiert >$d/abgeschnitten
 
 # --- fuzz_vorlo_satz: the stored property set of a button -----------------------------------
 
-# An archive string of ASCII text: the Unicode marker, the length, the UTF-16 units.
-astr() {
-    local i
-    printf '\xff\xfe\xff'
-    printf "\\x$(printf %02x ${#1})"
-    for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
-}
 schrift() { astr Arial; u32 80000; u16 400; u16 1; u32 0; u32 0; u32 0; }
 # Items 10..56 at their defaults, with the texture's items only from 0x50000 on and 46, 47 from
 # 0x40006 on (the first argument is 1 when the version holds them).
@@ -231,24 +232,18 @@ head -c 300 $d/aktuell >$d/abgeschnitten
 
 d=fuzz_vorlage
 neu $d
-# A string in the archive's wide form (ASCII here, under 255 characters).
-wort() {
-    local i
-    printf '\xff\xfe\xff'; printf "\\x$(printf %02x ${#1})"
-    for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
-}
 # vorlage format caption: header and body of a new control, with a caption from format 1 on.
 vorlage() {
     local f=$1 i
     u16 7; u16 12; u16 "$f"
-    for ((i = 0; i < 9; i++)); do u16 8; wort Arial; u16 400; u32 0; u32 0; u32 0; done
+    for ((i = 0; i < 9; i++)); do u16 8; astr Arial; u16 400; u32 0; u32 0; u32 0; done
     # Shape .. ShadowMode
     u16 0; u16 60; u16 4; u16 0; u32 0x808000; u16 0; u16 0; u16 0; u16 1; u32 1; u32 -1; u32 1; u16 1
     u32 -1; u32 -1; u32 0; u16 0; u32 1; u16 0; u16 0; u16 0; u16 90; u32 1; u16 1; u16 40; u32 -1; u16 50
     u16 4; u32 0x808080; u16 4; u16 0
     for ((i = 0; i < 9; i++)); do
         u32 0; u32 -1; u16 0; u16 0; u16 0; u16 2; u16 0
-        if ((f >= 1)); then u32 -1; if ((i == 0)); then wort "$2"; else wort ''; fi; fi
+        if ((f >= 1)); then u32 -1; if ((i == 0)); then astr "$2"; else astr ''; fi; fi
         if ((f >= 2)); then u16 255; u32 4; u32 0; u32 0xc0c0c0; u32 0; u32 1; u32 0; fi
         if ((f >= 5)); then u32 0; u32 -1; u32 -1; u32 0xffffff; fi
     done
@@ -262,8 +257,8 @@ vorlage() {
     if ((f >= 3)); then u16 0; fi
 }
 vorlage 5 Los >$d/einfach
-{ printf VRLT; vorlage 5 ''; wort ''; wort ''; wort ''; wort ''; wort ''; wort 'C:\Bilder\knopf.bmp'; wort Bmp
-  wort ''; wort ''; wort ''; u32 10; u32 20; u32 100; u32 40; } >$d/erweitert
+{ printf VRLT; vorlage 5 ''; astr ''; astr ''; astr ''; astr ''; astr ''; astr 'C:\Bilder\knopf.bmp'; astr Bmp
+  astr ''; astr ''; astr ''; u32 10; u32 20; u32 100; u32 40; } >$d/erweitert
 vorlage 0 >$d/format_0
 vorlage 2 Alt >$d/format_2
 head -c 700 $d/einfach >$d/abgeschnitten

@@ -5,8 +5,9 @@
 
 #include "platform/shell/versioninfo.h"
 
+#include "tests/support/testhilfen.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <initializer_list>
@@ -33,8 +34,7 @@ inline QByteArray libraryBlock() {
 
 // Writes the bytes into a file of that path; its name back.
 inline QString write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    testhilfen::schreibe_Bytes(path, bytes);
     return path;
 }
 
