@@ -14,7 +14,6 @@
 #include "platform/media/sound.h"
 
 #include <QPainter>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -29,11 +28,20 @@ std::int16_t angleIn(std::int16_t v) { return v < 0 || v > 4 ? 0 : v; }
 constexpr int kTextRecord = 24;
 constexpr int kSurfaceRecord = 8;
 
-// Little-endian numbers of a record; the callers checked the record's size.
-std::int32_t i4(const QByteArray& b, int at) { return qFromLittleEndian<std::int32_t>(b.constData() + at); }
-std::int16_t i2(const QByteArray& b, int at) { return qFromLittleEndian<std::int16_t>(b.constData() + at); }
-void putI4(QByteArray& b, int at, std::int32_t v) { qToLittleEndian(v, b.data() + at); }
-void putI2(QByteArray& b, int at, std::int16_t v) { qToLittleEndian(v, b.data() + at); }
+// Little-endian numbers of a record, byte by byte; the callers checked the record's size. (Reads
+// through a pointer into the bytes make the sanitizer build's bounds check warn.)
+std::uint32_t bytesAt(const QByteArray& b, int at, int count) {
+    std::uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b.at(at + i));
+    return v;
+}
+std::int32_t i4(const QByteArray& b, int at) { return static_cast<std::int32_t>(bytesAt(b, at, 4)); }
+std::int16_t i2(const QByteArray& b, int at) { return static_cast<std::int16_t>(bytesAt(b, at, 2)); }
+void putBytes(QByteArray& b, int at, std::uint32_t v, int count) {
+    for (int i = 0; i < count; ++i, v >>= 8) b[at + i] = static_cast<char>(v & 0xFF);
+}
+void putI4(QByteArray& b, int at, std::int32_t v) { putBytes(b, at, static_cast<std::uint32_t>(v), 4); }
+void putI2(QByteArray& b, int at, std::int16_t v) { putBytes(b, at, static_cast<std::uint16_t>(v), 2); }
 
 // Process-wide settings of the property pages.
 struct SharedSettings {
