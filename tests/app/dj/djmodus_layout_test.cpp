@@ -1,0 +1,1 @@
+#include "app/dj/djmodus_layout.h"
