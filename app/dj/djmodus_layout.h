@@ -41,7 +41,7 @@ struct Panel {
     Rechteck Rahmen; // in the console
     Rechteck Label, Artist, Titel, Lautstärke, Position, Auto_1x, Auto_Immer, Auto_Label;
     Rechteck Taste_Play, Taste_Pause, Taste_Playlist, Taste_Random;
-    std::array<Rechteck, 4> Taste_nach; // to players 1..4
+    std::array<Rechteck, 4> Taste_nach;  // to players 1..4
     std::array<bool, 4> nach_sichtbar{}; // the key to the panel's own player is hidden
     Rechteck Minus, Minuten, Sekunden;
     QString Nummer;     // "1".."4"

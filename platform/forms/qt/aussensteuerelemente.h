@@ -68,7 +68,12 @@ protected:
 
 private:
     bool upright() const { return height() > width(); }
+    // The value under a point of the track (less the grip on the thumb, while it is dragged).
     std::int32_t valueAt(const QPoint& point) const;
+    // Where the thumb's centre is along the axis, in pixels.
+    double thumbCentre() const;
+    // The value moved by a number of steps, kept in Min..Max.
+    std::int32_t stepped(std::int64_t steps) const;
 
     std::int32_t value_ = 0;
     std::int32_t min_ = 0;
@@ -77,6 +82,8 @@ private:
     std::uint32_t barRight_ = 0x00808080;
     std::uint32_t back_ = 0x00C8D0D4;
     bool dragging_ = false;
+    double grip_ = 0; // where the dragged thumb was gripped, from its centre
+    int wheel_ = 0;   // the wheel's turn not yet a whole step
 };
 
 // The seven-segment display of a whole number 0..99, two digits with a leading zero.
@@ -84,9 +91,9 @@ class Rsz_7Seg : public QWidget, public Dispatchbar {
     Q_OBJECT
 public:
     static constexpr int DISPID_Value = 0x68030003;
-    static constexpr int DISPID_BackColor = 0x6803000B;    // the background
-    static constexpr int DISPID_OffColor = 0x6803000C;     // the unlit segments
-    static constexpr int DISPID_DigitColor = 0x6803000D;   // the lit segments
+    static constexpr int DISPID_BackColor = 0x6803000B;  // the background
+    static constexpr int DISPID_OffColor = 0x6803000C;   // the unlit segments
+    static constexpr int DISPID_DigitColor = 0x6803000D; // the lit segments
 
     explicit Rsz_7Seg(QWidget* parent = nullptr);
 
