@@ -159,6 +159,8 @@ private:
 
     // Sets a slider, shows it and runs its change handler, as the program's own change does.
     void setze_Regler(Regler regler, int index, std::int32_t wert);
+    std::int32_t& Wert_von(Regler regler, int index);
+    const std::int32_t& Wert_von(Regler regler, int index) const;
     void Regler_Change(Regler regler, int index);
     void Crossfade_Change();
     void Fadezeit_Scroll_Change();

@@ -77,7 +77,11 @@ void removeFoldersOfEndedPrograms(const QString& parent) {
 
 class MpvInstance final : public Instance {
 public:
-    MpvInstance(pid_t pid, QString socketPath) : pid_(pid), socketPath_(std::move(socketPath)) {}
+    // The instance may still be coming up: the first thing asked of it waits until it answers,
+    // at most readyMs from now, so that several instances started one after the other come up
+    // side by side.
+    MpvInstance(pid_t pid, QString socketPath, int readyMs, bool withFile)
+        : pid_(pid), socketPath_(std::move(socketPath)), readyDeadline_(nowMs() + readyMs), withFile_(withFile) {}
     ~MpvInstance() override {
         if (alive()) quit(1000);
     }
@@ -91,11 +95,14 @@ public:
         return false;
     }
 
-    // Waits until the instance answers on its socket and, when it was given a file, holds it
-    // loaded (or has given up on it), at most timeoutMs. The messages that follow a start then
-    // find the song in place.
-    void waitReady(int timeoutMs, bool withFile) {
-        const std::int64_t deadline = nowMs() + timeoutMs;
+    // Waits, once, until the instance answers on its socket and, when it was given a file, holds
+    // it loaded (or has given up on it), at most until the deadline of its start. The messages
+    // that follow a start then find the song in place.
+    void waitReady() {
+        if (ready_) return;
+        ready_ = true;
+        const std::int64_t deadline = readyDeadline_;
+        const bool withFile = withFile_;
         while (alive()) {
             if (connected()) {
                 const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("time-pos")};
@@ -108,6 +115,7 @@ public:
     }
 
     Status status() override {
+        waitReady();
         Status s;
         if (!connected()) return s;
         const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("eof-reached"),
@@ -124,6 +132,7 @@ public:
     }
 
     void loadFile(const QString& file) override {
+        waitReady();
         if (!connected()) return;
         connection_.clearEvents();
         command({QStringLiteral("loadfile"), file, QStringLiteral("replace")});
@@ -133,19 +142,26 @@ public:
         connection_.waitForEvent({QStringLiteral("file-loaded"), QStringLiteral("idle")}, LoadTimeoutMs);
     }
 
-    void setPause(bool paused) override { command({QStringLiteral("set_property"), QStringLiteral("pause"), paused}); }
+    void setPause(bool paused) override {
+        waitReady();
+        command({QStringLiteral("set_property"), QStringLiteral("pause"), paused});
+    }
 
     void seek(double seconds, bool relative) override {
+        waitReady();
         command({QStringLiteral("seek"), seconds,
                  relative ? QStringLiteral("relative+exact") : QStringLiteral("absolute+exact")});
     }
 
     void setVolume(int percent) override {
+        waitReady();
         command({QStringLiteral("set_property"), QStringLiteral("volume"), percent});
     }
 
     void quit(int waitMs) override {
         if (ended_) return;
+        // An instance that is still coming up hears the quit once it listens.
+        waitReady();
         if (connected()) connection_.send({QStringLiteral("quit")});
         connection_.close();
         if (waitForEnd(waitMs)) return;
@@ -189,6 +205,9 @@ private:
 
     pid_t pid_;
     QString socketPath_;
+    std::int64_t readyDeadline_;
+    bool withFile_;
+    bool ready_ = false;
     MpvConnection connection_;
     bool ended_ = false;
 };
@@ -296,9 +315,7 @@ std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QStrin
 
     const pid_t pid = spawn(program, arguments);
     if (pid < 0) return nullptr;
-    auto instance = std::make_unique<MpvInstance>(pid, socketPath);
-    instance->waitReady(readyTimeoutMs, !file.isEmpty());
-    return instance;
+    return std::make_unique<MpvInstance>(pid, socketPath, readyTimeoutMs, !file.isEmpty());
 }
 
 } // namespace player

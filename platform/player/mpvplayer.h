@@ -16,7 +16,7 @@ public:
     explicit MpvPlayer(QStringList extraOptions = {});
     ~MpvPlayer() override;
 
-    // How long a start waits at most for the new instance to answer.
+    // How long, from its start, the first message to a new instance waits at most for it to answer.
     int readyTimeoutMs = 1000;
 
 protected:

@@ -36,9 +36,10 @@ class Player {
 public:
     virtual ~Player() = default;
 
-    // Runs the program with the arguments of a Windows command line (see CommandLine). Returns
-    // once the started instance answers, or after a short bounded wait; false when the program
-    // could not be run at all.
+    // Runs the program with the arguments of a Windows command line (see CommandLine); false when
+    // the program could not be run at all. The started instance may still be coming up: the first
+    // message to it waits until it answers (and holds its file), at most a short bounded time
+    // from the start, so that instances started one after the other come up side by side.
     virtual bool start(const QString& program, const QString& arguments) = 0;
     // The window of a running instance whose class is exactly className, or 0.
     virtual WindowHandle findWindow(const QString& className) = 0;
