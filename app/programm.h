@@ -4,6 +4,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
+#include "app/dj/fenster/djmodus.h"
 #include "app/exchange/fenster/kategorie_vergleich.h"
 #include "app/exchange/fenster/la_ignorieren.h"
 #include "app/exchange/fenster/live_abgleich.h"
@@ -117,6 +118,8 @@ public:
     Statistik& Statistikfenster() { return statistik_.fenster(); }
     Datei_ausgabe& Ausgabe() { return ausgabe_.fenster(); }
     auflösen& Aufloesen() { return aufloesen_.fenster(); }
+    // The DJ console's opener.
+    DJModus_Aufruf& DJ_Konsole() { return dj_; }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -132,4 +135,5 @@ private:
     Bei_Bedarf<Statistik> statistik_;
     Bei_Bedarf<Datei_ausgabe> ausgabe_;
     Bei_Bedarf<auflösen> aufloesen_;
+    DJModus_Aufruf dj_;
 };

@@ -135,8 +135,8 @@ Konsole berechne(double pixel_twips) {
 
     // The fade time between the first and the third centre key, the automatic time between the
     // third and the second.
-    const auto Zeitgruppe = [](const Rechteck& oben, double unten_Top, double links, Rechteck& label1,
-                               Rechteck& wert, Rechteck& label2, Rechteck& regler) {
+    const auto Zeitgruppe = [](const Rechteck& oben, double unten_Top, double links, Rechteck& label1, Rechteck& wert,
+                               Rechteck& label2, Rechteck& regler) {
         const double raum = unten_Top - (oben.Top + oben.Height);
         label1 = {links, oben.Top + oben.Height, oben.Width - Zeitregler_B, raum / 3};
         wert = {label1.Left, label1.Top + label1.Height, label1.Width, raum - 2 * label1.Height};

@@ -16,8 +16,8 @@ namespace WT = Windows_Tools;
 
 namespace {
 
-constexpr std::int32_t Kommando_Play = 40045;
-constexpr std::int32_t Kommando_Pause = 40046;
+constexpr auto Kommando_Play = static_cast<std::int32_t>(player::CommandPlay);
+constexpr auto Kommando_Pause = static_cast<std::int32_t>(player::CommandPause);
 
 // The start of a list's drag key; the list number follows after a blank.
 const QString Listen_Tag = QStringLiteral("Soravel - DJ-Modus Liste");

@@ -11,7 +11,6 @@ std::array<void*, Anzahl> tabelle{};
 
 // The names of the interfaces, in the order of Fenster.
 constexpr std::array<const char*, Anzahl> Namen = {
-    "DJ_Anbindung",
     "DJ_alt_Anbindung",
 };
 

@@ -22,23 +22,10 @@ namespace Anbindungen {
 
 // The windows the main window opens, each with its interface below.
 enum class Fenster {
-    DJ,
     DJ_alt,
 };
 
 } // namespace Anbindungen
-
-// The DJ console.
-class DJ_Anbindung {
-public:
-    static constexpr Anbindungen::Fenster Art = Anbindungen::Fenster::DJ;
-    virtual ~DJ_Anbindung() = default;
-    virtual void zeigen() = 0;
-    // The popup menu of its list buttons: fills the list of the button that opened the menu from
-    // a playlist or an album.
-    virtual void Liste_laden_Playlist() = 0;
-    virtual void Liste_laden_Album() = 0;
-};
 
 // The older DJ mode with its players and windows.
 class DJ_alt_Anbindung {
@@ -51,8 +38,7 @@ public:
 
 namespace Anbindungen {
 
-inline constexpr std::array<Fenster, 2> alle = {
-    Fenster::DJ,
+inline constexpr std::array<Fenster, 1> alle = {
     Fenster::DJ_alt,
 };
 
@@ -70,7 +56,7 @@ QStringList fehlende(std::span<const Fenster> fenster);
 void* eintrag(Fenster fenster);
 void setze_eintrag(Fenster fenster, void* anbindung);
 
-// The installed window of interface T (DJ_Anbindung, ...); nullptr for one that is not there.
+// The installed window of interface T (DJ_alt_Anbindung, ...); nullptr for one that is not there.
 template <class T> T* hole() { return static_cast<T*>(eintrag(T::Art)); }
 // Installs one window (nullptr removes it). The caller keeps ownership.
 template <class T> void setze(T* anbindung) { setze_eintrag(T::Art, anbindung); }

@@ -50,14 +50,6 @@ std::function<void()> an(Soravel* f, void (*tue)(Soravel&)) {
     return [f, tue] { tue(*f); };
 }
 
-// The action of an entry that runs an operation of another window; nothing while that window
-// is not built.
-template <class Anbindung> std::function<void()> bei(void (Anbindung::*tue)()) {
-    return [tue] {
-        if (Anbindung* a = Anbindungen::hole<Anbindung>()) (a->*tue)();
-    };
-}
-
 // A check box is toggled by its own value at the moment of the choice, not by the entry's check
 // mark: the box's handler then sets the mark, so both always agree afterwards.
 void umschalten(QCheckBox* box) { box->setChecked(!box->isChecked()); }
@@ -153,7 +145,6 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                {"ASCII_Datei", "Liedernamen in Datei ausgeben"},
            });
 
-    using DJ = DJ_Anbindung;
     fuelle(OMP_Playlist, {
                              {"Playlist_starten", "Playlist &starten"},
                              {"Palöschen", "aktuelles löschen"},
@@ -184,7 +175,7 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                                      {"AV_unten", "Position nach &unten"},
                                  });
     fuelle(DJModus_Playlist_laden, {
-                                       {"DJM_Playlist", "Playlist laden", bei(&DJ::Liste_laden_Playlist)},
-                                       {"DJM_Album", "Album laden", bei(&DJ::Liste_laden_Album)},
+                                       {"DJM_Playlist", "Playlist laden"},
+                                       {"DJM_Album", "Album laden"},
                                    });
 }

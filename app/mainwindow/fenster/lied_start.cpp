@@ -87,10 +87,6 @@ void zeige_Zeit_null_Click(Soravel& f) {
     Liederliste::zeige_Lieder(f, lieder);
 }
 
-void starte_DJ_Modus_Click(Soravel& /*f*/) {
-    if (DJ_Anbindung* dj = Anbindungen::hole<DJ_Anbindung>()) dj->zeigen();
-}
-
 void starte_DJ_Modus_alt_Click(Soravel& f) {
     DJ_alt_Anbindung* const dj = Anbindungen::hole<DJ_alt_Anbindung>();
     // Without the DJ windows the main window would only vanish: it stays as it is.
@@ -117,7 +113,6 @@ void verbinde(Soravel& f) {
     QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [p] { zeige_Playlist(*p); });
     QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
     QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });
-    QObject::connect(f.starte_DJ_Modus, &QAction::triggered, p, [p] { starte_DJ_Modus_Click(*p); });
     QObject::connect(f.starte_DJ_Modus_alt, &QAction::triggered, p, [p] { starte_DJ_Modus_alt_Click(*p); });
 }
 

@@ -111,16 +111,16 @@ TEST(DJModusLayout, PanelKeysCloseUpBehindTheHiddenOwnKey) {
             links += 585;
         }
         // Every control lies inside the panel; the visible keys and the time display share no pixel.
-        const Rechteck teile[] = {p.Label,      p.Artist,         p.Titel,         p.Lautstärke, p.Position,
-                                  p.Auto_1x,    p.Auto_Immer,     p.Auto_Label,    p.Taste_Play, p.Taste_Playlist,
-                                  p.Taste_Random, p.Minus,        p.Minuten,       p.Sekunden};
+        const Rechteck teile[] = {p.Label,        p.Artist,     p.Titel,      p.Lautstärke, p.Position,
+                                  p.Auto_1x,      p.Auto_Immer, p.Auto_Label, p.Taste_Play, p.Taste_Playlist,
+                                  p.Taste_Random, p.Minus,      p.Minuten,    p.Sekunden};
         for (const Rechteck& r : teile) EXPECT_TRUE(inside(r, 4695, 1650));
-        std::vector<Rechteck> reihe = {p.Taste_Play, p.Taste_Playlist, p.Taste_Random, p.Minus, p.Minuten,
-                                       p.Sekunden};
+        std::vector<Rechteck> reihe = {p.Taste_Play, p.Taste_Playlist, p.Taste_Random, p.Minus, p.Minuten, p.Sekunden};
         for (int n = 1; n <= 4; ++n)
             if (n != i) reihe.push_back(p.Taste_nach[static_cast<std::size_t>(n - 1)]);
         for (std::size_t a = 0; a < reihe.size(); ++a)
-            for (std::size_t b = a + 1; b < reihe.size(); ++b) EXPECT_FALSE(overlap(reihe[a], reihe[b])) << a << " " << b;
+            for (std::size_t b = a + 1; b < reihe.size(); ++b)
+                EXPECT_FALSE(overlap(reihe[a], reihe[b])) << a << " " << b;
         EXPECT_EQ(p.Nummer, QString::number(i));
         EXPECT_EQ(p.Auto_Pfeil, i % 2 ? QStringLiteral("   ---------->") : QStringLiteral("   <----------"));
     }

@@ -51,8 +51,7 @@ TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
     EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
 
     Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));
-    const Fenster zwei[] = {Fenster::DJ, Fenster::DJ_alt};
-    EXPECT_EQ(Anbindungen::fehlende(zwei), QStringList{QStringLiteral("DJ_alt_Anbindung")});
+    EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle), QStringList{QStringLiteral("DJ_alt_Anbindung")});
     EXPECT_EQ(Anbindungen::hole<DJ_alt_Anbindung>(), nullptr);
 }
 

@@ -91,14 +91,6 @@ private:
     QStringList& log_;
 };
 
-class DJ final : public Aufzeichner<DJ_Anbindung> {
-public:
-    using Aufzeichner<DJ_Anbindung>::Aufzeichner;
-    void zeigen() override { log_ << QStringLiteral("zeige_DJModus"); }
-    void Liste_laden_Playlist() override { log_ << QStringLiteral("DJ_Liste_laden_Playlist"); }
-    void Liste_laden_Album() override { log_ << QStringLiteral("DJ_Liste_laden_Album"); }
-};
-
 class DJ_alt final : public Aufzeichner<DJ_alt_Anbindung> {
 public:
     using Aufzeichner<DJ_alt_Anbindung>::Aufzeichner;
@@ -112,10 +104,7 @@ public:
 // Every window, recorded into log and installed while the set lives.
 class Alle_Fenster {
 public:
-    Alle_Fenster() {
-        Anbindungen::setze(&dj);
-        Anbindungen::setze(&dj_alt);
-    }
+    Alle_Fenster() { Anbindungen::setze(&dj_alt); }
     // With the playlist window, the album manager and the comparison windows installed in the main
     // window f.
     explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
@@ -145,7 +134,6 @@ public:
     Alben alben{log};
     Vergleichsergebnis vergleichsergebnis{log};
     Live_Abgleich live_abgleich{log};
-    DJ dj{log};
     DJ_alt dj_alt{log};
 
 private:

@@ -159,26 +159,6 @@ TEST_F(Kontextmenues_Test, TheTrayAndTheSongListPopUpTheirMenus) {
     EXPECT_EQ(gezeigt, QStringLiteral("OMP_LiederListe"));
 }
 
-TEST_F(Kontextmenues_Test, TheEntriesOfTheLaterWindowsRunTheirHooks) {
-    const struct {
-        const char* eintrag;
-        const char* aufruf;
-    } faelle[] = {
-        {"DJM_Playlist", "DJ_Liste_laden_Playlist"},
-        {"DJM_Album", "DJ_Liste_laden_Album"},
-    };
-    for (const auto& fall : faelle) {
-        aufzeichnung.log.clear();
-        Eintrag(fall.eintrag)->trigger();
-        EXPECT_EQ(aufzeichnung.log, QStringList{QString::fromUtf8(fall.aufruf)}) << fall.eintrag;
-    }
-    // Without their windows the entries do nothing.
-    Anbindungen::entferne_alle();
-    aufzeichnung.log.clear();
-    Eintrag("DJM_Album")->trigger();
-    EXPECT_TRUE(aufzeichnung.log.isEmpty());
-}
-
 TEST_F(Kontextmenues_Test, TheSongMenuRunsTheOperationOfEachEntry) {
     // What each entry does first with song 3 selected and every question answered No.
     const struct {

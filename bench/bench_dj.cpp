@@ -1,0 +1,235 @@
+// The DJ console: opening it (the window complete, with its 51 keys and four players) against the
+// fake player and against mpv, and one tick of its clock with four mpv players, two of them
+// playing. Beside the tick, its floor: the round trips the tick needs, one pipelined request of
+// the five properties of a player status to each of the four instances, on connections of their
+// own. The last lines of the output are the ratios. Run it with --benchmark_repetitions=5 on a
+// busy machine.
+
+#include "app/core/datenbank.h"
+#include "app/core/einstellungen.h"
+#include "app/core/lied_dienste.h"
+#include "app/core/winamp_steuerung.h"
+#include "app/dj/fenster/djmodus.h"
+#include "app/mainwindow/fenster/soravel.h"
+#include "app/mainwindow/fenster/start.h"
+#include "bench/verhaeltnis.h"
+#include "platform/com/creation.h"
+#include "platform/forms/msgbox.h"
+#include "platform/player/fakeplayer.h"
+#include "platform/player/mpvconnection.h"
+#include "platform/player/mpvplayer.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace ES = Einstellungen;
+namespace WA = WinAmp_Steuerung;
+
+// A silent MP3 of about five minutes: frames of 128 kbit/s at 44100 Hz with empty side information.
+void schreibe_Lied(const QString& pfad) {
+    QByteArray rahmen(417, '\0');
+    rahmen[0] = static_cast<char>(0xFF);
+    rahmen[1] = static_cast<char>(0xFB);
+    rahmen[2] = static_cast<char>(0x90);
+    rahmen[3] = static_cast<char>(0x64);
+    QByteArray lied;
+    for (int i = 0; i < 11500; ++i) lied += rahmen;
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) datei.write(lied);
+}
+
+// A database of four songs with four categories, and the main window.
+struct Umgebung {
+    QTemporaryDir ordner;
+    Soravel f;
+    forms::ScriptedMessageBoxes boxen;
+
+    explicit Umgebung(const QString& programm_ordner) {
+        Datenbank::reset();
+        Datenbank::DB_Verzeichnis = ordner.path() + QLatin1Char('/');
+        Datenbank::Anzahl_Lieder = 4;
+        Datenbank::Anzahl_Kategorien = 4;
+        for (int nr = 1; nr <= 4; ++nr) {
+            Datenbank::Lieder[std::size_t(nr)].Artist = QStringLiteral("Artist %1").arg(nr);
+            Datenbank::Lieder[std::size_t(nr)].Titel = QStringLiteral("Titel %1").arg(nr);
+            Datenbank::Kategorie_Name[std::size_t(nr)] = QStringLiteral("Kategorie %1").arg(nr);
+            schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
+        }
+        ES::WinAmp_Verzeichnis = programm_ordner;
+        f.Timer->stop();
+        f.show();
+    }
+};
+
+// Opens and closes the console; the time is the opening's, up to the shown window.
+void oeffne(benchmark::State& state, Umgebung& u) {
+    using Uhr = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        auto dj = std::make_unique<DJModus>(u.f);
+        const bool geladen = dj->laden();
+        dj->show();
+        QCoreApplication::processEvents();
+        const Uhr::time_point t1 = Uhr::now();
+        if (!geladen) state.SkipWithError("the console did not load");
+        dj->close();
+        dj.reset();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+
+void BM_Oeffnen_Fake(benchmark::State& state) {
+    player::FakePlayer fake;
+    QTemporaryDir programm;
+    QFile(programm.path() + QStringLiteral("/mpv")).open(QIODevice::WriteOnly);
+    Umgebung u(programm.path() + QLatin1Char('/'));
+    oeffne(state, u);
+}
+
+QString mpv_Ordner() {
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    return programm.isEmpty() ? QString() : programm.left(programm.size() - 3);
+}
+
+void BM_Oeffnen_mpv(benchmark::State& state) {
+    if (mpv_Ordner().isEmpty()) {
+        state.SkipWithError("mpv is not installed");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
+    player::Player* vorher = player::setPlayer(&mpv);
+    {
+        Umgebung u(mpv_Ordner());
+        oeffne(state, u);
+    }
+    player::setPlayer(vorher);
+}
+
+// The console with four mpv players, songs 1 and 2 playing, 3 and 4 paused; a connection of its
+// own to each instance.
+struct Konsole_mit_mpv {
+    player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
+    player::Player* vorher = player::setPlayer(&mpv);
+    std::unique_ptr<Umgebung> umgebung;
+    std::unique_ptr<DJModus> dj;
+    std::vector<std::unique_ptr<player::MpvConnection>> verbindungen;
+
+    explicit Konsole_mit_mpv(const QString& programm_ordner) {
+        umgebung = std::make_unique<Umgebung>(programm_ordner);
+        dj = std::make_unique<DJModus>(umgebung->f);
+        if (!dj->laden()) return;
+        dj->Timer->stop();
+        DJModus_Zustand& z = dj->Zustand();
+        for (int i = 1; i <= 4; ++i) z.Lied_laden(i, i);
+        z.Player_Play_Pause(1, true);
+        z.Player_Play_Pause(2, true);
+        // The runtime folder (see main) holds the sockets of the four instances.
+        QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("SoravelWA*.sock")}, QDir::System,
+                             QDirIterator::Subdirectories);
+        while (sockets.hasNext()) {
+            auto v = std::make_unique<player::MpvConnection>();
+            if (v->connectTo(sockets.next())) verbindungen.push_back(std::move(v));
+        }
+    }
+    ~Konsole_mit_mpv() {
+        verbindungen.clear();
+        if (dj) dj->close();
+        dj.reset();
+        umgebung.reset();
+        player::setPlayer(vorher);
+    }
+    Konsole_mit_mpv(const Konsole_mit_mpv&) = delete;
+    Konsole_mit_mpv& operator=(const Konsole_mit_mpv&) = delete;
+
+    bool spielen() const {
+        return WA::Winamp_Status(dj->Zustand().Player_Fenster(1)) == 1 &&
+               WA::Winamp_Status(dj->Zustand().Player_Fenster(2)) == 1;
+    }
+};
+
+// The tick beside its floor, one after the other in every iteration: the time is the tick's;
+// "Boden_us" is the floor's time and "Tick/Boden" the ratio of the two.
+void BM_Takt_mpv(benchmark::State& state) {
+    if (mpv_Ordner().isEmpty()) {
+        state.SkipWithError("mpv is not installed");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Konsole_mit_mpv k(mpv_Ordner());
+    if (k.verbindungen.size() != 4 || !k.spielen()) {
+        state.SkipWithError("the four players did not start");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const auto frage = [](const char* name) { return QJsonArray{QStringLiteral("get_property"), QLatin1String(name)}; };
+    const std::vector<QJsonArray> fragen{frage("idle-active"), frage("eof-reached"), frage("pause"), frage("time-pos"),
+                                         frage("duration")};
+    using Uhr = std::chrono::steady_clock;
+    Uhr::duration boden{};
+    Uhr::duration tick{};
+    for (auto _ : state) {
+        const Uhr::time_point t0 = Uhr::now();
+        bool beantwortet = true;
+        for (const auto& v : k.verbindungen) beantwortet = v->request(fragen, 250)[3].has_value() && beantwortet;
+        const Uhr::time_point t1 = Uhr::now();
+        k.dj->Zustand().Timer_Timer();
+        const Uhr::time_point t2 = Uhr::now();
+        if (!beantwortet) state.SkipWithError("a player did not answer");
+        boden += t1 - t0;
+        tick += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    if (!k.spielen()) state.SkipWithError("the songs did not play throughout");
+    const double boden_us = std::chrono::duration<double, std::micro>(boden).count();
+    state.counters["Boden_us"] = benchmark::Counter(boden_us, benchmark::Counter::kAvgIterations);
+    if (boden_us > 0) state.counters["Tick/Boden"] = std::chrono::duration<double, std::micro>(tick).count() / boden_us;
+}
+
+BENCHMARK(BM_Oeffnen_Fake)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Oeffnen_mpv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir konfiguration;
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
+    qputenv("XDG_DATA_HOME", konfiguration.path().toUtf8());
+    // The players' sockets go here, where the floor finds them.
+    QTemporaryDir laufzeit;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+    QApplication app(argc, argv);
+    // The console makes its keys from the button library, registered as an installer does it.
+    QString warum;
+    if (com::registerServer(QStringLiteral(BEVELIO_OCX), false, &warum) != com::S_OK)
+        qFatal("%s", qUtf8Printable(warum));
+    {
+        // The settings' defaults of the main window, as the start computes them.
+        Soravel fenster;
+        Start::Fenstervorgaben vorgaben(fenster);
+        ES::setze_Hooks(&vorgaben);
+        ES::lese_Einstellungen();
+        ES::setze_Hooks(nullptr);
+    }
+    // A tick needs one round trip per player: its length, position and state share one answer.
+    return bench_verhaeltnis::laufen(argc, argv,
+                                     {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"}});
+}
