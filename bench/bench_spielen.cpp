@@ -14,6 +14,7 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
+#include "tests/support/mp3_dateien.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -34,18 +35,11 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// A silent MP3 of about five minutes (longer than any run, so that the song never reaches its
-// end while it is measured): frames of 128 kbit/s at 44100 Hz with empty side information.
+// A silent MP3 of about five minutes (longer than any run, so that a song never reaches its end
+// while it is measured).
 void schreibe_Lied(const QString& pfad) {
-    QByteArray rahmen(417, '\0');
-    rahmen[0] = static_cast<char>(0xFF);
-    rahmen[1] = static_cast<char>(0xFB);
-    rahmen[2] = static_cast<char>(0x90);
-    rahmen[3] = static_cast<char>(0x64);
-    QByteArray lied;
-    for (int i = 0; i < 11500; ++i) lied += rahmen;
     QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) datei.write(lied);
+    if (datei.open(QIODevice::WriteOnly)) datei.write(testhilfen::stille_Rahmen(11500));
 }
 
 class Bindung final : public WA::Hooks {

@@ -9,6 +9,7 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "tests/support/mp3_dateien.h"
+#include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -181,25 +182,9 @@ protected:
         uhr.advanceMs(ms);
         dj.Timer_Timer();
     }
-    int Kommandos(WindowHandle w, std::int64_t kommando) const {
-        int n = 0;
-        for (const auto& m : fake.messages)
-            if (m.window == w && m.message == player::WM_COMMAND && m.wParam == kommando) ++n;
-        return n;
-    }
-    int Kommandos(std::int64_t kommando) const {
-        int n = 0;
-        for (const auto& m : fake.messages)
-            if (m.message == player::WM_COMMAND && m.wParam == kommando) ++n;
-        return n;
-    }
-    // The last volume sent to a window, -1 when none.
-    std::int64_t Lautstärke(WindowHandle w) const {
-        std::int64_t v = -1;
-        for (const auto& m : fake.messages)
-            if (m.window == w && m.message == player::WM_USER && m.lParam == player::UserVolume) v = m.wParam;
-        return v;
-    }
+    int Kommandos(WindowHandle w, std::int64_t kommando) const { return testhilfen::Kommandos(fake, kommando, w); }
+    int Kommandos(std::int64_t kommando) const { return testhilfen::Kommandos(fake, kommando); }
+    std::int64_t Lautstärke(WindowHandle w) const { return testhilfen::letzte_Lautstaerke(fake, w); }
     bool kein_Player_offen() {
         for (int i = 1; i <= DJModus_Zustand::Player_Anzahl; ++i)
             if (fake.findWindow(DJModus_Zustand::Klasse(i)) != 0) return false;

@@ -68,12 +68,7 @@ protected:
         return m;
     }
     // The last volume sent to a window, or -1.
-    std::int64_t Lautstaerke(player::WindowHandle w) const {
-        std::int64_t v = -1;
-        for (const auto& n : an(w, player::WM_USER))
-            if (n.lParam == player::UserVolume) v = n.wParam;
-        return v;
-    }
+    std::int64_t Lautstaerke(player::WindowHandle w) const { return testhilfen::letzte_Lautstaerke(fake, w); }
 
     std::unique_ptr<DJModus> dj;
 };

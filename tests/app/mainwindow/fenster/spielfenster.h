@@ -18,6 +18,7 @@
 #include "platform/runtime/random.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/mp3_dateien.h"
+#include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCheckBox>
@@ -97,12 +98,7 @@ protected:
         }
         return n;
     }
-    int Kommandos(std::int64_t kommando) const {
-        int n = 0;
-        for (const auto& m : fake.messages)
-            if (m.message == player::WM_COMMAND && m.wParam == kommando) ++n;
-        return n;
-    }
+    int Kommandos(std::int64_t kommando) const { return testhilfen::Kommandos(fake, kommando); }
     void spiele(int nr) { Lied_Dienste::starte_Lied(nr); }
     void Sekunden(double s) { uhr.advanceMs(static_cast<std::int64_t>(s * 1000)); }
 
