@@ -12,13 +12,12 @@
 #include "app/dj/fenster/djmodus.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
-#include "bench/verhaeltnis.h"
+#include "bench/spieler_bench.h"
 #include "platform/com/creation.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
-#include "tests/support/mp3_dateien.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -39,13 +38,6 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// A silent MP3 of about five minutes (longer than any run, so that a song never reaches its end
-// while it is measured).
-void schreibe_Lied(const QString& pfad) {
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) datei.write(testhilfen::stille_Rahmen(11500));
-}
-
 // A database of four songs with four categories, and the main window.
 struct Umgebung {
     QTemporaryDir ordner;
@@ -61,7 +53,7 @@ struct Umgebung {
             Datenbank::Lieder[std::size_t(nr)].Artist = QStringLiteral("Artist %1").arg(nr);
             Datenbank::Lieder[std::size_t(nr)].Titel = QStringLiteral("Titel %1").arg(nr);
             Datenbank::Kategorie_Name[std::size_t(nr)] = QStringLiteral("Kategorie %1").arg(nr);
-            schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
+            spieler_bench::schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
         }
         ES::WinAmp_Verzeichnis = programm_ordner;
         f.Timer->stop();
@@ -173,28 +165,16 @@ void BM_Takt_mpv(benchmark::State& state) {
         }
         return;
     }
-    const auto frage = [](const char* name) { return QJsonArray{QStringLiteral("get_property"), QLatin1String(name)}; };
-    const std::vector<QJsonArray> fragen{frage("idle-active"), frage("eof-reached"), frage("pause"), frage("time-pos"),
-                                         frage("duration")};
-    using Uhr = std::chrono::steady_clock;
-    Uhr::duration boden{};
-    Uhr::duration tick{};
-    for (auto _ : state) {
-        const Uhr::time_point t0 = Uhr::now();
-        bool beantwortet = true;
-        for (const auto& v : k.verbindungen) beantwortet = v->request(fragen, 250)[3].has_value() && beantwortet;
-        const Uhr::time_point t1 = Uhr::now();
-        k.dj->Zustand().Timer_Timer();
-        const Uhr::time_point t2 = Uhr::now();
-        if (!beantwortet) state.SkipWithError("a player did not answer");
-        boden += t1 - t0;
-        tick += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
+    const std::vector<QJsonArray> fragen = spieler_bench::Statusfragen();
+    spieler_bench::miss_gegen_Boden(
+        state,
+        [&] {
+            bool beantwortet = true;
+            for (const auto& v : k.verbindungen) beantwortet = v->request(fragen, 250)[3].has_value() && beantwortet;
+            return beantwortet;
+        },
+        [&] { k.dj->Zustand().Timer_Timer(); });
     if (!k.spielen()) state.SkipWithError("the songs did not play throughout");
-    const double boden_us = std::chrono::duration<double, std::micro>(boden).count();
-    state.counters["Boden_us"] = benchmark::Counter(boden_us, benchmark::Counter::kAvgIterations);
-    if (boden_us > 0) state.counters["Tick/Boden"] = std::chrono::duration<double, std::micro>(tick).count() / boden_us;
 }
 
 BENCHMARK(BM_Oeffnen_Fake)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -204,27 +184,13 @@ BENCHMARK(BM_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir konfiguration;
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    qputenv("XDG_DATA_HOME", konfiguration.path().toUtf8());
-    // The players' sockets go here, where the floor finds them.
-    QTemporaryDir laufzeit;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    QApplication app(argc, argv);
-    // The console makes its keys from the button library, registered as an installer does it.
-    QString warum;
-    if (com::registerServer(QStringLiteral(BEVELIO_OCX), false, &warum) != com::S_OK)
-        qFatal("%s", qUtf8Printable(warum));
-    {
-        // The settings' defaults of the main window, as the start computes them.
-        Soravel fenster;
-        Start::Fenstervorgaben vorgaben(fenster);
-        ES::setze_Hooks(&vorgaben);
-        ES::lese_Einstellungen();
-        ES::setze_Hooks(nullptr);
-    }
     // A tick needs one round trip per player: its length, position and state share one answer.
-    return bench_verhaeltnis::laufen(argc, argv,
-                                     {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"}});
+    return spieler_bench::laufen(argc, argv, {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"}},
+                                 [] {
+                                     // The console makes its keys from the button library, registered as an installer
+                                     // does it.
+                                     QString warum;
+                                     if (com::registerServer(QStringLiteral(BEVELIO_OCX), false, &warum) != com::S_OK)
+                                         qFatal("%s", qUtf8Printable(warum));
+                                 });
 }

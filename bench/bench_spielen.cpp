@@ -10,11 +10,10 @@
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
-#include "bench/verhaeltnis.h"
+#include "bench/spieler_bench.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
-#include "tests/support/mp3_dateien.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -35,13 +34,6 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-// A silent MP3 of about five minutes (longer than any run, so that a song never reaches its end
-// while it is measured).
-void schreibe_Lied(const QString& pfad) {
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) datei.write(testhilfen::stille_Rahmen(11500));
-}
-
 class Bindung final : public WA::Hooks {
 public:
     explicit Bindung(Soravel& f) : f_(f) {}
@@ -58,7 +50,7 @@ public:
         Datenbank::reset();
         Datenbank::DB_Verzeichnis = ordner_.path() + QLatin1Char('/');
         Datenbank::Anzahl_Lieder = 1;
-        schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(1));
+        spieler_bench::schreibe_Lied(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(1));
         ES::WinAmp_Verzeichnis = programm_ordner;
         f.Timer->stop();
         WA::setze_Hooks(&bindung_);
@@ -139,27 +131,10 @@ void BM_Tick_Fake(benchmark::State& state) {
 void BM_Tick_mpv(benchmark::State& state) {
     Mpv* m = hole_mpv(state);
     if (!m) return;
-    const auto frage = [](const char* name) { return QJsonArray{QStringLiteral("get_property"), QLatin1String(name)}; };
-    const std::vector<QJsonArray> fragen{frage("idle-active"), frage("eof-reached"), frage("pause"), frage("time-pos"),
-                                         frage("duration")};
-    using Uhr = std::chrono::steady_clock;
-    Uhr::duration boden{};
-    Uhr::duration tick{};
-    for (auto _ : state) {
-        const Uhr::time_point t0 = Uhr::now();
-        const auto antworten = m->verbindung.request(fragen, 250);
-        const Uhr::time_point t1 = Uhr::now();
-        m->fenster->f.Timer_Timer();
-        const Uhr::time_point t2 = Uhr::now();
-        if (!antworten[3]) state.SkipWithError("the player did not answer");
-        boden += t1 - t0;
-        tick += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
+    const std::vector<QJsonArray> fragen = spieler_bench::Statusfragen();
+    spieler_bench::miss_gegen_Boden(
+        state, [&] { return m->verbindung.request(fragen, 250)[3].has_value(); }, [&] { m->fenster->f.Timer_Timer(); });
     if (!m->fenster->spielt()) state.SkipWithError("the song did not play throughout");
-    const double boden_us = std::chrono::duration<double, std::micro>(boden).count();
-    state.counters["Boden_us"] = benchmark::Counter(boden_us, benchmark::Counter::kAvgIterations);
-    if (boden_us > 0) state.counters["Tick/Boden"] = std::chrono::duration<double, std::micro>(tick).count() / boden_us;
 }
 
 BENCHMARK(BM_Tick_Fake)->Unit(benchmark::kMicrosecond);
@@ -168,24 +143,6 @@ BENCHMARK(BM_Tick_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir konfiguration;
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    qputenv("XDG_DATA_HOME", konfiguration.path().toUtf8());
-    // The player's sockets go here, where the floor finds the one of its instance.
-    QTemporaryDir laufzeit;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    QApplication app(argc, argv);
-    {
-        // The settings' defaults of the main window, as the start computes them.
-        Soravel fenster;
-        Start::Fenstervorgaben vorgaben(fenster);
-        ES::setze_Hooks(&vorgaben);
-        ES::lese_Einstellungen();
-        ES::setze_Hooks(nullptr);
-    }
-    const int ergebnis =
-        bench_verhaeltnis::laufen(argc, argv, {{"BM_Tick_mpv", "one request of the 5 properties", 1.5, "Tick/Boden"}});
-    mpv_Spieler.reset();
-    return ergebnis;
+    return spieler_bench::laufen(argc, argv, {{"BM_Tick_mpv", "one request of the 5 properties", 1.5, "Tick/Boden"}},
+                                 {}, [] { mpv_Spieler.reset(); });
 }
