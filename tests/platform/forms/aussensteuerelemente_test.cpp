@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -126,7 +127,7 @@ TEST(GSlider, LyingSliderTakesClicksAndKeysWithMinAtTheLeft) {
         {Qt::Key_Up, 11, 1},   {Qt::Key_Left, 10, 1}, {Qt::Key_PageUp, 0, 1}, {Qt::Key_PageUp, 0, 0},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(QTest::toString(f.taste));
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
         change.clear();
         QTest::keyClick(&g.s, f.taste);
         EXPECT_EQ(g.s.value(), f.wert);
