@@ -1,6 +1,8 @@
 #include "app/dj/djmodus_layout.h"
 
-#include <cmath>
+#include "app/core/windows_tools.h"
+#include "platform/forms/twips.h"
+#include "platform/runtime/val.h"
 
 namespace DJModus_Layout {
 
@@ -65,7 +67,7 @@ Panel Panel_von(int i) {
 
 } // namespace
 
-Konsole berechne(double pixel_twips) {
+Konsole berechne() {
     Konsole k;
     for (int i = 1; i <= 4; ++i) k.Panels[static_cast<std::size_t>(i - 1)] = Panel_von(i);
     Rechteck& r1 = k.Panels[0].Rahmen;
@@ -143,17 +145,18 @@ Konsole berechne(double pixel_twips) {
         label2 = {wert.Left, wert.Top + wert.Height, wert.Width, label1.Height};
         regler = {label1.Left + label1.Width, label1.Top, Zeitregler_B, 2 * label1.Height + wert.Height};
     };
-    const double links = sc[0].Left + pixel_twips;
+    // One pixel right of the first centre key.
+    const double links = sc[0].Left + Windows_Tools::Pixel_zu_Twips_X(1);
     Zeitgruppe(sc[0], sc[2].Top, links, k.Fadezeit_Label1, k.Fadezeit, k.Fadezeit_Label2, k.Fadezeit_Scroll);
     Zeitgruppe(sc[2], sc[1].Top, links, k.Autozeit_Label1, k.Autozeit, k.Autozeit_Label2, k.Autozeit_Scroll);
     return k;
 }
 
-Pixel in_Pixeln(const Rechteck& r) {
-    const auto px = [](double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); };
-    const int x = px(r.Left);
-    const int y = px(r.Top);
-    return {x, y, px(r.Left + r.Width) - x, px(r.Top + r.Height) - y};
+QRect in_Pixeln(const Rechteck& r) {
+    const auto px = [](double twips, int je_Pixel) { return rt::CLng(twips / je_Pixel); };
+    const int x = px(r.Left, forms::TwipsPerPixelX);
+    const int y = px(r.Top, forms::TwipsPerPixelY);
+    return {x, y, px(r.Left + r.Width, forms::TwipsPerPixelX) - x, px(r.Top + r.Height, forms::TwipsPerPixelY) - y};
 }
 
 } // namespace DJModus_Layout

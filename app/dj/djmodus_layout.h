@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -64,16 +65,10 @@ struct Konsole {
     Rechteck Autozeit_Label1, Autozeit, Autozeit_Label2, Autozeit_Scroll;
 };
 
-// The whole layout; pixel_twips is the width of one pixel in twips (15 here).
-Konsole berechne(double pixel_twips = 15);
+// The whole layout.
+Konsole berechne();
 
-// The control's rectangle in pixels (15 twips each): the edges rounded to the nearest pixel.
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-};
-Pixel in_Pixeln(const Rechteck& r);
+// The control's rectangle in pixels: the edges rounded to the nearest pixel, not the sizes.
+QRect in_Pixeln(const Rechteck& r);
 
 } // namespace DJModus_Layout

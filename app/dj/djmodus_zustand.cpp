@@ -8,6 +8,8 @@
 #include "app/core/windows_tools.h"
 #include "platform/runtime/val.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <utility>
 
@@ -51,18 +53,6 @@ std::int32_t Seitenfaktor(std::int32_t v, std::int32_t max, int seite) {
 void zeige_Zeit(DJModus_Zustand::Anzeige& anzeige, int i, std::int64_t sekunden) {
     anzeige.Zeit_zeigen(i, static_cast<std::int32_t>((sekunden / 60) % 60), static_cast<std::int32_t>(sekunden % 60));
 }
-
-// Sets a flag for the time of a scope.
-class Markierung {
-public:
-    explicit Markierung(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Markierung() { flag_ = false; }
-    Markierung(const Markierung&) = delete;
-    Markierung& operator=(const Markierung&) = delete;
-
-private:
-    bool& flag_;
-};
 
 } // namespace
 
@@ -155,7 +145,7 @@ void DJModus_Zustand::Titel_laden(int i, const QString& datei) {
     if (geschlossen_ || lädt_[ix(i)]) return;
     // The start may show a message box, whose event loop can bring the next load of this
     // player before this one has ended.
-    const Markierung lädt(lädt_[ix(i)]);
+    const QScopedValueRollback lädt(lädt_[ix(i)], true);
     const QString neue_Datei = datei;
 
     const WindowHandle alt = Player_Fenster(i);
@@ -272,18 +262,19 @@ const std::int32_t& DJModus_Zustand::Wert_von(Regler regler, int index) const {
 
 std::int32_t DJModus_Zustand::Wert(Regler regler, int index) const { return Wert_von(regler, index); }
 
-void DJModus_Zustand::setze_Regler(Regler regler, int index, std::int32_t wert) {
+std::int32_t DJModus_Zustand::behalte(Regler regler, int index, std::int32_t wert) {
     const Bereich b = Bereich_von(regler);
-    std::int32_t& ziel = Wert_von(regler, index);
-    ziel = std::clamp(wert, b.Min, b.Max);
-    anzeige_.Regler_zeigen(regler, index, ziel);
+    return Wert_von(regler, index) = std::clamp(wert, b.Min, b.Max);
+}
+
+void DJModus_Zustand::setze_Regler(Regler regler, int index, std::int32_t wert) {
+    anzeige_.Regler_zeigen(regler, index, behalte(regler, index, wert));
     Regler_Change(regler, index);
 }
 
 void DJModus_Zustand::Regler_geändert(Regler regler, int index, std::int32_t wert) {
     if (geschlossen_) return;
-    const Bereich b = Bereich_von(regler);
-    Wert_von(regler, index) = std::clamp(wert, b.Min, b.Max);
+    behalte(regler, index, wert);
     Regler_Change(regler, index);
 }
 
@@ -341,7 +332,7 @@ void DJModus_Zustand::Autozeit_Scroll_Change() {
 
 void DJModus_Zustand::Timer_Timer() {
     if (geschlossen_ || im_Takt_) return;
-    const Markierung im_Takt(im_Takt_);
+    const QScopedValueRollback im_Takt(im_Takt_, true);
     // The state, position and length a tick reads of a player are one answer of it.
     const player::QueryScope abfragen;
 
@@ -372,7 +363,7 @@ void DJModus_Zustand::Timer_Timer() {
             v = rt::CLng(std::clamp(b.Max * anteil / 100.0, static_cast<double>(b.Min), static_cast<double>(b.Max)));
         }
         {
-            const Markierung wird_gesetzt(Position_wird_gesetzt_[ix(i)]);
+            const QScopedValueRollback wird_gesetzt(Position_wird_gesetzt_[ix(i)], true);
             setze_Regler(Regler::Position, i, v);
         }
 

@@ -157,6 +157,8 @@ private:
     static std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
     static std::size_t gx(int g) { return static_cast<std::size_t>(g - 1); }
 
+    // Keeps a slider's value, brought into its range, and answers it.
+    std::int32_t behalte(Regler regler, int index, std::int32_t wert);
     // Sets a slider, shows it and runs its change handler, as the program's own change does.
     void setze_Regler(Regler regler, int index, std::int32_t wert);
     std::int32_t& Wert_von(Regler regler, int index);

@@ -8,6 +8,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/qt/aussensteuerelemente.h"
+#include "platform/forms/qt/qt_dialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QUrl>
 
@@ -39,18 +39,17 @@ constexpr com::DispId EVENT_Click = -600;
 // The text colour of the shared labels and boxes on the console's background.
 constexpr std::uint32_t Helle_Schrift = L::RGB(220, 220, 235);
 
-QColor Farbe(std::uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
+QColor Farbe(std::uint32_t rgb) { return forms::colorOf(static_cast<std::int32_t>(rgb)); }
 
 QString Name(const char* basis, int index) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(basis)).arg(index); }
 
-void platziere(QWidget* w, const L::Rechteck& r) {
-    const L::Pixel p = L::in_Pixeln(r);
-    w->setGeometry(p.x, p.y, p.w, p.h);
-}
+void platziere(QWidget* w, const L::Rechteck& r) { w->setGeometry(L::in_Pixeln(r)); }
 
-QRect Pixelrechteck(const L::Rechteck& r) {
-    const L::Pixel p = L::in_Pixeln(r);
-    return {p.x, p.y, p.w, p.h};
+void Schriftfarbe(QWidget* w, std::uint32_t schrift) {
+    QPalette pal = w->palette();
+    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(rolle, Farbe(schrift));
+    w->setPalette(pal);
 }
 
 void faerbe(QWidget* w, std::uint32_t hintergrund, std::optional<std::uint32_t> schrift = std::nullopt) {
@@ -58,27 +57,13 @@ void faerbe(QWidget* w, std::uint32_t hintergrund, std::optional<std::uint32_t> 
     // Buttons and check boxes fill their background with the button colour.
     for (const QPalette::ColorRole rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
         pal.setColor(rolle, Farbe(hintergrund));
-    if (schrift) {
-        pal.setColor(QPalette::WindowText, Farbe(*schrift));
-        pal.setColor(QPalette::Text, Farbe(*schrift));
-        pal.setColor(QPalette::ButtonText, Farbe(*schrift));
-    }
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-}
-
-void Schriftfarbe(QWidget* w, std::uint32_t schrift) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, Farbe(schrift));
-    pal.setColor(QPalette::Text, Farbe(schrift));
-    pal.setColor(QPalette::ButtonText, Farbe(schrift));
-    w->setPalette(pal);
+    if (schrift) Schriftfarbe(w, *schrift);
 }
 
 QLabel* Beschriftung(QWidget* eltern, const QString& name, const QString& text = {}) {
-    auto* l = benannt(new QLabel(text, eltern), name);
-    l->setAcceptDrops(false);
-    return l;
+    return benannt(new QLabel(text, eltern), name);
 }
 
 void Schrift(QWidget* w, double punkte, bool fett, bool kursiv = false) {
@@ -211,8 +196,10 @@ void rufe(com::Control& c, com::DispId id, com::Args args) {
     c.invoke(id, com::Invoke::Method, args, &ergebnis);
 }
 
-// What every key of the console is designed with: its surfaces, a light caption, a picture.
-void gestalte(com::Control& c, const QString& caption, std::optional<Bild> bild, std::uint32_t umgebung) {
+// What every key of the console is designed with: its surfaces, a light caption, a picture; the
+// colour around a shared key is the console's (a panel's keys take their panel's with its colours).
+void gestalte(com::Control& c, const QString& caption, std::optional<Bild> bild,
+              std::optional<std::uint32_t> umgebung) {
     rufe(c, DISPID_SetSurfaceColor, {std::int16_t(0), L::RGB(90, 90, 131), std::int16_t(6), std::int16_t(1)});
     rufe(c, DISPID_SetSurfaceColor, {std::int16_t(1), L::RGB(128, 128, 255), std::int16_t(4), std::int16_t(1)});
     for (const std::int16_t flaeche : {2, 3, 4, 5})
@@ -223,7 +210,7 @@ void gestalte(com::Control& c, const QString& caption, std::optional<Bild> bild,
         const QByteArray dib = gepackte_Bitmap(zeichne(*bild));
         rufe(c, DISPID_SetPictureFromMemory, {std::int16_t(0), dib, std::int32_t(dib.size())});
     }
-    setze(c, DISPID_BackColorContainer, umgebung);
+    if (umgebung) setze(c, DISPID_BackColorContainer, *umgebung);
 }
 
 // The index in a name "Basis(n)", or 0.
@@ -246,9 +233,7 @@ QStringList Dateien(const QMimeData* daten) {
 DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hauptfenster), zustand_(*this) {
     setObjectName(QStringLiteral("DJModus"));
     setWindowTitle(QStringLiteral("Soravel - DJ-Modus"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    const L::Pixel groesse = L::in_Pixeln({0, 0, L::Breite, L::Hoehe});
-    setFixedSize(groesse.w, groesse.h);
+    setFixedSize(L::in_Pixeln({0, 0, L::Breite, L::Hoehe}).size());
     setAmbientBackColor(L::Konsolenfarbe);
 
     for (int i = 1; i <= 4; ++i) Panel_erzeugen(i);
@@ -309,11 +294,8 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
     });
 }
 
-DJModus::~DJModus() {
-    // A console that goes without its close leaves no player behind.
-    Timer->stop();
-    if (geladen_ && !zustand_.geschlossen()) zustand_.schliessen();
-}
+// A console that goes without its close leaves no player behind: its state closes them.
+DJModus::~DJModus() = default;
 
 void DJModus::Panel_erzeugen(int i) {
     Panel& p = Panels[static_cast<std::size_t>(i - 1)];
@@ -346,10 +328,7 @@ void DJModus::Panel_erzeugen(int i) {
     // Every control of the panel hands a dragged song to the panel; the frame, the labels and the
     // check boxes take dropped files too.
     Ablage_anmelden(p.Player_Rahmen, i, true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{p.Player_Label, p.Player_Artist, p.Player_Titel, p.Player_Auto_Label,
-                                         p.Player_Minus, p.Player_Auto_1x, p.Player_Auto_Immer})
-        Ablage_anmelden(w, i, true);
+    for (QWidget* w : p.Beschriftungen()) Ablage_anmelden(w, i, true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{p.Player_Lautstärke, p.Player_Position, p.Player_Minuten, p.Player_Sekunden})
         Ablage_anmelden(w, i, false);
@@ -368,8 +347,7 @@ com::Ptr<com::Control> DJModus::Taste(const QString& name) const {
     return {};
 }
 
-bool DJModus::Tasten_erzeugen() {
-    const L::Konsole k = L::berechne();
+bool DJModus::Tasten_erzeugen(const L::Konsole& k) {
     const auto Fehler = [](const QString& warum) {
         forms::MsgBox(QStringLiteral("Die Knöpfe der DJ-Konsole lassen sich nicht erzeugen:") + forms::CR + forms::CR +
                           warum,
@@ -378,9 +356,10 @@ bool DJModus::Tasten_erzeugen() {
     };
     // A key in a container, designed and placed; the tooltip goes to its window.
     const auto Knopf = [&](com::ControlContainer* in, const QString& name, const L::Rechteck& r, const QString& caption,
-                           std::optional<Bild> bild, const QString& tipp, std::uint32_t umgebung) -> bool {
+                           std::optional<Bild> bild, const QString& tipp,
+                           std::optional<std::uint32_t> umgebung) -> bool {
         QString warum;
-        const com::Ptr<com::Control> c = in->add(Knopfklasse, name, Pixelrechteck(r), &warum);
+        const com::Ptr<com::Control> c = in->add(Knopfklasse, name, L::in_Pixeln(r), &warum);
         if (!c) return Fehler(warum.isEmpty() ? Knopfklasse : warum);
         gestalte(*c, caption, bild, umgebung);
         if (QWidget* w = c->window(); w && !tipp.isEmpty()) w->setToolTip(tipp);
@@ -449,30 +428,25 @@ bool DJModus::Tasten_erzeugen() {
         };
         for (const auto& t : tasten) {
             const QString name = Name(t.basis, i);
-            if (!Knopf(r, name, t.ort, {}, t.bild, QString::fromUtf8(t.tipp), L::Panelfarbe)) return false;
+            if (!Knopf(r, name, t.ort, {}, t.bild, QString::fromUtf8(t.tipp), std::nullopt)) return false;
             Ablage_anmelden(r->control(name)->window(), i, false);
         }
         for (int n = 1; n <= 4; ++n)
             r->control(QStringLiteral("Player_Taste_nach%1(%2)").arg(n).arg(i))
                 ->window()
                 ->setVisible(lp.nach_sichtbar[std::size_t(n - 1)]);
-        // The player is paused: its pause key is the one shown.
-        spielt_zeigen(i, false);
     }
     return true;
 }
 
-void DJModus::Layout_anwenden() {
-    const L::Konsole k = L::berechne();
+void DJModus::Layout_anwenden(const L::Konsole& k) {
     for (int i = 1; i <= 4; ++i) {
         const L::Panel& lp = k.Panels[std::size_t(i - 1)];
         Panel& p = Panels[std::size_t(i - 1)];
         platziere(p.Player_Rahmen, lp.Rahmen);
         p.Player_Label->setText(lp.Nummer);
         platziere(p.Player_Label, lp.Label);
-        p.Player_Artist->clear();
         platziere(p.Player_Artist, lp.Artist);
-        p.Player_Titel->clear();
         platziere(p.Player_Titel, lp.Titel);
         platziere(p.Player_Lautstärke, lp.Lautstärke);
         platziere(p.Player_Position, lp.Position);
@@ -519,10 +493,11 @@ void DJModus::Layout_anwenden() {
 
 bool DJModus::laden() {
     if (geladen_) return true;
-    if (!Tasten_erzeugen()) return false;
+    const L::Konsole layout = L::berechne();
+    if (!Tasten_erzeugen(layout)) return false;
     // The console opens where the main window stands.
     move(f_.frameGeometry().topLeft());
-    Layout_anwenden();
+    Layout_anwenden(layout);
     for (int i = 1; i <= 4; ++i) {
         Player_Hintergrundfarbe(i, L::Panelfarbe);
         Player_Textfarbe(i, L::Textfarbe[std::size_t(i - 1)]);
@@ -535,11 +510,14 @@ bool DJModus::laden() {
     return true;
 }
 
+std::array<QWidget*, 7> DJModus::Panel::Beschriftungen() const {
+    return {Player_Label,      Player_Artist,     Player_Titel, Player_Auto_1x,
+            Player_Auto_Immer, Player_Auto_Label, Player_Minus};
+}
+
 void DJModus::Player_Textfarbe(int i, std::uint32_t farbe) {
     const Panel& p = Panels[std::size_t(i - 1)];
-    for (QWidget* w : std::initializer_list<QWidget*>{p.Player_Label, p.Player_Artist, p.Player_Titel, p.Player_Auto_1x,
-                                                      p.Player_Auto_Immer, p.Player_Auto_Label, p.Player_Minus})
-        Schriftfarbe(w, farbe);
+    for (QWidget* w : p.Beschriftungen()) Schriftfarbe(w, farbe);
     p.Player_Minuten->putProperty(forms::Rsz_7Seg::DISPID_DigitColor, farbe);
     p.Player_Sekunden->putProperty(forms::Rsz_7Seg::DISPID_DigitColor, farbe);
 }
@@ -547,9 +525,7 @@ void DJModus::Player_Textfarbe(int i, std::uint32_t farbe) {
 void DJModus::Player_Hintergrundfarbe(int i, std::uint32_t farbe) {
     const Panel& p = Panels[std::size_t(i - 1)];
     p.Player_Rahmen->setAmbientBackColor(farbe);
-    for (QWidget* w : std::initializer_list<QWidget*>{p.Player_Label, p.Player_Artist, p.Player_Titel, p.Player_Auto_1x,
-                                                      p.Player_Auto_Immer, p.Player_Auto_Label, p.Player_Minus})
-        faerbe(w, farbe);
+    for (QWidget* w : p.Beschriftungen()) faerbe(w, farbe);
     p.Player_Lautstärke->putProperty(forms::GSlider::DISPID_BackColor, farbe);
     p.Player_Position->putProperty(forms::GSlider::DISPID_BackColor, farbe);
     for (const QString& name : p.Player_Rahmen->names())

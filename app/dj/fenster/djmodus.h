@@ -21,6 +21,10 @@ class GSlider;
 class Rsz_7Seg;
 } // namespace forms
 
+namespace DJModus_Layout {
+struct Konsole;
+} // namespace DJModus_Layout
+
 // The DJ console: four player panels two by two, the faders and fade keys between the pairs, the
 // category boxes, the lists and the two time settings. Its state and rules are DJModus_Zustand;
 // the window holds the controls, shows what the console tells it and hands the user's actions
@@ -43,6 +47,8 @@ public:
         QLabel* Player_Minus = nullptr;
         forms::Rsz_7Seg* Player_Minuten = nullptr;
         forms::Rsz_7Seg* Player_Sekunden = nullptr;
+        // The labels and boxes of the panel, which take its text and background colours.
+        std::array<QWidget*, 7> Beschriftungen() const;
     };
 
     // The controls as designed; the keys are made by the load.
@@ -98,9 +104,9 @@ private:
 
     forms::GSlider* Schieber(DJModus_Zustand::Regler regler, int index) const;
     // Makes the keys; false, after the message, when the library cannot make them.
-    bool Tasten_erzeugen();
+    bool Tasten_erzeugen(const DJModus_Layout::Konsole& layout);
     void Panel_erzeugen(int i);
-    void Layout_anwenden();
+    void Layout_anwenden(const DJModus_Layout::Konsole& layout);
     void Player_Textfarbe(int i, std::uint32_t farbe);
     void Player_Hintergrundfarbe(int i, std::uint32_t farbe);
     void Taste_geklickt(const QString& name);

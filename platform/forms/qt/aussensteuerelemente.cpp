@@ -1,5 +1,7 @@
 #include "platform/forms/qt/aussensteuerelemente.h"
 
+#include "platform/forms/qt/qt_dialogs.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -18,7 +20,7 @@ namespace forms {
 namespace {
 
 // Red in the low byte, blue in the third; the high byte is not a colour.
-QColor farbe(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+QColor farbe(std::uint32_t rgb) { return colorOf(static_cast<std::int32_t>(rgb)); }
 
 // A member number's value as a whole number of the control: beyond the 32 bits it stops at the end.
 std::int32_t alsZahl(std::int64_t value) {
@@ -132,16 +134,19 @@ void GSlider::setMaximum(std::int32_t max) {
 }
 
 void GSlider::setBarColor(std::uint32_t rgb) {
+    if (bar_ == rgb) return;
     bar_ = rgb;
     update();
 }
 
 void GSlider::setBarColorRight(std::uint32_t rgb) {
+    if (barRight_ == rgb) return;
     barRight_ = rgb;
     update();
 }
 
 void GSlider::setBackColor(std::uint32_t rgb) {
+    if (back_ == rgb) return;
     back_ = rgb;
     update();
 }

@@ -133,14 +133,14 @@ TEST(DJModusLayout, PanelKeysCloseUpBehindTheHiddenOwnKey) {
 
 TEST(DJModusLayout, PixelEdgesAreRoundedNotTheSizes) {
     // 3617.5 twips is 241.17 px: the edges round to 241 and 274, so the key keeps 33 px.
-    const Pixel p = in_Pixeln({4920, 3617.5, 915, 495});
-    EXPECT_EQ(p.x, 328);
-    EXPECT_EQ(p.y, 241);
-    EXPECT_EQ(p.w, 61);
-    EXPECT_EQ(p.h, 33);
-    const Pixel ganz = in_Pixeln({0, 0, Breite, Hoehe});
-    EXPECT_EQ(ganz.w, 626);
-    EXPECT_EQ(ganz.h, 515);
+    const QRect p = in_Pixeln({4920, 3617.5, 915, 495});
+    EXPECT_EQ(p.x(), 328);
+    EXPECT_EQ(p.y(), 241);
+    EXPECT_EQ(p.width(), 61);
+    EXPECT_EQ(p.height(), 33);
+    const QRect ganz = in_Pixeln({0, 0, Breite, Hoehe});
+    EXPECT_EQ(ganz.width(), 626);
+    EXPECT_EQ(ganz.height(), 515);
 }
 
 } // namespace
