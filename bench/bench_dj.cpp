@@ -1,5 +1,6 @@
 // The DJ console: opening it (the window complete, with its 51 keys and four players) against the
-// fake player and against mpv, and one tick of its clock with four mpv players, two of them
+// fake player and against mpv, a keystroke in its search box with 5000 songs (the pool built,
+// sorted and shown anew), and one tick of its clock with four mpv players, two of them
 // playing. Beside the tick, its floor: the round trips the tick needs, one pipelined request of
 // the five properties of a player status to each of the four instances, on connections of their
 // own. The last lines of the output are the ratios. Run it with --benchmark_repetitions=5 on a
@@ -23,6 +24,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -84,6 +87,39 @@ void BM_Oeffnen_Fake(benchmark::State& state) {
     QFile(programm.path() + QStringLiteral("/mpv")).open(QIODevice::WriteOnly);
     Umgebung u(programm.path() + QLatin1Char('/'));
     oeffne(state, u);
+}
+
+// A keystroke in the search box of a console over 5000 songs: every song matches both texts, so
+// that the whole pool is filtered, sorted and shown each time.
+void BM_Schnellsuche_5000(benchmark::State& state) {
+    using Uhr = std::chrono::steady_clock;
+    player::FakePlayer fake;
+    QTemporaryDir programm;
+    QFile(programm.path() + QStringLiteral("/mpv")).open(QIODevice::WriteOnly);
+    Umgebung u(programm.path() + QLatin1Char('/'));
+    Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
+    for (int nr = 1; nr <= Datenbank::Max_Lieder; ++nr) {
+        Datenbank::Lied& lied = Datenbank::Lieder[std::size_t(nr)];
+        // Artists in an order other than the numbers', so that the sort has work to do.
+        lied.Artist = QStringLiteral("Künstler %1").arg((nr * 7919) % 5003);
+        lied.Titel = QStringLiteral("Titel eines Liedes %1").arg(nr);
+        lied.Kategorie = static_cast<std::uint8_t>(1 + nr % 4);
+    }
+    auto dj = std::make_unique<DJModus>(u.f);
+    if (!dj->laden()) state.SkipWithError("the console did not load");
+    dj->show();
+    QCoreApplication::processEvents();
+    bool kurz = false;
+    for (auto _ : state) {
+        kurz = !kurz;
+        const Uhr::time_point t0 = Uhr::now();
+        dj->Schnellsuche->setText(kurz ? QStringLiteral("l") : QStringLiteral("li"));
+        QCoreApplication::processEvents();
+        const Uhr::time_point t1 = Uhr::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    if (dj->Liste[0]->count() != Datenbank::Max_Lieder) state.SkipWithError("the pool did not hold every song");
+    dj->close();
 }
 
 QString mpv_Ordner() {
@@ -179,6 +215,7 @@ void BM_Takt_mpv(benchmark::State& state) {
 
 BENCHMARK(BM_Oeffnen_Fake)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Oeffnen_mpv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Schnellsuche_5000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

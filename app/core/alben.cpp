@@ -240,6 +240,22 @@ bool Datei_vorhanden() {
                 .isEmpty();
 }
 
+bool gelesen_oder_gemeldet(const QString& titel) {
+    if (!Datei_vorhanden()) {
+        MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung.") + CR + CR +
+                   QStringLiteral("Gehen sie zum Menüpunkt Bearbeiten/Alben-Verwaltung um eine anzulegen."),
+               vbInformation, titel);
+        return false;
+    }
+    if (!Alben_geladen && !lese_Alben_Datei(QString())) {
+        MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Alben-Verwaltung aufgetreten.") + CR + CR +
+                   QStringLiteral("Bitte kontaktieren sie den Autor."),
+               vbInformation, titel);
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche) {
     Sortier_Liste.clear();
     const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);

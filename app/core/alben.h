@@ -109,6 +109,10 @@ void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);
 // of their names): the albums can be read.
 bool Datei_vorhanden();
 
+// The albums of the open database, read unless they are: false after a message (with that
+// caption) when the database has no album file or it cannot be read.
+bool gelesen_oder_gemeldet(const QString& titel);
+
 // A new database in DB_Verzeichnis: no albums, read as it were, to be written there.
 void neue_Datenbank();
 void reset();

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <cstdio>
+#include <utility>
 
 namespace M3U {
 
@@ -93,6 +94,12 @@ Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QStrin
         if (nr > 0) gelesen.Lieder.push_back(nr);
     });
     return gelesen;
+}
+
+std::vector<QString> Zeilen(QByteArrayView inhalt) {
+    std::vector<QString> zeilen;
+    fuer_jede_Zeile(inhalt, [&](QString zeile) { zeilen.push_back(std::move(zeile)); });
+    return zeilen;
 }
 
 std::vector<QString> Felder(QByteArrayView inhalt) {

@@ -36,6 +36,9 @@ struct Gelesen {
 Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QString& DB_Verzeichnis,
              std::int32_t Anzahl_Lieder);
 
+// The lines of a playlist file, decoded as lies decodes them.
+std::vector<QString> Zeilen(QByteArrayView inhalt);
+
 // The input fields of a playlist file, in file order, as the intake of its songs reads them: a
 // field ends at a comma or at the line end, blanks around it are dropped, and a field in double
 // quotes may hold commas. Every line gives at least one field, an empty line an empty one.

@@ -21,9 +21,6 @@ namespace {
 constexpr auto Kommando_Play = static_cast<std::int32_t>(player::CommandPlay);
 constexpr auto Kommando_Pause = static_cast<std::int32_t>(player::CommandPause);
 
-// The start of a list's drag key; the list number follows after a blank.
-const QString Listen_Tag = QStringLiteral("Soravel - DJ-Modus Liste");
-
 // Blanks only, as a file name may well end in other white space.
 QString ohne_Leerzeichen(const QString& text) {
     qsizetype anfang = 0;
@@ -56,7 +53,7 @@ void zeige_Zeit(DJModus_Zustand::Anzeige& anzeige, int i, std::int64_t sekunden)
 
 } // namespace
 
-DJModus_Zustand::DJModus_Zustand(Anzeige& anzeige) : anzeige_(anzeige) {}
+DJModus_Zustand::DJModus_Zustand(Anzeige& anzeige) : anzeige_(anzeige), listen_(anzeige, Fenstertitel) {}
 
 // A console that goes away without its close still ends its players.
 DJModus_Zustand::~DJModus_Zustand() { schliessen(); }
@@ -111,6 +108,7 @@ void DJModus_Zustand::laden() {
         Minus_[ix(i)] = QStringLiteral("-");
         anzeige_.Minus_zeigen(i, Minus_[ix(i)]);
     }
+    listen_.laden();
 }
 
 void DJModus_Zustand::schliessen() {
@@ -475,9 +473,7 @@ void DJModus_Zustand::Player_Minus_Click(int i) {
 
 void DJModus_Zustand::Lied_ablegen(int i, const QString& tag, std::int32_t nr) {
     if (geschlossen_) return;
-    bool aus_Liste = false;
-    for (int k = 1; k <= 3; ++k) aus_Liste = aus_Liste || tag == Listen_Tag + QLatin1Char(' ') + QString::number(k);
-    if (!aus_Liste || nr < 1 || nr > Datenbank::Anzahl_Lieder) return;
+    if (DJ_Listen::Listennummer(tag) == 0 || nr < 1 || nr > Datenbank::Anzahl_Lieder) return;
     Lied_laden(i, nr);
 }
 
@@ -533,7 +529,16 @@ void DJModus_Zustand::Taste_Random_Click(int i) {
     if (!geschlossen_) Zufallslied_laden(i);
 }
 
-// The title lists come with their own module; until then no list holds a song.
-void DJModus_Zustand::nächster_Titel(int) {}
-void DJModus_Zustand::Zufallslied_laden(int) {}
-void DJModus_Zustand::Titel_aus_Listen_entfernen(int) {}
+// --- Lists ---
+
+void DJModus_Zustand::nächster_Titel(int i) {
+    if (geschlossen_) return;
+    if (const std::int32_t n = listen_.nächstes_Lied(); n >= 1) Lied_laden(i, n);
+}
+
+void DJModus_Zustand::Zufallslied_laden(int i) {
+    if (geschlossen_) return;
+    if (const std::int32_t n = listen_.Zufallslied(); n >= 1) Lied_laden(i, n);
+}
+
+void DJModus_Zustand::Titel_aus_Listen_entfernen(int i) { listen_.Lied_gespielt(Player_Lied(i)); }

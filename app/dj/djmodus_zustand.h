@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dj/dj_listen.h"
 #include "platform/player/player.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ public:
     using WindowHandle = player::WindowHandle;
 
     static constexpr int Player_Anzahl = 4;
+    // The console's caption, also the title of its messages.
+    static inline const QString Fenstertitel = QStringLiteral("Soravel - DJ-Modus");
     // The clock's interval.
     static constexpr int Takt_ms = 500;
 
@@ -39,10 +42,9 @@ public:
     // Autozeit_Scroll 0..57 (3..60 s before the end).
     static Bereich Bereich_von(Regler regler);
 
-    // What the window shows of the console. Every call says one change.
-    class Anzeige {
+    // What the window shows of the console, its lists included. Every call says one change.
+    class Anzeige : public DJ_Listen::Anzeige {
     public:
-        virtual ~Anzeige() = default;
         // A slider's value, set by the console (its change was handled already).
         virtual void Regler_zeigen(Regler regler, int index, std::int32_t wert) = 0;
         // The play key of player i is shown while it plays, the pause key otherwise.
@@ -66,7 +68,8 @@ public:
     // What the console's load does, in this order: an empty instance per player (Player_starten),
     // the members reset, every position bar black, every volume slider at 75 percent, the faders
     // centred, the fade time 5 s and the automatic time 16 s (through the sliders' change
-    // handlers), the check boxes (Auto_1x clear, Auto ticked) and the time signs ("-").
+    // handlers), the check boxes (Auto_1x clear, Auto ticked), the time signs ("-") and the
+    // lists (DJ_Listen::laden).
     void laden();
     // The close: from now on the clock, loads and keys do nothing; every player gets WM_CLOSE
     // (a handle of 0 is sent as it is). A load that is still running when this happens closes
@@ -130,9 +133,15 @@ public:
     void Taste_Playlist_Click(int i);
     void Taste_Random_Click(int i);
 
-    // The console's lists; they come with the title lists. Until then no title is loaded.
+    // --- Lists ---
+    DJ_Listen& Listen() { return listen_; }
+    const DJ_Listen& Listen() const { return listen_; }
+    // Player i takes the head of the queue, else a random song of the pool; with both empty it
+    // keeps its song. The head stays in the queue until it plays.
     void nächster_Titel(int i);
+    // Player i takes a random song of the pool, when there is one.
     void Zufallslied_laden(int i);
+    // The song of player i started playing: it leaves lists 2 and 3.
     void Titel_aus_Listen_entfernen(int i);
 
     // --- State, for the window and for checks ---
@@ -170,6 +179,7 @@ private:
     void Position_Change(int i);
 
     Anzeige& anzeige_;
+    DJ_Listen listen_;
     bool geschlossen_ = false;
     bool im_Takt_ = false;
 

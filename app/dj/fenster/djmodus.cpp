@@ -1,23 +1,30 @@
 #include "app/dj/fenster/djmodus.h"
 
+#include "app/albums/fenster/album_waehlen.h"
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/kontextmenue.h"
 #include "app/core/lied_ziehen.h"
 #include "app/dj/djmodus_layout.h"
+#include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/qt/aussensteuerelemente.h"
 #include "platform/forms/qt/qt_dialogs.h"
+#include "platform/forms/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 
@@ -31,6 +38,8 @@ const QString Knopfklasse = QStringLiteral("VORLOLib4.Vorlo");
 // Member numbers of the button control.
 constexpr com::DispId DISPID_BackColorContainer = 29;
 constexpr com::DispId DISPID_ForeColor = 46;
+constexpr com::DispId DISPID_BackColor = 45;
+constexpr com::DispId DISPID_BackColorMouseOver = 81;
 constexpr com::DispId DISPID_Caption = -518;
 constexpr com::DispId DISPID_SetSurfaceColor = 68;
 constexpr com::DispId DISPID_SetPictureFromMemory = 55;
@@ -232,7 +241,7 @@ QStringList Dateien(const QMimeData* daten) {
 
 DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hauptfenster), zustand_(*this) {
     setObjectName(QStringLiteral("DJModus"));
-    setWindowTitle(QStringLiteral("Soravel - DJ-Modus"));
+    setWindowTitle(DJModus_Zustand::Fenstertitel);
     setFixedSize(L::in_Pixeln({0, 0, L::Breite, L::Hoehe}).size());
     setAmbientBackColor(L::Konsolenfarbe);
 
@@ -249,6 +258,20 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
         Liste[static_cast<std::size_t>(n - 1)] = liste;
     }
     Schnellsuche = benannt(new QLineEdit(this), "Schnellsuche");
+    DJ_Listen& listen = zustand_.Listen();
+    listen.setze_Besitzer(this);
+    for (int n = 1; n <= 3; ++n) {
+        Liste[std::size_t(n - 1)]->setUniformItemSizes(true);
+        Liste[std::size_t(n - 1)]->viewport()->installEventFilter(this);
+    }
+    connect(Schnellsuche, &QLineEdit::textChanged, this,
+            [this](const QString& text) { zustand_.Listen().Schnellsuche_Change(text); });
+    Schnellsuche->installEventFilter(this);
+    for (int c = 1; c <= 20; ++c)
+        connect(Kategorie[std::size_t(c - 1)], &QCheckBox::clicked, this,
+                [this, c](bool an) { zustand_.Listen().Kategorie_Click(c, an); });
+    connect(Kat_Schemas, &QListWidget::itemClicked, this,
+            [this] { zustand_.Listen().Kat_Schemas_Click(Kat_Schemas->currentRow()); });
     Fadezeit_Label1 = Beschriftung(this, QStringLiteral("Fadezeit_Label1"), QStringLiteral("Fade"));
     Fadezeit = Beschriftung(this, QStringLiteral("Fadezeit"));
     Fadezeit_Label2 = Beschriftung(this, QStringLiteral("Fadezeit_Label2"), QStringLiteral("Sek."));
@@ -292,6 +315,15 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
     connect(this, &com::ControlContainer::controlEvent, this, [this](const QString& name, int dispid, com::Args&) {
         if (dispid == EVENT_Click) Taste_geklickt(name);
     });
+    verbinde(*this, Eintraege(f_));
+}
+
+Menueeintraege<DJModus> DJModus::Eintraege(Soravel& f) {
+    const auto Popup = [&f](const char* name) {
+        return f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+    };
+    return {{Popup("DJM_Playlist"), [](DJModus& d) { d.zustand_.Listen().Liste_laden_Playlist(); }},
+            {Popup("DJM_Album"), &DJModus::Liste_laden_Album}};
 }
 
 // A console that goes without its close leaves no player behind: its state closes them.
@@ -327,17 +359,17 @@ void DJModus::Panel_erzeugen(int i) {
 
     // Every control of the panel hands a dragged song to the panel; the frame, the labels and the
     // check boxes take dropped files too.
-    Ablage_anmelden(p.Player_Rahmen, i, true);
-    for (QWidget* w : p.Beschriftungen()) Ablage_anmelden(w, i, true);
+    Ablage_anmelden(p.Player_Rahmen, {i, true});
+    for (QWidget* w : p.Beschriftungen()) Ablage_anmelden(w, {i, true});
     for (QWidget* w :
          std::initializer_list<QWidget*>{p.Player_Lautstärke, p.Player_Position, p.Player_Minuten, p.Player_Sekunden})
-        Ablage_anmelden(w, i, false);
+        Ablage_anmelden(w, {i, false});
 }
 
-void DJModus::Ablage_anmelden(QWidget* w, int i, bool dateien) {
+void DJModus::Ablage_anmelden(QWidget* w, const Ablage& ablage) {
     w->setAcceptDrops(true);
     w->installEventFilter(this);
-    ablagen_.push_back({w, Ablage{i, dateien}});
+    ablagen_.push_back({w, ablage});
 }
 
 com::Ptr<com::Control> DJModus::Taste(const QString& name) const {
@@ -394,6 +426,8 @@ bool DJModus::Tasten_erzeugen(const L::Konsole& k) {
         if (!Knopf(this, Name("Listen_Mode", n), k.Listen_Mode[std::size_t(n - 1)], QString::fromLatin1(Modi[n - 1]),
                    std::nullopt, {}, grund))
             return false;
+    // A song dragged onto the key of the queue or of list 3 joins that list.
+    for (int n = 2; n <= 3; ++n) Ablage_anmelden(control(Name("Listen_Mode", n))->window(), {0, false, n});
     for (int n = 1; n <= 5; ++n) {
         if (!Knopf(this, Name("Listen_Taste", n), k.Listen_Taste[std::size_t(n - 1)], {}, Listen_Bilder[n - 1],
                    QString::fromUtf8(Listen_Tipps[n - 1]), grund))
@@ -429,7 +463,7 @@ bool DJModus::Tasten_erzeugen(const L::Konsole& k) {
         for (const auto& t : tasten) {
             const QString name = Name(t.basis, i);
             if (!Knopf(r, name, t.ort, {}, t.bild, QString::fromUtf8(t.tipp), std::nullopt)) return false;
-            Ablage_anmelden(r->control(name)->window(), i, false);
+            Ablage_anmelden(r->control(name)->window(), {i, false});
         }
         for (int n = 1; n <= 4; ++n)
             r->control(QStringLiteral("Player_Taste_nach%1(%2)").arg(n).arg(i))
@@ -504,7 +538,6 @@ bool DJModus::laden() {
     }
     geladen_ = true;
     zustand_.laden();
-    Kategorie[0]->setChecked(true);
     f_.setVisible(false);
     Timer->start();
     return true;
@@ -546,11 +579,73 @@ void DJModus::Taste_geklickt(const QString& name) {
             return zustand_.Taste_nach_Click(i, ziel);
     if (const int n = Index_in(name, QStringLiteral("Start_Fade"))) return zustand_.Start_Fade_Click(n);
     if (const int n = Index_in(name, QStringLiteral("Start_Center"))) return zustand_.Start_Center_Click(n);
-    if (name == QLatin1String("Start_Automatik")) zustand_.Start_Automatik_Click();
+    if (name == QLatin1String("Start_Automatik")) return zustand_.Start_Automatik_Click();
+    if (const int k = Index_in(name, QStringLiteral("Listen_Mode"))) return zustand_.Listen().Listen_Mode_Click(k);
+    if (const int n = Index_in(name, QStringLiteral("Listen_Taste"))) return Listen_Taste_Click(n);
+    if (name == QLatin1String("Kategorie_Schema")) zustand_.Listen().Kategorie_Schema_Click();
+}
+
+void DJModus::Listen_Taste_Click(int index) {
+    DJ_Listen& listen = zustand_.Listen();
+    const int k = listen.Listen_Modus();
+    if (k != 2 && k != 3) return;
+    // The load key offers a list file or an album; the entries of the menu do the rest.
+    if (index == 5) {
+        Kontextmenü::zeige_Kontextmenue(f_.Kontextmenü_Fenster.get(), 8);
+        return;
+    }
+    QListWidget* liste = Liste[std::size_t(k - 1)];
+    if (const std::optional<int> zeile = listen.Listen_Taste_Click(index, liste->currentRow()))
+        liste->setCurrentRow(*zeile);
+}
+
+void DJModus::Liste_laden_Album() {
+    DJ_Listen& listen = zustand_.Listen();
+    if (!listen.Alben_bereit()) return;
+    const bool ersetzen = listen.ersetzen_fragen();
+    listen.Album_in_Liste(listen.Listen_Modus(), ersetzen, Album_wählen::wählen(this));
+}
+
+QMimeData* DJModus::Ziehdaten(int k) const {
+    const QListWidget* liste = Liste[std::size_t(k - 1)];
+    const QString tag = liste->property("Tag").toString();
+    const std::int32_t nr = zustand_.Listen().Lied_aus_Ziehquelle(tag, liste->currentRow());
+    return nr >= 1 ? Lied_Ziehen::Daten(tag, nr) : nullptr;
+}
+
+bool DJModus::Listenmaus(int k, QEvent* ereignis) {
+    bool& gedrückt = Maus_gedrückt[std::size_t(k - 1)];
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+        gedrückt = static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton;
+        return false;
+    case QEvent::MouseMove: {
+        if (!gedrückt) return false;
+        gedrückt = false;
+        QListWidget* liste = Liste[std::size_t(k - 1)];
+        if (QMimeData* daten = Ziehdaten(k)) {
+            auto* ziehen = new QDrag(liste);
+            ziehen->setMimeData(daten);
+            ziehen->exec(Qt::CopyAction);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: gedrückt = false; return false;
+    default: return false;
+    }
 }
 
 bool DJModus::eventFilter(QObject* objekt, QEvent* ereignis) {
     const auto typ = ereignis->type();
+    // The filter serves the panels before the lists and the search box exist.
+    for (int k = 1; k <= 3; ++k)
+        if (QListWidget* liste = Liste[std::size_t(k - 1)]; liste && objekt == liste->viewport())
+            return Listenmaus(k, ereignis);
+    if (objekt == Schnellsuche && Schnellsuche) {
+        if (typ != QEvent::KeyPress || static_cast<QKeyEvent*>(ereignis)->key() != Qt::Key_Escape) return false;
+        zustand_.Listen().Schnellsuche_Esc();
+        return true;
+    }
     if (typ == QEvent::MouseButtonPress) {
         for (int i = 1; i <= 4; ++i)
             if (objekt == Panels[std::size_t(i - 1)].Player_Minus) {
@@ -575,6 +670,10 @@ bool DJModus::eventFilter(QObject* objekt, QEvent* ereignis) {
     // only those that take the kind of data do something with the drop.
     ziehen->acceptProposedAction();
     if (typ != QEvent::Drop) return true;
+    if (lied && ablage.Liste != 0) {
+        zustand_.Listen().Listen_Mode_ablegen(ablage.Liste, lied->Tag, lied->Nr);
+        return true;
+    }
     // The song is loaded once the drag has ended, so that the player's start does not hold it.
     if (lied)
         QTimer::singleShot(0, this, [this, i = ablage.Player, l = *lied] { zustand_.Lied_ablegen(i, l.Tag, l.Nr); });
@@ -651,6 +750,50 @@ void DJModus::Minus_zeigen(int i, const QString& zeichen) { Panels[std::size_t(i
 void DJModus::Fadezeit_zeigen(const QString& text) { Fadezeit->setText(text); }
 
 void DJModus::Autozeit_zeigen(const QString& text) { Autozeit->setText(text); }
+
+void DJModus::Liste_zeigen(int k, const QStringList& zeilen) {
+    QListWidget* liste = Liste[std::size_t(k - 1)];
+    liste->clear();
+    liste->addItems(zeilen);
+    // A list drawn anew shows its first rows.
+    liste->scrollToTop();
+}
+
+void DJModus::Kategorie_zeigen(int c, bool angekreuzt) { Kategorie[std::size_t(c - 1)]->setChecked(angekreuzt); }
+
+void DJModus::Schemas_zeigen(const QStringList& namen) {
+    Kat_Schemas->clear();
+    Kat_Schemas->addItems(namen);
+    Kat_Schemas->setVisible(!namen.isEmpty());
+    if (!namen.isEmpty()) Kat_Schemas->raise();
+}
+
+void DJModus::Suche_zeigen(const QString& text) {
+    const QSignalBlocker still(Schnellsuche);
+    Schnellsuche->setText(text);
+}
+
+void DJModus::Listen_Modus_zeigen(int k) {
+    for (int n = 1; n <= 3; ++n) Liste[std::size_t(n - 1)]->setVisible(n == k);
+    // The key of the list shown is green; the others take the colours of a fade key.
+    const com::Ptr<com::Control> fade = control(QStringLiteral("Start_Fade(1)"));
+    const com::Variant grund = com::getProperty(*fade, DISPID_BackColor);
+    const com::Variant über = com::getProperty(*fade, DISPID_BackColorMouseOver);
+    for (int n = 1; n <= 3; ++n) {
+        com::Control& taste = *control(Name("Listen_Mode", n));
+        setze(taste, DISPID_BackColor, n == k ? com::Variant(L::RGB(0, 128, 0)) : grund);
+        setze(taste, DISPID_BackColorMouseOver, n == k ? com::Variant(L::RGB(0, 255, 0)) : über);
+    }
+    const std::array<bool, 5> sichtbar = DJ_Listen::Tasten_sichtbar(k);
+    for (int n = 1; n <= 5; ++n) control(Name("Listen_Taste", n))->window()->setVisible(sichtbar[std::size_t(n - 1)]);
+    Schnellsuche->setVisible(DJ_Listen::Suche_sichtbar(k));
+}
+
+std::int32_t DJModus::Listenbreite(int k) const { return Liste[std::size_t(k - 1)]->width() * forms::TwipsPerPixelX; }
+
+std::int32_t DJModus::Textbreite(int k, const QString& text) const {
+    return Liste[std::size_t(k - 1)]->fontMetrics().horizontalAdvance(text) * forms::TwipsPerPixelX;
+}
 
 DJModus_Aufruf::DJModus_Aufruf(Soravel& hauptfenster) : f_(hauptfenster) { verbinde(*this, Eintraege(f_)); }
 

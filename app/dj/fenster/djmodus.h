@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMimeData;
 class QTimer;
 class Soravel;
 
@@ -62,6 +63,14 @@ public:
     bool laden();
 
     DJModus_Zustand& Zustand() { return zustand_; }
+    // The entries of the main window's popup menus that reach the console: loading a list file
+    // or an album into the list shown.
+    static Menueeintraege<DJModus> Eintraege(Soravel& f);
+    // The data of a drag of the row selected in list k: the song it stands for (a random pool
+    // song for the random row), or null when it stands for none.
+    QMimeData* Ziehdaten(int k) const;
+    // An album picked by the user joins the list shown or replaces it.
+    void Liste_laden_Album();
     // The key of that name ("Start_Fade(1)", "Player_Taste_Play(3)", ...), or null.
     com::Ptr<com::Control> Taste(const QString& name) const;
 
@@ -101,6 +110,13 @@ private:
     void Minus_zeigen(int i, const QString& zeichen) override;
     void Fadezeit_zeigen(const QString& text) override;
     void Autozeit_zeigen(const QString& text) override;
+    void Liste_zeigen(int k, const QStringList& zeilen) override;
+    void Kategorie_zeigen(int c, bool angekreuzt) override;
+    void Schemas_zeigen(const QStringList& namen) override;
+    void Suche_zeigen(const QString& text) override;
+    void Listen_Modus_zeigen(int k) override;
+    std::int32_t Listenbreite(int k) const override;
+    std::int32_t Textbreite(int k, const QString& text) const override;
 
     forms::GSlider* Schieber(DJModus_Zustand::Regler regler, int index) const;
     // Makes the keys; false, after the message, when the library cannot make them.
@@ -110,16 +126,23 @@ private:
     void Player_Textfarbe(int i, std::uint32_t farbe);
     void Player_Hintergrundfarbe(int i, std::uint32_t farbe);
     void Taste_geklickt(const QString& name);
-    // Where drops onto a panel's control go: the player, and whether it takes dropped files.
+    void Listen_Taste_Click(int index);
+    // Where drops onto a control go: player i's panel (and whether it takes dropped files), or
+    // the list of a list mode key.
     struct Ablage {
         int Player = 0;
         bool Dateien = false;
+        int Liste = 0;
     };
-    void Ablage_anmelden(QWidget* w, int i, bool dateien);
+    void Ablage_anmelden(QWidget* w, const Ablage& ablage);
+    // A press, move or release of the mouse on list k: a move with the left button down since the
+    // press drags the selected row's song.
+    bool Listenmaus(int k, QEvent* ereignis);
 
     Soravel& f_;
     DJModus_Zustand zustand_;
     std::vector<std::pair<QWidget*, Ablage>> ablagen_;
+    std::array<bool, 3> Maus_gedrückt{};
     bool geladen_ = false;
 };
 

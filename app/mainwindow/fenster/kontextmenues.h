@@ -19,11 +19,9 @@ class Soravel;
 //   7 OMP_Alben_Verwaltung  the album manager's title fields
 //   8 DJModus_Playlist_laden the DJ console's list buttons
 // Every entry forwards to an operation of the window it belongs to: the playlist window, the
-// category editor, the intake window and the album manager connect the entries of menus 3 to 7
-// themselves; menu 8 goes through the DJ console's Anbindung (while that window is not built, the
-// entry does nothing). The window has no state of its
-// own: the check marks mirror state that the main window owns. The main window loads it with
-// itself and unloads it with itself.
+// category editor, the intake window, the album manager and the DJ console connect the entries of
+// menus 3 to 8 themselves. The window has no state of its own: the check marks mirror state that
+// the main window owns. The main window loads it with itself and unloads it with itself.
 //
 // (No Q_OBJECT: the meta-object compiler does not take the umlauts of the names.)
 class Kontextmenüs final : public QMainWindow {

@@ -16,7 +16,6 @@
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/listenaufbau.h"
-#include "platform/forms/msgbox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,11 +32,8 @@
 namespace Listenbedienung {
 
 namespace ES = Einstellungen;
-using namespace forms;
 
 namespace {
-
-using forms::CR;
 
 void leere_Liedinfo(Soravel& f, const QString& titel) {
     f.Titel->setText(titel);
@@ -143,20 +139,9 @@ void sortieren_Click(Soravel& f, int Index) {
 
 void Datenbank_Modus_Click(Soravel& f) {
     if (f.Datenbank_Modus->currentIndex() == 1) {
-        const QString Titel = QStringLiteral("Alben");
-        if (Fensterflags::Alben_Verwaltung_geladen) {
+        // With the manager open, or without albums to show, the list stays with the songs.
+        if (Fensterflags::Alben_Verwaltung_geladen || !Albendaten::gelesen_oder_gemeldet(QStringLiteral("Alben")))
             zurueck_zu_Liedern(f);
-        } else if (!Albendaten::Datei_vorhanden()) {
-            MsgBox(QStringLiteral("Für diese Datenbank existiert noch keine Alben-Verwaltung.") + CR + CR +
-                       QStringLiteral("Gehen sie zum Menüpunkt Bearbeiten/Alben-Verwaltung um eine anzulegen."),
-                   vbInformation, Titel);
-            zurueck_zu_Liedern(f);
-        } else if (!Albendaten::Alben_geladen && !Albendaten::lese_Alben_Datei(QString())) {
-            MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Alben-Verwaltung aufgetreten.") + CR + CR +
-                       QStringLiteral("Bitte kontaktieren sie den Autor."),
-                   vbInformation, Titel);
-            zurueck_zu_Liedern(f);
-        }
     }
     Liederliste::aktualisiere_Liste(f);
 }

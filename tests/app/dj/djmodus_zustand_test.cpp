@@ -8,6 +8,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
+#include "tests/app/dj/listenaufzeichnung.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -38,7 +40,7 @@ QString Name(Regler r) {
 }
 
 // What the window is told: the last state of each display, and every call in order.
-class Aufzeichnung final : public DJModus_Zustand::Anzeige {
+class Aufzeichnung final : public dj_test::Listenaufzeichnung<DJModus_Zustand::Anzeige> {
 public:
     void Regler_zeigen(Regler r, int index, std::int32_t wert) override {
         regler[{r, index}] = wert;
@@ -156,6 +158,7 @@ protected:
         Datenbank::Anzahl_Lieder = 3;
     }
     void TearDown() override {
+        rt::setRandomSource(nullptr);
         Einstellungen::WinAmp_Verzeichnis = alter_Player_Ordner;
         rt::setClock(nullptr);
         WinAmp_Steuerung::reset();
@@ -517,6 +520,8 @@ TEST_F(DJModus_Zustand_Test, TheClockNeverRunsInsideItself) {
 
 TEST_F(DJModus_Zustand_Test, ASongThatEndsByItselfLeavesItsPlayerPausedWithoutACommand) {
     geladen();
+    // Nothing to load next: the search matches no song.
+    dj.Listen().Schnellsuche_Change(QStringLiteral("keines"));
     dj.Player_Auto_Immer_Click(2, false);
     spielt(2, 2, 10);
     fake.messages.clear();
@@ -527,6 +532,7 @@ TEST_F(DJModus_Zustand_Test, ASongThatEndsByItselfLeavesItsPlayerPausedWithoutAC
     EXPECT_FALSE(anzeige.spielt[2]);
     EXPECT_EQ(Kommandos(player::CommandPause), 0);
     EXPECT_EQ(Kommandos(player::CommandPlay), 0);
+    EXPECT_EQ(dj.Player_Lied(2), 2);
 }
 
 // --- Fades ---
@@ -621,6 +627,7 @@ TEST_F(DJModus_Zustand_Test, TheAutomaticStartPausesAllSetsTheFadersAndPlaysPlay
     geladen();
     spielt(3, 3);
     dj.Player_Auto_1x_Click(1, true);
+    for (const std::int32_t nr : {2, 1}) dj.Listen().anhängen(2, nr);
     anzeige.log.clear();
     dj.Start_Automatik_Click();
     const QStringList erwartet{
@@ -633,10 +640,18 @@ TEST_F(DJModus_Zustand_Test, TheAutomaticStartPausesAllSetsTheFadersAndPlaysPlay
         QStringLiteral("Regler Crossfade_OU 1 0"),
         QStringLiteral("Auto 1 0 1"),
         QStringLiteral("Auto 2 0 1"),
+        // The head of the queue into player 1, which plays it: it leaves the queue, and the next
+        // head goes to player 2.
+        QStringLiteral("spielt 1 0"),
+        QStringLiteral("Lied 1 Artist 2 / Titel 2"),
         QStringLiteral("spielt 1 1"),
+        QStringLiteral("spielt 2 0"),
+        QStringLiteral("Lied 2 Artist 1 / Titel 1"),
     };
-    EXPECT_EQ(anzeige.nur({QStringLiteral("spielt"), QStringLiteral("Regler Crossfade"), QStringLiteral("Auto")}),
+    EXPECT_EQ(anzeige.nur({QStringLiteral("spielt"), QStringLiteral("Regler Crossfade"), QStringLiteral("Auto"),
+                           QStringLiteral("Lied")}),
               erwartet);
+    EXPECT_EQ(dj.Listen().Nummern(2), std::vector<std::int32_t>{1});
     EXPECT_EQ(Lautstärke(dj.Player_Fenster(1)), 188);
     EXPECT_EQ(Lautstärke(dj.Player_Fenster(2)), 0);
 }
@@ -693,6 +708,32 @@ TEST_F(DJModus_Zustand_Test, OnlyASongDraggedFromAListOfTheConsoleLoads) {
         EXPECT_EQ(anzeige.lied[3], QStringLiteral("Artist %1 / Titel %1").arg(f.nr));
         EXPECT_FALSE(dj.Player_spielt(3));
     }
+}
+
+TEST_F(DJModus_Zustand_Test, ThePanelKeysLoadFromTheQueueOrThePoolAndAPlayedSongLeavesTheLists) {
+    rt::ScriptedRandom zufall({0.0});
+    rt::setRandomSource(&zufall);
+    geladen();
+    DJ_Listen& listen = dj.Listen();
+    for (const std::int32_t nr : {3, 1, 3}) listen.anhängen(2, nr);
+    listen.anhängen(3, 3);
+
+    // The head of the queue stays there until it plays; the random key takes the pool's first.
+    dj.Taste_Playlist_Click(1);
+    EXPECT_EQ(dj.Player_Lied(1), 3);
+    EXPECT_EQ(listen.Nummern(2), (std::vector<std::int32_t>{3, 1, 3}));
+    dj.Taste_Random_Click(2);
+    EXPECT_EQ(dj.Player_Lied(2), 1);
+
+    // The random row of the queue dropped on a player loads a pool song.
+    zufall.push(0.99);
+    dj.Lied_ablegen(4, QStringLiteral("Soravel - DJ-Modus Liste 2"),
+                    listen.Lied_aus_Ziehquelle(QStringLiteral("Soravel - DJ-Modus Liste 2"), 3));
+    EXPECT_EQ(dj.Player_Lied(4), 3);
+
+    dj.Player_Play_Pause(1, true);
+    EXPECT_EQ(listen.Nummern(2), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(listen.Nummern(3).empty());
 }
 
 TEST_F(DJModus_Zustand_Test, ADropOfFilesLoadsTheFirstExistingMp3File) {
