@@ -258,8 +258,7 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
         Liste[static_cast<std::size_t>(n - 1)] = liste;
     }
     Schnellsuche = benannt(new QLineEdit(this), "Schnellsuche");
-    DJ_Listen& listen = zustand_.Listen();
-    listen.setze_Besitzer(this);
+    zustand_.Listen().setze_Besitzer(this);
     for (int n = 1; n <= 3; ++n) {
         Liste[std::size_t(n - 1)]->setUniformItemSizes(true);
         Liste[std::size_t(n - 1)]->viewport()->installEventFilter(this);
@@ -641,7 +640,7 @@ bool DJModus::eventFilter(QObject* objekt, QEvent* ereignis) {
     for (int k = 1; k <= 3; ++k)
         if (QListWidget* liste = Liste[std::size_t(k - 1)]; liste && objekt == liste->viewport())
             return Listenmaus(k, ereignis);
-    if (objekt == Schnellsuche && Schnellsuche) {
+    if (Schnellsuche && objekt == Schnellsuche) {
         if (typ != QEvent::KeyPress || static_cast<QKeyEvent*>(ereignis)->key() != Qt::Key_Escape) return false;
         zustand_.Listen().Schnellsuche_Esc();
         return true;
@@ -670,12 +669,12 @@ bool DJModus::eventFilter(QObject* objekt, QEvent* ereignis) {
     // only those that take the kind of data do something with the drop.
     ziehen->acceptProposedAction();
     if (typ != QEvent::Drop) return true;
-    if (lied && ablage.Liste != 0) {
-        zustand_.Listen().Listen_Mode_ablegen(ablage.Liste, lied->Tag, lied->Nr);
-        return true;
-    }
-    // The song is loaded once the drag has ended, so that the player's start does not hold it.
-    if (lied)
+    // The song goes to its list or player once the drag has ended: the source list is not drawn
+    // anew under its own drag, and the player's start does not hold the drag.
+    if (lied && ablage.Liste != 0)
+        QTimer::singleShot(
+            0, this, [this, k = ablage.Liste, l = *lied] { zustand_.Listen().Listen_Mode_ablegen(k, l.Tag, l.Nr); });
+    else if (lied)
         QTimer::singleShot(0, this, [this, i = ablage.Player, l = *lied] { zustand_.Lied_ablegen(i, l.Tag, l.Nr); });
     else if (ablage.Dateien)
         QTimer::singleShot(0, this, [this, i = ablage.Player, dateien] { zustand_.Dateien_ablegen(i, dateien); });

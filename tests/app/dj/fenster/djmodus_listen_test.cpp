@@ -48,6 +48,7 @@ protected:
         if (!betreten.isAccepted()) return false;
         QDropEvent fallen(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
         QApplication::sendEvent(w, &fallen);
+        QCoreApplication::processEvents();
         return true;
     }
     std::uint32_t Farbe(const QString& taste_, com::DispId id) {
