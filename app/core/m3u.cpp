@@ -5,6 +5,7 @@
 #include "platform/runtime/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -94,6 +95,14 @@ Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QStrin
         if (nr > 0) gelesen.Lieder.push_back(nr);
     });
     return gelesen;
+}
+
+std::optional<QByteArray> lies_Datei(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    return inhalt;
 }
 
 std::vector<QString> Zeilen(QByteArrayView inhalt) {

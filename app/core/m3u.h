@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Gelesen {
 // Windows-1252; CR LF and LF end lines.
 Gelesen lies(QByteArrayView inhalt, const QString& Playlist_Ordner, const QString& DB_Verzeichnis,
              std::int32_t Anzahl_Lieder);
+
+// The whole content of a playlist file; nothing when it cannot be opened or read to its end.
+std::optional<QByteArray> lies_Datei(const QString& pfad);
 
 // The lines of a playlist file, decoded as lies decodes them.
 std::vector<QString> Zeilen(QByteArrayView inhalt);

@@ -11,7 +11,6 @@
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/val.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -67,7 +66,6 @@ void DJ_Listen::anhängen(int k, std::int32_t nr) { listen_[kx(k)].push_back(OLo
 void DJ_Listen::Pool_aufbauen() {
     std::vector<OLong>& pool = listen_[0];
     pool.clear();
-    zeilen_[0].clear();
     QStringList zeilen;
     const std::int32_t n = Datenbank::Anzahl_Lieder;
     if (n >= 1) {
@@ -106,17 +104,10 @@ std::int32_t DJ_Listen::Striche_passend(int k, std::int32_t w, const QString& te
 
 void DJ_Listen::Liste2_anzeigen() {
     QStringList zeilen;
-    std::vector<Zeile>& arten = zeilen_[1];
-    arten.clear();
-    const std::vector<OLong>& queue = listen_[1];
-    for (std::size_t p = 0; p < queue.size(); ++p) {
-        zeilen.append(Artist_Titel(queue[p].Nr));
-        arten.push_back({Art::Lied, static_cast<std::int32_t>(p + 1)});
-    }
+    for (const OLong& e : listen_[1]) zeilen.append(Artist_Titel(e.Nr));
     const std::int32_t d = Striche_passend(2, anzeige_.Listenbreite(2) - Rand, Zufallszeile);
     const QString striche(rt::CLng(d / 2.0), QLatin1Char('-'));
     zeilen.append(striche + Zufallszeile + striche);
-    arten.push_back({Art::Zufall, 0});
     anzeige_.Liste_zeigen(2, zeilen);
 }
 
@@ -130,12 +121,12 @@ QString DJ_Listen::Trennzeile(int c) const {
 
 void DJ_Listen::Liste3_anzeigen() {
     QStringList zeilen;
-    std::vector<Zeile>& arten = zeilen_[2];
-    arten.clear();
+    std::vector<std::int32_t>& einträge = Einträge_Liste3_;
+    einträge.clear();
     std::vector<OLong>& liste = listen_[2];
     if (liste.empty()) {
         zeilen.append(Trennzeile(1));
-        arten.push_back({Art::Trenner, 0});
+        einträge.push_back(0);
         anzeige_.Liste_zeigen(3, zeilen);
         return;
     }
@@ -157,11 +148,11 @@ void DJ_Listen::Liste3_anzeigen() {
         const int c = schlüssel.left(2).toInt();
         if (c != vorige) {
             zeilen.append(Trennzeile(c));
-            arten.push_back({Art::Trenner, 0});
+            einträge.push_back(0);
             vorige = c;
         }
         zeilen.append(schlüssel.mid(2));
-        arten.push_back({Art::Lied, static_cast<std::int32_t>(k + 1)});
+        einträge.push_back(static_cast<std::int32_t>(k + 1));
     }
     anzeige_.Liste_zeigen(3, zeilen);
 }
@@ -172,11 +163,9 @@ void DJ_Listen::anzeigen(int k) {
 }
 
 std::int32_t DJ_Listen::Listeneintrag_Liste3(int r) const {
-    const std::vector<Zeile>& arten = zeilen_[2];
-    if (r < 0 || static_cast<std::size_t>(r) >= arten.size()) return 0;
-    const Zeile& z = arten[static_cast<std::size_t>(r)];
-    if (z.art != Art::Lied || z.Position < 1 || static_cast<std::size_t>(z.Position) > listen_[2].size()) return 0;
-    return z.Position;
+    if (r < 0 || static_cast<std::size_t>(r) >= Einträge_Liste3_.size()) return 0;
+    const std::int32_t p = Einträge_Liste3_[static_cast<std::size_t>(r)];
+    return p >= 1 && static_cast<std::size_t>(p) <= listen_[2].size() ? p : 0;
 }
 
 // --- Songs for the players ---
@@ -367,10 +356,8 @@ bool DJ_Listen::Liste_speichern(int k, const QString& pfad) {
 
 bool DJ_Listen::Liste_laden(int k, bool ersetzen, const QString& pfad) {
     // The whole file is read before the list changes.
-    QFile datei(pfad);
-    QByteArray inhalt;
-    if (datei.open(QIODevice::ReadOnly)) inhalt = datei.readAll();
-    if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> inhalt = M3U::lies_Datei(pfad);
+    if (!inhalt) {
         forms::MsgBox(QStringLiteral("Es ist ein Fehler beim laden der Liste aufgetreten!"), forms::vbInformation,
                       titel_);
         return false;
@@ -379,7 +366,7 @@ bool DJ_Listen::Liste_laden(int k, bool ersetzen, const QString& pfad) {
     const QString ordner = zeichenweise_gross(Datenbank::DB_Verzeichnis);
     const qsizetype laenge = ordner.size() + 12;
     std::vector<OLong> gelesen;
-    for (const QString& roh : M3U::Zeilen(inhalt)) {
+    for (const QString& roh : M3U::Zeilen(*inhalt)) {
         const QString zeile = zeichenweise_gross(roh.trimmed());
         if (zeile.size() != laenge) continue;
         const qsizetype schnitt = zeile.lastIndexOf(QLatin1Char('/')) + 1;

@@ -22,8 +22,8 @@ struct OLong {
 // by category under a separator row per category. Songs come from the lists by drag and drop,
 // the queue and list 3 are saved to list files and filled from list files and albums.
 //
-// The lists keep their rows and what each row stands for; the window shows the rows and tells
-// which one is selected. Lists are numbered 1..3, rows from 0 (as the window counts them),
+// The lists know what each of their rows stands for; the window shows the rows and tells which
+// one is selected. Lists are numbered 1..3, rows from 0 (as the window counts them),
 // entries from 1.
 class DJ_Listen {
 public:
@@ -134,11 +134,6 @@ public:
 
 private:
     static std::size_t kx(int k) { return static_cast<std::size_t>(k - 1); }
-    enum class Art { Lied, Trenner, Zufall };
-    struct Zeile {
-        Art art = Art::Lied;
-        std::int32_t Position = 0; // the entry of a song row
-    };
     void Listen_Taste_speichern();
     QString Dateiwahl(bool speichern) const;
     void anzeigen(int k);
@@ -148,8 +143,9 @@ private:
     QString titel_;
     QWidget* besitzer_ = nullptr;
     std::array<std::vector<OLong>, Listen_Anzahl> listen_;
-    // What each row of lists 2 and 3 stands for.
-    std::array<std::vector<Zeile>, Listen_Anzahl> zeilen_;
+    // The entry each row of list 3 stands for, 0 for a separator row. The rows of lists 1 and 2
+    // are their entries in order (list 2's last row is the random row).
+    std::vector<std::int32_t> Einträge_Liste3_;
     int Listen_Modus_ = 1;
     bool Kategorie_Sperre = false;
     std::array<bool, Kategorien_Anzahl + 1> Kategorie_{};

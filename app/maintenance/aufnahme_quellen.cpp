@@ -9,7 +9,6 @@
 #include "platform/runtime/linefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,12 +18,10 @@ namespace Aufnahme_Quellen {
 
 std::vector<QString> Playlist_Dateien(const QString& playlist) {
     std::vector<QString> dateien;
-    QFile datei(playlist);
-    if (!datei.open(QIODevice::ReadOnly)) return dateien;
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
+    const std::optional<QByteArray> inhalt = M3U::lies_Datei(playlist);
+    if (!inhalt) return dateien;
     const QString ordner = Werkzeuge::Pfad_aus_Dateiname(playlist);
-    for (const QString& feld : M3U::Felder(inhalt)) {
+    for (const QString& feld : M3U::Felder(*inhalt)) {
         if (feld.isEmpty()) continue;
         const QString pfad = M3U::Pfad(feld, ordner);
         if (Werkzeuge::Datei_existiert(pfad)) dateien.push_back(pfad);

@@ -4,7 +4,6 @@
 #include "platform/forms/sortierliste.h"
 #include "platform/runtime/val.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -100,11 +99,9 @@ bool Playlist_Liste::speichere(const QString& pfad) {
 }
 
 std::optional<M3U::Gelesen> Playlist_Liste::lies(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) return std::nullopt;
-    return M3U::lies(inhalt, QFileInfo(pfad).absolutePath(), Datenbank::DB_Verzeichnis, Datenbank::Anzahl_Lieder);
+    const std::optional<QByteArray> inhalt = M3U::lies_Datei(pfad);
+    if (!inhalt) return std::nullopt;
+    return M3U::lies(*inhalt, QFileInfo(pfad).absolutePath(), Datenbank::DB_Verzeichnis, Datenbank::Anzahl_Lieder);
 }
 
 int Playlist_Liste::uebernimm(const M3U::Gelesen& gelesen) {

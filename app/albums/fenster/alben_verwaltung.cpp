@@ -256,9 +256,7 @@ Alben_Verwaltung::Alben_Verwaltung(Soravel& hauptfenster)
 Menueeintraege<Alben_Verwaltung> Alben_Verwaltung::Eintraege(Soravel& f) {
     // The main window's entries that open the manager, centre it and play an album, the tray's
     // album entry, and the popup menu of the titles.
-    const auto Popup = [&f](const char* name) {
-        return f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
-    };
+    const auto Popup = [&f](const char* name) { return f.Kontextmenü_Fenster->Eintrag(name); };
     Soravel* hauptfenster = &f;
     const auto Album_spielen = [hauptfenster](Alben_Verwaltung&) { Album_wählen::Album_spielen(*hauptfenster); };
     return {{f.zeige_Alben_Verwaltung, &Alben_Verwaltung::zeige_Alben_Verwaltung},

@@ -88,12 +88,10 @@ Kategorie_bearbeiten::Kategorie_bearbeiten(Soravel& hauptfenster)
     });
 
     connect(f_.edit_Kategorien, &QPushButton::clicked, this, [this] { oeffnen(Kategorie_Aufrufer::Hauptfenster); });
-    const auto Eintrag = [this](const char* name) {
-        return f_.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
-    };
-    connect(Eintrag("Kat_oben"), &QAction::triggered, this, [this] { Reihenfolge->setValue(1); });
-    connect(Eintrag("Kat_unten"), &QAction::triggered, this, [this] { Reihenfolge->setValue(3); });
-    connect(Eintrag("Kat_löschen"), &QAction::triggered, this, [this] { kill_Kategorie_Click(); });
+    const Kontextmenüs& popup = *f_.Kontextmenü_Fenster;
+    connect(popup.Eintrag("Kat_oben"), &QAction::triggered, this, [this] { Reihenfolge->setValue(1); });
+    connect(popup.Eintrag("Kat_unten"), &QAction::triggered, this, [this] { Reihenfolge->setValue(3); });
+    connect(popup.Eintrag("Kat_löschen"), &QAction::triggered, this, [this] { kill_Kategorie_Click(); });
     Kategorie_Wahl::setze_Editor(this);
 }
 

@@ -318,11 +318,9 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
 }
 
 Menueeintraege<DJModus> DJModus::Eintraege(Soravel& f) {
-    const auto Popup = [&f](const char* name) {
-        return f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
-    };
-    return {{Popup("DJM_Playlist"), [](DJModus& d) { d.zustand_.Listen().Liste_laden_Playlist(); }},
-            {Popup("DJM_Album"), &DJModus::Liste_laden_Album}};
+    const Kontextmenüs& popup = *f.Kontextmenü_Fenster;
+    return {{popup.Eintrag("DJM_Playlist"), [](DJModus& d) { d.zustand_.Listen().Liste_laden_Playlist(); }},
+            {popup.Eintrag("DJM_Album"), &DJModus::Liste_laden_Album}};
 }
 
 // A console that goes without its close leaves no player behind: its state closes them.

@@ -99,7 +99,7 @@ Datei_ausgabe::Datei_ausgabe(Soravel& hauptfenster) : QWidget(nullptr, Qt::Windo
 Menueeintraege<Datei_ausgabe> Datei_ausgabe::Eintraege(Soravel& f) {
     // The main menu's entry and that of the list's popup menu.
     return {{f.findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen},
-            {f.Kontextmenü_Fenster->findChild<QAction*>(QStringLiteral("ASCII_Datei")), &Datei_ausgabe::zeigen}};
+            {f.Kontextmenü_Fenster->Eintrag("ASCII_Datei"), &Datei_ausgabe::zeigen}};
 }
 
 Datei_ausgabe::~Datei_ausgabe() = default;

@@ -159,7 +159,7 @@ neue_Lieder_Liste::neue_Lieder_Liste(Soravel& hauptfenster, DBadd_Kategorien& zu
     Menue_bei_Rechtsklick(Lieder_hinzufügen, 6);
     // The entries of those menus run the operations of their captions here.
     const auto Eintrag = [this](const char* name, void (neue_Lieder_Liste::*tue)()) {
-        if (QAction* a = f_.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name)))
+        if (QAction* a = f_.Kontextmenü_Fenster->Eintrag(name))
             connect(a, &QAction::triggered, this, [this, tue] { (this->*tue)(); });
     };
     Eintrag("NL1_hinzufügen", &neue_Lieder_Liste::add_dieses_Click);

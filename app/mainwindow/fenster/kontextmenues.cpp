@@ -179,3 +179,5 @@ Kontextmenüs::Kontextmenüs(Soravel& hauptfenster) : f_(hauptfenster) {
                                        {"DJM_Album", "Album laden"},
                                    });
 }
+
+QAction* Kontextmenüs::Eintrag(const char* name) const { return findChild<QAction*>(QString::fromUtf8(name)); }

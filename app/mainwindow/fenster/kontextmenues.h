@@ -28,6 +28,9 @@ class Kontextmenüs final : public QMainWindow {
 public:
     explicit Kontextmenüs(Soravel& hauptfenster);
 
+    // The entry of that name in any of the menus, or nullptr.
+    QAction* Eintrag(const char* name) const;
+
     QMenu* OMP_SysTray;
     QMenu* OMP_LiederListe;
     QMenu* OMP_Playlist;

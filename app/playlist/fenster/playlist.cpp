@@ -187,12 +187,10 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
     });
 
     // The entries of the popup menu of the list.
-    const auto Popup = [this](const char* name) {
-        return f_.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
-    };
-    connect(Popup("Playlist_starten"), &QAction::triggered, this, [this] { starten_Click(); });
-    connect(Popup("Palöschen"), &QAction::triggered, this, [this] { löschen_Click(); });
-    connect(Popup("Pllöschen"), &QAction::triggered, this, [this] { alle_löschen_Click(); });
+    const Kontextmenüs& popup = *f_.Kontextmenü_Fenster;
+    connect(popup.Eintrag("Playlist_starten"), &QAction::triggered, this, [this] { starten_Click(); });
+    connect(popup.Eintrag("Palöschen"), &QAction::triggered, this, [this] { löschen_Click(); });
+    connect(popup.Eintrag("Pllöschen"), &QAction::triggered, this, [this] { alle_löschen_Click(); });
     f_.Playlist_Fenster = this;
 }
 

@@ -22,6 +22,13 @@ namespace {
 // Red in the low byte, blue in the third; the high byte is not a colour.
 QColor farbe(std::uint32_t rgb) { return colorOf(static_cast<std::int32_t>(rgb)); }
 
+// Keeps a colour of a control; the control is painted again only when the colour changed.
+void setze_Farbe(QWidget& control, std::uint32_t& farbe_von, std::uint32_t rgb) {
+    if (farbe_von == rgb) return;
+    farbe_von = rgb;
+    control.update();
+}
+
 // A member number's value as a whole number of the control: beyond the 32 bits it stops at the end.
 std::int32_t alsZahl(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -133,23 +140,11 @@ void GSlider::setMaximum(std::int32_t max) {
     setValue(value_);
 }
 
-void GSlider::setBarColor(std::uint32_t rgb) {
-    if (bar_ == rgb) return;
-    bar_ = rgb;
-    update();
-}
+void GSlider::setBarColor(std::uint32_t rgb) { setze_Farbe(*this, bar_, rgb); }
 
-void GSlider::setBarColorRight(std::uint32_t rgb) {
-    if (barRight_ == rgb) return;
-    barRight_ = rgb;
-    update();
-}
+void GSlider::setBarColorRight(std::uint32_t rgb) { setze_Farbe(*this, barRight_, rgb); }
 
-void GSlider::setBackColor(std::uint32_t rgb) {
-    if (back_ == rgb) return;
-    back_ = rgb;
-    update();
-}
+void GSlider::setBackColor(std::uint32_t rgb) { setze_Farbe(*this, back_, rgb); }
 
 bool GSlider::putProperty(int dispid, std::int64_t value) {
     switch (dispid) {
@@ -316,20 +311,11 @@ void Rsz_7Seg::setValue(std::int32_t value) {
     update();
 }
 
-void Rsz_7Seg::setDigitColor(std::uint32_t rgb) {
-    digit_ = rgb;
-    update();
-}
+void Rsz_7Seg::setDigitColor(std::uint32_t rgb) { setze_Farbe(*this, digit_, rgb); }
 
-void Rsz_7Seg::setOffColor(std::uint32_t rgb) {
-    off_ = rgb;
-    update();
-}
+void Rsz_7Seg::setOffColor(std::uint32_t rgb) { setze_Farbe(*this, off_, rgb); }
 
-void Rsz_7Seg::setBackColor(std::uint32_t rgb) {
-    back_ = rgb;
-    update();
-}
+void Rsz_7Seg::setBackColor(std::uint32_t rgb) { setze_Farbe(*this, back_, rgb); }
 
 std::uint8_t Rsz_7Seg::segments(int digit) {
     // Bits a..g: a top, b upper right, c lower right, d bottom, e lower left, f upper left, g middle.
