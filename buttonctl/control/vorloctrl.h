@@ -532,6 +532,8 @@ private:
     // Stores a picture in the slot of a picture index, its name left to the caller; the custom
     // shape and the texture bring the layout in line. False for an index outside.
     bool StorePicture(int index, const CDIB& picture);
+    // The name that a picture index keeps: the custom shape's, the texture's, or its still slot's.
+    QString& PictureNameOf(int index);
 
     // --- downloads ---
     bool StartDownload(DownloadKind kind, std::int16_t index, const QString& address, const QString& user,

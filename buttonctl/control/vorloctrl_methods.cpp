@@ -232,6 +232,14 @@ void CVorloCtrl::SetNSContainerColor(std::uint32_t colour) {
 
 int CVorloCtrl::StillSlotOf(int index) { return index == PICTURE_DISABLED ? int(SLOT_DISABLED) : index; }
 
+QString& CVorloCtrl::PictureNameOf(int index) {
+    switch (index) {
+    case PICTURE_CUSTOM: return m_pictureCustomName;
+    case PICTURE_TEXTURE: return m_textureName;
+    default: return PictureName(StillSlotOf(index));
+    }
+}
+
 bool CVorloCtrl::StorePicture(int index, const CDIB& picture) {
     switch (index) {
     case PICTURE_CUSTOM:
@@ -261,10 +269,8 @@ bool CVorloCtrl::StorePicture(int index, const CDIB& picture) {
 bool CVorloCtrl::PlacePicture(std::int16_t index, const CDIB& picture) {
     CancelDownload(DownloadKind::Picture, index);
     if (!StorePicture(index, picture)) return false;
-    if (index == PICTURE_CUSTOM)
-        m_pictureCustomName = QStringLiteral("Bmp");
-    else if (index == PICTURE_TEXTURE)
-        m_textureName = QStringLiteral("Bmp");
+    if (index == PICTURE_CUSTOM || index == PICTURE_TEXTURE)
+        PictureNameOf(index) = QStringLiteral("Bmp");
     else
         OnAppearanceChanged();
     return true;
@@ -282,7 +288,7 @@ std::int32_t CVorloCtrl::SetPictureFromMemory(std::int16_t index, const QByteArr
     CDIB picture;
     if (!bytes || !picture.CreateFromPackedDib(*bytes) || !PlacePicture(index, picture)) return 0;
     // Every slot names where its picture came from.
-    if (index != PICTURE_CUSTOM && index != PICTURE_TEXTURE) PictureName(StillSlotOf(index)) = QStringLiteral("Bmp");
+    PictureNameOf(index) = QStringLiteral("Bmp");
     return 1;
 }
 

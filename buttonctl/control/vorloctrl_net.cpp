@@ -97,12 +97,7 @@ void CVorloCtrl::OnNetPictureArrived(DownloadRequest& request) {
         return OnNetDownloadDone(request);
     }
     // The slot keeps the address its picture came from.
-    if (request.slot == PICTURE_CUSTOM)
-        m_pictureCustomName = request.address;
-    else if (request.slot == PICTURE_TEXTURE)
-        m_textureName = request.address;
-    else
-        PictureName(StillSlotOf(request.slot)) = request.address;
+    PictureNameOf(request.slot) = request.address;
     StorePicture(request.slot, picture);
     OnNetDownloadDone(request);
     OnAppearanceChanged();

@@ -36,7 +36,7 @@ constexpr std::array<KindItem, CColorDlg::kKinds> kItems{{
 // The items of the gradient settings of a surface colour.
 constexpr int kGradientItems[] = {300, 301, 280, 302, 303, 328, 445, 410, 377};
 
-COLORREF ColourOf(const com::Variant& v) { return static_cast<COLORREF>(v.toI4().value_or(-1)); }
+using pages::ColourOf;
 
 } // namespace
 

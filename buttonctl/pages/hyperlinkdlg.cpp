@@ -84,9 +84,9 @@ void CHyperlinkDlg::LoadFromControl() {
     for (int id : kHideable) pages::ShowItem(this, id, std::find(hidden.begin(), hidden.end(), id) == hidden.end());
 
     for (const CheckItem& check : kChecks)
-        pages::ItemAs<QCheckBox>(this, check.id)->setChecked(c->GetProperty(check.dispid).toBool().value_or(false));
-    m_focusMode = c->GetProperty(vorlo::DISPID_FOCUSMODE).toI2().value_or(-1);
-    pages::CheckInGroup(m_focusModes, m_focusMode);
+        pages::ItemAs<QCheckBox>(this, check.id)->setChecked(pages::Flag(c->GetProperty(check.dispid)));
+    // A mode out of range leaves every mode unchecked.
+    pages::CheckInGroup(m_focusModes, c->GetProperty(vorlo::DISPID_FOCUSMODE).toI2().value_or(-1));
     m_loading = false;
 }
 
@@ -96,8 +96,7 @@ void CHyperlinkDlg::OnHyperlinkChanged(const QString& text) {
 }
 
 void CHyperlinkDlg::OnFocusModeClicked(int mode) {
-    m_focusMode = mode;
-    SetOnEveryControl(vorlo::DISPID_FOCUSMODE, static_cast<std::int16_t>(m_focusMode));
+    SetOnEveryControl(vorlo::DISPID_FOCUSMODE, static_cast<std::int16_t>(mode));
 }
 
 void CHyperlinkDlg::OnCheckClicked(int id, bool checked) {

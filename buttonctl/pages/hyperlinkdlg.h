@@ -30,8 +30,6 @@ private:
 
     QLineEdit* m_hyperlink = nullptr;
     QButtonGroup* m_focusModes = nullptr;
-    // The focus mode as the group shows it; -1 while none is chosen.
-    int m_focusMode = -1;
     // Set while the page fills its items, whose changes are no user's then.
     bool m_loading = false;
 };

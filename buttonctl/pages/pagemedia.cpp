@@ -114,11 +114,8 @@ std::shared_ptr<DownloadRelay> RelayOf(const CVorloCtrl* control, DownloadKind k
 void DownloadRelay::OnDownloadDone(const DownloadRequest& request) {
     // The control let go of its listener when it told it; the pages keep listening.
     control->RegisterDownloadListener(kind, this);
-    // A handler may make a page forget the control: each watcher is asked while it still watches.
-    const std::shared_ptr<DownloadRelay> self = RelayOf(control.get(), kind);
-    const std::vector<CPageDownloads*> told = watchers;
-    for (CPageDownloads* page : told)
-        if (std::find(watchers.begin(), watchers.end(), page) != watchers.end()) page->Notify(request);
+    // Notify only posts: no handler runs, and no page forgets the control, while this walks.
+    for (CPageDownloads* page : watchers) page->Notify(request);
 }
 
 } // namespace

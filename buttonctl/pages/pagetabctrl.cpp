@@ -20,7 +20,7 @@ int tabDrawFlags = 0;
 int Channel(int value, double factor) { return std::min(255, static_cast<int>(std::floor(value * factor))); }
 
 COLORREF Scale(COLORREF c, double f) {
-    return RGB(Channel(int(c & 0xFF), f), Channel(int((c >> 8) & 0xFF), f), Channel(int((c >> 16) & 0xFF), f));
+    return RGB(Channel(GetRValue(c), f), Channel(GetGValue(c), f), Channel(GetBValue(c), f));
 }
 
 // The horizontal padding of a tab's text, and the height a tab adds to its text.
@@ -108,6 +108,8 @@ void CTabCtrlEx::SetBkColor(int colour) {
     update();
 }
 
+COLORREF CTabCtrlEx::BkColorOrFace() const { return m_bkColor >= 0 ? COLORREF(m_bkColor) : SysColorBtnFace(); }
+
 COLORREF CTabCtrlEx::GetTabBkColor(bool) const { return SysColorBtnFace(); }
 
 COLORREF CTabCtrlEx::GetTabTextColor(bool) const { return SysColorWindowText(); }
@@ -117,7 +119,7 @@ void CTabCtrlEx::DrawMainBorder(QPainter&, const QRect&) {}
 void CTabCtrlEx::DrawItemBorder(QPainter&, int, const QRect&, bool) {}
 
 void CTabCtrlEx::EraseBackground(QPainter& p) {
-    const QColor back = ToQColor(m_bkColor >= 0 ? COLORREF(m_bkColor) : SysColorBtnFace());
+    const QColor back = ToQColor(BkColorOrFace());
     if (m_items.empty()) {
         p.fillRect(rect(), back);
         return;
@@ -250,14 +252,21 @@ int CPageTabCtrl::AddPage(const QString& caption, int code, QWidget* window) {
 bool CPageTabCtrl::SelectPage(int index) {
     if (index < 0 || index >= GetItemCount()) return false;
     if (index == GetCurSel()) return true;
-    const int old = GetCurSel();
-    SaveFocus(old);
-    if (QWidget* w = Page(old)) w->hide();
+    HidePage(GetCurSel());
     SetCurSel(index);
+    ShowPage(index);
+    return true;
+}
+
+void CPageTabCtrl::HidePage(int index) {
+    SaveFocus(index);
+    if (QWidget* w = Page(index)) w->hide();
+}
+
+void CPageTabCtrl::ShowPage(int index) {
     RestoreFocus(index);
     PositionPage(index);
     if (QWidget* w = Page(index)) w->show();
-    return true;
 }
 
 QWidget* CPageTabCtrl::Page(int index) const {
@@ -306,15 +315,12 @@ void CPageTabCtrl::OnPageRemoved(int, int) {}
 void CPageTabCtrl::OnSelChanging() {
     const int cur = GetCurSel();
     OnPageDeactivating(cur, PageCode(cur));
-    SaveFocus(cur);
-    if (QWidget* w = Page(cur)) w->hide();
+    HidePage(cur);
 }
 
 void CPageTabCtrl::OnSelChange() {
     const int cur = GetCurSel();
-    RestoreFocus(cur);
-    PositionPage(cur);
-    if (QWidget* w = Page(cur)) w->show();
+    ShowPage(cur);
     OnPageActivated(PageCode(cur), cur);
 }
 
@@ -329,15 +335,17 @@ void CPageTabCtrl::focusInEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) RestoreFocus(GetCurSel());
 }
 
+COLORREF CPageTabCtrl::ShadeBase() const {
+    return (TabDrawFlags() & TDF_OWNSHADES) ? BkColorOrFace() : SysColorBtnFace();
+}
+
 COLORREF CPageTabCtrl::GetTabBkColor(bool selected) const {
     const int flags = TabDrawFlags();
-    const bool own = BkColor() >= 0;
-    const COLORREF base = (flags & TDF_OWNSHADES) && own ? COLORREF(BkColor()) : SysColorBtnFace();
     if (!selected) {
-        if ((flags & TDF_RAISED) || !(flags & TDF_OWNCOLOR)) return ScaleColorDown(base, 0.9);
-        return own ? COLORREF(BkColor()) : SysColorBtnFace();
+        if ((flags & TDF_RAISED) || !(flags & TDF_OWNCOLOR)) return ScaleColorDown(ShadeBase(), 0.9);
+        return BkColorOrFace();
     }
-    return (flags & TDF_LIGHTSELECTED) ? ScaleColorUp(base, 1.4) : SysColorBtnFace();
+    return (flags & TDF_LIGHTSELECTED) ? ScaleColorUp(ShadeBase(), 1.4) : SysColorBtnFace();
 }
 
 COLORREF CPageTabCtrl::GetTabTextColor(bool) const { return SysColorWindowText(); }
@@ -346,11 +354,10 @@ void CPageTabCtrl::DrawItem(QPainter& p, int index, const QRect& rect, bool sele
     QRect r = rect.adjusted(0, 0, 0, selected ? -1 : 2);
     const int flags = TabDrawFlags();
     if (selected) {
-        p.fillRect(r, ToQColor(BkColor() >= 0 ? COLORREF(BkColor()) : SysColorBtnFace()));
+        p.fillRect(r, ToQColor(BkColorOrFace()));
     } else if ((flags & TDF_GRADIENT) && (!screen() || screen()->depth() >= 16)) {
         const COLORREF top = GetTabBkColor(false);
-        const COLORREF c = (flags & TDF_OWNSHADES) && BkColor() >= 0 ? COLORREF(BkColor()) : SysColorBtnFace();
-        const COLORREF bottom = ScaleColorDown(c, 0.7);
+        const COLORREF bottom = ScaleColorDown(ShadeBase(), 0.7);
         const int bands = std::max(1, (r.height() + 1) / 2);
         for (int band = 0; band < bands; ++band) {
             auto mix = [&](int shift) {

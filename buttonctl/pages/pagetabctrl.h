@@ -55,6 +55,8 @@ public:
     // The own background colour (-1: unset); the control is painted again.
     void SetBkColor(int colour);
     int BkColor() const { return m_bkColor; }
+    // The own background colour when it is set, else the face colour of buttons.
+    COLORREF BkColorOrFace() const;
 
     virtual COLORREF GetTabBkColor(bool selected) const;
     virtual COLORREF GetTabTextColor(bool selected) const;
@@ -140,6 +142,11 @@ private:
     // The focus window of the page, when it lies inside it.
     void SaveFocus(int index);
     void RestoreFocus(int index);
+    // The page of a tab going (its focus window kept) and coming (its focus window back).
+    void HidePage(int index);
+    void ShowPage(int index);
+    // The colour the tabs' shades are taken from by the draw flags.
+    COLORREF ShadeBase() const;
 
     struct PageEntry {
         QPointer<QWidget> window;

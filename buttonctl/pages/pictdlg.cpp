@@ -11,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
@@ -63,7 +62,7 @@ constexpr pages::NumberItem kOffsets[] = {
     {268, 270, vorlo::DISPID_PICTUREYOFFSET, -99, 99},
 };
 
-int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+using pages::I2;
 
 // The colour of the pixel in the first column of the top row.
 int LeftTopPixel(const CDIB& picture) {
@@ -227,9 +226,8 @@ void CPictDlg::LoadFromControl() {
     for (const pages::NumberItem& o : kOffsets)
         pages::ItemAs<pages::SpinCtrl>(this, o.spin)->SetPos(I2(control->GetProperty(o.dispid)));
     pages::ItemAs<QCheckBox>(this, 274)->setChecked(
-        control->GetProperty(vorlo::DISPID_MOVEPICTUREONPRESS).toBool().value_or(false));
-    pages::ItemAs<QCheckBox>(this, 275)->setChecked(
-        control->GetProperty(vorlo::DISPID_PICTUREKEEPRATIO).toBool().value_or(false));
+        pages::Flag(control->GetProperty(vorlo::DISPID_MOVEPICTUREONPRESS)));
+    pages::ItemAs<QCheckBox>(this, 275)->setChecked(pages::Flag(control->GetProperty(vorlo::DISPID_PICTUREKEEPRATIO)));
     RepaintItem(IDC_SWATCH_TRANSP);
     m_filling = filling;
     RefreshPreview();
@@ -267,10 +265,7 @@ void CPictDlg::RefreshPreview() {
             }
         }
     }
-    if (QWidget* preview = pages::Item(this, IDC_PREVIEW)) {
-        preview->hide();
-        preview->show();
-    }
+    RepaintItem(IDC_PREVIEW);
     RepaintItem(IDC_SWATCH_LEFTTOP);
 }
 
@@ -311,9 +306,7 @@ void CPictDlg::OnSizeToContent() {
 }
 
 void CPictDlg::OnOffsetChanged(const pages::NumberItem& item, const QString& text) {
-    if (m_filling) return;
-    if (const std::optional<int> value = pages::NumberIn(text, item.lo, item.hi))
-        SetOnEveryControl(item.dispid, static_cast<std::int16_t>(*value));
+    if (!m_filling) SetNumberOnEveryControl(item.dispid, text, item.lo, item.hi);
 }
 
 void CPictDlg::OnTranspModeClicked(int mode) {
@@ -357,11 +350,8 @@ void CPictDlg::OnBrowse() {
     case pictpage::FileKind::Icon: loaded = CDIB().LoadIcon(*path); break;
     case pictpage::FileKind::Animation: {
         // Read whole into memory; only an AVI file counts.
-        QFile file(*path);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= CAnim::kMaxPayload) {
-            const QByteArray bytes = file.readAll();
-            loaded = bytes.size() == file.size() && bytes.startsWith("RIFF") && CAnim().LoadFromBuffer(bytes);
-        }
+        CAnim anim;
+        loaded = anim.LoadFileBytes(*path) && anim.Kind() == CAnim::KIND_AVI;
         break;
     }
     case pictpage::FileKind::Invalid: break;

@@ -31,7 +31,7 @@ int RunTemplate(CVorloCtrl& c, com::DispId id, const QString& file) {
     com::Args args{com::Variant(file)};
     com::Variant result;
     if (com::FAILED(c.invoke(id, com::Invoke::Method, args, &result))) return 0;
-    return result.toI2().value_or(0);
+    return pages::I2(result);
 }
 
 } // namespace

@@ -117,7 +117,11 @@ void DownArrow(QPainter& p, int s) {
 
 COLORREF SysColorWindowText() { return com::TranslateOleColor(0x80000008).value_or(0x000000); }
 COLORREF SysColorBtnFace() { return com::TranslateOleColor(0x8000000F).value_or(0xC0C0C0); }
-QColor ToQColor(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+int pages::I2(const com::Variant& value) { return value.toI2().value_or(0); }
+COLORREF pages::ColourOf(const com::Variant& value) { return static_cast<COLORREF>(value.toI4().value_or(-1)); }
+bool pages::Flag(const com::Variant& value) { return value.toBool().value_or(false); }
 
 QPixmap WithGreyShowingThrough(QPixmap bitmap) {
     bitmap.setMask(bitmap.createMaskFromColor(QColor::fromRgb(kTransparentGrey), Qt::MaskInColor));
@@ -200,13 +204,13 @@ CColorBtn::CColorBtn(QWidget* parent) : QPushButton(parent), text_(SysColorWindo
 void CColorBtn::SetColors(COLORREF text, COLORREF face) {
     text_ = text;
     face_ = face;
-    custom_ = 1;
     update();
 }
 
 QPixmap CColorBtn::SetBitmap(const QPixmap& bitmap) {
     QPixmap previous = bitmap_;
     bitmap_ = bitmap;
+    shown_ = bitmap.isNull() ? QPixmap() : WithGreyShowingThrough(bitmap);
     update();
     return previous;
 }
@@ -219,7 +223,7 @@ void CColorBtn::paintEvent(QPaintEvent*) {
     const bool focused = hasFocus();
     const bool pressed = isDown();
     p.fillRect(r, focused ? QColor(Qt::black) : ToQColor(face_));
-    p.fillRect(r.adjusted(1, 1, -1, -1), ToQColor(custom_ ? face_ : SysColorBtnFace()));
+    p.fillRect(r.adjusted(1, 1, -1, -1), ToQColor(face_));
     const int shift = pressed ? 1 : 0;
     if (focused) {
         QStyleOptionFocusRect option;
@@ -227,12 +231,11 @@ void CColorBtn::paintEvent(QPaintEvent*) {
         option.rect = r.adjusted(4 + shift, 4 + shift, -4 + shift, -4 + shift);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }
-    if (!bitmap_.isNull()) {
-        const QPixmap shown = WithGreyShowingThrough(bitmap_);
-        const QPoint at((width() - shown.width()) / 2 + shift, (height() - shown.height()) / 2 + shift);
-        p.drawPixmap(at, shown);
+    if (!shown_.isNull()) {
+        const QPoint at((width() - shown_.width()) / 2 + shift, (height() - shown_.height()) / 2 + shift);
+        p.drawPixmap(at, shown_);
     } else {
-        p.setPen(ToQColor(custom_ ? text_ : SysColorWindowText()));
+        p.setPen(ToQColor(text_));
         p.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
     }
     DrawEdge(p, r, pressed);
@@ -258,6 +261,11 @@ CVorloCtrl* CPropSubDlg::GetFirstControl() const { return m_owner ? m_owner->Get
 CVorloCtrl* CPropSubDlg::GetNextControl() const { return m_owner ? m_owner->GetNextControl() : nullptr; }
 void CPropSubDlg::SetOnEveryControl(com::DispId dispid, const com::Variant& value) const {
     ForEachControl([&](CVorloCtrl& c) { c.SetProperty(dispid, value); });
+}
+
+void CPropSubDlg::SetNumberOnEveryControl(com::DispId dispid, const QString& text, int lo, int hi) const {
+    if (const std::optional<int> value = pages::NumberIn(text, lo, hi))
+        SetOnEveryControl(dispid, static_cast<std::int16_t>(*value));
 }
 
 int CPropSubDlg::OwnerStyle() const { return m_owner ? m_owner->Style() : -1; }

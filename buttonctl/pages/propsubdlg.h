@@ -30,10 +30,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int custom_ = 0;
     COLORREF text_;
     COLORREF face_;
     QPixmap bitmap_;
+    // The bitmap as it is drawn: its light grey made transparent once, not on every paint.
+    QPixmap shown_;
 };
 
 // A colour swatch of the pages: a black-framed rectangle filled with the colour it is asked for.
@@ -75,6 +76,14 @@ QString ValueListEntry(CVorloCtrl* control, com::DispId list, int i);
 // the context, when there is one.
 void ShowHelpLinkOrContext(QWidget* parent, int link, std::optional<unsigned> context);
 
+namespace pages {
+// A property's value as the pages read it: a whole number (0 when it holds none), a colour
+// (kNoColor when it holds none), a flag (false when it holds none).
+int I2(const com::Variant& value);
+COLORREF ColourOf(const com::Variant& value);
+bool Flag(const com::Variant& value);
+} // namespace pages
+
 // The system colours the pages start from (the desktop scheme the controls know), as 0x00BBGGRR.
 COLORREF SysColorWindowText();
 COLORREF SysColorBtnFace();
@@ -101,6 +110,9 @@ public:
     }
     // Every control takes the value of the property.
     void SetOnEveryControl(com::DispId dispid, const com::Variant& value) const;
+    // Every control takes the number of an edit's text when it lies in lo..hi (pages::NumberIn);
+    // a text on its way to one writes nothing.
+    void SetNumberOnEveryControl(com::DispId dispid, const QString& text, int lo, int hi) const;
     // The style the owning page edits (its radio group's value).
     int OwnerStyle() const;
 

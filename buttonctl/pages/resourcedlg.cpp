@@ -3,6 +3,7 @@
 #include "buttonctl/control/vorlo_strings.h"
 #include "buttonctl/control/vorloctrl.h"
 #include "buttonctl/pages/dlgitems.h"
+#include "buttonctl/render/cursor.h"
 
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
@@ -43,14 +44,12 @@ void CResourceDlg::OnInitDialog() {
 
     m_preview = b.Button(IDC_PREVIEW, QString(), 7, 101, 40, 40);
     m_preview->setIconSize(QSize(32, 32));
-    m_preview->setAutoDefault(false);
     m_play = b.Button(IDC_PLAY, QString(), 56, 113, 24, 16);
     m_play->setIcon(PageIcon(203));
     m_play->setToolTip(QStringLiteral("Play"));
     m_stop = b.Button(IDC_STOP, QString(), 84, 113, 24, 16);
     m_stop->setIcon(PageIcon(204));
     m_stop->setToolTip(QStringLiteral("Stop"));
-    for (QPushButton* button : {m_play, m_stop}) button->setAutoDefault(false);
 
     m_media.Create(b, this, QRect(179, 113, 34, 16), QPoint(40, 0));
 
@@ -67,10 +66,10 @@ void CResourceDlg::OnInitDialog() {
 
 void CResourceDlg::RefreshPreview() {
     m_item = std::max(m_items->checkedId(), 0);
-    for (int id : {IDC_PLAY, IDC_STOP, IDC_INTERNET}) pages::EnableItem(this, id, true);
+    // A cursor is neither played nor fetched from the internet.
+    for (int id : {IDC_PLAY, IDC_STOP, IDC_INTERNET}) pages::EnableItem(this, id, m_item != kCursorItem);
     const QString value = ItemValue();
     if (m_item == kCursorItem) {
-        for (int id : {IDC_PLAY, IDC_STOP, IDC_INTERNET}) pages::EnableItem(this, id, false);
         const CVorloCtrl* c = GetControl();
         const std::optional<QCursor> cursor = c && !value.isEmpty() ? c->CurrentCursor() : std::nullopt;
         m_preview->setIcon(cursor ? QIcon(cursor->pixmap()) : QIcon());
@@ -81,10 +80,7 @@ void CResourceDlg::RefreshPreview() {
     }
 }
 
-void CResourceDlg::OnItemClicked(int item) {
-    pages::EnableItem(this, IDC_INTERNET, item != kCursorItem);
-    RefreshPreview();
-}
+void CResourceDlg::OnItemClicked(int) { RefreshPreview(); }
 
 QString CResourceDlg::ItemValue() const {
     CVorloCtrl* c = GetControl();
@@ -101,9 +97,8 @@ void CResourceDlg::OnBrowse() {
     QString value = *chosen;
     if (cursor) {
         // A file that makes no cursor is not handed to the controls.
-        const bool loaded = m_cursor.LoadFromFile(value) && m_cursor.IsLoaded();
-        m_cursor.Free();
-        if (!loaded) {
+        CCursor test;
+        if (!test.LoadFromFile(value) || !test.IsLoaded()) {
             forms::MsgBox(VorloString(vorlo::IDS_ERROR_OPENING).arg(value), forms::vbOKOnly);
             value.clear();
         }
@@ -136,7 +131,7 @@ void CResourceDlg::OnPlay() {
     CVorloCtrl* c = GetControl();
     if (!c || m_item == kCursorItem) return;
     const MediaAddress address = MediaAddressOf(ItemValue());
-    if (!c->GetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT).toBool().value_or(false) &&
+    if (!pages::Flag(c->GetProperty(vorlo::DISPID_ENABLEINTERNETLOADATDT)) &&
         (address == MediaAddress::Http || address == MediaAddress::Ftp)) {
         forms::MsgBox(VorloString(vorlo::IDS_SOUND_AT_DESIGN_TIME), forms::vbOKOnly);
         return;

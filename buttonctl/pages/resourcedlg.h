@@ -2,7 +2,6 @@
 
 #include "buttonctl/pages/pagemedia.h"
 #include "buttonctl/pages/propsubdlg.h"
-#include "buttonctl/render/cursor.h"
 
 #include "platform/com/unknown.h"
 
@@ -50,8 +49,6 @@ private:
     QPushButton* m_play = nullptr;
     QPushButton* m_stop = nullptr;
     CMediaButtons m_media;
-    // A cursor file is tried here before the controls take it.
-    CCursor m_cursor;
     // The control told to notify this page of its sound downloads forgets the page when the page
     // goes, even when the general page walks other controls by then.
     CPageDownloads m_downloads{DownloadKind::Sound, [this](const DownloadRequest& r) { OnDownloadDone(r); }};

@@ -56,7 +56,7 @@ constexpr pages::NumberItem kNumbers[] = {
 
 bool SpotlightSurface(int surface) { return surface >= SURFACE_PLASTIC && surface <= SURFACE_GEL; }
 
-int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+using pages::I2;
 
 } // namespace
 
@@ -217,7 +217,7 @@ void CShapeDlg::LoadFromControl() {
     pages::ItemAs<QComboBox>(this, 204)->setCurrentIndex(
         I2(control->GetProperty(frame ? vorlo::DISPID_FRAMEEFFECT : vorlo::DISPID_SPECIALEFFECT)));
     pages::ItemAs<QCheckBox>(this, 275)->setChecked(
-        control->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool().value_or(false));
+        pages::Flag(control->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED)));
     for (const pages::NumberItem& n : kNumbers) {
         // The corner factor is the one behind Roundness.
         pages::ItemAs<pages::SpinCtrl>(this, n.spin)->SetPos(I2(control->GetProperty(n.dispid)));
@@ -254,9 +254,7 @@ void CShapeDlg::OnListChanged(com::DispId dispid, int index) {
 }
 
 void CShapeDlg::OnNumberChanged(const pages::NumberItem& item, const QString& text) {
-    if (m_filling) return;
-    if (const std::optional<int> value = pages::NumberIn(text, item.lo, item.hi))
-        SetOnEveryControl(item.dispid, static_cast<std::int16_t>(*value));
+    if (!m_filling) SetNumberOnEveryControl(item.dispid, text, item.lo, item.hi);
 }
 
 void CShapeDlg::OnCustomRaisedClicked(bool checked) {
@@ -296,10 +294,7 @@ void CShapeDlg::OnInternet() {
 
 void CShapeDlg::OnClear() {
     SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
-    if (QWidget* preview = pages::Item(this, 246)) {
-        preview->hide();
-        preview->show();
-    }
+    RepaintPreview();
 }
 
 void CShapeDlg::OnDownloadDone(const DownloadRequest& request) {

@@ -88,9 +88,9 @@ constexpr int kCaptionItems[] = {359, 273, 274, 429, 430, 431, 432};
 
 constexpr QRgb kTransparentGrey = 0xFFC0C0C0;
 
-int I2(const com::Variant& v) { return v.toI2().value_or(0); }
-bool Bool(const com::Variant& v) { return v.toBool().value_or(false); }
-COLORREF ColourOf(const com::Variant& v) { return static_cast<COLORREF>(v.toI4().value_or(-1)); }
+using pages::ColourOf;
+using pages::Flag;
+using pages::I2;
 
 } // namespace
 
@@ -297,7 +297,7 @@ void CTextSettingsDlg::LoadFromControl() {
             ColourOf(c.dispid ? com::getProperty(*d, c.dispid) : control->GetProperty(vorlo::DISPID_FORECOLORDISABLED));
     }
     for (const CheckItem& c : kChecks)
-        pages::ItemAs<QCheckBox>(this, c.id)->setChecked(Bool(com::getProperty(*d, c.dispid)));
+        pages::ItemAs<QCheckBox>(this, c.id)->setChecked(Flag(com::getProperty(*d, c.dispid)));
     EnableBackItems();
 
     // The font of the position.
@@ -456,12 +456,10 @@ void CTextSettingsDlg::EditColor(int colour, bool undefine) {
         stored = static_cast<COLORREF>(*chosen);
     }
     if (QWidget* swatch = pages::Item(this, item.swatch)) swatch->update();
-    if (item.dispid == 0) {
-        const COLORREF value = stored;
-        SetOnEveryControl(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(value));
-        return;
-    }
-    SetOnEveryDescriptor(item.dispid, std::uint32_t(stored));
+    if (item.dispid == 0)
+        SetOnEveryControl(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(stored));
+    else
+        SetOnEveryDescriptor(item.dispid, std::uint32_t(stored));
 }
 
 void CTextSettingsDlg::OnHelp() { ShowPageHelp(1, 152); }

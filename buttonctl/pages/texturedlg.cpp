@@ -21,7 +21,7 @@ namespace {
 // The download slot of the texture.
 constexpr int kTextureSlot = 4;
 
-int I2(const com::Variant& v) { return v.toI2().value_or(0); }
+using pages::I2;
 
 } // namespace
 
@@ -78,7 +78,7 @@ void CTextureDlg::LoadFromControl() {
     CVorloCtrl* control = GetControl();
     if (!control) return;
     const bool filling = std::exchange(m_filling, true);
-    m_mixColor = static_cast<COLORREF>(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIX).toI4().value_or(-1));
+    m_mixColor = pages::ColourOf(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIX));
     pages::ItemAs<QComboBox>(this, 336)->setCurrentIndex(I2(control->GetProperty(vorlo::DISPID_TEXTUREMODE)));
     pages::ItemAs<pages::SpinCtrl>(this, 342)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURELIGHTINTENSITY)));
     pages::ItemAs<pages::SpinCtrl>(this, 343)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIXPERC)));
@@ -88,10 +88,7 @@ void CTextureDlg::LoadFromControl() {
 }
 
 void CTextureDlg::RefreshPreview() {
-    if (QWidget* preview = pages::Item(this, 246)) {
-        preview->hide();
-        preview->show();
-    }
+    if (QWidget* preview = pages::Item(this, 246)) preview->update();
 }
 
 void CTextureDlg::OnModeChanged(int index) {
@@ -100,11 +97,8 @@ void CTextureDlg::OnModeChanged(int index) {
 }
 
 void CTextureDlg::OnPercentChanged(com::DispId dispid, const QString& text) {
-    if (m_filling) return;
     // Only a whole percentage is taken; anything else is refused before it reaches a control.
-    const std::optional<int> value = pages::NumberIn(text, 0, 100);
-    if (!value) return;
-    SetOnEveryControl(dispid, static_cast<std::int16_t>(*value));
+    if (!m_filling) SetNumberOnEveryControl(dispid, text, 0, 100);
 }
 
 void CTextureDlg::OnChangeColor() {

@@ -195,8 +195,10 @@ Ptr<ClassFactory> localFactory(const Guid& clsid) {
     return it == l.factories.end() ? Ptr<ClassFactory>() : it->second;
 }
 
-// Asks the factory for an object with the interface iid; where names what made it for the message.
-HRESULT make(ClassFactory& factory, const Guid& clsid, const Guid& iid, const QString& where, Ptr<Unknown>* object,
+// Asks the factory for an object with the interface iid; where() names what made it, asked only for
+// the message of a failure.
+template <class Where>
+HRESULT make(ClassFactory& factory, const Guid& clsid, const Guid& iid, const Where& where, Ptr<Unknown>* object,
              QString* message) {
     // The object is asked for as Unknown: a pointer of another interface could not be held as one
     // here (the interfaces derive virtually from Unknown). Whether it has the interface iid is
@@ -215,10 +217,10 @@ HRESULT make(ClassFactory& factory, const Guid& clsid, const Guid& iid, const QS
     if (!made) {
         if (r == E_NOINTERFACE) {
             say(message, QStringLiteral("Das Objekt der Klasse %1 aus „%2“ kennt die Schnittstelle %3 nicht.")
-                             .arg(clsid.toString(), where, iid.toString()));
+                             .arg(clsid.toString(), where(), iid.toString()));
         } else {
             say(message, QStringLiteral("Das Objekt der Klasse %1 aus „%2“ lässt sich nicht anlegen (Fehler %3).")
-                             .arg(clsid.toString(), where, resultText(FAILED(r) ? r : E_UNEXPECTED)));
+                             .arg(clsid.toString(), where(), resultText(FAILED(r) ? r : E_UNEXPECTED)));
         }
         return FAILED(r) ? r : E_UNEXPECTED;
     }
@@ -240,8 +242,10 @@ void registerClassObject(const Guid& clsid, const Ptr<ClassFactory>& factory) {
 HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object, QString* message) {
     if (!object) return E_POINTER;
     object->reset();
-    if (const Ptr<ClassFactory> own = localFactory(clsid))
-        return make(*own, clsid, iid, modulePathOf(reinterpret_cast<const void*>(&localClasses)), object, message);
+    if (const Ptr<ClassFactory> own = localFactory(clsid)) {
+        const auto here = [] { return modulePathOf(reinterpret_cast<const void*>(&localClasses)); };
+        return make(*own, clsid, iid, here, object, message);
+    }
     const std::optional<QString> path =
         defaultValue(QStringLiteral("CLSID\\") + clsid.toString() + QStringLiteral("\\InprocServer32"));
     if (!path || path->isEmpty()) {
@@ -259,7 +263,8 @@ HRESULT createInstance(const Guid& clsid, const Guid& iid, Ptr<Unknown>* object,
         return FAILED(r) ? r : CO_E_ERRORINDLL;
     }
     const Ptr<ClassFactory> factory = Ptr<ClassFactory>::adopt(static_cast<ClassFactory*>(pv));
-    return make(*factory, clsid, iid, *path, object, message);
+    const auto library = [&] { return *path; };
+    return make(*factory, clsid, iid, library, object, message);
 }
 
 HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* object, QString* message) {
@@ -267,15 +272,15 @@ HRESULT createInstance(const QString& name, const Guid& iid, Ptr<Unknown>* objec
     object->reset();
     Guid clsid;
     // The message of a class that is found and cannot be made names the name it was asked by.
-    auto make = [&] {
+    auto byClass = [&] {
         const HRESULT r = createInstance(clsid, iid, object, message);
         if (FAILED(r) && message) *message = QStringLiteral("„%1“: %2").arg(name, *message);
         return r;
     };
     const HRESULT byProgId = clsidFromProgId(name, &clsid);
-    if (SUCCEEDED(byProgId)) return make();
+    if (SUCCEEDED(byProgId)) return byClass();
     const HRESULT byTypeName = clsidFromTypeName(name, &clsid);
-    if (SUCCEEDED(byTypeName)) return make();
+    if (SUCCEEDED(byTypeName)) return byClass();
     if (byProgId == CO_E_CLASSSTRING && byTypeName == CO_E_CLASSSTRING) {
         say(message, QStringLiteral("„%1“ ist kein gültiger Typname.").arg(name));
         return CO_E_CLASSSTRING;

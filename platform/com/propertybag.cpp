@@ -32,6 +32,14 @@ QByteArray escaped(const QString& text) {
     return out;
 }
 
+// The text of UTF-8 bytes; none when they are not UTF-8.
+std::optional<QString> utf8(QByteArrayView bytes) {
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString s = decode(bytes);
+    if (decode.hasError()) return std::nullopt;
+    return s;
+}
+
 std::optional<QString> unescaped(QByteArrayView text) {
     QByteArray raw;
     raw.reserve(text.size());
@@ -49,10 +57,7 @@ std::optional<QString> unescaped(QByteArrayView text) {
         default: return std::nullopt;
         }
     }
-    QStringDecoder decode(QStringDecoder::Utf8);
-    QString s = decode(raw);
-    if (decode.hasError()) return std::nullopt;
-    return s;
+    return utf8(raw);
 }
 
 // A name of a bag is written as it is: it holds no '=', no backslash and no line break.
@@ -167,13 +172,12 @@ std::optional<PropertyBag> PropertyBag::fromBytes(QByteArrayView bytes) {
         if (eq <= 0) return std::nullopt;
         const qsizetype colon = line.indexOf(':', eq + 1);
         if (colon < 0) return std::nullopt;
-        QStringDecoder decode(QStringDecoder::Utf8);
-        const QString name = decode(line.first(eq));
+        const std::optional<QString> name = utf8(line.first(eq));
         Variant value;
-        if (decode.hasError() || !isName(name) ||
-            !parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1), value) || bag.read(name))
+        if (!name || !isName(*name) ||
+            !parseValue(line.sliced(eq + 1, colon - eq - 1), line.sliced(colon + 1), value) || bag.read(*name))
             return std::nullopt;
-        bag.values_.emplace_back(name, value);
+        bag.values_.emplace_back(*name, value);
     }
     return bag;
 }

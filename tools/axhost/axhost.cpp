@@ -238,15 +238,16 @@ public:
 private:
     bool properties(const QStringList& names) {
         std::vector<com::Ptr<com::Dispatch>> objects;
+        com::Ptr<com::Control> first;
         for (const QString& name : names) {
             com::Ptr<com::Control> c = form_.control(name);
             if (!c) {
                 err << "axhost: there is no control " << name << Qt::endl;
                 return false;
             }
+            if (!first) first = c;
             objects.push_back(c);
         }
-        com::Ptr<com::Control> first = form_.control(names.front());
         const com::HRESULT r = names.size() == 1
                                    ? first->doVerb(com::Control::OLEIVERB_PROPERTIES, &form_)
                                    : com::showPropertyFrame(&form_, names.front(), objects, first->propertyPages());
