@@ -54,7 +54,8 @@ Programmfenster::Programmfenster(Soravel& fenster)
       playlist_(fenster, aufnahme_.Neue_Lieder()), alben_(fenster), vergleich_(fenster), ignorieren_(fenster),
       live_(fenster,
             [this, &fenster] { return std::make_unique<Live_abgleich>(fenster, editor_, ignorieren_.fenster()); }),
-      kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster), aufloesen_(fenster), dj_(fenster) {}
+      kategorien_vergleich_(fenster), statistik_(fenster), ausgabe_(fenster), aufloesen_(fenster), dj_(fenster),
+      dj_alt_(fenster) {}
 
 Programmfenster::~Programmfenster() = default;
 

@@ -4,6 +4,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/fortschritts_fenster.h"
+#include "app/dj/fenster/dj_modus.h"
 #include "app/dj/fenster/djmodus.h"
 #include "app/exchange/fenster/kategorie_vergleich.h"
 #include "app/exchange/fenster/la_ignorieren.h"
@@ -120,6 +121,8 @@ public:
     auflösen& Aufloesen() { return aufloesen_.fenster(); }
     // The DJ console's opener.
     DJModus_Aufruf& DJ_Konsole() { return dj_; }
+    // The older DJ frame's opener.
+    DJ_Modus_Aufruf& DJ_Rahmen() { return dj_alt_; }
 
 private:
     Kategorie_bearbeiten editor_;
@@ -136,4 +139,5 @@ private:
     Bei_Bedarf<Datei_ausgabe> ausgabe_;
     Bei_Bedarf<auflösen> aufloesen_;
     DJModus_Aufruf dj_;
+    DJ_Modus_Aufruf dj_alt_;
 };

@@ -3,14 +3,17 @@
 // sorted and shown anew), and one tick of its clock with four mpv players, two of them
 // playing. Beside the tick, its floor: the round trips the tick needs, one pipelined request of
 // the five properties of a player status to each of the four instances, on connections of their
-// own. The last lines of the output are the ratios. Run it with --benchmark_repetitions=5 on a
-// busy machine.
+// own. The same for the older DJ frame's mixer: one tick with its two mpv players playing,
+// beside the four round trips it needs (a status request and a volume to each player). The last
+// lines of the output are the ratios. Run it with --benchmark_repetitions=5 on a busy machine.
 
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
+#include "app/dj/fenster/dj_modus.h"
 #include "app/dj/fenster/djmodus.h"
+#include "app/dj/fenster/mixer.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "bench/spieler_bench.h"
@@ -143,6 +146,19 @@ void BM_Oeffnen_mpv(benchmark::State& state) {
     player::setPlayer(vorher);
 }
 
+// A connection of its own to each DJ player instance: the runtime folder (see main) holds their
+// sockets.
+std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen() {
+    std::vector<std::unique_ptr<player::MpvConnection>> verbindungen;
+    QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("SoravelWA*.sock")}, QDir::System,
+                         QDirIterator::Subdirectories);
+    while (sockets.hasNext()) {
+        auto v = std::make_unique<player::MpvConnection>();
+        if (v->connectTo(sockets.next())) verbindungen.push_back(std::move(v));
+    }
+    return verbindungen;
+}
+
 // The console with four mpv players, songs 1 and 2 playing, 3 and 4 paused; a connection of its
 // own to each instance.
 struct Konsole_mit_mpv {
@@ -161,13 +177,7 @@ struct Konsole_mit_mpv {
         for (int i = 1; i <= 4; ++i) z.Lied_laden(i, i);
         z.Player_Play_Pause(1, true);
         z.Player_Play_Pause(2, true);
-        // The runtime folder (see main) holds the sockets of the four instances.
-        QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("SoravelWA*.sock")}, QDir::System,
-                             QDirIterator::Subdirectories);
-        while (sockets.hasNext()) {
-            auto v = std::make_unique<player::MpvConnection>();
-            if (v->connectTo(sockets.next())) verbindungen.push_back(std::move(v));
-        }
+        verbindungen = Verbindungen();
     }
     ~Konsole_mit_mpv() {
         verbindungen.clear();
@@ -213,16 +223,88 @@ void BM_Takt_mpv(benchmark::State& state) {
     if (!k.spielen()) state.SkipWithError("the songs did not play throughout");
 }
 
+// The older DJ frame with its two mpv players, songs 1 and 2 playing; a connection of its own to
+// each instance.
+struct Rahmen_mit_mpv {
+    player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
+    player::Player* vorher = player::setPlayer(&mpv);
+    std::unique_ptr<Umgebung> umgebung;
+    std::unique_ptr<DJ_Modus> dj;
+    std::vector<std::unique_ptr<player::MpvConnection>> verbindungen;
+
+    explicit Rahmen_mit_mpv(const QString& programm_ordner) {
+        umgebung = std::make_unique<Umgebung>(programm_ordner);
+        dj = std::make_unique<DJ_Modus>(umgebung->f);
+        if (!dj->starte_WinAmp1(QString()) || !dj->starte_WinAmp2(QString())) return;
+        dj->Kinder_laden();
+        dj->Mixer_Fenster->Timer->stop();
+        Mixer_Zustand& m = dj->Mixer_Daten();
+        for (int i = 1; i <= 2; ++i) {
+            m.Starte_Lied_Nr(i, i);
+            m.Play_Pause_Click(i);
+        }
+        verbindungen = Verbindungen();
+    }
+    ~Rahmen_mit_mpv() {
+        verbindungen.clear();
+        if (dj) dj->close();
+        dj.reset();
+        umgebung.reset();
+        player::setPlayer(vorher);
+    }
+    Rahmen_mit_mpv(const Rahmen_mit_mpv&) = delete;
+    Rahmen_mit_mpv& operator=(const Rahmen_mit_mpv&) = delete;
+
+    bool spielen() const {
+        return WA::Winamp_Status(dj->hWnd_WinAmp1()) == 1 && WA::Winamp_Status(dj->hWnd_WinAmp2()) == 1;
+    }
+};
+
+// The mixer's tick beside its floor: per player the status request and the volume.
+void BM_Mixer_Takt_mpv(benchmark::State& state) {
+    if (mpv_Ordner().isEmpty()) {
+        state.SkipWithError("mpv is not installed");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Rahmen_mit_mpv r(mpv_Ordner());
+    if (r.verbindungen.size() != 2 || !r.spielen()) {
+        state.SkipWithError("the two players did not start");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const std::vector<QJsonArray> fragen = spieler_bench::Statusfragen();
+    const QJsonArray lautstaerke{QStringLiteral("set_property"), QStringLiteral("volume"), 75};
+    spieler_bench::miss_gegen_Boden(
+        state,
+        [&] {
+            bool beantwortet = true;
+            for (const auto& v : r.verbindungen) {
+                beantwortet = v->request(fragen, 250)[3].has_value() && beantwortet;
+                beantwortet = v->request(lautstaerke, 250).has_value() && beantwortet;
+            }
+            return beantwortet;
+        },
+        [&] { r.dj->Mixer_Daten().Timer_Timer(); });
+    if (!r.spielen()) state.SkipWithError("the songs did not play throughout");
+}
+
 BENCHMARK(BM_Oeffnen_Fake)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Oeffnen_mpv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Schnellsuche_5000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_Mixer_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     // A tick needs one round trip per player: its length, position and state share one answer.
-    return spieler_bench::laufen(argc, argv, {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"}},
+    // The mixer's tick needs two round trips per player: its status and its volume.
+    return spieler_bench::laufen(argc, argv,
+                                 {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"},
+                                  {"BM_Mixer_Takt_mpv", "2 status requests and 2 volumes", 1.5, "Tick/Boden"}},
                                  [] {
                                      // The console makes its keys from the button library, registered as an installer
                                      // does it.

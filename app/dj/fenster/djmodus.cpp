@@ -7,6 +7,7 @@
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/lied_ziehen.h"
 #include "app/dj/djmodus_layout.h"
+#include "app/dj/fenster/listenzug.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -261,7 +261,7 @@ DJModus::DJModus(Soravel& hauptfenster) : com::ControlContainer(nullptr), f_(hau
     zustand_.Listen().setze_Besitzer(this);
     for (int n = 1; n <= 3; ++n) {
         Liste[std::size_t(n - 1)]->setUniformItemSizes(true);
-        Liste[std::size_t(n - 1)]->viewport()->installEventFilter(this);
+        new Listenzug(Liste[std::size_t(n - 1)], [this, n] { return Ziehdaten(n); });
     }
     connect(Schnellsuche, &QLineEdit::textChanged, this,
             [this](const QString& text) { zustand_.Listen().Schnellsuche_Change(text); });
@@ -610,34 +610,9 @@ QMimeData* DJModus::Ziehdaten(int k) const {
     return nr >= 1 ? Lied_Ziehen::Daten(tag, nr) : nullptr;
 }
 
-bool DJModus::Listenmaus(int k, QEvent* ereignis) {
-    bool& gedrückt = Maus_gedrückt[std::size_t(k - 1)];
-    switch (ereignis->type()) {
-    case QEvent::MouseButtonPress:
-        gedrückt = static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton;
-        return false;
-    case QEvent::MouseMove: {
-        if (!gedrückt) return false;
-        gedrückt = false;
-        QListWidget* liste = Liste[std::size_t(k - 1)];
-        if (QMimeData* daten = Ziehdaten(k)) {
-            auto* ziehen = new QDrag(liste);
-            ziehen->setMimeData(daten);
-            ziehen->exec(Qt::CopyAction);
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: gedrückt = false; return false;
-    default: return false;
-    }
-}
-
 bool DJModus::eventFilter(QObject* objekt, QEvent* ereignis) {
     const auto typ = ereignis->type();
-    // The filter serves the panels before the lists and the search box exist.
-    for (int k = 1; k <= 3; ++k)
-        if (QListWidget* liste = Liste[std::size_t(k - 1)]; liste && objekt == liste->viewport())
-            return Listenmaus(k, ereignis);
+    // The filter serves the panels before the search box exists.
     if (Schnellsuche && objekt == Schnellsuche) {
         if (typ != QEvent::KeyPress || static_cast<QKeyEvent*>(ereignis)->key() != Qt::Key_Escape) return false;
         zustand_.Listen().Schnellsuche_Esc();

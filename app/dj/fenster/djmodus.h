@@ -135,14 +135,10 @@ private:
         int Liste = 0;
     };
     void Ablage_anmelden(QWidget* w, const Ablage& ablage);
-    // A press, move or release of the mouse on list k: a move with the left button down since the
-    // press drags the selected row's song.
-    bool Listenmaus(int k, QEvent* ereignis);
 
     Soravel& f_;
     DJModus_Zustand zustand_;
     std::vector<std::pair<QWidget*, Ablage>> ablagen_;
-    std::array<bool, 3> Maus_gedrückt{};
     bool geladen_ = false;
 };
 

@@ -13,7 +13,6 @@
 #include "app/core/zugriffsdatei.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"

@@ -1,6 +1,5 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/lied_dateioperationen.h"

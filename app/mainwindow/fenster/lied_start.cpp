@@ -5,13 +5,9 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
-#include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
-#include "app/core/winamp_steuerung.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
-#include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
@@ -31,7 +27,6 @@
 namespace Lied_Start {
 
 namespace ES = Einstellungen;
-namespace WA = WinAmp_Steuerung;
 
 Playlistfenster* Playlist_gezeigt(Soravel& f) {
     Playlistfenster* playlist = f.Playlist_Fenster;
@@ -87,18 +82,6 @@ void zeige_Zeit_null_Click(Soravel& f) {
     Liederliste::zeige_Lieder(f, lieder);
 }
 
-void starte_DJ_Modus_alt_Click(Soravel& f) {
-    DJ_alt_Anbindung* const dj = Anbindungen::hole<DJ_alt_Anbindung>();
-    // Without the DJ windows the main window would only vanish: it stays as it is.
-    if (!dj) return;
-    f.hide();
-    f.Autoplay->setChecked(false);
-    Fernsteuerung_Panel::WinAmp_Stop_Click(f);
-    Windows_Tools::sende_Nachricht(WA::WinAmp_hWnd);
-    if (!dj->starten()) return;
-    f.setEnabled(false);
-}
-
 void verbinde(Soravel& f) {
     Soravel* p = &f;
     QObject::connect(f.Lied_starten, &QPushButton::clicked, p, [p] { Lied_starten_Click(*p); });
@@ -113,7 +96,6 @@ void verbinde(Soravel& f) {
     QObject::connect(f.zeige_Playlist, &QAction::triggered, p, [p] { zeige_Playlist(*p); });
     QObject::connect(f.zentriere_Playlist, &QAction::triggered, p, [p] { zentriere_Playlist_Click(*p); });
     QObject::connect(f.zeige_Zeit_null, &QAction::triggered, p, [p] { zeige_Zeit_null_Click(*p); });
-    QObject::connect(f.starte_DJ_Modus_alt, &QAction::triggered, p, [p] { starte_DJ_Modus_alt_Click(*p); });
 }
 
 } // namespace Lied_Start

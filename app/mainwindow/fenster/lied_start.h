@@ -19,7 +19,6 @@ void add_to_Playlist_Click(Soravel& f);
 void Lieder_add_to_Playlist_Click(Soravel& f);
 void zentriere_Playlist_Click(Soravel& f);
 void zeige_Zeit_null_Click(Soravel& f);
-void starte_DJ_Modus_alt_Click(Soravel& f);
 
 void verbinde(Soravel& f);
 

@@ -8,12 +8,19 @@
 namespace Liedablage {
 
 bool Ereignis(QEvent* ereignis, QObject* kontext, const std::function<void(std::int32_t)>& nimm) {
+    return Ereignis(
+        ereignis, kontext, [](const QString& tag) { return tag == Lied_Ziehen::Hauptliste(); },
+        [nimm](const Lied_Ziehen::Lied& lied) { nimm(lied.Nr); });
+}
+
+bool Ereignis(QEvent* ereignis, QObject* kontext, const std::function<bool(const QString& tag)>& nimmt,
+              const std::function<void(const Lied_Ziehen::Lied&)>& nimm) {
     switch (ereignis->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* ziehen = static_cast<QDragMoveEvent*>(ereignis);
         const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ziehen->mimeData());
-        if (lied && lied->Tag == Lied_Ziehen::Hauptliste())
+        if (lied && nimmt(lied->Tag))
             ziehen->acceptProposedAction();
         else
             ziehen->ignore();
@@ -22,9 +29,9 @@ bool Ereignis(QEvent* ereignis, QObject* kontext, const std::function<void(std::
     case QEvent::Drop: {
         auto* ablegen = static_cast<QDropEvent*>(ereignis);
         const std::optional<Lied_Ziehen::Lied> lied = Lied_Ziehen::lies(ablegen->mimeData());
-        if (!lied || lied->Tag != Lied_Ziehen::Hauptliste()) return false;
+        if (!lied || !nimmt(lied->Tag)) return false;
         ablegen->acceptProposedAction();
-        QTimer::singleShot(0, kontext, [nimm, nr = lied->Nr] { nimm(nr); });
+        QTimer::singleShot(0, kontext, [nimm, l = *lied] { nimm(l); });
         return true;
     }
     default: return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/lied_ziehen.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -14,5 +16,8 @@ namespace Liedablage {
 // ended (through kontext's event queue, so that questions asked then do not hold the drag).
 // Answers whether the event was one of these and is done with.
 bool Ereignis(QEvent* ereignis, QObject* kontext, const std::function<void(std::int32_t)>& nimm);
+// The same for songs of the lists whose tags nimmt accepts; nimm gets the song with its tag.
+bool Ereignis(QEvent* ereignis, QObject* kontext, const std::function<bool(const QString& tag)>& nimmt,
+              const std::function<void(const Lied_Ziehen::Lied&)>& nimm);
 
 } // namespace Liedablage

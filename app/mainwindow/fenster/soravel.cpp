@@ -14,7 +14,6 @@
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/winamp_steuerung.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/doppelte_anzeigen.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"

@@ -267,7 +267,6 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     WinAmp_Steuerung::setze_Hooks(&anbindung);
     Lied_Dienste::setze_Hooks(&anbindung);
     const std::unique_ptr<Fensteranbindungen> fensteranbindungen = Fenster_bauen(fenster);
-    Fensteranbindungen::pruefe();
     Datenbank_Wechsel::verbinde(fenster);
     verbinde_SysTray(fenster);
     // The session's end answers every open question with its safe choice and closes the window

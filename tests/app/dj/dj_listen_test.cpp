@@ -7,6 +7,7 @@
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/random.h"
+#include "tests/app/dj/lieder.h"
 #include "tests/app/dj/listenaufzeichnung.h"
 #include "tests/support/testhilfen.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using dj_test::Lieder;
 
 using Nummern = std::vector<std::int32_t>;
 const QString Titel = QStringLiteral("Soravel - DJ-Modus");
@@ -42,21 +45,6 @@ protected:
     }
 
     // The songs as artist, title and category; numbered from 1 in that order.
-    struct Lied {
-        const char* artist;
-        const char* titel;
-        int kategorie;
-    };
-    void Lieder(std::initializer_list<Lied> lieder) {
-        std::int32_t nr = 0;
-        for (const Lied& l : lieder) {
-            Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(++nr)];
-            lied.Artist = QString::fromUtf8(l.artist);
-            lied.Titel = QString::fromUtf8(l.titel);
-            lied.Kategorie = static_cast<std::uint8_t>(l.kategorie);
-        }
-        Datenbank::Anzahl_Lieder = nr;
-    }
     // Five songs, their pool order 4, 2, 1, 5, 3 ("B" before "a").
     void fünf_Lieder() {
         Lieder({{"abba", "Waterloo", 1},

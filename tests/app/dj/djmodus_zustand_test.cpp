@@ -9,6 +9,8 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
+#include "tests/app/dj/box_mit_ereignis.h"
+#include "tests/app/dj/lieder.h"
 #include "tests/app/dj/listenaufzeichnung.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
@@ -96,22 +98,7 @@ public:
     std::function<void()> bei_Zeit;
 };
 
-// A message box whose event loop runs something before the user answers.
-class Box_mit_Ereignis final : public forms::MessageBoxService {
-public:
-    Box_mit_Ereignis() : previous_(forms::messageBoxService()) { forms::setMessageBoxService(this); }
-    ~Box_mit_Ereignis() override { forms::setMessageBoxService(previous_); }
-    int show(const QString&, int, const QString&) override {
-        ++gezeigt;
-        if (ereignis) std::exchange(ereignis, nullptr)();
-        return forms::vbOK;
-    }
-    std::function<void()> ereignis;
-    int gezeigt = 0;
-
-private:
-    forms::MessageBoxService* previous_;
-};
+using dj_test::Box_mit_Ereignis;
 
 // The fake player, with something that happens while a start waits for its instance.
 class Start_mit_Ereignis final : public player::Player {
@@ -146,16 +133,7 @@ protected:
         MP3_Tag::reset();
         rt::setClock(&uhr);
         alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
-        testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
-        Einstellungen::WinAmp_Verzeichnis = ordner.pfad();
-        Datenbank::DB_Verzeichnis = ordner.pfad();
-        for (int nr = 1; nr <= 3; ++nr) {
-            Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
-            lied.Artist = QStringLiteral("Artist %1").arg(nr);
-            lied.Titel = QStringLiteral("Titel %1").arg(nr);
-            testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(4));
-        }
-        Datenbank::Anzahl_Lieder = 3;
+        dj_test::Lieder_im_Ordner(ordner, 3);
     }
     void TearDown() override {
         rt::setRandomSource(nullptr);
@@ -304,24 +282,10 @@ TEST_F(DJModus_Zustand_Test, ALoadReplacesTheInstanceAndSendsItsMessagesInOrderW
               QStringLiteral("/CLASS=\"Soravel\" /NEW /CLASS=\"SoravelWA2\" \"") + datei + QLatin1Char('"'));
     EXPECT_EQ(fake.file(neu), datei);
 
-    struct Erwartet {
-        WindowHandle fenster;
-        std::uint32_t message;
-        std::int64_t wParam;
-        std::int64_t lParam;
-    };
-    const std::vector<Erwartet> erwartet{{alt, player::WM_USER, 0, player::UserVolume},
-                                         {alt, player::WM_CLOSE, 0, 0},
-                                         {neu, player::WM_COMMAND, player::CommandPause, 0},
-                                         {neu, player::WM_USER, 188, player::UserVolume}};
-    ASSERT_EQ(fake.messages.size(), static_cast<qsizetype>(erwartet.size()));
-    for (std::size_t k = 0; k < erwartet.size(); ++k) {
-        const auto& m = fake.messages[static_cast<qsizetype>(k)];
-        EXPECT_EQ(m.window, erwartet[k].fenster) << k;
-        EXPECT_EQ(m.message, erwartet[k].message) << k;
-        EXPECT_EQ(m.wParam, erwartet[k].wParam) << k;
-        EXPECT_EQ(m.lParam, erwartet[k].lParam) << k;
-    }
+    testhilfen::Nachrichten_sind(fake, {{alt, player::WM_USER, 0, player::UserVolume},
+                                        {alt, player::WM_CLOSE, 0, 0},
+                                        {neu, player::WM_COMMAND, player::CommandPause, 0},
+                                        {neu, player::WM_USER, 188, player::UserVolume}});
     EXPECT_EQ(dj.Sprung_Position(2), 0);
     EXPECT_EQ(dj.Player_Datei(2), datei);
     EXPECT_EQ(uhr.monotonicMs(), vorher);

@@ -3,6 +3,7 @@
 // automatic cross-fade.
 
 #include "tests/app/dj/fenster/konsole.h"
+#include "tests/support/ablegen.h"
 
 #include "app/core/alben.h"
 #include "app/dj/djmodus_layout.h"
@@ -41,15 +42,7 @@ protected:
         liste(k)->setCurrentRow(r);
         const std::unique_ptr<QMimeData> daten(dj->Ziehdaten(k));
         if (!daten) return false;
-        QWidget* w = taste(ziel);
-        const QPoint punkt = w->rect().center();
-        QDragEnterEvent betreten(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(w, &betreten);
-        if (!betreten.isAccepted()) return false;
-        QDropEvent fallen(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(w, &fallen);
-        QCoreApplication::processEvents();
-        return true;
+        return testhilfen::ablegen(taste(ziel), daten.get());
     }
     std::uint32_t Farbe(const QString& taste_, com::DispId id) {
         return static_cast<std::uint32_t>(com::getProperty(*dj->Taste(taste_), id).toI4().value_or(-2));

@@ -3,12 +3,8 @@
 
 #include "tests/app/dj/fenster/konsole.h"
 
-#include "platform/player/mpvplayer.h"
+#include "tests/app/dj/fenster/mpv.h"
 #include "tests/support/kindprozesse.h"
-
-#include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -16,26 +12,14 @@ namespace WA = WinAmp_Steuerung;
 
 class DJModus_mit_mpv : public konsole::Konsole_Test {};
 
-// Waits, at most a few seconds, until the player's state is the one expected.
-bool wartet_auf(player::WindowHandle w, std::int32_t zustand) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 5000) {
-        if (WA::Winamp_Status(w) == zustand) return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
+using dj_test::wartet_auf;
 
 TEST_F(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    const dj_test::Mpv mpv;
+    if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
     rt::setClock(nullptr);
     // Songs of about half a minute.
     for (int nr = 1; nr <= 2; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(1200));
-    player::MpvPlayer mpv({QStringLiteral("--ao=null")});
-    player::Player* vorher = player::setPlayer(&mpv);
-    Einstellungen::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
     {
         ASSERT_TRUE(oeffne());
         dj->Timer->stop();
@@ -68,7 +52,6 @@ TEST_F(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
         EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
         EXPECT_TRUE(boxen.shown.isEmpty());
     }
-    player::setPlayer(vorher);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its close, the drops on its panels and its keys.
 
 #include "tests/app/dj/fenster/konsole.h"
+#include "tests/support/ablegen.h"
 
 #include "app/core/lied_ziehen.h"
 #include "app/dj/djmodus_layout.h"
@@ -27,18 +28,8 @@ namespace L = DJModus_Layout;
 class DJModus_Test : public Konsole_Test {
 protected:
     // Drags data over a widget and drops it there, as the desktop does; true when it was taken.
-    bool ablegen(QWidget* w, QMimeData* daten) {
-        const QPoint punkt = w->rect().center();
-        QDragEnterEvent betreten(punkt, Qt::CopyAction, daten, Qt::LeftButton, {});
-        QApplication::sendEvent(w, &betreten);
-        const bool angenommen = betreten.isAccepted();
-        if (angenommen) {
-            QDropEvent fallen(punkt, Qt::CopyAction, daten, Qt::LeftButton, {});
-            QApplication::sendEvent(w, &fallen);
-        }
-        QCoreApplication::processEvents();
-        delete daten;
-        return angenommen;
+    static bool ablegen(QWidget* w, QMimeData* daten) {
+        return testhilfen::ablegen(w, std::unique_ptr<QMimeData>(daten));
     }
     static QMimeData* Dateidaten(const QStringList& pfade) {
         auto* d = new QMimeData;

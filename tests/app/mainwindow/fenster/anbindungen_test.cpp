@@ -9,51 +9,17 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
-
-using Anbindungen::Fenster;
 
 class Anbindungen_Test : public spielen::Spielfenster_Test {
 protected:
     void TearDown() override {
-        Anbindungen::entferne_alle();
         Einstellungen::Einstellung_Playlist_Status = false;
         Spielfenster_Test::TearDown();
     }
 };
 
 } // namespace
-
-TEST_F(Anbindungen_Test, TheStartInstallsEveryBuiltWindowAndReportsEveryOtherMissing) {
-    QStringList nicht_gebaut;
-    {
-        const Programmfenster start(f);
-        for (const Fenster w : Anbindungen::alle) {
-            const bool gebaut = std::ranges::find(Anbindungen::gebaute, w) != Anbindungen::gebaute.end();
-            EXPECT_EQ(Anbindungen::installiert(w), gebaut) << Anbindungen::Name(w).toStdString();
-            if (!gebaut) nicht_gebaut << Anbindungen::Name(w);
-        }
-        EXPECT_TRUE(Anbindungen::fehlende(Anbindungen::gebaute).isEmpty());
-        EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle), nicht_gebaut);
-    }
-    // The end of the run removes them again.
-    EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle).size(), static_cast<qsizetype>(Anbindungen::alle.size()));
-}
-
-TEST_F(Anbindungen_Test, AWindowThatIsNotInstalledIsNamedNeverTakenAsThere) {
-    aufgezeichnet::Alle_Fenster fenster;
-    EXPECT_TRUE(Anbindungen::fehlende(Anbindungen::alle).isEmpty());
-    QStringList namen;
-    for (const Fenster w : Anbindungen::alle) namen << Anbindungen::Name(w);
-    namen.removeDuplicates();
-    EXPECT_EQ(namen.size(), static_cast<qsizetype>(Anbindungen::alle.size()));
-
-    Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));
-    EXPECT_EQ(Anbindungen::fehlende(Anbindungen::alle), QStringList{QStringLiteral("DJ_alt_Anbindung")});
-    EXPECT_EQ(Anbindungen::hole<DJ_alt_Anbindung>(), nullptr);
-}
 
 TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
     // The main window's entries, its buttons and the popup menus of the later windows.

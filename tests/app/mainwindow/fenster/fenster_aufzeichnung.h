@@ -2,7 +2,6 @@
 
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
-#include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 #include "app/mainwindow/fenster/soravel.h"
 
@@ -91,20 +90,10 @@ private:
     QStringList& log_;
 };
 
-class DJ_alt final : public Aufzeichner<DJ_alt_Anbindung> {
-public:
-    using Aufzeichner<DJ_alt_Anbindung>::Aufzeichner;
-    bool starten() override {
-        log_ << QStringLiteral("DJ_Modus_alt_starten");
-        return gestartet;
-    }
-    bool gestartet = true;
-};
-
 // Every window, recorded into log and installed while the set lives.
 class Alle_Fenster {
 public:
-    Alle_Fenster() { Anbindungen::setze(&dj_alt); }
+    Alle_Fenster() = default;
     // With the playlist window, the album manager and the comparison windows installed in the main
     // window f.
     explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
@@ -115,7 +104,6 @@ public:
         f.Abgleich_Fenster = &live_abgleich;
     }
     ~Alle_Fenster() {
-        Anbindungen::entferne_alle();
         if (hauptfenster_) {
             hauptfenster_->Playlist_Fenster = nullptr;
             hauptfenster_->Alben_Fenster = nullptr;
@@ -134,7 +122,6 @@ public:
     Alben alben{log};
     Vergleichsergebnis vergleichsergebnis{log};
     Live_Abgleich live_abgleich{log};
-    DJ_alt dj_alt{log};
 
 private:
     Soravel* hauptfenster_ = nullptr;

@@ -127,7 +127,6 @@ TEST_F(Lied_Start_Test, SongsWithoutPlayingTimeFormTheList) {
 }
 
 TEST_F(Lied_Start_Test, TheDjEntriesLeaveTheWindowAsItIsWithoutTheDjWindows) {
-    Anbindungen::setze(static_cast<DJ_alt_Anbindung*>(nullptr));
     f.show();
     spiele(1);
     f.starte_DJ_Modus->trigger();
