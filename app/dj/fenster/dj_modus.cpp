@@ -95,13 +95,15 @@ void DJ_Modus::Kinder_laden() {
     w->showMinimized();
 }
 
-void DJ_Modus::entladen(DJ_Kind*& kind) {
+void DJ_Modus::entladen(DJ_Kind* kind) {
     if (!kind) return;
     kind->freigeben();
+    // Its frame in the area closes it and goes once the events of the moment have run, so that a
+    // close from within a child's own handler (a message's event loop) never removes it under
+    // that handler.
     QWidget* rahmen = kind->parentWidget();
-    kind->close();
-    delete rahmen;
-    kind = nullptr;
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    rahmen->close();
 }
 
 void DJ_Modus::closeEvent(QCloseEvent* ereignis) {
@@ -111,7 +113,7 @@ void DJ_Modus::closeEvent(QCloseEvent* ereignis) {
         // order; the main window is shown and usable again.
         player_.schliessen();
         DJ_Kind* kinder[] = {Mixer_Fenster, Kategorien_Fenster, Liste_Fenster, Titel1, Titel2, Wunsch_Fenster};
-        for (DJ_Kind*& kind : kinder) entladen(kind);
+        for (DJ_Kind* kind : kinder) entladen(kind);
         Mixer_Fenster = nullptr;
         Kategorien_Fenster = nullptr;
         Liste_Fenster = nullptr;

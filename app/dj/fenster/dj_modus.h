@@ -80,7 +80,7 @@ private:
     DJ_Titel* Titelfenster(int i) const { return i == 1 ? Titel1 : Titel2; }
     // Puts a child into the frame; answers its frame in the area.
     QWidget* einsetzen(DJ_Kind* kind, const QString& titel);
-    void entladen(DJ_Kind*& kind);
+    void entladen(DJ_Kind* kind);
 
     Soravel& f_;
     DJ_Modus_Player player_;

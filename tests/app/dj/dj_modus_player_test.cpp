@@ -6,7 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
-#include "tests/app/dj/box_mit_ereignis.h"
+#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -97,7 +97,7 @@ TEST_F(DJ_Modus_Player_Test, AReloadMutesAndClosesTheOldInstanceAndLeavesTheNewO
 
 TEST_F(DJ_Modus_Player_Test, ASecondReloadWhileOneRunsIsIgnored) {
     gestartet();
-    dj_test::Box_mit_Ereignis box;
+    testhilfen::Box_mit_Ereignis box;
     fake.startFails = true;
     box.ereignis = [this] {
         fake.startFails = false;

@@ -9,9 +9,9 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
-#include "tests/app/dj/box_mit_ereignis.h"
 #include "tests/app/dj/lieder.h"
 #include "tests/app/dj/listenaufzeichnung.h"
+#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -98,7 +98,7 @@ public:
     std::function<void()> bei_Zeit;
 };
 
-using dj_test::Box_mit_Ereignis;
+using testhilfen::Box_mit_Ereignis;
 
 // The fake player, with something that happens while a start waits for its instance.
 class Start_mit_Ereignis final : public player::Player {

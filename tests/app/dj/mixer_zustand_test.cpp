@@ -13,8 +13,8 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
-#include "tests/app/dj/box_mit_ereignis.h"
 #include "tests/app/dj/lieder.h"
+#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -704,7 +704,7 @@ TEST_F(Mixer_Zustand_Test, ATickDuringAStartsMessageIsIgnoredAndACloseThereEndsE
 
     // The fade's end stops player 1 and loads a random song into it, whose start fails with a
     // message; the clock ticks and the frame closes while it is shown.
-    dj_test::Box_mit_Ereignis box;
+    testhilfen::Box_mit_Ereignis box;
     int gesendet = -1;
     box.ereignis = [&] {
         const qsizetype vorher = fake.messages.size();

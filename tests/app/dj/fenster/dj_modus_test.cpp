@@ -11,6 +11,7 @@
 #include "app/dj/fenster/wunschliste.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/ablegen.h"
+#include "tests/support/box_mit_ereignis.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -125,11 +127,13 @@ TEST_F(DJ_Modus_Test, ClosingClosesBothPlayersThenTheChildrenInOrderAndGivesTheM
     const qsizetype vorher = geschlossen().size();
     dj->close();
     EXPECT_EQ(geschlossen().mid(vorher), (QList<WindowHandle>{p1, p2}));
+    // The children close at once and go once the close has run to its end.
+    EXPECT_FALSE(kinder[0]->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reihenfolge,
               (QStringList{"Mixer", "DJ_Kategorien", "DJ_Liste", "DJ_Titel1", "DJ_Titel2", "Wunschliste"}));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.isEnabled());
-    QCoreApplication::processEvents();
     EXPECT_EQ(aufruf.Rahmen(), nullptr);
     // The main window is usable: its own player starts again.
     spiele(2);
@@ -146,6 +150,26 @@ TEST_F(DJ_Modus_Test, APlayerThatCannotStartLeavesTheFrameWithoutWindowsAndItsCl
     dj->close();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(DJ_Modus_Test, AFrameClosedWhileAPlayersStartAsksEndsThatStartAndEverythingElse) {
+    DJ_Modus* dj = oeffne();
+    ASSERT_NE(dj, nullptr);
+    QPointer<Mixer> mixer = dj->Mixer_Fenster;
+    // The player program is gone: the start of the dropped song says so, and meanwhile the
+    // user closes the frame.
+    fake.startFails = true;
+    testhilfen::Box_mit_Ereignis box;
+    box.ereignis = [dj] { dj->close(); };
+    const qsizetype starts = fake.starts.size();
+    EXPECT_TRUE(testhilfen::ablegen(mixer->Play_Pause[0], Lied(DJ_Liste_Zustand::Tag, 2)));
+    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(fake.starts.size(), starts + 1);
+    EXPECT_EQ(aufruf.Rahmen(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mixer.isNull());
 }
 
 TEST_F(DJ_Modus_Test, SongsGoFromTheListIntoTheWishListAndFromThereOrTheListOntoAPlayer) {

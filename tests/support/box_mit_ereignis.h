@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-namespace dj_test {
+namespace testhilfen {
 
 // A message box whose event loop runs something once before the user answers. Installs itself
 // while it lives.
@@ -31,4 +31,4 @@ private:
     forms::MessageBoxService* previous_;
 };
 
-} // namespace dj_test
+} // namespace testhilfen
