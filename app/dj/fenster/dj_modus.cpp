@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +76,8 @@ void DJ_Modus::Kinder_laden() {
     // The load of each: the mixer's values and clock, the wish list's separators, the boxes and
     // with them the song list.
     mixer_.laden();
+    // The separators are measured against the list as its layout places it.
+    Wunsch_Fenster->layout()->activate();
     wuensche_.laden();
     Kategorien_Fenster->laden();
 
@@ -161,7 +164,7 @@ void DJ_Modus::Liste_zeigen(const QStringList& zeilen, int auswahl) {
 }
 
 std::int32_t DJ_Modus::Listenbreite() const {
-    return Wunsch_Fenster ? WT::Pixel_zu_Twips_X(Wunsch_Fenster->Liste->viewport()->width()) : 0;
+    return Wunsch_Fenster ? WT::Pixel_zu_Twips_X(Wunsch_Fenster->Liste->width()) : 0;
 }
 
 std::int32_t DJ_Modus::Textbreite(const QString& text) const {
