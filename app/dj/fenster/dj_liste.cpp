@@ -18,10 +18,10 @@ DJ_Kategorien::DJ_Kategorien(DJ_Liste_Zustand& zustand, QWidget* eltern) : DJ_Ki
     setObjectName(QStringLiteral("DJ_Kategorien"));
     auto* spalte = new QVBoxLayout(this);
     auto* rahmen = new QGroupBox(QStringLiteral("Kategorien:"), this);
-    rahmen->setToolTip(QStringLiteral("Die Kategorien, die in der Liste angezeigt werden"));
     auto* boxen = new QGridLayout(rahmen);
     for (int c = 1; c <= DJ_Liste_Zustand::Kategorien_Anzahl; ++c) {
-        auto* box = benannt(new QCheckBox(rahmen), QStringLiteral("Kat(%1)").arg(c));
+        auto* box = benannt(new QCheckBox(rahmen), QStringLiteral("Kat(%1)").arg(c),
+                            QStringLiteral("Die Kategorien, die in der Liste angezeigt werden"));
         boxen->addWidget(box, (c - 1) % 10, (c - 1) / 10);
         Kat[std::size_t(c - 1)] = box;
         connect(box, &QCheckBox::clicked, this, [this, c](bool an) { zustand_.Kat_Click(c, an); });
