@@ -121,8 +121,6 @@ public:
     auflösen& Aufloesen() { return aufloesen_.fenster(); }
     // The DJ console's opener.
     DJModus_Aufruf& DJ_Konsole() { return dj_; }
-    // The older DJ frame's opener.
-    DJ_Modus_Aufruf& DJ_Rahmen() { return dj_alt_; }
 
 private:
     Kategorie_bearbeiten editor_;

@@ -147,7 +147,6 @@ public:
     std::int32_t Restzeit(int i) const { return Restzeit_[ix(i)]; }
     std::int32_t Blink_Zaehler() const { return Blink_Zaehler_; }
     bool Autofade_aktiv() const { return Autofade_aktiv_; }
-    std::int32_t Autofade_Zaehler() const { return Autofade_Zaehler_; }
     std::int32_t Autofade_Schritte() const { return Autofade_Schritte_; }
     std::int32_t Autofade_Schrittweite() const { return Autofade_Schrittweite_; }
 

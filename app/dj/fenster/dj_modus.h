@@ -45,7 +45,6 @@ public:
 
     DJ_Modus_Player& Player() { return player_; }
     Mixer_Zustand& Mixer_Daten() { return mixer_; }
-    DJ_Liste_Zustand& Liste_Daten() { return liste_; }
     Wunschliste_Zustand& Wunsch_Daten() { return wuensche_; }
     DJ_Titel_Zustand& Titel_Daten(int i) { return i == 1 ? titel1_ : titel2_; }
 
