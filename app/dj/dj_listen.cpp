@@ -93,13 +93,17 @@ void DJ_Listen::Pool_aufbauen() {
     anzeige_.Liste_zeigen(1, zeilen);
 }
 
+std::int32_t DJ_Listen::Striche_bis(std::int32_t w, const std::function<std::int32_t(std::int32_t n)>& breite) {
+    std::int32_t n = 0;
+    while (n < w && breite(n) < w) ++n;
+    return n;
+}
+
 std::int32_t DJ_Listen::Striche_passend(int k, std::int32_t w, const QString& text) const {
-    // The width grows with every dash; a font whose dash has no width stops at w dashes.
-    QString zeile = text;
-    for (std::int32_t n = 0;; ++n) {
-        if (anzeige_.Textbreite(k, zeile) >= w || n >= w) return std::max(0, n - 1);
-        zeile.prepend(QLatin1Char('-'));
-    }
+    // One dash fewer than the line that reaches w.
+    const std::int32_t n =
+        Striche_bis(w, [&](std::int32_t d) { return anzeige_.Textbreite(k, QString(d, QLatin1Char('-')) + text); });
+    return std::max(0, n - 1);
 }
 
 void DJ_Listen::Liste2_anzeigen() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     void Liste3_anzeigen();
     // The number of dashes that fit before text in width w (twips) of list k.
     std::int32_t Striche_passend(int k, std::int32_t w, const QString& text) const;
+    // The first number of dashes n (from 0) with which a line is breite(n) wide, reaching w;
+    // a font whose dash has no width stops at w dashes.
+    static std::int32_t Striche_bis(std::int32_t w, const std::function<std::int32_t(std::int32_t n)>& breite);
     // The entry of list 3 that row r stands for; 0 for a separator row or no row.
     std::int32_t Listeneintrag_Liste3(int r) const;
 

@@ -4,22 +4,22 @@
 
 namespace DJ_Modus_Anordnung {
 
-Kinder anordnen(std::int32_t rahmen_breite, const Kinder& groessen, std::int32_t rand) {
+Kinder anordnen(double rahmen_breite, const Kinder& groessen, double rand) {
     Kinder k = groessen;
-    k.Titel1.Links = 0;
-    k.Titel1.Oben = 0;
-    k.Titel1.Breite = std::max(0, (rahmen_breite - groessen.Mixer.Breite) / 2 - rand);
-    k.Titel1.Hoehe = k.Titel1.Breite / 6;
+    k.Titel1.Left = 0;
+    k.Titel1.Top = 0;
+    k.Titel1.Width = std::max(0.0, (rahmen_breite - groessen.Mixer.Width) / 2 - rand);
+    k.Titel1.Height = k.Titel1.Width / 6;
     k.Titel2 = k.Titel1;
-    k.Titel2.Links = k.Titel1.Links + k.Titel1.Breite + groessen.Mixer.Breite;
-    k.Mixer.Links = k.Titel1.Links + k.Titel1.Breite;
-    k.Mixer.Oben = k.Titel1.Oben;
-    k.Liste.Links = std::max(0, k.Mixer.Links - groessen.Liste.Breite);
-    k.Liste.Oben = k.Titel1.Oben + k.Titel1.Hoehe;
-    k.Kategorien.Links = k.Mixer.Links + k.Mixer.Breite;
-    k.Kategorien.Oben = k.Liste.Oben;
-    k.Wunschliste.Links = k.Kategorien.Links + k.Kategorien.Breite;
-    k.Wunschliste.Oben = k.Kategorien.Oben;
+    k.Titel2.Left = k.Titel1.Left + k.Titel1.Width + groessen.Mixer.Width;
+    k.Mixer.Left = k.Titel1.Left + k.Titel1.Width;
+    k.Mixer.Top = k.Titel1.Top;
+    k.Liste.Left = std::max(0.0, k.Mixer.Left - groessen.Liste.Width);
+    k.Liste.Top = k.Titel1.Top + k.Titel1.Height;
+    k.Kategorien.Left = k.Mixer.Left + k.Mixer.Width;
+    k.Kategorien.Top = k.Liste.Top;
+    k.Wunschliste.Left = k.Kategorien.Left + k.Kategorien.Width;
+    k.Wunschliste.Top = k.Kategorien.Top;
     return k;
 }
 

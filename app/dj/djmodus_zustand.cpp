@@ -70,17 +70,15 @@ DJModus_Zustand::Bereich DJModus_Zustand::Bereich_von(Regler regler) {
     return {};
 }
 
-QString DJModus_Zustand::Klasse(int i) { return QStringLiteral("SoravelWA") + QString::number(i); }
-
 void DJModus_Zustand::laden() {
     for (int i = 1; i <= Player_Anzahl; ++i) {
-        Player_starten(i, QString());
+        player_.starte_WinAmp(i, QString());
         Sprung_Position_[ix(i)] = -1;
         Position_wird_gesetzt_[ix(i)] = false;
         Player_Lied_[ix(i)] = 0;
     }
     // A start that failed showed a message, and the console may have been closed meanwhile.
-    if (geschlossen_) return;
+    if (geschlossen()) return;
 
     for (int i = 1; i <= Player_Anzahl; ++i) {
         Positionsbalken_Farbe(i, 0);
@@ -111,61 +109,26 @@ void DJModus_Zustand::laden() {
     listen_.laden();
 }
 
-void DJModus_Zustand::schliessen() {
-    if (geschlossen_) return;
-    geschlossen_ = true;
-    for (int i = 1; i <= Player_Anzahl; ++i) WT::sende_Nachricht(Player_Fenster(i));
-}
+void DJModus_Zustand::schliessen() { player_.schliessen(); }
 
 // --- Players ---
 
-void DJModus_Zustand::Player_starten(int i, const QString& datei) {
-    if (geschlossen_) return;
-    const QString klasse = Klasse(i);
-    QString argumente = QStringLiteral("/NEW /CLASS=\"") + klasse + QLatin1Char('"');
-    if (!datei.isEmpty()) argumente += QStringLiteral(" \"") + datei + QLatin1Char('"');
-    if (!WA::starte_WinAmp(argumente)) return;
-
-    const WindowHandle fenster = WA::suche_Fenster(klasse);
-    if (geschlossen_) {
-        // The console was closed while the player started: the close did not know this
-        // instance yet.
-        WT::sende_Nachricht(fenster);
-        return;
-    }
-    Player_Fenster_[ix(i)] = fenster;
-    if (fenster != 0)
-        WT::setze_Fenster(fenster, WT::HWND_NOTOPMOST, 0, 0, 0, 0,
-                          WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_HIDEWINDOW);
-}
-
 void DJModus_Zustand::Titel_laden(int i, const QString& datei) {
-    if (geschlossen_ || lädt_[ix(i)]) return;
-    // The start may show a message box, whose event loop can bring the next load of this
-    // player before this one has ended.
-    const QScopedValueRollback lädt(lädt_[ix(i)], true);
+    if (geschlossen() || player_.lädt(i)) return;
+    // The file may be this player's own, which the load replaces.
     const QString neue_Datei = datei;
-
-    const WindowHandle alt = Player_Fenster(i);
-    std::int32_t stumm = 0;
-    WA::Winamp_Lautstaerke(alt, stumm);
-    WT::sende_Nachricht(alt);
-
-    Player_starten(i, neue_Datei);
-    if (geschlossen_) return;
-
-    // The new instance plays its file at once; it is to wait for the user.
-    WA::Winamp_Kommando(Kommando_Pause, Player_Fenster(i));
+    player_.laden(i, neue_Datei);
+    if (geschlossen()) return;
     Lautstärke_setzen(i);
     Sprung_Position_[ix(i)] = 0;
     Player_Datei_[ix(i)] = neue_Datei;
 }
 
 void DJModus_Zustand::Lied_laden(int i, std::int32_t n) {
-    if (geschlossen_ || lädt_[ix(i)] || n < 1 || n > Datenbank::Anzahl_Lieder) return;
+    if (geschlossen() || player_.lädt(i) || n < 1 || n > Datenbank::Anzahl_Lieder) return;
     Player_Play_Pause(i, false);
     Titel_laden(i, Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n));
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     Player_Lied_[ix(i)] = n;
     const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(n)];
     Player_Artist_[ix(i)] = lied.Artist;
@@ -174,7 +137,7 @@ void DJModus_Zustand::Lied_laden(int i, std::int32_t n) {
 }
 
 void DJModus_Zustand::Player_Play_Pause(int i, bool play) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     const WindowHandle fenster = Player_Fenster(i);
     const std::int32_t status = WA::Winamp_Status(fenster);
     if (play) {
@@ -271,7 +234,7 @@ void DJModus_Zustand::setze_Regler(Regler regler, int index, std::int32_t wert) 
 }
 
 void DJModus_Zustand::Regler_geändert(Regler regler, int index, std::int32_t wert) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     behalte(regler, index, wert);
     Regler_Change(regler, index);
 }
@@ -329,13 +292,13 @@ void DJModus_Zustand::Autozeit_Scroll_Change() {
 // --- Clock and fades ---
 
 void DJModus_Zustand::Timer_Timer() {
-    if (geschlossen_ || im_Takt_) return;
+    if (geschlossen() || im_Takt_) return;
     const QScopedValueRollback im_Takt(im_Takt_, true);
     // The state, position and length a tick reads of a player are one answer of it.
     const player::QueryScope abfragen;
 
     for (int i = 1; i <= Player_Anzahl; ++i) {
-        if (geschlossen_) return;
+        if (geschlossen()) return;
         const WindowHandle fenster = Player_Fenster(i);
         if (Sprung_Position_[ix(i)] >= 0) {
             WA::Winamp_springe_zu(fenster, Sprung_Position_[ix(i)]);
@@ -385,7 +348,7 @@ void DJModus_Zustand::Timer_Timer() {
     }
 
     for (int g = 1; g <= 3; ++g) {
-        if (geschlossen_) return;
+        if (geschlossen()) return;
         if (!Fade_aktiv(g)) continue;
         const Regler regler = g == 3 ? Regler::Crossfade_OU : Regler::Crossfade;
         const int index = g == 3 ? 1 : g;
@@ -412,7 +375,7 @@ void DJModus_Zustand::Timer_Timer() {
 }
 
 void DJModus_Zustand::Start_Fade_Click(int index) {
-    if (geschlossen_ || index < 1 || index > 6) return;
+    if (geschlossen() || index < 1 || index > 6) return;
     const int g = (index + 1) / 2;
     Fade_aktiv_[gx(g)] = !Fade_aktiv_[gx(g)];
     if (!Fade_aktiv(g)) return;
@@ -429,7 +392,7 @@ void DJModus_Zustand::Start_Fade_Click(int index) {
 }
 
 void DJModus_Zustand::Start_Center_Click(int index) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     if (index == 1 || index == 2)
         setze_Regler(Regler::Crossfade, index, Bereich_von(Regler::Crossfade).Max / 2);
     else if (index == 3)
@@ -437,7 +400,7 @@ void DJModus_Zustand::Start_Center_Click(int index) {
 }
 
 void DJModus_Zustand::Start_Automatik_Click() {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     for (int i = 1; i <= Player_Anzahl; ++i) Player_Play_Pause(i, false);
     setze_Regler(Regler::Crossfade, 1, 0);
     setze_Regler(Regler::Crossfade, 2, 0);
@@ -450,21 +413,21 @@ void DJModus_Zustand::Start_Automatik_Click() {
 }
 
 void DJModus_Zustand::Player_Auto_1x_Click(int i, bool angekreuzt) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     Auto_1x_[ix(i)] = angekreuzt;
     if (angekreuzt) Auto_Immer_[ix(i)] = false;
     anzeige_.Auto_zeigen(i, Auto_1x_[ix(i)], Auto_Immer_[ix(i)]);
 }
 
 void DJModus_Zustand::Player_Auto_Immer_Click(int i, bool angekreuzt) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     Auto_Immer_[ix(i)] = angekreuzt;
     if (angekreuzt) Auto_1x_[ix(i)] = false;
     anzeige_.Auto_zeigen(i, Auto_1x_[ix(i)], Auto_Immer_[ix(i)]);
 }
 
 void DJModus_Zustand::Player_Minus_Click(int i) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     Minus_[ix(i)] = Minus_[ix(i)].isEmpty() ? QStringLiteral("-") : QString();
     anzeige_.Minus_zeigen(i, Minus_[ix(i)]);
 }
@@ -472,13 +435,13 @@ void DJModus_Zustand::Player_Minus_Click(int i) {
 // --- Panels ---
 
 void DJModus_Zustand::Lied_ablegen(int i, const QString& tag, std::int32_t nr) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     if (DJ_Listen::Listennummer(tag) == 0 || nr < 1 || nr > Datenbank::Anzahl_Lieder) return;
     Lied_laden(i, nr);
 }
 
 void DJModus_Zustand::Dateien_ablegen(int i, const QStringList& dateien) {
-    if (geschlossen_ || lädt_[ix(i)]) return;
+    if (geschlossen() || player_.lädt(i)) return;
     QString datei;
     for (const QString& d : dateien) {
         const QString f = ohne_Leerzeichen(d);
@@ -492,7 +455,7 @@ void DJModus_Zustand::Dateien_ablegen(int i, const QStringList& dateien) {
 
     Player_Play_Pause(i, false);
     Titel_laden(i, datei);
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     // The file need not belong to the database: the song number stays as it was.
     MP3_Tag::MP3_Dateiname = datei;
     if (MP3_Tag::lese_ID3_Tag()) {
@@ -506,7 +469,7 @@ void DJModus_Zustand::Dateien_ablegen(int i, const QStringList& dateien) {
 }
 
 void DJModus_Zustand::Taste_nach_Click(int index, int ziel) {
-    if (geschlossen_ || lädt_[ix(ziel)]) return;
+    if (geschlossen() || player_.lädt(ziel)) return;
     const QString datei = Player_Datei(index);
     const QString artist = Player_Artist(index);
     const QString titel = Player_Titel(index);
@@ -514,7 +477,7 @@ void DJModus_Zustand::Taste_nach_Click(int index, int ziel) {
     // Paused first, so that the next tick does not take the new instance for a song that ended.
     Player_Play_Pause(ziel, false);
     Titel_laden(ziel, datei);
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     Player_Artist_[ix(ziel)] = artist;
     Player_Titel_[ix(ziel)] = titel;
     Player_Lied_[ix(ziel)] = lied;
@@ -522,22 +485,22 @@ void DJModus_Zustand::Taste_nach_Click(int index, int ziel) {
 }
 
 void DJModus_Zustand::Taste_Playlist_Click(int i) {
-    if (!geschlossen_) nächster_Titel(i);
+    if (!geschlossen()) nächster_Titel(i);
 }
 
 void DJModus_Zustand::Taste_Random_Click(int i) {
-    if (!geschlossen_) Zufallslied_laden(i);
+    if (!geschlossen()) Zufallslied_laden(i);
 }
 
 // --- Lists ---
 
 void DJModus_Zustand::nächster_Titel(int i) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     if (const std::int32_t n = listen_.nächstes_Lied(); n >= 1) Lied_laden(i, n);
 }
 
 void DJModus_Zustand::Zufallslied_laden(int i) {
-    if (geschlossen_) return;
+    if (geschlossen()) return;
     if (const std::int32_t n = listen_.Zufallslied(); n >= 1) Lied_laden(i, n);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dj/dj_listen.h"
+#include "app/dj/dj_modus_player.h"
 #include "platform/player/player.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ public:
     DJModus_Zustand(const DJModus_Zustand&) = delete;
     DJModus_Zustand& operator=(const DJModus_Zustand&) = delete;
 
-    // What the console's load does, in this order: an empty instance per player (Player_starten),
+    // What the console's load does, in this order: an empty instance per player,
     // the members reset, every position bar black, every volume slider at 75 percent, the faders
     // centred, the fade time 5 s and the automatic time 16 s (through the sliders' change
     // handlers), the check boxes (Auto_1x clear, Auto ticked), the time signs ("-") and the
@@ -75,13 +76,9 @@ public:
     // (a handle of 0 is sent as it is). A load that is still running when this happens closes
     // the instance it started and stops.
     void schliessen();
-    bool geschlossen() const { return geschlossen_; }
+    bool geschlossen() const { return player_.geschlossen(); }
 
     // --- Players ---
-    // A new instance for player i with the class "SoravelWA<i>", the file (may be empty) given
-    // whole as one argument; its window is found and hidden. Player_Fenster(i) stays as it was
-    // when the program cannot be run.
-    void Player_starten(int i, const QString& datei);
     // Replaces player i's instance by one that holds the file, paused, at the volume of its
     // slider, with a jump to 0 pending. A second load into player i while one is running is
     // ignored.
@@ -145,7 +142,7 @@ public:
     void Titel_aus_Listen_entfernen(int i);
 
     // --- State, for the window and for checks ---
-    WindowHandle Player_Fenster(int i) const { return Player_Fenster_[ix(i)]; }
+    WindowHandle Player_Fenster(int i) const { return player_.hWnd_WinAmp(i); }
     const QString& Player_Datei(int i) const { return Player_Datei_[ix(i)]; }
     std::int32_t Player_Lied(int i) const { return Player_Lied_[ix(i)]; }
     const QString& Player_Artist(int i) const { return Player_Artist_[ix(i)]; }
@@ -159,8 +156,6 @@ public:
     std::int32_t Fade_Schritt(int g) const { return Fade_Schritt_[gx(g)]; }
     const QString& Fadezeit() const { return Fadezeit_; }
     const QString& Autozeit() const { return Autozeit_; }
-    // The class of player i's instances: "SoravelWA" and the digit.
-    static QString Klasse(int i);
 
 private:
     static std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
@@ -180,10 +175,10 @@ private:
 
     Anzeige& anzeige_;
     DJ_Listen listen_;
-    bool geschlossen_ = false;
+    // The four instances; their close is the console's.
+    DJ_Modus_Player player_{Player_Anzahl};
     bool im_Takt_ = false;
 
-    std::array<WindowHandle, Player_Anzahl> Player_Fenster_{};
     std::array<QString, Player_Anzahl> Player_Datei_;
     std::array<std::int32_t, Player_Anzahl> Player_Lied_{};
     std::array<QString, Player_Anzahl> Player_Artist_;
@@ -191,7 +186,6 @@ private:
     std::array<std::int32_t, Player_Anzahl> Sprung_Position_{-1, -1, -1, -1};
     std::array<bool, Player_Anzahl> Position_wird_gesetzt_{};
     std::array<bool, Player_Anzahl> spielt_{};
-    std::array<bool, Player_Anzahl> lädt_{};
     std::array<bool, Player_Anzahl> Auto_1x_{};
     std::array<bool, Player_Anzahl> Auto_Immer_{};
     std::array<QString, Player_Anzahl> Minus_;

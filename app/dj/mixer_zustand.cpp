@@ -77,21 +77,18 @@ void Mixer_Zustand::Gesetz() {
     WA::Winamp_Lautstaerke(player_.hWnd_WinAmp(1), l1);
     WA::Winamp_Lautstaerke(player_.hWnd_WinAmp(2), l2);
 
-    if (Autofade_aktiv_)
-        Mitte_Farbe_ = Gelb;
-    else if (c == Crossfade_Mitte)
-        Mitte_Farbe_ = Gruen;
-    else if (std::abs(c - Crossfade_Mitte) < 10)
-        Mitte_Farbe_ = Oliv;
-    else
-        Mitte_Farbe_ = Rot;
-
     // Play-on-fade: once the crossfader leaves the end zone, the idle players start.
     if (Play_on_fade_ && POF_unten() < c && c < POF_oben()) {
         for (int i = 1; i <= 2; ++i)
             if (!spielt_[ix(i)]) Play_Pause(i);
         Play_on_fade_ = false;
     }
+}
+
+std::uint32_t Mixer_Zustand::Mitte_Farbe() const {
+    if (Autofade_aktiv_) return Gelb;
+    if (Crossfade_ == Crossfade_Mitte) return Gruen;
+    return std::abs(Crossfade_ - Crossfade_Mitte) < 10 ? Oliv : Rot;
 }
 
 float Mixer_Zustand::POF_Faktor() const { return 4.0f / static_cast<float>(50 - POF_Punkt_); }
@@ -176,7 +173,7 @@ void Mixer_Zustand::POF_Punkt_Change(std::int32_t wert) {
 
 void Mixer_Zustand::Fade_anderes_Lied_Click() {
     if (geschlossen()) return;
-    Fade_zu_WinAmp(Fade_Text_ == QStringLiteral("Fade -->") ? 2 : 1);
+    Fade_zu_WinAmp(Fade_Taste_Ziel_);
 }
 
 void Mixer_Zustand::Play_Pause_Click(int i) {
@@ -301,13 +298,7 @@ void Mixer_Zustand::Timer_Timer() {
 
     // The fade key fades from the one player that plays to the other.
     Fade_sichtbar_ = spielt1 != spielt2;
-    if (spielt1 && !spielt2) {
-        Fade_Links_ = Fade_Links_zu_2;
-        Fade_Text_ = QStringLiteral("Fade -->");
-    } else if (spielt2 && !spielt1) {
-        Fade_Links_ = Fade_Links_zu_1;
-        Fade_Text_ = QStringLiteral("<-- Fade");
-    }
+    if (Fade_sichtbar_) Fade_Taste_Ziel_ = spielt1 ? 2 : 1;
 
     // Play-on-fade is armed while the crossfader sits in one player's end zone and the other
     // player is idle.
@@ -315,11 +306,10 @@ void Mixer_Zustand::Timer_Timer() {
     if (!Play_on_fade_aktiv_) Play_on_fade_ = false;
     Streifen_setzen();
 
+    // A stopped, empty player's random key blinks: a second white, a second plain.
     if (++Blink_Zaehler_ > 4) Blink_Zaehler_ = 1;
     for (int i = 1; i <= 2; ++i) {
         const std::size_t k = ix(i);
-        // A stopped, empty player's random key blinks: a second white, a second plain.
-        Random_weiss_[k] = !spielt_[k] && !geladen_[k] && Blink_Zaehler_ < 3;
         Restzeit_[k] = rt::CLng(länge[k] - position[k] / 1000.0);
         if (länge[k] != 0) {
             Autofade_Scroll_aktiv_[k] = true;
@@ -366,7 +356,6 @@ void Mixer_Zustand::Timer_Timer() {
 }
 
 void Mixer_Zustand::Streifen_setzen() {
-    Streifen_sichtbar_ = Play_on_fade_;
     if (!Play_on_fade_) return;
     const std::int32_t w = anzeige_.Crossfade_Breite();
     const double f = POF_Faktor();

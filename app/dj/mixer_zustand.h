@@ -118,10 +118,12 @@ public:
     bool Lautstaerke_Link() const { return Link_; }
     std::int32_t Crossfade() const { return Crossfade_; }
     QString Mitte_Text() const { return Autofade_aktiv_ ? QStringLiteral("Auto") : QStringLiteral("Center"); }
-    std::uint32_t Mitte_Farbe() const { return Mitte_Farbe_; }
+    std::uint32_t Mitte_Farbe() const;
     bool Fade_sichtbar() const { return Fade_sichtbar_; }
-    std::int32_t Fade_Links() const { return Fade_Links_; }
-    QString Fade_Text() const { return Fade_Text_; }
+    std::int32_t Fade_Links() const { return Fade_Taste_Ziel_ == 2 ? Fade_Links_zu_2 : Fade_Links_zu_1; }
+    QString Fade_Text() const {
+        return Fade_Taste_Ziel_ == 2 ? QStringLiteral("Fade -->") : QStringLiteral("<-- Fade");
+    }
     std::int32_t Autofade_speed() const { return Autofade_speed_; }
     QString Autofade_speed_Label() const;
     bool Autofade(int i) const { return Autofade_[ix(i)]; }
@@ -135,7 +137,7 @@ public:
     bool Play_on_fade_aktiv() const { return Play_on_fade_aktiv_; }
     std::int32_t POF_Punkt() const { return POF_Punkt_; }
     bool POF_Punkt_aktiv() const { return Play_on_fade_; }
-    bool Streifen_sichtbar() const { return Streifen_sichtbar_; }
+    bool Streifen_sichtbar() const { return Play_on_fade_; }
     Streifen Rot_Streifen() const { return rot_; }
     Streifen Gruen_Streifen() const { return gruen_; }
     bool spielt(int i) const { return spielt_[ix(i)]; }
@@ -143,7 +145,7 @@ public:
     // The random key is shown while its player does not play; white in the blink's bright
     // half while the player is idle and empty, else in the window's colour.
     bool Random_sichtbar(int i) const { return !spielt_[ix(i)]; }
-    bool Random_weiss(int i) const { return Random_weiss_[ix(i)]; }
+    bool Random_weiss(int i) const { return !spielt_[ix(i)] && !geladen_[ix(i)] && Blink_Zaehler_ < 3; }
     std::int32_t Restzeit(int i) const { return Restzeit_[ix(i)]; }
     std::int32_t Blink_Zaehler() const { return Blink_Zaehler_; }
     bool Autofade_aktiv() const { return Autofade_aktiv_; }
@@ -170,10 +172,9 @@ private:
     std::array<std::int32_t, 2> Lautstaerke_{};
     bool Link_ = false;
     std::int32_t Crossfade_ = 100;
-    std::uint32_t Mitte_Farbe_ = Gruen;
     bool Fade_sichtbar_ = false;
-    std::int32_t Fade_Links_ = Fade_Links_zu_2;
-    QString Fade_Text_ = QStringLiteral("Fade -->");
+    // The player the fade key fades to, as the last tick found the players.
+    int Fade_Taste_Ziel_ = 2;
     std::int32_t Autofade_speed_ = 0;
     std::array<bool, 2> Autofade_{};
     std::array<std::int32_t, 2> Autofade_Scroll_{};
@@ -183,12 +184,10 @@ private:
     bool Play_on_fade_ = false;
     bool Play_on_fade_aktiv_ = false;
     std::int32_t POF_Punkt_ = 30;
-    bool Streifen_sichtbar_ = false;
     Streifen rot_;
     Streifen gruen_;
     std::array<bool, 2> spielt_{};
     std::array<bool, 2> geladen_{};
-    std::array<bool, 2> Random_weiss_{};
     std::array<std::int32_t, 2> Restzeit_{};
     // The automatic fade of the song loaded into each player has fired.
     std::array<bool, 2> Autofade_erfolgt_{};

@@ -3,6 +3,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/werkzeuge.h"
 #include "app/dj/dj_liste_zustand.h"
+#include "app/dj/dj_listen.h"
 
 #include <algorithm>
 
@@ -19,11 +20,12 @@ Wunschliste_Zustand::Wunschliste_Zustand(Anzeige& anzeige) : anzeige_(anzeige) {
 void Wunschliste_Zustand::laden() {
     const std::int32_t w = anzeige_.Listenbreite();
     for (int c = 1; c <= Datenbank::Max_Kategorien; ++c) {
-        QString zeile = Datenbank::Kategorie_Name[std::size_t(c)];
-        // Dashes until the line fills the list; a font whose dash has no width stops at w dashes.
-        for (std::int32_t n = 0; n < w && anzeige_.Textbreite(QStringLiteral("AA") + zeile) < w; ++n)
-            zeile += QLatin1Char('-');
-        Kategorie_Zeilen_[std::size_t(c)] = zeile;
+        const QString& name = Datenbank::Kategorie_Name[std::size_t(c)];
+        // Dashes until the line fills the list.
+        const std::int32_t n = DJ_Listen::Striche_bis(w, [&](std::int32_t d) {
+            return anzeige_.Textbreite(QStringLiteral("AA") + name + QString(d, QLatin1Char('-')));
+        });
+        Kategorie_Zeilen_[std::size_t(c)] = name + QString(n, QLatin1Char('-'));
     }
     nr_liste_.clear();
     Kategorie_Linie_ = true;

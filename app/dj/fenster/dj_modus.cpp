@@ -11,6 +11,7 @@
 #include "app/dj/kidnap.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,15 +25,14 @@ namespace A = DJ_Modus_Anordnung;
 
 namespace {
 
+// The window's place and size in twips.
 A::Rechteck Rechteck_von(const QWidget* w) {
-    return {WT::Pixel_zu_Twips_X(w->x()), WT::Pixel_zu_Twips_Y(w->y()), WT::Pixel_zu_Twips_X(w->width()),
-            WT::Pixel_zu_Twips_Y(w->height())};
+    const QRect r = w->geometry();
+    return {double(r.x() * forms::TwipsPerPixelX), double(r.y() * forms::TwipsPerPixelY),
+            double(r.width() * forms::TwipsPerPixelX), double(r.height() * forms::TwipsPerPixelY)};
 }
 
-void platziere(QWidget* w, const A::Rechteck& r) {
-    w->setGeometry(WT::Twips_zu_Pixel_X(r.Links), WT::Twips_zu_Pixel_Y(r.Oben), WT::Twips_zu_Pixel_X(r.Breite),
-                   WT::Twips_zu_Pixel_Y(r.Hoehe));
-}
+void platziere(QWidget* w, const A::Rechteck& r) { w->setGeometry(DJModus_Layout::in_Pixeln(r)); }
 
 } // namespace
 
@@ -58,7 +58,7 @@ QWidget* DJ_Modus::einsetzen(DJ_Kind* kind, const QString& titel) {
 }
 
 void DJ_Modus::Kinder_laden() {
-    if (Mixer_Fenster || geschlossen_) return;
+    if (Mixer_Fenster || player_.geschlossen()) return;
     Titel1 = new DJ_Titel(1, titel1_, mixer_);
     Titel2 = new DJ_Titel(2, titel2_, mixer_);
     Liste_Fenster = new DJ_Liste(liste_);
@@ -87,7 +87,7 @@ void DJ_Modus::Kinder_laden() {
     groessen.Kategorien = Rechteck_von(k);
     groessen.Wunschliste = Rechteck_von(w);
     const A::Kinder orte =
-        A::anordnen(WT::Pixel_zu_Twips_X(Flaeche->viewport()->width()), groessen, WT::Fensterrahmen_Breite() / 2);
+        A::anordnen(Flaeche->viewport()->width() * forms::TwipsPerPixelX, groessen, WT::Fensterrahmen_Breite() / 2.0);
     platziere(t1, orte.Titel1);
     platziere(t2, orte.Titel2);
     platziere(m, orte.Mixer);
@@ -110,10 +110,10 @@ void DJ_Modus::entladen(DJ_Kind* kind) {
 }
 
 void DJ_Modus::closeEvent(QCloseEvent* ereignis) {
-    if (!geschlossen_) {
-        geschlossen_ = true;
+    if (!player_.geschlossen()) {
         // The taken windows go back, then both players are closed, then the children in their
         // order; the main window is shown and usable again.
+        Kidnap::gib_alle_Fenster_zurück();
         player_.schliessen();
         DJ_Kind* kinder[] = {Mixer_Fenster, Kategorien_Fenster, Liste_Fenster, Titel1, Titel2, Wunsch_Fenster};
         for (DJ_Kind* kind : kinder) entladen(kind);

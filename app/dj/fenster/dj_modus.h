@@ -88,7 +88,6 @@ private:
     DJ_Titel_Zustand titel1_;
     DJ_Titel_Zustand titel2_;
     Mixer_Zustand mixer_;
-    bool geschlossen_ = false;
 };
 
 // Opens the older DJ frame from the main window's menu entry "DJ-Modus (Alt)": the main window

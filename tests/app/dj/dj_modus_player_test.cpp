@@ -2,7 +2,6 @@
 
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
-#include "app/dj/kidnap.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
@@ -23,7 +22,6 @@ class DJ_Modus_Player_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         WinAmp_Steuerung::reset();
-        Kidnap::loesche_Fenster_Tabelle();
         rt::setClock(&uhr);
         alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
         testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
@@ -116,11 +114,9 @@ TEST_F(DJ_Modus_Player_Test, TheCloseEndsPlayerOneThenPlayerTwoAndNothingStartsA
     gestartet();
     const WindowHandle eins = player.hWnd_WinAmp(1);
     const WindowHandle zwei = player.hWnd_WinAmp(2);
-    Kidnap::Fenster_Tabelle[5] = {true, 77, 1, 2, 3};
     player.schliessen();
     EXPECT_TRUE(player.geschlossen());
     testhilfen::Nachrichten_sind(fake, {{eins, player::WM_CLOSE, 0, 0}, {zwei, player::WM_CLOSE, 0, 0}});
-    EXPECT_FALSE(Kidnap::Fenster_Tabelle[5].belegt);
     EXPECT_EQ(fake.findWindow(QStringLiteral("SoravelWA1")), 0);
     EXPECT_EQ(fake.findWindow(QStringLiteral("SoravelWA2")), 0);
 

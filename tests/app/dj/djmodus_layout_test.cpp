@@ -2,6 +2,8 @@
 
 #include "app/dj/djmodus_layout.h"
 
+#include "app/dj/dj_modus_anordnung.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,3 +146,25 @@ TEST(DJModusLayout, PixelEdgesAreRoundedNotTheSizes) {
 }
 
 } // namespace
+
+TEST(DJ_Modus_Anordnung, TheTitleDisplaysFlankTheMixerAndATinyFrameGivesNothingBelowZero) {
+    namespace A = DJ_Modus_Anordnung;
+    A::Kinder groessen;
+    groessen.Mixer = {0, 0, 4000, 5000};
+    groessen.Liste = {0, 0, 4500, 6000};
+    groessen.Kategorien = {0, 0, 2500, 5000};
+    groessen.Wunschliste = {0, 0, 5000, 5000};
+    const A::Kinder k = A::anordnen(19200, groessen, 60);
+    EXPECT_EQ(k.Titel1, (A::Rechteck{0, 0, 7540, 7540.0 / 6}));
+    EXPECT_EQ(k.Titel2, (A::Rechteck{11540, 0, 7540, 7540.0 / 6}));
+    EXPECT_EQ(k.Mixer, (A::Rechteck{7540, 0, 4000, 5000}));
+    EXPECT_EQ(k.Liste, (A::Rechteck{3040, 7540.0 / 6, 4500, 6000}));
+    EXPECT_EQ(k.Kategorien, (A::Rechteck{11540, 7540.0 / 6, 2500, 5000}));
+    EXPECT_EQ(k.Wunschliste, (A::Rechteck{14040, 7540.0 / 6, 5000, 5000}));
+
+    const A::Kinder klein = A::anordnen(3000, groessen, 60);
+    EXPECT_EQ(klein.Titel1, (A::Rechteck{0, 0, 0, 0}));
+    EXPECT_EQ(klein.Mixer.Left, 0);
+    EXPECT_EQ(klein.Liste.Left, 0);
+    EXPECT_EQ(klein.Titel2.Left, 4000);
+}

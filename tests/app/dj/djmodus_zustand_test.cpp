@@ -168,7 +168,7 @@ protected:
     std::int64_t Lautstärke(WindowHandle w) const { return testhilfen::letzte_Lautstaerke(fake, w); }
     bool kein_Player_offen() {
         for (int i = 1; i <= DJModus_Zustand::Player_Anzahl; ++i)
-            if (fake.findWindow(DJModus_Zustand::Klasse(i)) != 0) return false;
+            if (fake.findWindow(DJ_Modus_Player::Klasse(i)) != 0) return false;
         return true;
     }
 

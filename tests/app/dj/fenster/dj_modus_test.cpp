@@ -9,6 +9,7 @@
 #include "app/dj/fenster/dj_titel.h"
 #include "app/dj/fenster/mixer.h"
 #include "app/dj/fenster/wunschliste.h"
+#include "app/dj/kidnap.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/ablegen.h"
 #include "tests/support/box_mit_ereignis.h"
@@ -125,7 +126,10 @@ TEST_F(DJ_Modus_Test, ClosingClosesBothPlayersThenTheChildrenInOrderAndGivesTheM
     for (QWidget* k : kinder)
         QObject::connect(k, &QObject::destroyed, [&reihenfolge, name = k->objectName()] { reihenfolge << name; });
     const qsizetype vorher = geschlossen().size();
+    // A taken window goes back with the close.
+    Kidnap::Fenster_Tabelle[5] = {true, 77, 1, 2, 3};
     dj->close();
+    EXPECT_FALSE(Kidnap::Fenster_Tabelle[5].belegt);
     EXPECT_EQ(geschlossen().mid(vorher), (QList<WindowHandle>{p1, p2}));
     // The children close at once and go once the close has run to its end.
     EXPECT_FALSE(kinder[0]->isVisible());
