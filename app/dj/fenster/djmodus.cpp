@@ -8,6 +8,7 @@
 #include "app/core/lied_ziehen.h"
 #include "app/dj/djmodus_layout.h"
 #include "app/dj/fenster/listenzug.h"
+#include "app/dj/fenster/tastenbilder.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -83,91 +83,9 @@ void Schrift(QWidget* w, double punkte, bool fett, bool kursiv = false) {
     w->setFont(font);
 }
 
-// The pictures of the keys, drawn on the key colour magenta, which the button leaves out.
-enum class Bild {
-    Play,
-    Pause,
-    Playlist,
-    Random,
-    nach1,
-    nach2,
-    nach3,
-    nach4,
-    loeschen,
-    hoch,
-    runter,
-    speichern,
-    oeffnen
-};
-
-QImage zeichne(Bild bild) {
-    constexpr int n = 24;
-    QImage image(n, n, QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 255));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor hell(235, 235, 245);
-    p.setPen(Qt::NoPen);
-    p.setBrush(hell);
-    const auto Dreieck = [&](QPointF a, QPointF b, QPointF c) { p.drawPolygon(QPolygonF{a, b, c}); };
-    switch (bild) {
-    case Bild::Play: Dreieck({7, 4}, {7, 20}, {19, 12}); break;
-    case Bild::Pause:
-        p.drawRect(6, 5, 4, 14);
-        p.drawRect(14, 5, 4, 14);
-        break;
-    case Bild::Playlist:
-        for (int z = 0; z < 3; ++z) p.drawRect(3, 5 + z * 5, 11, 2);
-        Dreieck({15, 10}, {15, 20}, {21, 15});
-        break;
-    case Bild::Random: {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(hell, 2));
-        p.drawRoundedRect(4, 4, 16, 16, 3, 3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(hell);
-        for (const QPoint& punkt : {QPoint(8, 8), QPoint(16, 8), QPoint(12, 12), QPoint(8, 16), QPoint(16, 16)})
-            p.drawEllipse(punkt, 2, 2);
-        break;
-    }
-    case Bild::nach1:
-    case Bild::nach2:
-    case Bild::nach3:
-    case Bild::nach4: {
-        p.setPen(hell);
-        QFont font;
-        font.setPixelSize(14);
-        font.setBold(true);
-        p.setFont(font);
-        const int ziel = static_cast<int>(bild) - static_cast<int>(Bild::nach1) + 1;
-        p.drawText(QRect(9, 2, 14, 20), Qt::AlignCenter, QString::number(ziel));
-        p.setPen(Qt::NoPen);
-        p.drawRect(1, 11, 5, 2);
-        Dreieck({6, 8}, {6, 16}, {10, 12});
-        break;
-    }
-    case Bild::loeschen:
-        p.setPen(QPen(hell, 3));
-        p.drawLine(6, 6, 18, 18);
-        p.drawLine(18, 6, 6, 18);
-        break;
-    case Bild::hoch: Dreieck({12, 5}, {4, 18}, {20, 18}); break;
-    case Bild::runter: Dreieck({4, 6}, {20, 6}, {12, 19}); break;
-    case Bild::speichern:
-        p.drawRect(4, 4, 16, 16);
-        p.setBrush(QColor(90, 90, 131));
-        p.drawRect(7, 5, 10, 6);
-        p.drawRect(8, 14, 8, 5);
-        break;
-    case Bild::oeffnen:
-        p.drawRect(3, 8, 18, 12);
-        p.drawRect(3, 6, 7, 3);
-        p.setBrush(QColor(90, 90, 131));
-        p.drawRect(5, 11, 14, 7);
-        break;
-    }
-    return image;
-}
+// The keys' pictures are drawn on the key colour magenta, which the button leaves out.
+const QColor Magenta(255, 0, 255);
+const QColor Helle_Taste(235, 235, 245);
 
 // A picture as the button control takes it from memory: a bitmap header and the rows from the
 // bottom up, 24 bits per pixel, each row filled to four bytes.
@@ -216,7 +134,7 @@ void gestalte(com::Control& c, const QString& caption, std::optional<Bild> bild,
     setze(c, DISPID_ForeColor, L::RGB(235, 235, 245));
     setze(c, DISPID_Caption, caption);
     if (bild) {
-        const QByteArray dib = gepackte_Bitmap(zeichne(*bild));
+        const QByteArray dib = gepackte_Bitmap(Tastenbild(*bild, Magenta, Helle_Taste));
         rufe(c, DISPID_SetPictureFromMemory, {std::int16_t(0), dib, std::int32_t(dib.size())});
     }
     if (umgebung) setze(c, DISPID_BackColorContainer, *umgebung);

@@ -2,6 +2,7 @@
 
 #include "app/core/fenster/benannt.h"
 #include "app/dj/dj_liste_zustand.h"
+#include "app/dj/fenster/tastenbilder.h"
 #include "app/dj/mixer_zustand.h"
 #include "app/dj/wunschliste_zustand.h"
 #include "app/mainwindow/fenster/liedablage.h"
@@ -11,8 +12,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -49,35 +48,8 @@ void Hintergrund(QWidget* w, const QColor& farbe) {
     w->setAutoFillBackground(true);
 }
 
-// The pictures of the keys: a triangle while the player plays, two bars while it waits, a
-// question mark for a random song.
-QPixmap Bild(int art) {
-    QPixmap bild(Taste, Taste);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 30, 30));
-    if (art == 0) {
-        QPainterPath dreieck;
-        dreieck.moveTo(7, 4);
-        dreieck.lineTo(20, 12);
-        dreieck.lineTo(7, 20);
-        dreieck.closeSubpath();
-        p.drawPath(dreieck);
-    } else if (art == 1) {
-        p.drawRect(6, 5, 4, 14);
-        p.drawRect(14, 5, 4, 14);
-    } else {
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(18);
-        p.setFont(font);
-        p.setPen(QColor(30, 30, 30));
-        p.drawText(QRect(0, 0, Taste, Taste), Qt::AlignCenter, QStringLiteral("?"));
-    }
-    return bild;
-}
+// The keys' pictures, dark on the window.
+QPixmap Bild_von(Bild bild) { return QPixmap::fromImage(Tastenbild(bild, Qt::transparent, QColor(30, 30, 30))); }
 
 QLabel* Bildfeld(QWidget* eltern, const QString& name, const QPixmap& bild) {
     auto* l = benannt(new QLabel(eltern), name);
@@ -114,13 +86,13 @@ Mixer::Mixer(Mixer_Zustand& zustand, QWidget* eltern) : DJ_Kind(eltern), zustand
         Autofade_Zeit[k] = benannt(new QLabel(this), Name("Autofade%1_Zeit", k));
         Autofade_Zeit[k]->setGeometry(160, 76 + 44 * k, 60, 16);
     }
-    Source_Play = Bildfeld(this, QStringLiteral("Source_Play"), Bild(0));
-    Source_Pause = Bildfeld(this, QStringLiteral("Source_Pause"), Bild(1));
+    Source_Play = Bildfeld(this, QStringLiteral("Source_Play"), Bild_von(Bild::Play));
+    Source_Pause = Bildfeld(this, QStringLiteral("Source_Pause"), Bild_von(Bild::Pause));
     Source_Play->hide();
     Source_Pause->hide();
     for (int k = 0; k < 2; ++k) {
         Play_Pause[k] = Bildfeld(this, Name("WinAmp%1_Play_Pause", k), Source_Pause->pixmap());
-        Random[k] = Bildfeld(this, Name("WinAmp%1_Random", k), Bild(2));
+        Random[k] = Bildfeld(this, Name("WinAmp%1_Random", k), Bild_von(Bild::Random));
         // The key centred on its percentage, the random key right beside it.
         const QRect l = Anzeige_Lautstärke[k]->geometry();
         Play_Pause[k]->move(l.left() + (l.width() - Taste) / 2, 26);

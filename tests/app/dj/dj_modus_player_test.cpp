@@ -5,6 +5,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
+#include "tests/app/dj/spieler_test.h"
 #include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
@@ -18,21 +19,12 @@ namespace {
 
 using player::WindowHandle;
 
-class DJ_Modus_Player_Test : public ::testing::Test {
+class DJ_Modus_Player_Test : public dj_test::Spieler_Test {
 protected:
     void SetUp() override {
-        WinAmp_Steuerung::reset();
-        rt::setClock(&uhr);
-        alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
-        testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
-        Einstellungen::WinAmp_Verzeichnis = ordner.pfad();
+        Spieler_Test::SetUp();
         datei = ordner.datei(QStringLiteral("Ein Lied.MP3"));
         testhilfen::schreibe_Bytes(datei, testhilfen::stille_Rahmen(4));
-    }
-    void TearDown() override {
-        Einstellungen::WinAmp_Verzeichnis = alter_Player_Ordner;
-        rt::setClock(nullptr);
-        WinAmp_Steuerung::reset();
     }
 
     // Both players started empty, with a fresh record.
@@ -43,12 +35,7 @@ protected:
         fake.starts.clear();
     }
 
-    testhilfen::Temp_Ordner ordner;
-    rt::ManualClock uhr{rt::DateTime::fromSeconds(46000LL * 86400)};
-    QString alter_Player_Ordner;
     QString datei;
-    player::FakePlayer fake;
-    forms::ScriptedMessageBoxes boxen;
     DJ_Modus_Player player;
 };
 

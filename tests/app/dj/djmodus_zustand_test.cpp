@@ -9,8 +9,8 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
-#include "tests/app/dj/lieder.h"
 #include "tests/app/dj/listenaufzeichnung.h"
+#include "tests/app/dj/spieler_test.h"
 #include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
@@ -124,28 +124,8 @@ private:
     player::Player* previous_;
 };
 
-class DJModus_Zustand_Test : public ::testing::Test {
+class DJModus_Zustand_Test : public dj_test::Spieler_Test {
 protected:
-    void SetUp() override {
-        WinAmp_Steuerung::reset();
-        Lied_Dienste::reset();
-        Datenbank::reset();
-        MP3_Tag::reset();
-        rt::setClock(&uhr);
-        alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
-        dj_test::Lieder_im_Ordner(ordner, 3);
-    }
-    void TearDown() override {
-        rt::setRandomSource(nullptr);
-        Einstellungen::WinAmp_Verzeichnis = alter_Player_Ordner;
-        rt::setClock(nullptr);
-        WinAmp_Steuerung::reset();
-        Lied_Dienste::reset();
-        Datenbank::reset();
-        MP3_Tag::reset();
-    }
-
-    QString Pfad(int nr) const { return ordner.pfad() + Lied_Dienste::Lied_Dateiname(nr); }
     // A loaded console with a fresh record of the player's messages.
     void geladen() {
         dj.laden();
@@ -172,11 +152,6 @@ protected:
         return true;
     }
 
-    testhilfen::Temp_Ordner ordner;
-    rt::ManualClock uhr{rt::DateTime::fromSeconds(46000LL * 86400)};
-    QString alter_Player_Ordner;
-    player::FakePlayer fake;
-    forms::ScriptedMessageBoxes boxen;
     Aufzeichnung anzeige;
     DJModus_Zustand dj{anzeige};
 };

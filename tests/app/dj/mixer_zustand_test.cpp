@@ -13,7 +13,7 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
-#include "tests/app/dj/lieder.h"
+#include "tests/app/dj/spieler_test.h"
 #include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
@@ -65,16 +65,11 @@ public:
     std::int32_t Textbreite(const QString& text) const override { return static_cast<std::int32_t>(text.size()) * 60; }
 };
 
-class Mixer_Zustand_Test : public ::testing::Test {
+class Mixer_Zustand_Test : public dj_test::Spieler_Test {
 protected:
     void SetUp() override {
-        WinAmp_Steuerung::reset();
-        Lied_Dienste::reset();
-        Datenbank::reset();
-        rt::setClock(&uhr);
+        Spieler_Test::SetUp();
         rt::setRandomSource(&zufall);
-        alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
-        dj_test::Lieder_im_Ordner(ordner, 3);
         for (int nr = 1; nr <= 3; ++nr) Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = 1;
         Datenbank::Anzahl_Kategorien = 1;
         Datenbank::Kategorie_Name[1] = QStringLiteral("Alle");
@@ -84,16 +79,7 @@ protected:
         liste.laden();
         wuensche.laden();
     }
-    void TearDown() override {
-        rt::setRandomSource(nullptr);
-        Einstellungen::WinAmp_Verzeichnis = alter_Player_Ordner;
-        rt::setClock(nullptr);
-        WinAmp_Steuerung::reset();
-        Lied_Dienste::reset();
-        Datenbank::reset();
-    }
 
-    QString Pfad(int nr) const { return ordner.pfad() + Lied_Dienste::Lied_Dateiname(nr); }
     // A loaded mixer with a fresh record of the player's messages.
     void geladen() {
         mixer.laden();
@@ -129,12 +115,7 @@ protected:
         return r;
     }
 
-    testhilfen::Temp_Ordner ordner;
-    rt::ManualClock uhr{rt::DateTime::fromSeconds(46000LL * 86400)};
     rt::ScriptedRandom zufall;
-    QString alter_Player_Ordner;
-    player::FakePlayer fake;
-    forms::ScriptedMessageBoxes boxen;
     DJ_Modus_Player player;
     Listenanzeige listenanzeige;
     forms::SortierListe sortierliste;
