@@ -153,7 +153,7 @@ void CColorDlg::LoadKind(int kind) {
         pages::ShowItem(this, 305, true);
     }
     m_filled = true;
-    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
+    pages::RepaintItem(this, 265);
 }
 
 template <class F> void CColorDlg::ChangeSurface(F&& change) {
@@ -223,7 +223,7 @@ void CColorDlg::ApplySwatch() {
         break;
     default: ChangeSurface([colour](CColor& c) { c.SetColor(colour); }); break;
     }
-    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
+    pages::RepaintItem(this, 265);
 }
 
 void CColorDlg::OnHelp() { ShowPageHelp(1, 153); }

@@ -38,6 +38,10 @@ void EnableItem(const QWidget* dialog, int id, bool enable) {
     if (QWidget* w = Item(dialog, id)) w->setEnabled(enable);
 }
 
+void RepaintItem(const QWidget* dialog, int id) {
+    if (QWidget* w = Item(dialog, id)) w->update();
+}
+
 void CheckInGroup(QButtonGroup* group, int id) {
     if (QAbstractButton* button = group->button(id)) {
         button->setChecked(true);

@@ -42,6 +42,8 @@ template <class T> T* ItemAs(const QWidget* dialog, int id) { return dynamic_cas
 // Shows or hides, enables or disables an item; an item that does not exist is left alone.
 void ShowItem(const QWidget* dialog, int id, bool show);
 void EnableItem(const QWidget* dialog, int id, bool enable);
+// Paints the item of that id again (a swatch or preview whose source changed).
+void RepaintItem(const QWidget* dialog, int id);
 
 // Checks the button of that id in an exclusive group; an id without a button leaves none checked.
 void CheckInGroup(QButtonGroup* group, int id);

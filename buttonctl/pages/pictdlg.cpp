@@ -228,7 +228,7 @@ void CPictDlg::LoadFromControl() {
     pages::ItemAs<QCheckBox>(this, 274)->setChecked(
         pages::Flag(control->GetProperty(vorlo::DISPID_MOVEPICTUREONPRESS)));
     pages::ItemAs<QCheckBox>(this, 275)->setChecked(pages::Flag(control->GetProperty(vorlo::DISPID_PICTUREKEEPRATIO)));
-    RepaintItem(IDC_SWATCH_TRANSP);
+    pages::RepaintItem(this, IDC_SWATCH_TRANSP);
     m_filling = filling;
     RefreshPreview();
 }
@@ -265,8 +265,8 @@ void CPictDlg::RefreshPreview() {
             }
         }
     }
-    RepaintItem(IDC_PREVIEW);
-    RepaintItem(IDC_SWATCH_LEFTTOP);
+    pages::RepaintItem(this, IDC_PREVIEW);
+    pages::RepaintItem(this, IDC_SWATCH_LEFTTOP);
 }
 
 void CPictDlg::StopPreviewTimer() {
@@ -285,11 +285,7 @@ void CPictDlg::timerEvent(QTimerEvent* event) {
     } else {
         m_animation.Tick(anim->FrameCount());
     }
-    RepaintItem(IDC_PREVIEW);
-}
-
-void CPictDlg::RepaintItem(int id) {
-    if (QWidget* item = pages::Item(this, id)) item->update();
+    pages::RepaintItem(this, IDC_PREVIEW);
 }
 
 void CPictDlg::OnItemClicked(int) { RefreshPreview(); }
@@ -318,7 +314,7 @@ void CPictDlg::OnTranspColor() {
     const std::optional<std::int32_t> chosen = forms::ColorDialog(this, static_cast<std::int32_t>(m_transpColor));
     if (!chosen) return;
     m_transpColor = static_cast<COLORREF>(*chosen);
-    RepaintItem(IDC_SWATCH_TRANSP);
+    pages::RepaintItem(this, IDC_SWATCH_TRANSP);
     SetOnEveryControl(vorlo::DISPID_PICTURETRANSPCOLOR, m_transpColor);
 }
 

@@ -102,7 +102,6 @@ private:
 
     void StopPreviewTimer();
     void ShowPosition(int position);
-    void RepaintItem(int id);
 
     bool m_filling = false;
     int m_item = 0;

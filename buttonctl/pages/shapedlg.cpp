@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <initializer_list>
@@ -116,11 +115,8 @@ void CShapeDlg::OnInitDialog() {
     for (const pages::NumberItem& n : kNumbers) {
         auto* edit = pages::ItemAs<QLineEdit>(this, n.edit);
         b.Spin(n.spin, edit, n.lo, n.hi);
-        if (n.dispid == vorlo::DISPID_BUTTONRAISEFACTOR) {
-            // One character, one digit.
-            edit->setMaxLength(1);
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), edit));
-        }
+        // One character: the spin's range 0..9 takes one digit.
+        if (n.dispid == vorlo::DISPID_BUTTONRAISEFACTOR) edit->setMaxLength(1);
         connect(edit, &QLineEdit::textChanged, this, [this, &n](const QString& text) { OnNumberChanged(n, text); });
     }
 
@@ -189,15 +185,11 @@ void CShapeDlg::EnableCustomShape(bool enable) {
     m_customShapeEnabled = enable;
     for (int id : kCustomShapeItems) pages::EnableItem(this, id, enable);
     pages::EnableItem(this, 246, enable);
-    RepaintPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CShapeDlg::EnableSpotlight(bool enable) {
     for (int id : kSpotlightItems) pages::EnableItem(this, id, enable);
-}
-
-void CShapeDlg::RepaintPreview() {
-    if (QWidget* preview = pages::Item(this, 246)) preview->update();
 }
 
 void CShapeDlg::LoadFromControl() {
@@ -278,7 +270,7 @@ void CShapeDlg::OnBrowse() {
         return;
     }
     control->SetProperty(vorlo::DISPID_PICTURECUSTOM, *path);
-    RepaintPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CShapeDlg::OnInternet() {
@@ -289,18 +281,18 @@ void CShapeDlg::OnInternet() {
     if (!address) return;
     m_downloads.Watch(control);
     control->SetProperty(vorlo::DISPID_PICTURECUSTOM, *address);
-    RepaintPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CShapeDlg::OnClear() {
     SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
-    RepaintPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CShapeDlg::OnDownloadDone(const DownloadRequest& request) {
     if (request.kind != DownloadKind::Picture || request.slot != 3) return;
     if (!request.success) SetOnEveryControl(vorlo::DISPID_PICTURECUSTOM, QString());
-    RepaintPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CShapeDlg::OnHelp() { ShowPageHelp(1, 10); }

@@ -56,7 +56,6 @@ private:
     void EnableByShape(int shape);
     void EnableSurfaceItems(int surface);
     void FillEffectList(bool frame);
-    void RepaintPreview();
 
     bool m_filling = false;
     bool m_customShapeEnabled = false;

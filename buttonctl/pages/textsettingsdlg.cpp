@@ -262,20 +262,16 @@ void CTextSettingsDlg::OnInitDialog() {
     m_loaded = true;
 }
 
-com::Ptr<CTextDescriptor> CTextSettingsDlg::GetDescriptorCopy(CVorloCtrl& control) const {
-    const com::Ptr<com::Unknown> object = control.SubObject(6 + m_position);
-    const auto* own = dynamic_cast<CTextDescriptor*>(object.get());
-    if (!own || !own->IsLinked()) return {};
-    // Linked to the control and its text, the copy's sets change the control.
-    auto copy = com::make<CTextDescriptor>();
-    copy->SetOwner(&control, own->Text());
-    return copy;
+com::Ptr<CTextDescriptor> CTextSettingsDlg::Descriptor(CVorloCtrl& control) const {
+    // The control's own descriptor of the text: its sets change the control.
+    com::Ptr<CTextDescriptor> own = com::query<CTextDescriptor>(control.SubObject(6 + m_position).get());
+    return own && own->IsLinked() ? own : com::Ptr<CTextDescriptor>{};
 }
 
 void CTextSettingsDlg::LoadFromControl() {
     CVorloCtrl* control = GetControl();
     if (!control) return;
-    const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(*control);
+    const com::Ptr<CTextDescriptor> d = Descriptor(*control);
     if (!d) return;
     const bool loaded = std::exchange(m_loaded, false);
 
@@ -351,13 +347,12 @@ void CTextSettingsDlg::ShowAlignment(int alignment) {
 }
 
 void CTextSettingsDlg::RepaintSwatches() {
-    for (const ColourItem& c : kColourItems)
-        if (QWidget* swatch = pages::Item(this, c.swatch)) swatch->update();
+    for (const ColourItem& c : kColourItems) pages::RepaintItem(this, c.swatch);
 }
 
 void CTextSettingsDlg::SetOnEveryDescriptor(com::DispId dispid, const com::Variant& value) {
     ForEachControl([&](CVorloCtrl& c) {
-        if (const com::Ptr<CTextDescriptor> d = GetDescriptorCopy(c)) com::putProperty(*d, dispid, value);
+        if (const com::Ptr<CTextDescriptor> d = Descriptor(c)) com::putProperty(*d, dispid, value);
         c.UpdateLayout(false);
     });
 }
@@ -455,7 +450,7 @@ void CTextSettingsDlg::EditColor(int colour, bool undefine) {
         if (!chosen) return;
         stored = static_cast<COLORREF>(*chosen);
     }
-    if (QWidget* swatch = pages::Item(this, item.swatch)) swatch->update();
+    pages::RepaintItem(this, item.swatch);
     if (item.dispid == 0)
         SetOnEveryControl(vorlo::DISPID_FORECOLORDISABLED, std::uint32_t(stored));
     else

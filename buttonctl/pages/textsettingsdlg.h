@@ -42,9 +42,9 @@ public:
     // Fills the page for the shown position from the first control.
     void LoadFromControl() override;
     void OnHelp() override;
-    // A text descriptor of the control that describes its text of the shown position; its sets
-    // change the control.
-    com::Ptr<CTextDescriptor> GetDescriptorCopy(CVorloCtrl& control) const;
+    // The control's descriptor of its text of the shown position (null while it has none); its
+    // sets change the control.
+    com::Ptr<CTextDescriptor> Descriptor(CVorloCtrl& control) const;
     // The colour's "..." button (the colour dialog) or, with undefine, the double click on its
     // swatch (-1, the renderer's own colour): the colour goes to every control.
     void EditColor(int colour, bool undefine);

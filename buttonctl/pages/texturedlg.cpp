@@ -83,12 +83,8 @@ void CTextureDlg::LoadFromControl() {
     pages::ItemAs<pages::SpinCtrl>(this, 342)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURELIGHTINTENSITY)));
     pages::ItemAs<pages::SpinCtrl>(this, 343)->SetPos(I2(control->GetProperty(vorlo::DISPID_TEXTURECOLORMIXPERC)));
     m_filling = filling;
-    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
-    RefreshPreview();
-}
-
-void CTextureDlg::RefreshPreview() {
-    if (QWidget* preview = pages::Item(this, 246)) preview->update();
+    pages::RepaintItem(this, 265);
+    pages::RepaintItem(this, 246);
 }
 
 void CTextureDlg::OnModeChanged(int index) {
@@ -114,7 +110,7 @@ void CTextureDlg::OnUndefineColor() {
 }
 
 void CTextureDlg::ApplyMixColor() {
-    if (QWidget* swatch = pages::Item(this, 265)) swatch->update();
+    pages::RepaintItem(this, 265);
     const auto value = static_cast<std::int32_t>(m_mixColor);
     SetOnEveryControl(vorlo::DISPID_TEXTURECOLORMIX, value);
 }
@@ -135,7 +131,7 @@ void CTextureDlg::OnBrowse() {
         return;
     }
     control->SetProperty(vorlo::DISPID_TEXTURE, *path);
-    RefreshPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CTextureDlg::OnInternet() {
@@ -146,18 +142,18 @@ void CTextureDlg::OnInternet() {
     if (!address) return;
     m_downloads.Watch(control);
     SetOnEveryControl(vorlo::DISPID_TEXTURE, *address);
-    RefreshPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CTextureDlg::OnClear() {
     SetOnEveryControl(vorlo::DISPID_TEXTURE, QString());
-    RefreshPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CTextureDlg::OnDownloadDone(const DownloadRequest& request) {
     if (request.kind != DownloadKind::Picture || request.slot != kTextureSlot) return;
     if (!request.success) SetOnEveryControl(vorlo::DISPID_TEXTURE, QString());
-    RefreshPreview();
+    pages::RepaintItem(this, 246);
 }
 
 void CTextureDlg::OnHelp() { ShowPageHelp(1, 156); }

@@ -17,8 +17,6 @@ public:
     // Mix colour, mode, light intensity and mix percentage from the first control.
     void LoadFromControl() override;
     void OnHelp() override;
-    // Repaints the preview item.
-    void RefreshPreview();
     COLORREF MixColor() const { return m_mixColor; }
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "platform/forms/shutdown.h"
 
+#include <utility>
+
 namespace forms {
 namespace {
 
@@ -44,6 +46,7 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes() {
 
 int ScriptedMessageBoxes::show(const QString& text, int style, const QString& caption) {
     shown.append({text, caption, buttonsOf(style), iconOf(style), defaultButtonOf(style)});
+    if (whileShown) std::exchange(whileShown, nullptr)();
     if (script_.isEmpty()) return defaultAnswerOf(style);
     return script_.takeFirst();
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace forms {
 
 // Buttons, icon and default button of a message box, combined by addition as in the original.
@@ -71,6 +73,8 @@ public:
     int show(const QString& text, int style, const QString& caption) override;
 
     QList<Shown> shown;
+    // Runs once while the next box is shown, as the user may act in its event loop.
+    std::function<void()> whileShown;
 
 private:
     QList<int> script_;

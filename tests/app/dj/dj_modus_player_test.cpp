@@ -6,7 +6,6 @@
 #include "platform/player/fakeplayer.h"
 #include "platform/runtime/clock.h"
 #include "tests/app/dj/spieler_test.h"
-#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -82,14 +81,13 @@ TEST_F(DJ_Modus_Player_Test, AReloadMutesAndClosesTheOldInstanceAndLeavesTheNewO
 
 TEST_F(DJ_Modus_Player_Test, ASecondReloadWhileOneRunsIsIgnored) {
     gestartet();
-    testhilfen::Box_mit_Ereignis box;
     fake.startFails = true;
-    box.ereignis = [this] {
+    boxen.whileShown = [this] {
         fake.startFails = false;
         player.starte(1, datei);
     };
     player.starte(1, QString());
-    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(fake.starts.size(), 1);
 
     player.starte(1, datei);

@@ -11,7 +11,6 @@
 #include "platform/runtime/random.h"
 #include "tests/app/dj/listenaufzeichnung.h"
 #include "tests/app/dj/spieler_test.h"
-#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -97,8 +96,6 @@ public:
     QStringList log;
     std::function<void()> bei_Zeit;
 };
-
-using testhilfen::Box_mit_Ereignis;
 
 // The fake player, with something that happens while a start waits for its instance.
 class Start_mit_Ereignis final : public player::Player {
@@ -225,14 +222,13 @@ TEST_F(DJModus_Zustand_Test, ACloseWhileALoadRunsLeavesNoPlayerOpen) {
 }
 
 TEST_F(DJModus_Zustand_Test, ACloseFromTheMessageOfAFailedStartStopsTheLoad) {
-    Box_mit_Ereignis box;
     fake.startFails = true;
-    box.ereignis = [this] {
+    boxen.whileShown = [this] {
         fake.startFails = false;
         dj.schliessen();
     };
     dj.laden();
-    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(fake.starts.size(), 1);
     EXPECT_TRUE(kein_Player_offen());
     EXPECT_TRUE(anzeige.regler.empty());
@@ -269,15 +265,14 @@ TEST_F(DJModus_Zustand_Test, ALoadReplacesTheInstanceAndSendsItsMessagesInOrderW
 TEST_F(DJModus_Zustand_Test, AFailedStartKeepsTheWindowAndASecondLoadOfThePlayerMeanwhileIsIgnored) {
     geladen();
     const WindowHandle alt = dj.Player_Fenster(1);
-    Box_mit_Ereignis box;
     fake.startFails = true;
     // The message box's event loop brings another load of the same player.
-    box.ereignis = [this] {
+    boxen.whileShown = [this] {
         fake.startFails = false;
         dj.Titel_laden(1, Pfad(2));
     };
     dj.Titel_laden(1, Pfad(1));
-    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(fake.starts.size(), 1);
     EXPECT_EQ(dj.Player_Fenster(1), alt);
 

@@ -14,7 +14,6 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
 #include "tests/app/dj/spieler_test.h"
-#include "tests/support/box_mit_ereignis.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
@@ -685,9 +684,8 @@ TEST_F(Mixer_Zustand_Test, ATickDuringAStartsMessageIsIgnoredAndACloseThereEndsE
 
     // The fade's end stops player 1 and loads a random song into it, whose start fails with a
     // message; the clock ticks and the frame closes while it is shown.
-    testhilfen::Box_mit_Ereignis box;
     int gesendet = -1;
-    box.ereignis = [&] {
+    boxen.whileShown = [&] {
         const qsizetype vorher = fake.messages.size();
         mixer.Timer_Timer();
         gesendet = static_cast<int>(fake.messages.size() - vorher);
@@ -696,7 +694,7 @@ TEST_F(Mixer_Zustand_Test, ATickDuringAStartsMessageIsIgnoredAndACloseThereEndsE
     fake.startFails = true;
     zufall.push(0.5);
     Takt();
-    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(gesendet, 0);
     EXPECT_EQ(anzeige.titel[1], QStringLiteral("Artist 1 / Titel 1"));
 

@@ -12,7 +12,6 @@
 #include "app/dj/kidnap.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/ablegen.h"
-#include "tests/support/box_mit_ereignis.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -163,11 +162,10 @@ TEST_F(DJ_Modus_Test, AFrameClosedWhileAPlayersStartAsksEndsThatStartAndEverythi
     // The player program is gone: the start of the dropped song says so, and meanwhile the
     // user closes the frame.
     fake.startFails = true;
-    testhilfen::Box_mit_Ereignis box;
-    box.ereignis = [dj] { dj->close(); };
+    boxen.whileShown = [dj] { dj->close(); };
     const qsizetype starts = fake.starts.size();
     EXPECT_TRUE(testhilfen::ablegen(mixer->Play_Pause[0], Lied(DJ_Liste_Zustand::Tag, 2)));
-    EXPECT_EQ(box.gezeigt, 1);
+    EXPECT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(fake.starts.size(), starts + 1);
     EXPECT_EQ(aufruf.Rahmen(), nullptr);
     EXPECT_TRUE(f.isVisible());
