@@ -9,6 +9,7 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/ablegen.h"
 #include "tests/support/fensterantwort.h"
 #include "tests/support/modaler_dialog.h"
 
@@ -334,14 +335,8 @@ TEST_F(Alben_Verwaltung_Test, SongsOfTheMainWindowComeByTheMenuOrByDragging) {
 
     // A song dropped on the grid is appended and selected.
     f.Liste->setCurrentRow(0);
-    auto* daten = Lied_Ziehen::Daten(Lied_Ziehen::Hauptliste(), 3);
-    QDropEvent ablegen(QPointF(2, 2), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
-    QDragEnterEvent betreten(QPoint(2, 2), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(v.Lied_Titel[4], &betreten);
-    EXPECT_TRUE(betreten.isAccepted());
-    QApplication::sendEvent(v.Lied_Titel[4], &ablegen);
-    QCoreApplication::processEvents();
-    delete daten;
+    EXPECT_TRUE(testhilfen::ablegen(v.Lied_Titel[4],
+                                    std::unique_ptr<QMimeData>(Lied_Ziehen::Daten(Lied_Ziehen::Hauptliste(), 3))));
     EXPECT_EQ(Albendaten::Alben(0, 1).Titelzahl, 198);
     EXPECT_EQ(v.Lieder_Scroll->value(), 198);
     EXPECT_EQ(v.Titel->text(), Datenbank::Lieder[3].Titel);

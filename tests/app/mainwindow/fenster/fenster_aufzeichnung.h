@@ -90,26 +90,21 @@ private:
     QStringList& log_;
 };
 
-// Every window, recorded into log and installed while the set lives.
+// The playlist window, the album manager and the comparison windows, recorded into log and
+// installed in the main window f while the set lives.
 class Alle_Fenster {
 public:
-    Alle_Fenster() = default;
-    // With the playlist window, the album manager and the comparison windows installed in the main
-    // window f.
-    explicit Alle_Fenster(Soravel& f) : Alle_Fenster() {
-        hauptfenster_ = &f;
+    explicit Alle_Fenster(Soravel& f) : hauptfenster_(f) {
         f.Playlist_Fenster = &playlist;
         f.Alben_Fenster = &alben;
         f.Vergleich_Fenster = &vergleichsergebnis;
         f.Abgleich_Fenster = &live_abgleich;
     }
     ~Alle_Fenster() {
-        if (hauptfenster_) {
-            hauptfenster_->Playlist_Fenster = nullptr;
-            hauptfenster_->Alben_Fenster = nullptr;
-            hauptfenster_->Vergleich_Fenster = nullptr;
-            hauptfenster_->Abgleich_Fenster = nullptr;
-        }
+        hauptfenster_.Playlist_Fenster = nullptr;
+        hauptfenster_.Alben_Fenster = nullptr;
+        hauptfenster_.Vergleich_Fenster = nullptr;
+        hauptfenster_.Abgleich_Fenster = nullptr;
     }
     Alle_Fenster(const Alle_Fenster&) = delete;
     Alle_Fenster& operator=(const Alle_Fenster&) = delete;
@@ -124,7 +119,7 @@ public:
     Live_Abgleich live_abgleich{log};
 
 private:
-    Soravel* hauptfenster_ = nullptr;
+    Soravel& hauptfenster_;
 };
 
 } // namespace aufgezeichnet

@@ -8,7 +8,6 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/msgbox.h"
-#include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/testhilfen.h"
 
@@ -57,7 +56,6 @@ protected:
     testhilfen::Eigene_Registry registry_;
     testhilfen::Temp_Ordner ordner;
     ScriptedMessageBoxes boxen;
-    aufgezeichnet::Alle_Fenster fenster;
     Soravel f;
 };
 

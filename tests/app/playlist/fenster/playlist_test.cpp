@@ -13,6 +13,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/shutdown.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/ablegen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -378,15 +379,7 @@ TEST_F(Playlist_Test, TheMainWindowsCommandsAndADraggedSongReachTheList) {
 
     // A song dragged from the main list; data of another source is refused.
     const auto ablegen = [this](QMimeData* daten) {
-        const QPoint punkt = p.Liste->viewport()->rect().center();
-        QDragEnterEvent betreten(punkt, Qt::CopyAction, daten, Qt::LeftButton, {});
-        QApplication::sendEvent(p.Liste->viewport(), &betreten);
-        const bool angenommen = betreten.isAccepted();
-        QDropEvent fallen(punkt, Qt::CopyAction, daten, Qt::LeftButton, {});
-        if (angenommen) QApplication::sendEvent(p.Liste->viewport(), &fallen);
-        QCoreApplication::processEvents();
-        delete daten;
-        return angenommen;
+        return testhilfen::ablegen(p.Liste->viewport(), std::unique_ptr<QMimeData>(daten));
     };
     // The main list starts the drag of its selected song when the mouse moves with the button down
     // (offscreen the drag ends at once; on a screen it would wait for the drop, and is cancelled).
