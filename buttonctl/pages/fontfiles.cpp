@@ -143,8 +143,6 @@ int FontFileType(const QString& path) {
     return kFontTypeTrueType | (HasSignature(file) ? kFontTypeSigned : 0);
 }
 
-bool IsSignedFontFile(const QString& path) { return FontFileType(path) & kFontTypeSigned; }
-
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue) {
     std::vector<ListedFont> listed;
     for (const QString& face : faces) {

@@ -36,7 +36,6 @@ std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<co
 // a "DSIG" table (any case). A file that cannot be opened, or is too short for the directory it
 // announces, is not signed.
 int FontFileType(const QString& path);
-bool IsSignedFontFile(const QString& path);
 
 // A face of the font list and its font type flags.
 struct ListedFont {

@@ -10,21 +10,11 @@
 // read. Colours are 32-bit values with red in the low byte.
 namespace forms {
 
-// What the DJ windows set and read of an outside control, by member number.
-class Dispatchbar {
-public:
-    virtual ~Dispatchbar() = default;
-    // False for a member the control does not have.
-    virtual bool putProperty(int dispid, std::int64_t value) = 0;
-    // Empty for a member the control does not have.
-    virtual std::optional<std::int64_t> getProperty(int dispid) const = 0;
-};
-
 // The slider. Its value lies in Min..Max (a value outside is brought into range). It stands
 // upright when it is higher than wide, with Min at the top; otherwise Min is at the left. The
 // user moves it with the mouse (a click on the track moves the thumb there, a drag follows the
 // pointer), the wheel and the arrow, page and Home/End keys.
-class GSlider : public QWidget, public Dispatchbar {
+class GSlider : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DISPID_Value = 45;
@@ -51,8 +41,10 @@ public:
     void setBarColorRight(std::uint32_t rgb);
     void setBackColor(std::uint32_t rgb);
 
-    bool putProperty(int dispid, std::int64_t value) override;
-    std::optional<std::int64_t> getProperty(int dispid) const override;
+    // What the DJ windows set and read, by member number: false, or empty, for a member the
+    // control does not have.
+    bool putProperty(int dispid, std::int64_t value);
+    std::optional<std::int64_t> getProperty(int dispid) const;
 
 Q_SIGNALS:
     // The value changed, by the user or by the program.
@@ -87,7 +79,7 @@ private:
 };
 
 // The seven-segment display of a whole number 0..99, two digits with a leading zero.
-class Rsz_7Seg : public QWidget, public Dispatchbar {
+class Rsz_7Seg : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DISPID_Value = 0x68030003;
@@ -109,8 +101,10 @@ public:
     // Which of the seven segments (bits a..g = 0..6) are lit for a digit 0..9.
     static std::uint8_t segments(int digit);
 
-    bool putProperty(int dispid, std::int64_t value) override;
-    std::optional<std::int64_t> getProperty(int dispid) const override;
+    // What the DJ windows set and read, by member number: false, or empty, for a member the
+    // control does not have.
+    bool putProperty(int dispid, std::int64_t value);
+    std::optional<std::int64_t> getProperty(int dispid) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

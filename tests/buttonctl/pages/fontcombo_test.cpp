@@ -80,11 +80,11 @@ TEST_F(FontFiles, TheFileTellsTrueTypeAndSignature) {
     int n = 0;
     for (const Case& c : cases) {
         const QString path = write(QStringLiteral("font%1.ttf").arg(++n), c.bytes);
-        EXPECT_EQ(IsSignedFontFile(path), c.signature) << c.what;
+        EXPECT_EQ((FontFileType(path) & kFontTypeSigned) != 0, c.signature) << c.what;
         EXPECT_EQ((FontFileType(path) & kFontTypeTrueType) != 0, c.trueType) << c.what;
     }
-    EXPECT_FALSE(IsSignedFontFile(dir.datei(QStringLiteral("missing.ttf"))));
-    EXPECT_FALSE(IsSignedFontFile(dir.pfad())) << "a folder";
+    EXPECT_FALSE(FontFileType(dir.datei(QStringLiteral("missing.ttf"))) & kFontTypeSigned);
+    EXPECT_FALSE(FontFileType(dir.pfad()) & kFontTypeSigned) << "a folder";
     EXPECT_EQ(FontFileType(dir.datei(QStringLiteral("missing.ttf"))), 0);
 }
 
