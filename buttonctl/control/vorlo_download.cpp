@@ -25,8 +25,6 @@ MediaAddress MediaAddressOf(const QString& name) {
     return MediaAddress::None;
 }
 
-QString MediaExtension(const QString& name) { return name.right(3).toLower(); }
-
 bool IsBuiltInMediaName(const QString& name) {
     return name.startsWith(QLatin1String("INT_CB_")) || name.startsWith(QLatin1String("INT_RB_"));
 }

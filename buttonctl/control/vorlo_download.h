@@ -3,6 +3,8 @@
 // Media fetched from the net: the request of one download, the address a download opens, the
 // download slots of a control and the notice a property page takes when a download has ended.
 
+#include "buttonctl/render/mediablob.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -56,8 +58,6 @@ struct DownloadRequest {
 // that is fetched), ftp, or none at all (a file, a built-in name, the marker of a medium from memory).
 enum class MediaAddress : std::uint8_t { None, Http, Https, Ftp };
 MediaAddress MediaAddressOf(const QString& name);
-// The kind of a media name by its last three characters, lower case ("bmp", "wav", ...).
-QString MediaExtension(const QString& name);
 // The built-in pictures of the standard check box and radio button ("INT_CB_...", "INT_RB_...").
 bool IsBuiltInMediaName(const QString& name);
 

@@ -26,7 +26,7 @@ bool CAnim::CheckAviFile(const QString& path) {
 }
 
 bool CAnim::LoadFromFile(const QString& path) {
-    const QString ext = path.right(3).toLower();
+    const QString ext = MediaExtension(path);
     if (ext != QLatin1String("avi") && ext != QLatin1String("gif")) return false;
     Free();
     if (ext == QLatin1String("avi") && !CheckAviFile(path)) return false;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+QString MediaExtension(const QString& name) { return name.right(3).toLower(); }
+
 bool CMediaBlob::LoadFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPayload) {

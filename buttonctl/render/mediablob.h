@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The kind of a media name by its last three characters, lower case ("bmp", "wav", "avi", ...).
+QString MediaExtension(const QString& name);
+
 // A medium that persists as the bytes of its file (sound, cursor, animation): the block holds
 // the byte count and the compressed bytes, the plain form the count and the bytes. A derived
 // class turns the bytes into its object in Adopt.

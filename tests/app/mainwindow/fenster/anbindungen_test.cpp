@@ -60,7 +60,7 @@ TEST_F(Anbindungen_Test, TheEntriesOfWindowsThatAreNotBuiltDoNothing) {
         pruefe(name);
     }
     for (const char* name : menues) {
-        QAction* a = f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+        QAction* a = f.Kontextmenü_Fenster->Eintrag(name);
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
         pruefe(name);

@@ -31,7 +31,7 @@ protected:
     void TearDown() override { Spielfenster_Test::TearDown(); }
 
     QAction* Eintrag(const char* name) const {
-        QAction* a = f.Kontextmenü_Fenster->findChild<QAction*>(QString::fromUtf8(name));
+        QAction* a = f.Kontextmenü_Fenster->Eintrag(name);
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
