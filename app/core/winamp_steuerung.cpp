@@ -5,6 +5,8 @@
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -30,8 +32,29 @@ std::int32_t als_Long(std::int64_t wert) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// A player that never came up is told once, after the handler that met it has run: its
+// window is gone, and whatever polls the players goes on without it.
+void melde_Ausfall() {
+    if (player::player().takeFailedStarts().isEmpty()) return;
+    const auto melden = [] {
+        Meldung = QStringLiteral("WinAmp antwortet nicht!") + CR + CR +
+                  QStringLiteral("Der gestartete Player hat sich nicht gemeldet und wurde beendet.");
+        forms::MsgBox(Meldung, forms::vbInformation, QStringLiteral("Fehler"));
+    };
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, melden, Qt::QueuedConnection);
+    else
+        melden();
+}
+
+std::int64_t Nachricht(WindowHandle fenster, std::uint32_t nachricht, std::int64_t wParam, std::int64_t lParam) {
+    const std::int64_t antwort = player::player().sendMessage(fenster, nachricht, wParam, lParam);
+    melde_Ausfall();
+    return antwort;
+}
+
 std::int32_t Frage(WindowHandle fenster, std::int64_t wParam, std::int64_t lParam) {
-    return als_Long(player::player().sendMessage(fenster, player::WM_USER, wParam, lParam));
+    return als_Long(Nachricht(fenster, player::WM_USER, wParam, lParam));
 }
 
 } // namespace
@@ -88,20 +111,24 @@ void starte_Playlist_Datei(const QString& pfad) {
     hooks().Schnellsuche_fokussieren();
 }
 
-WindowHandle suche_Fenster(const QString& name) { return player::player().findWindow(name); }
+WindowHandle suche_Fenster(const QString& name) {
+    const WindowHandle fenster = player::player().findWindow(name);
+    melde_Ausfall();
+    return fenster;
+}
 
-WindowHandle finde_Winamp() { return player::player().findWindow(Klasse_eigenstaendig); }
+WindowHandle finde_Winamp() { return suche_Fenster(Klasse_eigenstaendig); }
 
 void Winamp_Kommando(std::int32_t kommando, WindowHandle fenster) {
     if (kommando == player::CommandStop) Abbruch_Aufzeichnung::verliert(fenster);
-    player::player().sendMessage(fenster, player::WM_COMMAND, kommando, 0);
+    Nachricht(fenster, player::WM_COMMAND, kommando, 0);
 }
 
 void Winamp_Befehl(std::int32_t kommando) { Winamp_Kommando(kommando, finde_Winamp()); }
 
 void Winamp_Lautstaerke(WindowHandle fenster, std::int32_t& lautstaerke) {
     lautstaerke = std::clamp<std::int32_t>(lautstaerke, 0, 255);
-    player::player().sendMessage(fenster, player::WM_USER, lautstaerke, player::UserVolume);
+    Nachricht(fenster, player::WM_USER, lautstaerke, player::UserVolume);
 }
 
 std::int32_t Winamp_Status(WindowHandle fenster) {
@@ -117,7 +144,7 @@ std::int32_t Winamp_Position(WindowHandle fenster) { return Frage(fenster, 0, pl
 std::int32_t Winamp_Laenge(WindowHandle fenster) { return Frage(fenster, 1, player::UserPosition); }
 
 void Winamp_springe_zu(WindowHandle fenster, std::int32_t position) {
-    player::player().sendMessage(fenster, player::WM_USER, position, player::UserJump);
+    Nachricht(fenster, player::WM_USER, position, player::UserJump);
 }
 
 void reset() {

@@ -51,8 +51,9 @@ bool DJ_Modus_Player::laden(int i, const QString& datei) {
     const bool gestartet = starte_WinAmp(i, neue_Datei);
     if (geschlossen_) return false;
     // The player plays a file given on its command line at once; the pause holds it near the
-    // beginning until the play key releases it. The message waits until the new instance
-    // answers (at most the player layer's bound), which is the wait for it to come up.
+    // beginning until the play key releases it. The message waits a while for the new instance to
+    // answer (the player layer's bound), which is the wait for it to come up; one that answers
+    // later keeps the pause, and the volumes sent after it, for when it does.
     WA::Winamp_Kommando(static_cast<std::int32_t>(player::CommandPause), hWnd_WinAmp(i));
     return gestartet;
 }

@@ -11,9 +11,29 @@ namespace player {
 class FakeInstance final : public Instance {
 public:
     using Lengths = std::function<std::optional<double>(const QString&)>;
-    FakeInstance(Lengths lengths, int volume) : lengths_(std::move(lengths)), volume_(volume) {}
+    // answerAfterMs: how long after its start the instance answers; negative: never.
+    FakeInstance(Lengths lengths, int volume, int answerAfterMs)
+        : lengths_(std::move(lengths)), volume_(volume), answerAfterMs_(answerAfterMs),
+          startedAt_(rt::clock().monotonicMs()) {}
 
     bool alive() override { return alive_; }
+
+    // As the real player: the first message after the start waits for it, at most StartWaitMs
+    // from the start; one that has not answered within StartTimeoutMs never will. A song given
+    // later is in place at once.
+    Start started(bool mayWait) override {
+        if (answered()) return Start::Ready;
+        const std::int64_t since = rt::clock().monotonicMs() - startedAt_;
+        if (since >= StartTimeoutMs) return Start::Failed;
+        if (mayWait && !waited_) {
+            waited_ = true;
+            const std::int64_t until =
+                answerAfterMs_ >= 0 ? std::min<std::int64_t>(answerAfterMs_, StartWaitMs) : StartWaitMs;
+            if (until > since) rt::Sleep(until - since);
+            if (answered()) return Start::Ready;
+        }
+        return Start::Pending;
+    }
 
     Status status() override {
         advance();
@@ -31,7 +51,7 @@ public:
         file_ = file;
         length_ = lengths_(file);
         position_ = 0;
-        paused_ = false;
+        paused_ = true;
         eof_ = false;
         last_ = rt::clock().monotonicMs();
     }
@@ -53,6 +73,10 @@ public:
     }
 
     void setVolume(int percent) override { volume_ = percent; }
+    bool paused() {
+        advance();
+        return paused_;
+    }
     void quit(int) override { alive_ = false; }
 
     QString file_;
@@ -62,6 +86,8 @@ public:
     bool alive_ = true;
 
 private:
+    bool answered() const { return answerAfterMs_ >= 0 && rt::clock().monotonicMs() - startedAt_ >= answerAfterMs_; }
+
     void advance() {
         const std::int64_t now = rt::clock().monotonicMs();
         if (!file_.isEmpty() && !paused_ && !eof_) {
@@ -78,6 +104,9 @@ private:
     bool paused_ = false;
     bool eof_ = false;
     std::int64_t last_ = 0;
+    std::int64_t answerAfterMs_;
+    std::int64_t startedAt_;
+    bool waited_ = false;
 };
 
 FakePlayer::FakePlayer() : previous_(setPlayer(this)) {}
@@ -107,7 +136,7 @@ std::unique_ptr<Instance> FakePlayer::launch(const QString&, const QString&, Win
         const int seconds = lengths_.value(f, defaultLength);
         return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
     };
-    auto instance = std::make_unique<FakeInstance>(lengthOf, volume.value_or(100));
+    auto instance = std::make_unique<FakeInstance>(lengthOf, volume.value_or(100), startDelayMs);
     if (!file.isEmpty()) instance->loadFile(file);
     return instance;
 }
@@ -122,6 +151,11 @@ QString FakePlayer::file(WindowHandle window) {
 int FakePlayer::volume(WindowHandle window) {
     FakeInstance* f = fake(window);
     return f ? f->volume_ : -1;
+}
+
+bool FakePlayer::paused(WindowHandle window) {
+    FakeInstance* f = fake(window);
+    return f && f->paused();
 }
 
 void FakePlayer::endInstance(WindowHandle window) {

@@ -42,10 +42,14 @@ public:
     int defaultLength = 180;
     // While set, the program cannot be run.
     bool startFails = false;
+    // How long instances started from now on take to answer, by the clock; negative: they never
+    // answer. Until then they hold their song paused at its beginning.
+    int startDelayMs = 0;
 
     // The state of a window's instance, for checks; empty values for a window that is gone.
     QString file(WindowHandle window);
     int volume(WindowHandle window); // 0..100; -1 without a window
+    bool paused(WindowHandle window);
     // Ends an instance as if the user had closed the player.
     void endInstance(WindowHandle window);
 

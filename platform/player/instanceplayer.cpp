@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace player {
 
@@ -37,19 +38,26 @@ Instance* InstancePlayer::instanceOf(WindowHandle window) {
     return w ? w->instance.get() : nullptr;
 }
 
+std::vector<InstancePlayer::Window>::iterator InstancePlayer::drop(std::vector<Window>::iterator it) {
+    if (it->pending) failedStarts_.append(it->className);
+    return windows_.erase(it);
+}
+
+void InstancePlayer::drop(Window& w) { drop(windows_.begin() + (&w - windows_.data())); }
+
 InstancePlayer::Window* InstancePlayer::liveWindow(WindowHandle handle) {
     if (handle == 0) return nullptr;
     for (auto it = windows_.begin(); it != windows_.end(); ++it) {
         if (it->handle != handle) continue;
         if (it->instance->alive()) return &*it;
-        windows_.erase(it);
+        drop(it);
         return nullptr;
     }
     return nullptr;
 }
 
 InstancePlayer::Window* InstancePlayer::liveWindowOfClass(const QString& className) {
-    std::erase_if(windows_, [](Window& w) { return !w.instance->alive(); });
+    for (auto it = windows_.begin(); it != windows_.end();) it = it->instance->alive() ? it + 1 : drop(it);
     for (Window& w : windows_)
         if (w.className == className) return &w;
     return nullptr;
@@ -61,6 +69,74 @@ void InstancePlayer::close(WindowHandle handle) {
     it->instance->quit(CloseWaitMs);
     windows_.erase(it);
 }
+
+QStringList InstancePlayer::takeFailedStarts() {
+    settleAll();
+    return std::exchange(failedStarts_, {});
+}
+
+// --- Starting windows ---
+
+Instance::Status InstancePlayer::Pending::status() {
+    Status s;
+    s.idle = !hasSong_;
+    if (hasSong_) {
+        s.paused = paused_;
+        s.position = position_;
+    }
+    return s;
+}
+
+void InstancePlayer::Pending::loadFile(const QString&) {
+    // The instance was started with the window's file, which is the only one a starting window
+    // is asked to load again.
+    hasSong_ = true;
+    paused_ = false;
+    position_ = 0;
+}
+
+void InstancePlayer::Pending::seek(double seconds, bool relative) {
+    if (hasSong_) position_ = std::max(0.0, relative ? position_ + seconds : seconds);
+}
+
+void InstancePlayer::Pending::handOver(Instance& instance) const {
+    if (volume_) instance.setVolume(*volume_);
+    if (hasSong_ && position_ > 0) instance.seek(position_, false);
+    instance.setPause(paused_);
+}
+
+void InstancePlayer::beginStart(Window& w, bool hasSong) {
+    w.pending = std::make_unique<Pending>(hasSong);
+    w.shared.reset();
+}
+
+bool InstancePlayer::settle(Window& w, bool mayWait) {
+    if (!w.pending) return true;
+    switch (w.instance->started(mayWait)) {
+    case Instance::Start::Pending: return true;
+    case Instance::Start::Ready: {
+        const std::unique_ptr<Pending> pending = std::move(w.pending);
+        pending->handOver(*w.instance);
+        w.shared.reset();
+        return true;
+    }
+    case Instance::Start::Failed: break;
+    }
+    // A player that never answers is ended, so that it cannot start playing later unasked.
+    if (w.instance->alive()) w.instance->quit(0);
+    return false;
+}
+
+void InstancePlayer::settleAll() {
+    for (auto it = windows_.begin(); it != windows_.end();) it = settle(*it, false) ? it + 1 : drop(it);
+}
+
+Instance& InstancePlayer::target(Window& w) {
+    if (w.pending) return *w.pending;
+    return *w.instance;
+}
+
+// --- Queries ---
 
 void InstancePlayer::beginQueries() {
     ++queryRuns_;
@@ -77,6 +153,7 @@ void InstancePlayer::forgetShared() {
 }
 
 Instance::Status InstancePlayer::queryStatus(Window& w) {
+    if (w.pending) return w.pending->status();
     if (queryRuns_ == 0) return w.instance->status();
     if (w.shared && w.sharedAt == rt::clock().monotonicMs()) return *w.shared;
     w.shared = w.instance->status();
@@ -86,20 +163,24 @@ Instance::Status InstancePlayer::queryStatus(Window& w) {
 
 bool InstancePlayer::start(const QString& program, const QString& arguments) {
     forgetShared();
+    settleAll();
     const CommandLine line = CommandLine::parse(arguments);
     const QString className = line.className.isEmpty() ? defaultClass : line.className;
 
     if (Window* running = liveWindowOfClass(className)) {
-        if (!line.newInstance) {
-            // A running instance of the class takes the file over, as the player does when it
-            // is started again.
+        // A running instance of the class takes the file over, as the player does when it is
+        // started again; one that has not come up yet is replaced, as with "/NEW".
+        if (!line.newInstance && !running->pending) {
             if (!line.file.isEmpty()) {
                 running->instance->loadFile(line.file);
                 running->file = line.file;
                 running->stopped = false;
+                beginStart(*running, true);
+                if (!settle(*running, false)) drop(*running);
             }
             return true;
         }
+        if (!line.newInstance && line.file.isEmpty()) return true;
         // One class is one instance: a new one replaces the old.
         close(running->handle);
     }
@@ -110,25 +191,41 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
         launch(program, className, handle, line.file,
                volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
     if (!instance) return false;
-    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), std::nullopt, 0});
+    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0});
+    Window& w = windows_.back();
+    beginStart(w, !line.file.isEmpty());
+    if (!settle(w, false)) drop(w);
     return true;
 }
 
 WindowHandle InstancePlayer::findWindow(const QString& className) {
+    settleAll();
     const Window* w = liveWindowOfClass(className);
     return w ? w->handle : 0;
 }
 
-bool InstancePlayer::isWindow(WindowHandle window) { return liveWindow(window) != nullptr; }
+bool InstancePlayer::isWindow(WindowHandle window) {
+    settleAll();
+    return liveWindow(window) != nullptr;
+}
 
 std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                          std::int64_t lParam) {
     // Whatever else is sent may change what the player would answer.
     if (!isQuery(message, lParam)) forgetShared();
+    settleAll();
     Window* w = liveWindow(window);
     if (!w) return 0;
+    if (message == WM_CLOSE) {
+        close(window);
+        return 0;
+    }
+    // The first message after a start waits a while for the instance to come up.
+    if (!settle(*w, true)) {
+        drop(*w);
+        return 0;
+    }
     switch (message) {
-    case WM_CLOSE: close(window); return 0;
     case WM_COMMAND: return command(*w, wParam);
     case WM_USER: return user(*w, wParam, lParam);
     default: return 0;
@@ -136,13 +233,16 @@ std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t mess
 }
 
 std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
-    Instance& instance = *w.instance;
+    Instance& instance = target(w);
     const Instance::Status status = instance.status();
     const bool stopped = w.stopped || status.idle || status.eof;
     switch (number) {
     case CommandPlay:
         if (status.idle) {
-            if (!w.file.isEmpty()) instance.loadFile(w.file);
+            if (!w.file.isEmpty()) {
+                instance.loadFile(w.file);
+                if (!w.pending) beginStart(w, true);
+            }
         } else if (stopped) {
             instance.seek(0, false);
             instance.setPause(false);
@@ -175,7 +275,7 @@ std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
 }
 
 std::int64_t InstancePlayer::user(Window& w, std::int64_t wParam, std::int64_t lParam) {
-    Instance& instance = *w.instance;
+    Instance& instance = target(w);
     switch (lParam) {
     case UserState: {
         const Instance::Status status = queryStatus(w);

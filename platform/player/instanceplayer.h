@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,12 @@ namespace player {
 // window handles, and the meaning of each window message in terms of an instance's primitives.
 // Beside the instance, each window keeps the song it was given and whether it was stopped: the
 // player stops by pausing at the beginning, so that a later play can restart the song.
+//
+// From its start, and from every load of a song, until the instance answers with its song in
+// place, a window is "starting": it answers the messages as the instance will be once it has come
+// up (playing, or paused where it was paused; at its beginning or where it was sent; its length
+// not yet known) and keeps what they ask of it, which the instance is given as soon as it answers:
+// its volume, its position, and last whether it plays.
 class InstancePlayer : public Player {
 public:
     ~InstancePlayer() override;
@@ -27,6 +34,7 @@ public:
     bool isWindow(WindowHandle window) override;
     void beginQueries() override;
     void endQueries() override;
+    QStringList takeFailedStarts() override;
 
     // Ends every instance (bounded waits).
     void closeAll();
@@ -44,12 +52,38 @@ protected:
     static constexpr int CloseWaitMs = 1000;
 
 private:
+    // A starting window's stand-in for its instance: it answers as the instance will be once it
+    // has come up, and keeps what it is asked until then.
+    class Pending final : public Instance {
+    public:
+        explicit Pending(bool hasSong) : hasSong_(hasSong) {}
+        bool alive() override { return true; }
+        Start started(bool) override { return Start::Pending; }
+        Status status() override;
+        void loadFile(const QString&) override;
+        void setPause(bool paused) override { paused_ = paused; }
+        void seek(double seconds, bool relative) override;
+        void setVolume(int percent) override { volume_ = percent; }
+        void quit(int) override {}
+        // Gives the instance that has come up what was asked of it: the volume and the position
+        // first, so that it plays (if it is to play) only as it was asked to.
+        void handOver(Instance& instance) const;
+
+    private:
+        bool hasSong_;
+        bool paused_ = false;
+        double position_ = 0;
+        std::optional<int> volume_;
+    };
+
     struct Window {
         WindowHandle handle = 0;
         QString className;
         QString file;
         bool stopped = false;
         std::unique_ptr<Instance> instance;
+        // While the window is starting: what the messages asked of it.
+        std::unique_ptr<Pending> pending;
         // Within a run of queries: the instance's last answer and the clock's millisecond then.
         std::optional<Instance::Status> shared;
         std::int64_t sharedAt = 0;
@@ -60,7 +94,21 @@ private:
     Window* liveWindow(WindowHandle handle);
     Window* liveWindowOfClass(const QString& className);
     void close(WindowHandle handle);
+    // Drops the window at it; an instance that ended before it came up is a failed start.
+    std::vector<Window>::iterator drop(std::vector<Window>::iterator it);
+    void drop(Window& window);
 
+    // Hands every starting window whose instance has come up what was asked of it, and drops the
+    // windows whose instance never will.
+    void settleAll();
+    // The same for one window; false when its instance failed to come up (the window is then to
+    // be dropped). With mayWait the first message after a start or a load waits for it a while.
+    bool settle(Window& window, bool mayWait);
+    // The window is starting from now on: its instance was just started or given a song.
+    void beginStart(Window& window, bool hasSong);
+
+    // What a message acts on: the instance, or while it is starting its stand-in.
+    static Instance& target(Window& window);
     // The status for a query: within a run of queries the shared one while it holds.
     Instance::Status queryStatus(Window& window);
     // Every window asks its instance again at the next query.
@@ -72,6 +120,7 @@ private:
     std::vector<Window> windows_;
     QHash<QString, int> volumes_; // last volume sent per class, 0..100
     int queryRuns_ = 0;           // open runs of queries
+    QStringList failedStarts_;    // classes whose instance never came up, not yet told
 };
 
 } // namespace player

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -91,8 +92,8 @@ std::optional<QByteArray> MpvConnection::readLine(std::int64_t deadline) {
             return line;
         }
         if (fd_ < 0) return std::nullopt;
-        const std::int64_t left = deadline - nowMs();
-        if (left <= 0) return std::nullopt;
+        // Past the deadline what has arrived is still read, so that a wait of no time sees it.
+        const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
         pollfd p{fd_, POLLIN, 0};
         const int ready = ::poll(&p, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR) continue;

@@ -39,7 +39,8 @@ public:
 
     // Forgets the events seen so far.
     void clearEvents() { events_.clear(); }
-    // Waits until one of the named events has come since clearEvents, at most timeoutMs.
+    // Waits until one of the named events has come since clearEvents, at most timeoutMs (0: only
+    // what has arrived).
     bool waitForEvent(const QStringList& names, int timeoutMs);
 
 private:

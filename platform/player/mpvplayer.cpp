@@ -30,7 +30,6 @@ namespace {
 // Requests are answered within a few milliseconds; a player that takes longer counts as
 // silent for this request, and the program goes on.
 constexpr int RequestTimeoutMs = 250;
-constexpr int LoadTimeoutMs = 1000;
 
 std::int64_t nowMs() {
     using namespace std::chrono;
@@ -77,11 +76,11 @@ void removeFoldersOfEndedPrograms(const QString& parent) {
 
 class MpvInstance final : public Instance {
 public:
-    // The instance may still be coming up: the first thing asked of it waits until it answers,
-    // at most readyMs from now, so that several instances started one after the other come up
-    // side by side.
-    MpvInstance(pid_t pid, QString socketPath, int readyMs, bool withFile)
-        : pid_(pid), socketPath_(std::move(socketPath)), readyDeadline_(nowMs() + readyMs), withFile_(withFile) {}
+    // The instance was just started, with its file (if any) on its command line.
+    MpvInstance(pid_t pid, QString socketPath, bool withFile)
+        : pid_(pid), socketPath_(std::move(socketPath)), withFile_(withFile) {
+        beginStart();
+    }
     ~MpvInstance() override {
         if (alive()) quit(1000);
     }
@@ -95,27 +94,25 @@ public:
         return false;
     }
 
-    // Waits, once, until the instance answers on its socket and, when it was given a file, holds
-    // it loaded (or has given up on it), at most until the deadline of its start. The messages
-    // that follow a start then find the song in place.
-    void waitReady() {
-        if (ready_) return;
-        ready_ = true;
-        const std::int64_t deadline = readyDeadline_;
-        const bool withFile = withFile_;
-        while (alive()) {
-            if (connected()) {
-                const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("time-pos")};
-                const auto answers = connection_.request(queries, RequestTimeoutMs);
-                if (answers[0] && (!withFile || answers[0]->toBool() || answers[1])) return;
+    Start started(bool mayWait) override {
+        if (ready_) return Start::Ready;
+        // Only the first message after a start or a load waits; the others find out at once.
+        const bool wait = mayWait && !waited_;
+        if (mayWait) waited_ = true;
+        for (;;) {
+            if (!alive()) return Start::Failed;
+            if (hasSong()) {
+                ready_ = true;
+                return Start::Ready;
             }
-            if (nowMs() >= deadline) return;
+            const std::int64_t now = nowMs();
+            if (now >= failAt_) return Start::Failed;
+            if (!wait || now >= waitUntil_) return Start::Pending;
             sleepMs(5);
         }
     }
 
     Status status() override {
-        waitReady();
         Status s;
         if (!connected()) return s;
         const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("eof-reached"),
@@ -132,39 +129,31 @@ public:
     }
 
     void loadFile(const QString& file) override {
-        waitReady();
-        if (!connected()) return;
         connection_.clearEvents();
+        // Paused first: the new song waits at its beginning for what is asked of it.
+        command({QStringLiteral("set_property"), QStringLiteral("pause"), true});
         command({QStringLiteral("loadfile"), file, QStringLiteral("replace")});
-        command({QStringLiteral("set_property"), QStringLiteral("pause"), false});
-        // Until the new song is loaded, the instance still reports the old one (at its end,
-        // perhaps), which would read as a stopped player.
-        connection_.waitForEvent({QStringLiteral("file-loaded"), QStringLiteral("idle")}, LoadTimeoutMs);
+        beginStart();
+        loading_ = true;
     }
 
-    void setPause(bool paused) override {
-        waitReady();
-        command({QStringLiteral("set_property"), QStringLiteral("pause"), paused});
-    }
+    void setPause(bool paused) override { command({QStringLiteral("set_property"), QStringLiteral("pause"), paused}); }
 
     void seek(double seconds, bool relative) override {
-        waitReady();
         command({QStringLiteral("seek"), seconds,
                  relative ? QStringLiteral("relative+exact") : QStringLiteral("absolute+exact")});
     }
 
     void setVolume(int percent) override {
-        waitReady();
         command({QStringLiteral("set_property"), QStringLiteral("volume"), percent});
     }
 
     void quit(int waitMs) override {
         if (ended_) return;
-        // An instance that is still coming up hears the quit once it listens.
-        waitReady();
-        if (connected()) connection_.send({QStringLiteral("quit")});
+        // One that listens is asked to quit; one that does not yet is ended at once.
+        const bool asked = connected() && connection_.send({QStringLiteral("quit")});
         connection_.close();
-        if (waitForEnd(waitMs)) return;
+        if (asked && waitForEnd(waitMs)) return;
         ::kill(pid_, SIGTERM);
         if (waitForEnd(500)) return;
         ::kill(pid_, SIGKILL);
@@ -177,6 +166,31 @@ public:
 private:
     static QJsonArray getProperty(const char* name) {
         return {QStringLiteral("get_property"), QString::fromLatin1(name)};
+    }
+
+    // From now on the instance counts as starting, until it answers with its song in place.
+    void beginStart() {
+        const std::int64_t now = nowMs();
+        waitUntil_ = now + StartWaitMs;
+        failAt_ = now + StartTimeoutMs;
+        waited_ = false;
+        ready_ = false;
+    }
+
+    // Whether the instance answers and holds its song (or has given up on it); never waits for
+    // more than one answer.
+    bool hasSong() {
+        if (!connected()) return false;
+        // A song it was given over the connection is in place once it says so.
+        if (loading_) {
+            if (!connection_.waitForEvent({QStringLiteral("file-loaded"), QStringLiteral("idle")}, 0)) return false;
+            loading_ = false;
+            return true;
+        }
+        // The song of its command line may have been loaded before anyone listened.
+        const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("time-pos")};
+        const auto answers = connection_.request(queries, RequestTimeoutMs);
+        return answers[0] && (!withFile_ || answers[0]->toBool() || answers[1]);
     }
 
     bool connected() {
@@ -205,9 +219,14 @@ private:
 
     pid_t pid_;
     QString socketPath_;
-    std::int64_t readyDeadline_;
     bool withFile_;
+    // Since the start or the last load: when the first message stops waiting, when the instance
+    // counts as failed, whether that first message has come, and whether the song is in place.
+    std::int64_t waitUntil_ = 0;
+    std::int64_t failAt_ = 0;
+    bool waited_ = false;
     bool ready_ = false;
+    bool loading_ = false; // a song given over the connection, not yet confirmed
     MpvConnection connection_;
     bool ended_ = false;
 };
@@ -310,12 +329,14 @@ std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QStrin
                           // race through the list; it plays silently at its own pace instead.
                           QStringLiteral("--audio-fallback-to-null=yes")};
     if (volume) arguments << QStringLiteral("--volume=") + QString::number(*volume);
+    // The song waits at its beginning until the instance answers and is told what to do.
+    if (!file.isEmpty()) arguments << QStringLiteral("--pause");
     arguments << extraOptions_;
     if (!file.isEmpty()) arguments << QStringLiteral("--") << file;
 
     const pid_t pid = spawn(program, arguments);
     if (pid < 0) return nullptr;
-    return std::make_unique<MpvInstance>(pid, socketPath, readyTimeoutMs, !file.isEmpty());
+    return std::make_unique<MpvInstance>(pid, socketPath, !file.isEmpty());
 }
 
 } // namespace player

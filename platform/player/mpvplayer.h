@@ -16,9 +16,6 @@ public:
     explicit MpvPlayer(QStringList extraOptions = {});
     ~MpvPlayer() override;
 
-    // How long, from its start, the first message to a new instance waits at most for it to answer.
-    int readyTimeoutMs = 1000;
-
 protected:
     std::unique_ptr<Instance> launch(const QString& program, const QString& className, WindowHandle handle,
                                      const QString& file, std::optional<int> volume) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -39,7 +40,10 @@ public:
     // Runs the program with the arguments of a Windows command line (see CommandLine); false when
     // the program could not be run at all. The started instance may still be coming up: the first
     // message to it waits until it answers (and holds its file), at most a short bounded time
-    // from the start, so that instances started one after the other come up side by side.
+    // from the start, so that instances started one after the other come up side by side. An
+    // instance that has not answered by then is "starting": it answers every message as it will
+    // be once it has come up, playing or paused as it was told, never as stopped or ended, and
+    // every command it is given reaches it when it answers.
     virtual bool start(const QString& program, const QString& arguments) = 0;
     // The window of a running instance whose class is exactly className, or 0.
     virtual WindowHandle findWindow(const QString& className) = 0;
@@ -48,6 +52,10 @@ public:
     virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
+
+    // The classes of the instances that never came up since the last call: each ended, or did
+    // not answer in a long while (StartTimeoutMs), and its window is gone.
+    virtual QStringList takeFailedStarts() = 0;
 
     // Opens and closes a run of queries (see QueryScope); runs may nest.
     virtual void beginQueries() = 0;

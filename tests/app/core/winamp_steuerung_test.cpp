@@ -1,15 +1,18 @@
 #include "app/core/winamp_steuerung.h"
 
 #include "app/core/einstellungen.h"
+#include "app/core/windows_tools.h"
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
-#include "platform/player/mpvplayer.h"
 #include "platform/runtime/clock.h"
+#include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QJsonValue>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -73,6 +76,7 @@ public:
         return Antworten.takeFirst();
     }
     bool isWindow(player::WindowHandle) override { return true; }
+    QStringList takeFailedStarts() override { return {}; }
     void beginQueries() override {}
     void endQueries() override {}
     QList<std::int64_t> Antworten;
@@ -224,114 +228,204 @@ TEST_F(WinAmp_Test, PlayPauseStopJump) {
     EXPECT_EQ(m.answer, 1500);
 }
 
-// With the real player, silent: a generated song is started, found, commanded and closed, and
-// no player process is left behind.
-TEST(WinAmp_mit_mpv, ASongPlaysPausesStopsAndEnds) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
-    testhilfen::Temp_Ordner ordner;
-    const QString log = ordner.datei(QStringLiteral("mpv.log"));
-    {
-        player::MpvPlayer mpv({QStringLiteral("--ao=null"), QStringLiteral("--log-file=") + log});
-        player::Player* vorher = player::setPlayer(&mpv);
-        ScriptedMessageBoxes boxen;
-        reset();
-        Einstellungen::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
-        // About twelve seconds of silence, under a name with quotes and blanks.
-        const QString lied = ordner.datei(QStringLiteral("Lied \"eins\" von  mir.MP3"));
-        testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
-
-        // Waits until the condition holds, at most two seconds.
-        const auto bis = [](const std::function<bool()>& bedingung) {
-            for (int i = 0; i < 200 && !bedingung(); ++i) QThread::msleep(10);
-            return bedingung();
-        };
-
-        ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
-        const auto h = suche_Fenster(QStringLiteral("Soravel"));
+// A player that has not answered yet keeps every command it is given, answers as it will be once
+// it has come up, and never reads as a song that stopped or ended.
+TEST_F(WinAmp_Test, AStartingPlayerKeepsWhatItIsAskedUntilItAnswers) {
+    struct Fall {
+        int verzoegerung;
+        std::int32_t lautstaerke; // sent, 0..255
+        int prozent;              // what reaches the player
+        int vorher;               // the volume it starts with: the class's last one
+    };
+    for (const Fall& f : {Fall{1500, 51, 20, 100}, Fall{5000, 128, 50, 20}}) {
+        const int verzoegerung = f.verzoegerung;
+        SCOPED_TRACE(verzoegerung);
+        fake.setLength(lied, 200);
+        fake.startDelayMs = verzoegerung;
+        ASSERT_TRUE(starte_WinAmp(QStringLiteral("/NEW \"") + lied + QLatin1Char('"')));
+        const auto h = WinAmp_hWnd;
         ASSERT_NE(h, 0);
-        EXPECT_EQ(suche_Fenster(QStringLiteral("Sorave")), 0);
+        // The first message waited a second for it; it is still starting.
         EXPECT_EQ(Winamp_Status(h), 1);
-        EXPECT_GE(Winamp_Laenge(h), 11);
-        EXPECT_LE(Winamp_Laenge(h), 12);
-        const std::int32_t p1 = Winamp_Position(h);
-        EXPECT_TRUE(bis([&] { return Winamp_Position(h) >= p1 + 300; }));
-
-        Winamp_Kommando(40046, h);
-        EXPECT_EQ(Winamp_Status(h), 2);
-        const std::int32_t angehalten = Winamp_Position(h);
-        QThread::msleep(300);
-        EXPECT_NEAR(Winamp_Position(h), angehalten, 30);
-
-        // The player lands on a frame near the target.
-        Winamp_springe_zu(h, 8000);
-        EXPECT_TRUE(bis([&] { return std::abs(Winamp_Position(h) - 8000) < 500; }));
-
-        Winamp_Kommando(40047, h);
-        EXPECT_EQ(Winamp_Status(h), 3);
-        EXPECT_TRUE(bis([&] { return Winamp_Position(h) >= 0 && Winamp_Position(h) < 100; }));
-        Winamp_Kommando(40045, h);
-        EXPECT_EQ(Winamp_Status(h), 1);
-        EXPECT_TRUE(bis([&] { return Winamp_Position(h) >= 300 && Winamp_Position(h) < 5000; }));
-
-        std::int32_t lautstaerke = 128;
+        EXPECT_EQ(Winamp_Laenge(h), 0);
+        Winamp_Kommando(player::CommandPause, h);
+        std::int32_t lautstaerke = f.lautstaerke;
         Winamp_Lautstaerke(h, lautstaerke);
+        Winamp_springe_zu(h, 30000);
+        Winamp_Kommando(player::CommandForward5s, h);
+        EXPECT_EQ(Winamp_Status(h), 2);
+        EXPECT_EQ(Winamp_Position(h), 35000);
+        // Nothing of it has reached the player yet: it holds its song at the beginning.
+        EXPECT_EQ(fake.volume(h), f.vorher);
+        EXPECT_TRUE(fake.paused(h));
 
-        player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
-        EXPECT_EQ(suche_Fenster(QStringLiteral("Soravel")), 0);
-        EXPECT_EQ(Winamp_Status(h), 3);
-        EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+        // Once it answers, it is where it was sent, paused, at the volume asked.
+        uhr.advanceMs(verzoegerung);
+        EXPECT_EQ(Winamp_Laenge(h), 200);
+        EXPECT_EQ(Winamp_Status(h), 2);
+        EXPECT_EQ(Winamp_Position(h), 35000);
+        EXPECT_EQ(fake.volume(h), f.prozent);
+        uhr.advanceMs(2000);
+        EXPECT_EQ(Winamp_Position(h), 35000);
+        Winamp_Kommando(player::CommandPlay, h);
+        uhr.advanceMs(2000);
+        EXPECT_EQ(Winamp_Position(h), 37000);
         EXPECT_TRUE(boxen.shown.isEmpty());
+        Windows_Tools::sende_Nachricht(h);
+    }
+}
 
-        // The volume reached the player, and the next instance of the class starts with it.
-        EXPECT_TRUE(testhilfen::lies_Bytes(log).contains("Set property: volume=50"));
-        ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
-        EXPECT_EQ(Winamp_Status(suche_Fenster(QStringLiteral("Soravel"))), 1);
-        player::setPlayer(vorher);
+TEST_F(WinAmp_Test, APlayerThatNeverAnswersIsReportedOnceAndItsWindowIsGone) {
+    fake.startDelayMs = -1;
+    ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
+    const auto h = WinAmp_hWnd;
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(Winamp_Status(h), 1);
+    uhr.advanceMs(10000);
+    EXPECT_EQ(Winamp_Status(h), 1);
+    uhr.advanceMs(player::StartTimeoutMs);
+    EXPECT_EQ(Winamp_Status(h), 3);
+    EXPECT_EQ(suche_Fenster(QStringLiteral("Soravel")), 0);
+    // The message comes after the handler that met the failure.
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("WinAmp antwortet nicht!\r\rDer gestartete Player hat sich nicht "
+                                                  "gemeldet und wurde beendet."));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(Winamp_Status(h), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxen.shown.size(), 1);
+}
+
+// With the real player, silent, started at once and by a machine that takes seconds to start it:
+// a generated song is started, found, commanded and closed, and no player process is left behind.
+class WinAmp_mit_mpv : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
+        reset();
+        Einstellungen::WinAmp_Verzeichnis = mpv.Ordner();
+    }
+    void TearDown() override {
         Einstellungen::WinAmp_Verzeichnis.clear();
         reset();
     }
+
+    testhilfen::Temp_Ordner ordner;
+    const QString log = ordner.datei(QStringLiteral("mpv.log"));
+    testhilfen::Echter_Player mpv{GetParam(), {QStringLiteral("--log-file=") + log}};
+    ScriptedMessageBoxes boxen;
+};
+
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, WinAmp_mit_mpv, ::testing::Values(0, 2000));
+
+using testhilfen::warte_bis;
+
+TEST_P(WinAmp_mit_mpv, ASongPlaysPausesStopsAndEnds) {
+    // About twelve seconds of silence, under a name with quotes and blanks.
+    const QString lied = ordner.datei(QStringLiteral("Lied \"eins\" von  mir.MP3"));
+    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
+
+    ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
+    const auto h = suche_Fenster(QStringLiteral("Soravel"));
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(suche_Fenster(QStringLiteral("Sorave")), 0);
+    EXPECT_EQ(Winamp_Status(h), 1);
+    ASSERT_TRUE(warte_bis([&] { return Winamp_Laenge(h) > 0; }));
+    EXPECT_GE(Winamp_Laenge(h), 11);
+    EXPECT_LE(Winamp_Laenge(h), 12);
+    const std::int32_t p1 = Winamp_Position(h);
+    EXPECT_TRUE(warte_bis([&] { return Winamp_Position(h) >= p1 + 300; }));
+
+    Winamp_Kommando(40046, h);
+    EXPECT_EQ(Winamp_Status(h), 2);
+    const std::int32_t angehalten = Winamp_Position(h);
+    QThread::msleep(300);
+    EXPECT_NEAR(Winamp_Position(h), angehalten, 30);
+
+    // The player lands on a frame near the target.
+    Winamp_springe_zu(h, 8000);
+    EXPECT_TRUE(warte_bis([&] { return std::abs(Winamp_Position(h) - 8000) < 500; }));
+
+    Winamp_Kommando(40047, h);
+    EXPECT_EQ(Winamp_Status(h), 3);
+    EXPECT_TRUE(warte_bis([&] { return Winamp_Position(h) >= 0 && Winamp_Position(h) < 100; }));
+    Winamp_Kommando(40045, h);
+    EXPECT_EQ(Winamp_Status(h), 1);
+    EXPECT_TRUE(warte_bis([&] { return Winamp_Position(h) >= 300 && Winamp_Position(h) < 5000; }));
+
+    std::int32_t lautstaerke = 128;
+    Winamp_Lautstaerke(h, lautstaerke);
+
+    player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
+    EXPECT_EQ(suche_Fenster(QStringLiteral("Soravel")), 0);
+    EXPECT_EQ(Winamp_Status(h), 3);
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+    EXPECT_TRUE(boxen.shown.isEmpty());
+
+    // The volume reached the player, and the next instance of the class starts with it.
+    EXPECT_TRUE(testhilfen::lies_Bytes(log).contains("Set property: volume=50"));
+    ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
+    const auto neu = suche_Fenster(QStringLiteral("Soravel"));
+    EXPECT_EQ(Winamp_Status(neu), 1);
+    EXPECT_TRUE(warte_bis([&] { return Winamp_Position(neu) >= 300; }));
+    player::player().sendMessage(neu, player::WM_CLOSE, 0, 0);
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
     EXPECT_TRUE(testhilfen::lies_Bytes(log).contains("--volume=50"));
 }
 
 // Within one run of queries, as the poll step makes one, the real player still shows every
 // command at the next query.
-TEST(WinAmp_mit_mpv, ACommandInARunOfQueriesIsSeenAtOnce) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
-    testhilfen::Temp_Ordner ordner;
+TEST_P(WinAmp_mit_mpv, ACommandInARunOfQueriesIsSeenAtOnce) {
+    const QString lied = ordner.datei(QStringLiteral("Lied.MP3"));
+    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
+    ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
+    const auto h = suche_Fenster(QStringLiteral("Soravel"));
+    ASSERT_TRUE(warte_bis([&] { return Winamp_Laenge(h) > 0; }));
     {
-        player::MpvPlayer mpv({QStringLiteral("--ao=null")});
-        player::Player* vorher = player::setPlayer(&mpv);
-        ScriptedMessageBoxes boxen;
-        reset();
-        Einstellungen::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
-        const QString lied = ordner.datei(QStringLiteral("Lied.MP3"));
-        testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
-        ASSERT_TRUE(starte_WinAmp_mit_Datei(lied));
-        const auto h = suche_Fenster(QStringLiteral("Soravel"));
-        {
-            const player::QueryScope abfragen;
-            EXPECT_EQ(Winamp_Status(h), 1);
-            EXPECT_GE(Winamp_Laenge(h), 11);
-            // The state only: a jump lands a moment after the reply, in a run or not.
-            Winamp_Kommando(player::CommandPause, h);
-            EXPECT_EQ(Winamp_Status(h), 2);
-            Winamp_Kommando(player::CommandPause, h);
-            EXPECT_EQ(Winamp_Status(h), 1);
-            Winamp_Kommando(player::CommandStop, h);
-            EXPECT_EQ(Winamp_Status(h), 3);
-            Winamp_Kommando(player::CommandPlay, h);
-            EXPECT_EQ(Winamp_Status(h), 1);
-            player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
-            EXPECT_EQ(Winamp_Status(h), 3);
-            EXPECT_EQ(Winamp_Position(h), 0);
-        }
-        EXPECT_TRUE(boxen.shown.isEmpty());
-        player::setPlayer(vorher);
-        Einstellungen::WinAmp_Verzeichnis.clear();
-        reset();
+        const player::QueryScope abfragen;
+        EXPECT_EQ(Winamp_Status(h), 1);
+        EXPECT_GE(Winamp_Laenge(h), 11);
+        // The state only: a jump lands a moment after the reply, in a run or not.
+        Winamp_Kommando(player::CommandPause, h);
+        EXPECT_EQ(Winamp_Status(h), 2);
+        Winamp_Kommando(player::CommandPause, h);
+        EXPECT_EQ(Winamp_Status(h), 1);
+        Winamp_Kommando(player::CommandStop, h);
+        EXPECT_EQ(Winamp_Status(h), 3);
+        Winamp_Kommando(player::CommandPlay, h);
+        EXPECT_EQ(Winamp_Status(h), 1);
+        player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
+        EXPECT_EQ(Winamp_Status(h), 3);
+        EXPECT_EQ(Winamp_Position(h), 0);
     }
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+}
+
+// What is asked of a player before it answers reaches it before it plays a sound: it comes up
+// paused where it was sent, at the volume asked, as its own socket says.
+TEST_P(WinAmp_mit_mpv, WhatAStartingPlayerIsAskedReachesItWhenItAnswers) {
+    const QString lied = ordner.datei(QStringLiteral("Lied.MP3"));
+    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(460));
+    ASSERT_TRUE(starte_WinAmp(QStringLiteral("/NEW \"") + lied + QLatin1Char('"')));
+    const auto h = suche_Fenster(QStringLiteral("Soravel"));
+    Winamp_Kommando(player::CommandPause, h);
+    std::int32_t lautstaerke = 51;
+    Winamp_Lautstaerke(h, lautstaerke);
+    Winamp_springe_zu(h, 6000);
+    EXPECT_EQ(Winamp_Status(h), 2);
+
+    ASSERT_TRUE(warte_bis([&] { return Winamp_Laenge(h) > 0; }));
+    const QString socket = testhilfen::Socket_von_mpv(QStringLiteral("Soravel"));
+    EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("pause")), QJsonValue(true));
+    EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("volume")), QJsonValue(20));
+    EXPECT_TRUE(warte_bis([&] { return std::abs(Winamp_Position(h) - 6000) < 500; }));
+    EXPECT_EQ(Winamp_Status(h), 2);
+    Winamp_Kommando(player::CommandPlay, h);
+    EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("pause")), QJsonValue(false));
+    player::player().sendMessage(h, player::WM_CLOSE, 0, 0);
+    EXPECT_TRUE(boxen.shown.isEmpty());
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
 }

@@ -112,6 +112,7 @@ public:
         return fake_.sendMessage(w, m, wp, lp);
     }
     bool isWindow(WindowHandle w) override { return fake_.isWindow(w); }
+    QStringList takeFailedStarts() override { return fake_.takeFailedStarts(); }
     void beginQueries() override { fake_.beginQueries(); }
     void endQueries() override { fake_.endQueries(); }
     std::function<void()> ereignis;
@@ -467,6 +468,95 @@ TEST_F(DJModus_Zustand_Test, ASongThatEndsByItselfLeavesItsPlayerPausedWithoutAC
     EXPECT_EQ(Kommandos(player::CommandPause), 0);
     EXPECT_EQ(Kommandos(player::CommandPlay), 0);
     EXPECT_EQ(dj.Player_Lied(2), 2);
+}
+
+// --- Players that take seconds to come up ---
+
+class DJModus_spaeter_Player : public DJModus_Zustand_Test, public ::testing::WithParamInterface<int> {
+protected:
+    // Ticks until the players started last have answered; nothing is loaded again meanwhile.
+    void Takte_bis_sie_antworten(std::int64_t seit) {
+        const qsizetype starts = fake.starts.size();
+        while (uhr.monotonicMs() - seit < GetParam()) {
+            Takt(250);
+            EXPECT_EQ(fake.starts.size(), starts);
+        }
+        Takt(250);
+        EXPECT_EQ(fake.starts.size(), starts);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, DJModus_spaeter_Player, ::testing::Values(1500, 5000));
+
+// The console's load starts its four players empty: each takes its slider's volume once it answers.
+TEST_P(DJModus_spaeter_Player, TheEmptyPlayersOfTheLoadTakeTheirVolumesWhenTheyAnswer) {
+    fake.startDelayMs = GetParam();
+    const std::int64_t start = uhr.monotonicMs();
+    dj.laden();
+    Takte_bis_sie_antworten(start);
+    for (int i = 1; i <= DJModus_Zustand::Player_Anzahl; ++i) EXPECT_EQ(fake.volume(dj.Player_Fenster(i)), 74) << i;
+}
+
+// The random key of a panel whose "Auto" is off: the panel shows paused, and the player, once it
+// answers, stands paused at its beginning at the slider's volume; the fade key plays it so.
+TEST_P(DJModus_spaeter_Player, ARandomSongWaitsPausedAtTheSlidersVolumeUntilTheFadeKeyPlaysIt) {
+    rt::ScriptedRandom zufall({0.0});
+    rt::setRandomSource(&zufall);
+    geladen();
+    dj.Player_Auto_Immer_Click(1, false);
+    fake.startDelayMs = GetParam();
+    const std::int64_t start = uhr.monotonicMs();
+
+    dj.Taste_Random_Click(1);
+    const WindowHandle w = dj.Player_Fenster(1);
+    EXPECT_FALSE(anzeige.spielt[1]);
+    EXPECT_FALSE(dj.Player_spielt(1));
+    EXPECT_EQ(dj.Sprung_Position(1), 0);
+    // Still coming up: it reads as paused, and holds its song silent at the beginning.
+    EXPECT_EQ(WinAmp_Steuerung::Winamp_Status(w), 2);
+    EXPECT_TRUE(fake.paused(w));
+
+    Takte_bis_sie_antworten(start);
+    EXPECT_EQ(dj.Player_Lied(1), 1);
+    EXPECT_FALSE(anzeige.spielt[1]);
+    EXPECT_TRUE(fake.paused(w));
+    EXPECT_EQ(fake.volume(w), 74);
+    EXPECT_EQ(WinAmp_Steuerung::Winamp_Position(w), 0);
+
+    dj.Start_Fade_Click(2);
+    EXPECT_TRUE(anzeige.spielt[1]);
+    EXPECT_FALSE(fake.paused(w));
+    EXPECT_EQ(fake.volume(w), 74);
+    uhr.advanceMs(1000);
+    EXPECT_EQ(WinAmp_Steuerung::Winamp_Position(w), 1000);
+}
+
+// The automatic start with players that have not answered yet: player 1 is to play and reads as
+// playing, so no tick takes it for a song that ended; once it answers it plays from its beginning
+// at full gain, and player 2 waits paused and silent.
+TEST_P(DJModus_spaeter_Player, TheAutomaticStartWithLatePlayersPlaysPlayerOneFromItsBeginning) {
+    geladen();
+    for (const std::int32_t nr : {2, 1}) dj.Listen().anhängen(2, nr);
+    fake.startDelayMs = GetParam();
+    const std::int64_t start = uhr.monotonicMs();
+
+    dj.Start_Automatik_Click();
+    ASSERT_EQ(fake.starts.size(), 2);
+    const WindowHandle eins = dj.Player_Fenster(1);
+    const WindowHandle zwei = dj.Player_Fenster(2);
+    EXPECT_TRUE(dj.Player_spielt(1));
+    EXPECT_EQ(WinAmp_Steuerung::Winamp_Status(eins), 1);
+
+    Takte_bis_sie_antworten(start);
+    EXPECT_TRUE(dj.Player_spielt(1));
+    EXPECT_EQ(dj.Player_Lied(1), 2);
+    EXPECT_EQ(dj.Player_Lied(2), 1);
+    EXPECT_FALSE(fake.paused(eins));
+    EXPECT_EQ(fake.volume(eins), 74);
+    EXPECT_LE(WinAmp_Steuerung::Winamp_Position(eins), 1000);
+    EXPECT_TRUE(fake.paused(zwei));
+    EXPECT_EQ(fake.volume(zwei), 0);
+    EXPECT_EQ(WinAmp_Steuerung::Winamp_Position(zwei), 0);
 }
 
 // --- Fades ---

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -708,4 +709,43 @@ TEST_F(Mixer_Zustand_Test, ATickDuringAStartsMessageIsIgnoredAndACloseThereEndsE
     mixer.Fade_anderes_Lied_Click();
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(fake.starts.isEmpty());
+}
+
+// A player that takes seconds to come up reads as paused, never as stopped: play-on-fade stays
+// armed beside it, fires once, and the player, once it answers, plays from its beginning at the
+// volume the mixer sent it.
+TEST_F(Mixer_Zustand_Test, PlayOnFadeStartsAPlayerThatHasNotAnsweredYet) {
+    for (const int verzoegerung : {1500, 5000}) {
+        SCOPED_TRACE(verzoegerung);
+        geladen();
+        mixer.Crossfade_Change(0);
+        spielt(1, 1);
+        fake.startDelayMs = verzoegerung;
+        const std::int64_t start = uhr.monotonicMs();
+        lade(2, 2);
+        const qsizetype starts = fake.starts.size();
+        const WindowHandle w = Fenster(2);
+        mixer.Play_on_fade_Click(true);
+        Takt(250);
+        EXPECT_TRUE(mixer.Play_on_fade());
+        EXPECT_FALSE(mixer.spielt(2));
+
+        mixer.Crossfade_Change(41);
+        EXPECT_TRUE(mixer.spielt(2));
+        EXPECT_FALSE(mixer.Play_on_fade());
+        while (uhr.monotonicMs() - start < verzoegerung) {
+            Takt(250);
+            EXPECT_TRUE(mixer.spielt(2));
+        }
+        Takt(250);
+        EXPECT_TRUE(mixer.spielt(2));
+        EXPECT_FALSE(fake.paused(w));
+        EXPECT_EQ(fake.volume(w), static_cast<int>(std::nearbyint(Lautstärke(2) * 100.0 / 255.0)));
+        EXPECT_LE(WinAmp_Steuerung::Winamp_Position(w), 1000);
+        EXPECT_EQ(fake.starts.size(), starts);
+        fake.startDelayMs = 0;
+        mixer.Play_Pause_Click(1);
+        mixer.Play_Pause_Click(2);
+        mixer.Play_on_fade_Click(false);
+    }
 }

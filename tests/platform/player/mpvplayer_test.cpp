@@ -1,6 +1,7 @@
 // The mpv back end on its own: what happens around the processes. Its messages are tried with a
 // song in the player control's tests.
 #include "platform/player/mpvplayer.h"
+#include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 #include "tests/support/testhilfen.h"
 
@@ -32,6 +33,24 @@ TEST(MpvPlayer, AProgramThatCannotBeRunStartsNothing) {
         mpv.start(programFile(ordner.pfad() + QStringLiteral("fehlt/")), QStringLiteral("/CLASS=\"Soravel\"")));
     EXPECT_EQ(mpv.findWindow(QStringLiteral("Soravel")), 0);
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+}
+
+// A program that ends before it ever answered is a failed start, told once; its window is gone.
+TEST(MpvPlayer, AProgramThatEndsBeforeItAnswersIsAFailedStart) {
+    testhilfen::Temp_Ordner ordner;
+    const QString programm = ordner.datei(QStringLiteral("mpv"));
+    testhilfen::schreibe_Bytes(programm, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    MpvPlayer mpv;
+    ASSERT_TRUE(mpv.start(programFile(ordner.pfad()), QStringLiteral("/CLASS=\"Soravel\" \"/m/a.mp3\"")));
+    QStringList gescheitert;
+    EXPECT_TRUE(testhilfen::warte_bis([&] {
+        gescheitert += mpv.takeFailedStarts();
+        return !gescheitert.isEmpty();
+    }));
+    EXPECT_EQ(gescheitert, QStringList{QStringLiteral("Soravel")});
+    EXPECT_EQ(mpv.findWindow(QStringLiteral("Soravel")), 0);
+    EXPECT_TRUE(mpv.takeFailedStarts().isEmpty());
 }
 
 TEST(MpvPlayer, InstancesEndWithThePlayerObject) {

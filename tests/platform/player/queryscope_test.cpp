@@ -22,13 +22,14 @@ public:
         s_.duration = 200.0;
     }
     bool alive() override { return alive_; }
+    Start started(bool) override { return Start::Ready; }
     Status status() override {
         ++asked_;
         return s_;
     }
     void loadFile(const QString&) override {
         s_.idle = false;
-        s_.paused = false;
+        s_.paused = true;
         s_.position = 0.0;
     }
     void setPause(bool paused) override { s_.paused = paused; }

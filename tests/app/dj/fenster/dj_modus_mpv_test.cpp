@@ -14,12 +14,15 @@ namespace {
 
 namespace WA = WinAmp_Steuerung;
 
-class DJ_Modus_mit_mpv : public spielen::Spielfenster_Test {};
+class DJ_Modus_mit_mpv : public spielen::Spielfenster_Test, public ::testing::WithParamInterface<int> {};
 
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, DJ_Modus_mit_mpv, ::testing::Values(0, 2000));
+
+using dj_test::ist_da;
 using dj_test::wartet_auf;
 
-TEST_F(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlivesTheFrame) {
-    const dj_test::Mpv mpv;
+TEST_P(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlivesTheFrame) {
+    const dj_test::Mpv mpv(GetParam());
     if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
     rt::setClock(nullptr);
     // Songs of about half a minute.
@@ -37,6 +40,8 @@ TEST_F(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlives
         m.Starte_Lied_Nr(1, 1);
         m.Starte_Lied_Nr(2, 2);
         EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 2u);
+        ASSERT_TRUE(ist_da(dj->hWnd_WinAmp1()));
+        ASSERT_TRUE(ist_da(dj->hWnd_WinAmp2()));
         // Player 1 alone, the shortest fade (1 s, two ticks).
         m.Crossfade_Change(0);
         m.Autofade_speed_Change(1);
@@ -54,7 +59,7 @@ TEST_F(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlives
         // Player 1 faded out and stopped, player 2 plays on.
         EXPECT_TRUE(wartet_auf(dj->hWnd_WinAmp1(), 3));
         EXPECT_EQ(WA::Winamp_Status(dj->hWnd_WinAmp2()), 1);
-        EXPECT_GT(WA::Winamp_Position(dj->hWnd_WinAmp2()), 0);
+        EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(dj->hWnd_WinAmp2()) > 0; }));
 
         dj->close();
         EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());

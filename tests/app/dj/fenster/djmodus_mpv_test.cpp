@@ -1,32 +1,52 @@
-// The console with the real player, silent: two players load and cross-fade, and no player is
-// left once the console is closed.
+// The console with the real player, silent, started at once and by a machine that takes seconds to
+// start it: two players load and cross-fade, a random song waits paused at its slider's volume, and
+// no player is left once the console is closed.
 
 #include "tests/app/dj/fenster/konsole.h"
 
 #include "tests/app/dj/fenster/mpv.h"
 #include "tests/support/kindprozesse.h"
 
+#include <optional>
+
 namespace {
 
 namespace WA = WinAmp_Steuerung;
 
-class DJModus_mit_mpv : public konsole::Konsole_Test {};
-
-using dj_test::wartet_auf;
-
-TEST_F(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
-    const dj_test::Mpv mpv;
-    if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
-    rt::setClock(nullptr);
-    // Songs of about half a minute.
-    for (int nr = 1; nr <= 2; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(1200));
-    {
+class DJModus_mit_mpv : public konsole::Konsole_Test, public ::testing::WithParamInterface<int> {
+protected:
+    // Real time for the real player; songs of about half a minute; an open console whose clock
+    // ticks only when the test says.
+    void SetUp() override {
+        Konsole_Test::SetUp();
+        mpv.emplace(GetParam());
+        if (!mpv->da()) GTEST_SKIP() << "mpv is not installed";
+        rt::setClock(nullptr);
+        for (int nr = 1; nr <= 5; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(1200));
         ASSERT_TRUE(oeffne());
         dj->Timer->stop();
+    }
+    void TearDown() override {
+        Konsole_Test::TearDown();
+        mpv.reset();
+    }
+
+    std::optional<dj_test::Mpv> mpv;
+};
+
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, DJModus_mit_mpv, ::testing::Values(0, 2000));
+
+using dj_test::ist_da;
+using dj_test::wartet_auf;
+
+TEST_P(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
+    {
         EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 4u);
         DJModus_Zustand& z = dj->Zustand();
         z.Lied_laden(1, 1);
         z.Lied_laden(2, 2);
+        ASSERT_TRUE(ist_da(z.Player_Fenster(1)));
+        ASSERT_TRUE(ist_da(z.Player_Fenster(2)));
         // Player 1 alone at full gain, the shortest fade (2 s, four ticks).
         z.Start_Center_Click(1);
         z.Regler_geändert(DJModus_Zustand::Regler::Crossfade, 1, 0);
@@ -46,7 +66,41 @@ TEST_F(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
         EXPECT_EQ(WA::Winamp_Status(z.Player_Fenster(2)), 1);
         EXPECT_EQ(z.Player_Faktor(1), 0);
         EXPECT_EQ(z.Player_Faktor(2), 100);
-        EXPECT_GT(WA::Winamp_Position(z.Player_Fenster(2)), 0);
+        EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(z.Player_Fenster(2)) > 0; }));
+
+        dj->close();
+        EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+        EXPECT_TRUE(boxen.shown.isEmpty());
+    }
+}
+
+// The random key of a panel whose "Auto" is off: the panel shows paused, and the new player, asked
+// on its own socket once it has come up, stands paused at the slider's volume; the fade key then
+// plays it at that volume.
+TEST_P(DJModus_mit_mpv, ARandomSongWaitsPausedAtTheSlidersVolumeUntilTheFadeKeyPlaysIt) {
+    {
+        DJModus_Zustand& z = dj->Zustand();
+        panel(1).Player_Auto_Immer->click();
+        ASSERT_FALSE(z.Player_Auto_Immer(1));
+
+        klicke(QStringLiteral("Player_Taste_Random(1)"));
+        const player::WindowHandle w = z.Player_Fenster(1);
+        EXPECT_FALSE(z.Player_spielt(1));
+        EXPECT_EQ(WA::Winamp_Status(w), 2);
+        ASSERT_TRUE(ist_da(w));
+        takt();
+        const QString socket = testhilfen::Socket_von_mpv(DJ_Modus_Player::Klasse(1));
+        ASSERT_FALSE(socket.isEmpty());
+        EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("pause")), QJsonValue(true));
+        EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("volume")), QJsonValue(74));
+        EXPECT_FALSE(z.Player_spielt(1));
+        EXPECT_EQ(WA::Winamp_Status(w), 2);
+
+        klicke(QStringLiteral("Start_Fade(2)"));
+        EXPECT_TRUE(z.Player_spielt(1));
+        EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("pause")), QJsonValue(false));
+        EXPECT_EQ(testhilfen::frage_mpv(socket, QStringLiteral("volume")), QJsonValue(74));
+        EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(w) > 300; }));
 
         dj->close();
         EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());

@@ -1,5 +1,6 @@
 #include "app/mainwindow/fenster/autoplay.h"
 
+#include "app/core/windows_tools.h"
 #include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
@@ -259,3 +260,30 @@ TEST_F(Autoplay_Test, TheRecentSongsShowAsTheList) {
 }
 
 } // namespace
+
+// A song whose player has not answered yet is playing to autoplay, not ended: no tick meanwhile
+// starts another, and once the player answers the song plays from its beginning.
+TEST_F(Autoplay_Test, ASongWhosePlayerHasNotAnsweredYetIsNotTakenForOneThatEnded) {
+    for (const int verzoegerung : {1500, 5000}) {
+        SCOPED_TRACE(verzoegerung);
+        fake.startDelayMs = verzoegerung;
+        const std::int64_t start = uhr.monotonicMs();
+        f.Autoplay->setChecked(true);
+        tick();
+        const QList<int> eins = gestartet();
+        ASSERT_EQ(eins.size(), 1);
+        const player::WindowHandle w = WA::WinAmp_hWnd;
+        while (uhr.monotonicMs() - start < verzoegerung) {
+            tick();
+            EXPECT_EQ(gestartet(), eins);
+            EXPECT_EQ(WA::WinAmp_Zustand, 1);
+        }
+        tick();
+        EXPECT_EQ(gestartet(), eins);
+        EXPECT_FALSE(fake.paused(w));
+        EXPECT_LE(WA::Winamp_Position(w), 1000);
+        f.Autoplay->setChecked(false);
+        Windows_Tools::sende_Nachricht(w);
+        fake.starts.clear();
+    }
+}

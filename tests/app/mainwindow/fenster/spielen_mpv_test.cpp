@@ -2,47 +2,34 @@
 // shows its time, the play count rises, and autoplay follows with the next song when it ends.
 
 #include "app/mainwindow/fenster/listenbedienung.h"
-#include "platform/player/mpvplayer.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTest>
-
-#include <functional>
 
 namespace {
 
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-class Spielen_mit_mpv : public spielen::Spielfenster_Test {
-protected:
-    // Runs the window's events until the condition holds, at most ms milliseconds.
-    bool bis(const std::function<bool()>& bedingung, int ms) {
-        QElapsedTimer uhr_echt;
-        uhr_echt.start();
-        while (!bedingung() && uhr_echt.elapsed() < ms) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QTest::qWait(10);
-        }
-        return bedingung();
-    }
-};
+// Started at once, and by a machine that takes seconds to start the player.
+class Spielen_mit_mpv : public spielen::Spielfenster_Test, public ::testing::WithParamInterface<int> {};
 
-TEST_F(Spielen_mit_mpv, ADoubleClickPlaysAndAutoplayFollowsWithTheNextSong) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, Spielen_mit_mpv, ::testing::Values(0, 2000));
+
+using testhilfen::warte_bis;
+
+TEST_P(Spielen_mit_mpv, ADoubleClickPlaysAndAutoplayFollowsWithTheNextSong) {
+    testhilfen::Echter_Player mpv(GetParam());
+    if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
     // Real time for the real player; songs of about three seconds.
     rt::setClock(nullptr);
     for (int nr = 1; nr <= 3; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(120));
-    player::MpvPlayer mpv({QStringLiteral("--ao=null")});
-    player::Player* vorher = player::setPlayer(&mpv);
-    ES::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
+    ES::WinAmp_Verzeichnis = mpv.Ordner();
     ES::Einstellung_Liste_Doppelklick = 1;
     ES::Einstellung_Random_Autoplay = false;
     ES::Einstellung_WinAmp_Zeit_vorwaerts = true;
@@ -57,12 +44,12 @@ TEST_F(Spielen_mit_mpv, ADoubleClickPlaysAndAutoplayFollowsWithTheNextSong) {
     ASSERT_NE(WA::suche_Fenster(QStringLiteral("Soravel")), 0);
     EXPECT_EQ(WA::Winamp_Status(WA::WinAmp_hWnd), 1);
     EXPECT_EQ(Datenbank::Lieder[1].Anzahl, 1);
-    EXPECT_TRUE(bis([&] { return f.WinAmp_Zeit->text() == QStringLiteral("00:01"); }, 3000))
+    EXPECT_TRUE(warte_bis([&] { return f.WinAmp_Zeit->text() == QStringLiteral("00:01"); }))
         << f.WinAmp_Zeit->text().toStdString();
     EXPECT_EQ(f.WinAmp_Position->maximum(), 3);
 
     f.Autoplay->setChecked(true);
-    EXPECT_TRUE(bis([&] { return Datenbank::Lieder[2].Anzahl == 1; }, 6000));
+    EXPECT_TRUE(warte_bis([&] { return Datenbank::Lieder[2].Anzahl == 1; }));
     EXPECT_EQ(Datenbank::Lieder[1].Anzahl, 1);
     // The new song plays on; no third song follows while it loads.
     QTest::qWait(1000);
@@ -73,7 +60,6 @@ TEST_F(Spielen_mit_mpv, ADoubleClickPlaysAndAutoplayFollowsWithTheNextSong) {
     f.Autoplay->setChecked(false);
     f.Timer->stop();
     player::player().sendMessage(WA::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
-    player::setPlayer(vorher);
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
 }
 

@@ -5,64 +5,45 @@
 
 #include "app/programm.h"
 #include "platform/forms/shutdown.h"
-#include "platform/player/mpvconnection.h"
-#include "platform/player/mpvplayer.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
 namespace ES = Einstellungen;
 
-class Playlist_mit_mpv : public spielen::Spielfenster_Test {};
+// Started at once, and by a machine that takes seconds to start the player.
+class Playlist_mit_mpv : public spielen::Spielfenster_Test, public ::testing::WithParamInterface<int> {};
 
-// The socket of the one mpv this process started, from its command line.
-QString Socket_von_mpv() {
-    const std::vector<pid_t> kinder = testhilfen::Kindprozesse("mpv");
-    if (kinder.size() != 1) return {};
-    const QByteArray befehl = testhilfen::lies_Bytes(QStringLiteral("/proc/%1/cmdline").arg(kinder.front()));
-    const QByteArray schalter = "--input-ipc-server=";
-    for (const QByteArray& argument : befehl.split('\0'))
-        if (argument.startsWith(schalter)) return QFile::decodeName(argument.mid(schalter.size()));
-    return {};
-}
+INSTANTIATE_TEST_SUITE_P(Verzoegerung, Playlist_mit_mpv, ::testing::Values(0, 2000));
 
 // The files in mpv's playlist, asked on its socket; waits until it holds the expected number of
-// entries, at most a few seconds.
+// entries.
 QStringList Playlist_von_mpv(int anzahl) {
-    player::MpvConnection verbindung;
-    if (!verbindung.connectTo(Socket_von_mpv())) return {};
     QStringList dateien;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 5000) {
+    testhilfen::warte_bis([&] {
         dateien.clear();
         const std::optional<QJsonValue> antwort =
-            verbindung.request(QJsonArray{QStringLiteral("get_property"), QStringLiteral("playlist")}, 1000);
+            testhilfen::frage_mpv(testhilfen::Socket_von_mpv(), QStringLiteral("playlist"));
         if (antwort)
             for (const QJsonValue& eintrag : antwort->toArray())
                 dateien << eintrag.toObject().value(QStringLiteral("filename")).toString();
-        if (dateien.size() >= anzahl) break;
-        QThread::msleep(50);
-    }
+        return dateien.size() >= anzahl;
+    });
     return dateien;
 }
 
-TEST_F(Playlist_mit_mpv, StartingHandsTheListToThePlayerInItsOrder) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (programm.isEmpty()) GTEST_SKIP() << "mpv is not installed";
+TEST_P(Playlist_mit_mpv, StartingHandsTheListToThePlayerInItsOrder) {
+    testhilfen::Echter_Player mpv(GetParam());
+    if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
     rt::setClock(nullptr);
     for (int nr = 1; nr <= 3; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(40));
-    player::MpvPlayer mpv({QStringLiteral("--ao=null")});
-    player::Player* vorher = player::setPlayer(&mpv);
-    ES::WinAmp_Verzeichnis = programm.left(programm.size() - 3);
+    ES::WinAmp_Verzeichnis = mpv.Ordner();
     {
         Programmfenster fenster(f);
         Playlist& p = fenster.Playlistfenster();
@@ -78,7 +59,6 @@ TEST_F(Playlist_mit_mpv, StartingHandsTheListToThePlayerInItsOrder) {
         forms::resetShutdown();
     }
     player::player().sendMessage(WinAmp_Steuerung::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
-    player::setPlayer(vorher);
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
 }
 
