@@ -1,6 +1,7 @@
 #include "buttonctl/control/vorlo_download.h"
 
 #include "buttonctl/render/blob.h"
+#include "platform/com/creation.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -159,7 +160,14 @@ CNetDownloadFile* CNetDownloads::File(DownloadKind kind, int slot) {
 }
 
 QNetworkAccessManager& CNetDownloads::Net() {
-    if (!m_net) m_net = std::make_unique<QNetworkAccessManager>();
+    if (!m_net) {
+        // The network library hooks itself into the application object when it first serves (its
+        // host lookups wait for their threads when the application ends). That library came with
+        // this one and would leave the process with it, while the application object, which
+        // calls those hooks at its end, stays: so it stays in the process for good.
+        com::keepModuleLoaded(reinterpret_cast<const void*>(&QNetworkAccessManager::staticMetaObject));
+        m_net = std::make_unique<QNetworkAccessManager>();
+    }
     return *m_net;
 }
 

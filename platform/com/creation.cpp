@@ -302,6 +302,14 @@ HRESULT registerServer(const QString& path, bool unregister, QString* message) {
     return r;
 }
 
+bool keepModuleLoaded(const void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname) return false;
+    // The object is loaded already: the call only marks it as never to be unloaded. The handle
+    // is not closed, since the object stays anyway.
+    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) != nullptr;
+}
+
 void freeUnusedLibraries() {
     Libraries& libs = libraries();
     std::lock_guard<std::mutex> guard(libs.lock);

@@ -35,4 +35,11 @@ HRESULT registerServer(const QString& path, bool unregister, QString* message = 
 // Unloads the libraries whose DllCanUnloadNow answers S_OK.
 void freeUnusedLibraries();
 
+// Keeps the shared object that holds the given address of its code or data in the process until
+// it ends, even when the library that pulled it in is unloaded. For a library of the platform
+// that leaves its own code behind in objects that outlive its user (a slot on the application
+// object): unloading it with its user would leave them calling into nothing. False when the
+// address lies in no shared object that could be kept.
+bool keepModuleLoaded(const void* address);
+
 } // namespace com

@@ -1,8 +1,11 @@
+#include "tests/buttonctl/control/loopback_server.h"
 #include "tests/support/testhilfen.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 namespace {
 
 struct Lauf {
+    bool crashed = true;
     int exitCode = -1;
     QString out;
     QString err;
@@ -26,8 +30,13 @@ Lauf axhost(const QStringList& arguments) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(AXHOST), arguments);
-    if (!p.waitForFinished(60000)) p.kill();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    // The events of this process go on meanwhile: a server of the test answers the container.
+    if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::CrashExit, p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TEST(Axhost, ScriptSetsColoursByNumberAndPrintsTheClickOfAPress) {
@@ -52,6 +61,42 @@ TEST(Axhost, ScriptSetsColoursByNumberAndPrintsTheClickOfAPress) {
     EXPECT_EQ(QColor(form.pixel(70, 30)).red() > 150 && QColor(form.pixel(70, 30)).green() < 80, true)
         << qPrintable(QColor(form.pixel(70, 30)).name());
     EXPECT_EQ(QColor(form.pixel(2, 2)), QColor(212, 208, 200));
+}
+
+// A download pulls the network library into the container with the control library; freeing the
+// control library at the end must leave the container able to end well, whatever became of the
+// download.
+TEST(Axhost, AContainerEndsWellAfterADownloadWhenItFreesTheLibrary) {
+    LoopbackServer server;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer bmp;
+    bmp.open(QIODevice::WriteOnly);
+    image.save(&bmp, "BMP");
+    server.Serve(QStringLiteral("/bild.bmp"), 200, bmp.data());
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 refusing = closed.serverPort();
+    closed.close();
+
+    struct Fall {
+        const char* was;
+        QString adresse;
+    };
+    const Fall faelle[] = {
+        {"file address", QStringLiteral("file:///x/pic.bmp")},
+        {"refused address", QStringLiteral("http://127.0.0.1:%1/x.bmp").arg(refusing)},
+        {"download that arrives", server.Url(QStringLiteral("/bild.bmp"))},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf l = axhost({QStringLiteral("--line"),
+                               QStringLiteral("call SetPictureFromNet 0 \"%1\" \"\" \"\"").arg(f.adresse),
+                               QStringLiteral("--line"), QStringLiteral("wait 300")});
+        EXPECT_FALSE(l.crashed) << f.was;
+        EXPECT_EQ(l.exitCode, 0) << f.was << l.err.toStdString();
+        EXPECT_TRUE(l.out.contains(QStringLiteral("Vorlo1.SetPictureFromNet -> 1"))) << f.was << l.out.toStdString();
+    }
+    EXPECT_GE(server.requests, 1);
 }
 
 TEST(Axhost, DesignModeFiresNoClick) {
