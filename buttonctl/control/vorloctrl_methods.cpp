@@ -295,12 +295,9 @@ std::int32_t CVorloCtrl::SetPictureFromMemory(std::int16_t index, const QByteArr
 std::int32_t CVorloCtrl::SetAnimFromMemory(std::int16_t index, const QByteArray& data, std::int32_t size) {
     const std::optional<QByteArray> bytes = block(data, size);
     if (!bytes || index < PICTURE_NORMAL || index > PICTURE_MOUSEOVER) return 0;
+    // Bytes that make no animation leave the slot as it was, its medium and its name.
+    if (!m_anims[static_cast<size_t>(index)].LoadFromBuffer(*bytes)) return 0;
     CancelDownload(DownloadKind::Picture, index);
-    CAnim& anim = m_anims[static_cast<size_t>(index)];
-    if (!anim.LoadFromBuffer(*bytes) || anim.FrameCount() == 0) {
-        anim.Free();
-        return 0;
-    }
     m_pictures[static_cast<size_t>(index)].Free();
     PictureName(index) = QStringLiteral("Avi");
     if (index == SLOT_NORMAL) {

@@ -38,10 +38,7 @@ bool CAnim::LoadFromFile(const QString& path) {
     return ext == QLatin1String("avi") ? DecodeAvi(bytes) : DecodeGif(bytes);
 }
 
-bool CAnim::LoadFromBuffer(QByteArrayView bytes) {
-    Free();
-    return !bytes.isEmpty() && Adopt(bytes.toByteArray());
-}
+bool CAnim::LoadFromBuffer(QByteArrayView bytes) { return !bytes.isEmpty() && Adopt(bytes.toByteArray()); }
 
 void CAnim::Free() {
     CMediaBlob::Free();

@@ -22,7 +22,8 @@ public:
 
     // By the extension, in any case: "avi" or "gif". An AVI is checked first (with a message).
     bool LoadFromFile(const QString& path);
-    // Bytes of either kind, told apart by their first bytes.
+    // Bytes of either kind, told apart by their first bytes. Bytes that make no animation leave
+    // the one held before as it was.
     bool LoadFromBuffer(QByteArrayView bytes);
     bool IsLoaded() const { return m_loaded; }
     void Free() override;

@@ -160,4 +160,58 @@ TEST_F(VorloTest, ADeepCustomShapeBecomesAMaskWithoutItsLastColumnAndRow) {
         }
 }
 
+// Every setter of media from memory, on every slot it takes: bytes that make no medium of the
+// slot's kind are refused and leave the slot's medium, its name and what a save writes as they were.
+TEST_F(VorloTest, MediaFromMemoryThatDoNotLoadLeaveEverySlotAsItWas) {
+    using namespace vorlo;
+    create();
+    // The first save notes the screen's resolution in the set; the saves compared come after it.
+    QByteArray first;
+    ASSERT_EQ(ctrl->saveStream(first), com::S_OK);
+    CDIB dib;
+    ASSERT_TRUE(dib.CreateEmpty(8, 8, 24, RGB(0, 0, 255)));
+    const QByteArray picture = dib.Packed();
+    const QByteArray anim = medien::aviOfFrames(3);
+    const QByteArray wave("RIFF\x04\0\0\0WAVEfmt ", 16);
+    struct Fall {
+        com::DispId method;
+        std::int16_t slot;
+        com::DispId name;
+    };
+    const Fall faelle[] = {
+        {55, 0, DISPID_PICTURE},       {55, 1, DISPID_PICTUREPRESSED}, {55, 2, DISPID_PICTUREMOUSEOVER},
+        {55, 3, DISPID_PICTURECUSTOM}, {55, 4, DISPID_TEXTURE},        {55, 5, DISPID_PICTUREDISABLED},
+        {56, 0, DISPID_PICTURE},       {56, 1, DISPID_PICTUREPRESSED}, {56, 2, DISPID_PICTUREMOUSEOVER},
+        {58, 0, DISPID_SOUNDDOWN},     {58, 1, DISPID_SOUNDUP},        {58, 2, DISPID_SOUNDMOUSEOVER},
+        {58, 3, DISPID_SOUNDMOUSEOUT},
+    };
+    // Bytes that begin as a file of each kind would and then hold nothing of it.
+    const QByteArray junk[] = {QByteArray("junk bytes, no medium"), QByteArray("GIF89a\x10\0\x10\0\x80\0\0", 13),
+                               QByteArray("RIFF\x04\0\0\0AVI junk", 16), QByteArray("BM\x06\0\0\0junk", 10)};
+    for (const Fall& f : faelle) {
+        const QByteArray& good = f.method == 55 ? picture : f.method == 56 ? anim : wave;
+        com::Args given{f.slot, good, std::int32_t(good.size())};
+        com::Variant done;
+        ASSERT_EQ(ctrl->invoke(f.method, com::Invoke::Method, given, &done), com::S_OK);
+        ASSERT_EQ(done.toI4(), 1) << f.method << " slot " << f.slot;
+        const QString name = text(*ctrl, f.name);
+        QByteArray before;
+        ASSERT_EQ(ctrl->saveStream(before), com::S_OK);
+        for (const QByteArray& bytes : junk) {
+            com::Args bad{f.slot, bytes, std::int32_t(bytes.size())};
+            ASSERT_EQ(ctrl->invoke(f.method, com::Invoke::Method, bad, &done), com::S_OK);
+            EXPECT_EQ(done.toI4(), 0) << f.method << " slot " << f.slot;
+            EXPECT_EQ(text(*ctrl, f.name), name) << f.method << " slot " << f.slot;
+            QByteArray after;
+            ASSERT_EQ(ctrl->saveStream(after), com::S_OK);
+            EXPECT_EQ(after, before) << f.method << " slot " << f.slot;
+        }
+        if (f.method == 56 && f.slot == 0) {
+            com::Args none;
+            ASSERT_EQ(ctrl->invoke(134, com::Invoke::Method, none, &done), com::S_OK);
+            EXPECT_EQ(done.toI2(), 3) << "the normal animation still has its frames";
+        }
+    }
+}
+
 } // namespace
