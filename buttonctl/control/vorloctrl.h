@@ -156,6 +156,7 @@ inline constexpr com::DispId EVENT_MOUSEDOWN = -605;
 inline constexpr com::DispId EVENT_MOUSEMOVE = -606;
 inline constexpr com::DispId EVENT_MOUSEUP = -607;
 inline constexpr com::DispId EVENT_CONTAINERNEEDREFRESH = 7;
+inline constexpr com::DispId EVENT_CONTAINERCHANGECOLOR = 8;
 inline constexpr com::DispId EVENT_CHANGEDSIZE = 9;
 
 // The mouse buttons and shift keys of the mouse events.
@@ -392,6 +393,9 @@ public:
     // caller renews the layout.
     void StoreHighlightColor(COLORREF colour);
     void StoreShadowColor(COLORREF colour);
+    // The container colour as the colour page applies it: as `BackColorContainer` is set, and in
+    // run mode the container hears of the colour chosen (-1 for automatic) by ContainerChangeColor.
+    void ApplyContainerBackColor(COLORREF colour);
     void SetEditingTplMode(std::int16_t mode) { m_editingTplMode = mode; }
     std::int16_t EditingTplMode() const { return m_editingTplMode; }
     // The cursor the window shows in run mode: one handed in by handle, else the cursor file's; none

@@ -169,3 +169,8 @@ CColor* CVorloCtrl::SurfaceColorAt(int index) {
 void CVorloCtrl::StoreHighlightColor(COLORREF colour) { m_renderer.Params().HighlightColor = colour; }
 
 void CVorloCtrl::StoreShadowColor(COLORREF colour) { m_renderer.Params().ShadowColor = colour; }
+
+void CVorloCtrl::ApplyContainerBackColor(COLORREF colour) {
+    SetProperty(vorlo::DISPID_BACKCOLORCONTAINER, static_cast<std::int32_t>(colour));
+    if (userMode()) fireEvent(vorlo::EVENT_CONTAINERCHANGECOLOR, {static_cast<std::int32_t>(colour)});
+}

@@ -212,10 +212,10 @@ void CColorDlg::ApplySwatch() {
         });
         break;
     case 8:
-        // The container's colour goes through its property: "undefined" stores the container's
-        // colour of now, which the swatch then shows.
+        // The container's colour goes through the control's own setter: "undefined" stores the
+        // container's colour of now, which the swatch then shows.
         ForEachControl([&](CVorloCtrl& c) {
-            c.SetProperty(vorlo::DISPID_BACKCOLORCONTAINER, colour);
+            c.ApplyContainerBackColor(colour);
             c.UpdateLayout(false);
         });
         if (CVorloCtrl* control = GetControl())

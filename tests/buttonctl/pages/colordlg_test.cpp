@@ -141,6 +141,39 @@ TEST_F(SeitenTest, ChangeWritesTheChosenColourToTheSelectedItem) {
     }
 }
 
+// In run mode a container colour applied from the page reaches every selected control's container
+// as ContainerChangeColor with the colour chosen, -1 for "Undefine"; while the form is designed no
+// container hears of it.
+TEST_F(SeitenTest, TheContainerColourFromThePageIsAnnouncedInRunMode) {
+    std::vector<std::pair<char, com::Args>> heard;
+    std::vector<com::Ptr<com::EventSink>> sinks;
+    for (auto [c, name] : {std::pair{a.get(), 'a'}, std::pair{b.get(), 'b'}}) {
+        sinks.push_back(com::make<com::EventSink>());
+        QObject::connect(sinks.back().get(), &com::EventSink::fired, [&heard, name = name](int id, com::Args& args) {
+            if (id == vorlo::EVENT_CONTAINERCHANGECOLOR) heard.emplace_back(name, args);
+        });
+        std::uint32_t cookie = 0;
+        ASSERT_EQ(c->advise(DIID__DVorloEvents, sinks.back(), &cookie), com::S_OK);
+    }
+    auto dlg = open<CColorDlg>();
+    itemAs<QRadioButton>(dlg.get(), 323)->click();
+    itemAs<QPushButton>(dlg.get(), 305)->click();
+    EXPECT_TRUE(heard.empty()) << "design mode";
+
+    site.user = true;
+    itemAs<QPushButton>(dlg.get(), 305)->click();
+    const com::Args undefined{std::int32_t(-1)};
+    EXPECT_EQ(heard, (std::vector<std::pair<char, com::Args>>{{'a', undefined}, {'b', undefined}}));
+    EXPECT_EQ(i4(*b, vorlo::DISPID_BACKCOLORCONTAINER), 0xC0C0C0) << "the colour is set as the property sets it";
+
+    heard.clear();
+    colours.answer(0x204060);
+    itemAs<QPushButton>(dlg.get(), 304)->click();
+    const com::Args chosen{std::int32_t(0x204060)};
+    EXPECT_EQ(heard, (std::vector<std::pair<char, com::Args>>{{'a', chosen}, {'b', chosen}}));
+    EXPECT_EQ(i4(*a, vorlo::DISPID_BACKCOLORCONTAINER), 0x204060);
+}
+
 TEST_F(SeitenTest, UndefinedContainerColourIsTheContainersOwn) {
     setBoth(vorlo::DISPID_BACKCOLORCONTAINER, std::uint32_t(RGB(10, 20, 30)));
     auto dlg = open<CColorDlg>();
