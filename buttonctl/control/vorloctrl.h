@@ -292,6 +292,8 @@ public:
     void OnClick();
     // The stock method DoClick.
     void DoClick() { OnClick(); }
+    // The caption's accelerator key was pressed: a click, armed again as any key down arms it.
+    void OnMnemonic();
     void SetMouseCapture(bool on) { m_mouseCapture = on; }
     bool IsMouseDown() const { return m_mouseDown; }
     bool IsChecked() const { return m_checked; }

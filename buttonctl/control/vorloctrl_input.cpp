@@ -178,6 +178,9 @@ void CVorloCtrl::EndHover() {
 // --- keys ---
 
 void CVorloCtrl::OnKeyDown(std::int16_t key, std::int16_t shift) {
+    // A release outside the window disarmed the click for a click that never came; a key is a new
+    // start, as a press is.
+    m_clickArmed = true;
     if (key == VK_RETURN) Post([this] { DoClick(); });
     if (key == VK_SPACE) {
         if (isCheckBox(m_style))
@@ -191,6 +194,11 @@ void CVorloCtrl::OnKeyDown(std::int16_t key, std::int16_t shift) {
 void CVorloCtrl::OnKeyUp(std::int16_t key, std::int16_t shift) {
     if (key == VK_SPACE && !m_ignoreSpaceBar) Post([this] { DoClick(); });
     fireEvent(vorlo::EVENT_KEYUP, {key, shift});
+}
+
+void CVorloCtrl::OnMnemonic() {
+    m_clickArmed = true;
+    DoClick();
 }
 
 QChar CVorloCtrl::AcceleratorKey() const {

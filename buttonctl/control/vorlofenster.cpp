@@ -134,7 +134,7 @@ void VorloFenster::SetAccelerator(QChar key) {
     if (upper.isLetter()) keys.emplace_back(Qt::ALT | Qt::SHIFT | Qt::Key(upper.unicode()));
     for (const QKeySequence& sequence : keys) {
         auto* s = new QShortcut(
-            sequence, this, [this] { m_ctrl.DoClick(); }, Qt::WindowShortcut);
+            sequence, this, [this] { m_ctrl.OnMnemonic(); }, Qt::WindowShortcut);
         m_accelerators.push_back(s);
     }
 }

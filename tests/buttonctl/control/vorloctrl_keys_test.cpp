@@ -115,4 +115,41 @@ TEST_F(VorloKeys, TheCaptionsAltKeyClicksOnceAcceleratorsAreOn) {
     container.hide();
 }
 
+// A press dragged off the window and released outside clicks nothing; the key that comes next is
+// a new start and clicks once.
+TEST_F(VorloKeys, AKeyAfterAReleaseOutsideTheWindowClicksOnce) {
+    container.show();
+    QApplication::setActiveWindow(&container);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&container));
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"space", Qt::Key_Space, Qt::NoModifier},
+        {"enter", Qt::Key_Return, Qt::NoModifier},
+        {"the caption's Alt key", Qt::Key_S, Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        createAnew();
+        ctrl->SetProperty(vorlo::DISPID_CAPTION, QStringLiteral("&Senden"));
+        ctrl->EnableAcceleratorForVB();
+        ctrl->window()->setFocus();
+        const QPoint outside(ctrl->window()->width() + 30, ctrl->window()->height() + 20);
+        mouse(QEvent::MouseButtonPress, ctrl->window()->rect().center());
+        mouse(QEvent::MouseMove, outside);
+        mouse(QEvent::MouseButtonRelease, outside);
+        settle();
+        EXPECT_EQ(count(vorlo::EVENT_MOUSEUP), 1);
+        EXPECT_EQ(count(vorlo::EVENT_CLICK), 0) << "the release outside clicks nothing";
+
+        QTest::keyClick(ctrl->window(), c.key, c.modifiers);
+        settle();
+        EXPECT_EQ(count(vorlo::EVENT_CLICK), 1);
+    }
+    container.hide();
+}
+
 } // namespace
