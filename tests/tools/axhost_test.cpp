@@ -139,6 +139,39 @@ std::string look(const QImage& form, int x, int y) {
     return c.name().toStdString();
 }
 
+// The pages of several tabs have Browse, Internet and Clear keys of the same numbers: a script
+// reaches the keys of the page on the selected tab.
+TEST(Axhost, TheDialogsLinesActOnTheItemsOfTheSelectedTab) {
+    testhilfen::Temp_Ordner ordner;
+    const QString bild = ordner.datei(QStringLiteral("bild.bmp"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(bild, "BMP"));
+    const QString skript = ordner.datei(QStringLiteral("skript.txt"));
+    testhilfen::schreibe_Bytes(skript, QStringLiteral("put Picture \"%1\"\n"
+                                                      "put Texture \"%1\"\n"
+                                                      "put PictureCustom \"%1\"\n"
+                                                      "properties Vorlo1\n"
+                                                      "dialog click 385\n"
+                                                      "# Pictures and Animations, then Textures\n"
+                                                      "dialog set 389 currentIndex 3\n"
+                                                      "dialog click 5388\n"
+                                                      "dialog set 389 currentIndex 4\n"
+                                                      "dialog click 5388\n"
+                                                      "dialog close\n"
+                                                      "dialog close\n"
+                                                      "get Picture\n"
+                                                      "get Texture\n"
+                                                      "get PictureCustom\n")
+                                           .arg(bild)
+                                           .toUtf8());
+    const Lauf l = axhost({QStringLiteral("--design"), QStringLiteral("--script"), skript});
+    ASSERT_EQ(l.exitCode, 0) << l.err.toStdString();
+    EXPECT_TRUE(l.out.contains(QStringLiteral("Vorlo1.Picture = \n"))) << l.out.toStdString();
+    EXPECT_TRUE(l.out.contains(QStringLiteral("Vorlo1.Texture = \n"))) << l.out.toStdString();
+    EXPECT_TRUE(l.out.contains(QStringLiteral("Vorlo1.PictureCustom = ") + bild)) << "the shape page's mask stays";
+}
+
 TEST(Axhost, AFormOfButtonsAnswersThePointerAndTheKeysAsAUserSeesIt) {
     testhilfen::Temp_Ordner ordner;
     const QString skript = ordner.datei(QStringLiteral("skript.txt"));

@@ -20,7 +20,8 @@
 //   properties NAME [NAME]...   the property frame of the controls (in design mode; one control
 //                               through its properties verb, several together)
 // A line that opens a modal dialog waits in it while the next lines run; these act on the dialog
-// open now, its items found by their numbers ("id_<n>"):
+// open now, its items found by their numbers ("id_<n>"; of items with the same number, the one
+// that shows, such as the Clear key of the page on the selected tab):
 //   dialog click ID    dialog set ID PROPERTY VALUE    dialog key KEY    dialog screenshot FILE
 //   dialog close
 // KEY is a key as a key sequence names it: Space, Enter, A, Alt+S.
@@ -283,10 +284,14 @@ private:
             return false;
         }
         const QString cmd = w[1].toLower();
+        // Pages on other tabs repeat numbers (their Browse, Internet and Clear keys): the item
+        // that shows is the one the user reaches.
         auto item = [&](const QString& id) -> QWidget* {
-            QWidget* found = dialog->findChild<QWidget*>(QStringLiteral("id_") + id);
-            if (!found) err << "axhost: the dialog has no item " << id << Qt::endl;
-            return found;
+            const QList<QWidget*> found = dialog->findChildren<QWidget*>(QStringLiteral("id_") + id);
+            for (QWidget* shown : found)
+                if (shown->isVisible()) return shown;
+            if (found.isEmpty()) err << "axhost: the dialog has no item " << id << Qt::endl;
+            return found.value(0);
         };
         if (cmd == u"close") {
             dialog->close();
