@@ -11,6 +11,16 @@ namespace {
 // Pictures beyond this many pixels come from damaged files.
 constexpr qint64 kMaxPixels = 16LL * 1024 * 1024;
 
+// Every frame is a copy of the whole logical screen, whatever the size of the picture it draws, and
+// a picture whose data end early is filled up: a file of a few bytes can announce frames of many
+// megabytes. Such frames are paid for by the file's own size: any file may make kFreeFrameBytes of
+// frames, a larger one kFrameBytesPerFileByte bytes of frames for each of its bytes. The
+// most pixels one byte of compressed data can stand for is about 2,700, so no frame whose pixels
+// the file holds is ever refused by this rule; only the copies of a large screen for small pictures
+// are.
+constexpr qint64 kFreeFrameBytes = 16LL * 1024 * 1024;
+constexpr qint64 kFrameBytesPerFileByte = 16 * 1024;
+
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : m_bytes(bytes) {}
@@ -230,7 +240,8 @@ bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& 
     const bool screen = screenWidth > 0 && screenHeight > 0;
     const int width = screen ? screenWidth : images.front().width;
     const int height = screen ? screenHeight : images.front().height;
-    if (qint64(width) * height * 4 * static_cast<qint64>(images.size()) > maxBytes) return false;
+    const qint64 paid = std::max(kFreeFrameBytes, qint64(bytes.size()) * kFrameBytesPerFileByte);
+    if (qint64(width) * height * 4 * static_cast<qint64>(images.size()) > std::min(maxBytes, paid)) return false;
 
     GifFrames result;
     result.delay = control ? 66 : 0;

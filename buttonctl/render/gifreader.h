@@ -15,6 +15,7 @@ struct GifFrames {
 
 // Decodes up to maxFrames frames. False when the header is not a GIF's, the global colour table
 // is cut short or no frame could be decoded; a damaged frame after good ones ends the file.
-// Also false, before any frame is decoded, when the frames of the file would take more than
-// maxBytes at four bytes per pixel.
+// Also false, before any frame is decoded, when the frames of the file (each one the size of the
+// logical screen) would take more than maxBytes at four bytes per pixel, or more than the file's
+// own size pays for (16 KB of frames for every byte of the file, and 16 MB for any file).
 bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& out);

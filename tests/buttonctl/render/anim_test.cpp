@@ -126,6 +126,39 @@ TEST(Animation, TheFramesOfAGifAreCountedAgainstTheBudget) {
     }
 }
 
+// Every frame is a copy of the whole screen: two pictures of one pixel on a large screen cost two
+// screens, which only a file of some size pays for (16 KB of frames a byte, 16 MB for any file).
+TEST(Animation, TheScreenCopiesOfAGifArePaidForByTheFilesSize) {
+    auto dots = [](int screen, int padding) {
+        QByteArray gif = animatedGif(1, 1, {{0, 0, 1, 1, 0}, {0, 0, 1, 1, 1}});
+        qToLittleEndian<quint16>(static_cast<quint16>(screen), gif.data() + 6);
+        qToLittleEndian<quint16>(static_cast<quint16>(screen), gif.data() + 8);
+        // A comment before the trailer makes the file larger and nothing else.
+        gif.chop(1);
+        for (; padding > 0; padding -= 255) gif += "!\xFE\xFF" + QByteArray(255, 'x') + QByteArray(1, '\0');
+        return gif + ';';
+    };
+    struct Case {
+        const char* what;
+        QByteArray gif;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"4096 x 4096, two dots", dots(4096, 0), false},
+        {"1024 x 1024, two dots: 8 MB", dots(1024, 0), true},
+        {"2048 x 2048, two dots: 32 MB", dots(2048, 0), false},
+        {"2048 x 2048, two dots in 2 KB", dots(2048, 2048), true},
+    };
+    for (const Case& c : cases) {
+        GifFrames out;
+        EXPECT_EQ(DecodeGif(c.gif, 100, CAnim::kMaxDecodedBytes, out), c.loads) << c.what << ", " << c.gif.size();
+        EXPECT_EQ(out.frames.size(), c.loads ? 2u : 0u) << c.what;
+    }
+    ASSERT_LT(cases[0].gif.size(), 200);
+    CAnim anim;
+    EXPECT_FALSE(anim.LoadFromBuffer(cases[0].gif));
+}
+
 TEST(Animation, TinyFilesOfHugeFramesAreRefused) {
     // A hundred images of one pixel on a screen of 4096 x 4096: 64 MiB per frame.
     std::vector<Frame> dots;
