@@ -126,9 +126,11 @@ void CTabCtrlEx::EraseBackground(QPainter& p) {
     }
     QRect tabs;
     for (const Tab& tab : m_items) tabs = tabs.united(tab.rect);
+    // The band above the tabs reaches down to the tabs themselves: the unselected ones are drawn
+    // from their own top, and nothing else paints the rows above them.
+    p.fillRect(QRect(0, 0, width(), std::max(0, tabs.top())), back);
     tabs.adjust(-2, -3, 2, 3);
     const int bottom = tabs.bottom() + 2;
-    p.fillRect(QRect(0, 0, width(), std::max(0, tabs.top())), back);
     p.fillRect(QRect(tabs.left(), tabs.top(), 2, bottom - tabs.top() + 1), back);
     p.fillRect(QRect(tabs.right() + 1, tabs.top(), std::max(0, width() - tabs.right() - 1), bottom - tabs.top() + 1),
                back);

@@ -54,7 +54,7 @@ CPropertiesDlg::CPropertiesDlg(CVorloPropPage* owner, QWidget* parent)
     QPalette face = palette();
     face.setColor(QPalette::Window, ToQColor(SysColorBtnFace()));
     face.setColor(QPalette::Button, ToQColor(SysColorBtnFace()));
-    face.setColor(QPalette::WindowText, ToQColor(SysColorWindowText()));
+    SetWindowTextColor(face, SysColorWindowText());
     setPalette(face);
     pages::DialogBuilder b(this);
     m_tabs = b.Place(389, new CPageTabCtrl(this), 7, 7, 314, 179);

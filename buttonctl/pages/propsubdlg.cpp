@@ -117,6 +117,13 @@ void DownArrow(QPainter& p, int s) {
 
 COLORREF SysColorWindowText() { return com::TranslateOleColor(0x80000008).value_or(0x000000); }
 COLORREF SysColorBtnFace() { return com::TranslateOleColor(0x8000000F).value_or(0xC0C0C0); }
+COLORREF SysColorGrayText() { return com::TranslateOleColor(0x80000011).value_or(0x808080); }
+
+void SetWindowTextColor(QPalette& palette, COLORREF colour) {
+    palette.setColor(QPalette::Active, QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(SysColorGrayText()));
+}
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 int pages::I2(const com::Variant& value) { return value.toI2().value_or(0); }
@@ -281,7 +288,7 @@ void CPropSubDlg::Create(QWidget* parent, int widthDu, int heightDu) {
     // Labels, buttons and the page itself in the editing colours; edits and lists keep theirs.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToQColor(m_backColor));
-    pal.setColor(QPalette::WindowText, ToQColor(m_textColor));
+    SetWindowTextColor(pal, m_textColor);
     setPalette(pal);
     setAutoFillBackground(true);
     OnInitDialog();

@@ -87,7 +87,12 @@ bool Flag(const com::Variant& value);
 // The system colours the pages start from (the desktop scheme the controls know), as 0x00BBGGRR.
 COLORREF SysColorWindowText();
 COLORREF SysColorBtnFace();
+COLORREF SysColorGrayText();
 QColor ToQColor(COLORREF colour);
+// The text of labels, check boxes, radio buttons and group titles in the palette: in the colour
+// given while they are enabled, in the system's grey text once they are disabled, as the desktop
+// draws them whatever colour their dialog chose.
+void SetWindowTextColor(QPalette& palette, COLORREF colour);
 
 // Base of the page dialogs of the properties dialog. A page never keeps a control: it asks its
 // owning general page for the controls it was opened for and applies each change to all of them

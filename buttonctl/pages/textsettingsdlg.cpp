@@ -196,13 +196,13 @@ void CTextSettingsDlg::OnInitDialog() {
     b.Check(1072, QStringLiteral("Double space"), 194, 91, 70, 10);
 
     // The colours: the text's own on the left, its background and effects on the right.
-    auto colourRow = [&](int colour, int x, int y, int captionWidth, QWidget* caption) {
+    auto colourRow = [&](int colour, int x, int y, int captionWidth, QWidget* caption, int swatchWidth = 18) {
         const ColourItem& c = kColourItems[static_cast<size_t>(colour)];
         if (caption) b.Place(0, caption, x, y, captionWidth, 10);
         auto* swatch = b.Place(c.swatch, new CColorSwatch([this, colour] { return ColorOf(colour); }, {2, 5, 5}, this),
-                               x + captionWidth, y, 18, 10);
+                               x + captionWidth, y, swatchWidth, 10);
         if (c.undefinable) swatch->onDoubleClick = [this, colour] { EditColor(colour, true); };
-        QPushButton* button = b.Button(c.button, QStringLiteral("..."), x + captionWidth + 20, y, 11, 10);
+        QPushButton* button = b.Button(c.button, QStringLiteral("..."), x + captionWidth + swatchWidth + 2, y, 11, 10);
         connect(button, &QPushButton::clicked, this, [this, colour] { EditColor(colour, false); });
     };
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
@@ -213,12 +213,14 @@ void CTextSettingsDlg::OnInitDialog() {
     pressedLabel->setObjectName(pages::ItemName(415));
     colourRow(Disabled, 78, 138, 72, label("Disabled Color (all):"));
     colourRow(Halo, 78, 149, 72, label("Halo effect color:"));
-    colourRow(SolidBack, 184, 105, 76, nullptr);
-    b.Check(375, QStringLiteral("Solid background"), 184, 105, 76, 10);
-    colourRow(Border, 184, 116, 76, nullptr);
-    b.Check(377, QStringLiteral("Background border"), 184, 116, 76, 10);
-    colourRow(BackShadow, 184, 127, 76, nullptr);
-    b.Check(378, QStringLiteral("Background shadow"), 184, 127, 76, 10);
+    // The background's colours stand beside their check boxes, each with a caption of its own; their
+    // swatches are narrower than the others, so that box, caption, swatch and button fit the page.
+    b.Check(375, QStringLiteral("Solid background"), 184, 105, 75, 10);
+    colourRow(SolidBack, 260, 105, 18, label("Color:"), 9);
+    b.Check(377, QStringLiteral("Background border"), 184, 116, 75, 10);
+    colourRow(Border, 260, 116, 18, label("Color:"), 9);
+    b.Check(378, QStringLiteral("Background shadow"), 184, 127, 75, 10);
+    colourRow(BackShadow, 260, 127, 18, label("Color:"), 9);
     colourRow(Highlight, 184, 138, 76, label("Highlight effect color:"));
     colourRow(Shadow, 184, 149, 76, label("Shadow effect color:"));
 

@@ -293,6 +293,26 @@ TEST(PageTabs, PagesAreHostedInTheDisplayArea) {
     EXPECT_TRUE(first->isVisible());
 }
 
+// The control paints all of itself: the rows above the unselected tabs take the background colour.
+TEST(PageTabs, TheBandAboveTheUnselectedTabsIsPainted) {
+    CPageTabCtrl tabs;
+    tabs.resize(300, 120);
+    tabs.SetBkColor(int(RGB(200, 100, 50)));
+    tabs.SetLook(2);
+    SetTabDrawFlags(true, 31);
+    tabs.AddPage(QStringLiteral("Eins"), 0, new QWidget);
+    tabs.AddPage(QStringLiteral("Zwei"), 1, new QWidget);
+    tabs.AddPage(QStringLiteral("Drei"), 2, new QWidget);
+    tabs.show();
+    const QImage image = tabs.grab().toImage();
+    const QRect unselected = tabs.GetItemRect(1).united(tabs.GetItemRect(2));
+    ASSERT_GT(unselected.top(), 0);
+    for (int y = 0; y < unselected.top(); ++y)
+        for (int x = unselected.left(); x <= unselected.right(); ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(200, 100, 50)) << x << "," << y;
+    SetTabDrawFlags(false, 0);
+}
+
 TEST_F(SeitenTest, ThePropertiesVerbOpensTheFrameInDesignModeOnly) {
     CVorloPages::Install();
     QString title, tab;

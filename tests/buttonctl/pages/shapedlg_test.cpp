@@ -58,6 +58,26 @@ TEST_F(SeitenTest, TheShapeDecidesTheCustomShapeItemsAndThePreview) {
     EXPECT_TRUE(item(dlg.get(), 393)->isEnabled());
 }
 
+// The custom shape's title and check box are written in grey while they do not apply, as disabled
+// texts are, and in the page's text colour once they do.
+TEST_F(SeitenTest, TheCustomShapeTextsAreGreyWhileTheShapeIsAnother) {
+    setBoth(vorlo::DISPID_SHAPE, std::int16_t(0));
+    auto dlg = open<CShapeDlg>();
+    dlg->show();
+    // The darkest colour of an item's picture: the colour its text is written in.
+    auto darkest = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        QRgb dark = 0xFFFFFF;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < qGray(dark)) dark = image.pixel(x, y) & 0xFFFFFF;
+        return dark;
+    };
+    for (int id : {277, 275}) EXPECT_EQ(darkest(item(dlg.get(), id)), 0x808080u) << id;
+    itemAs<QComboBox>(dlg.get(), 201)->setCurrentIndex(5);
+    for (int id : {277, 275}) EXPECT_EQ(darkest(item(dlg.get(), id)), 0x000000u) << id;
+}
+
 TEST_F(SeitenTest, TheSurfaceDecidesFlatPillowAndSpotlightItems) {
     struct Case {
         int surface;

@@ -9,9 +9,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <QtTest/QTest>
 
@@ -75,6 +77,43 @@ TEST_F(SeitenTest, TheStyleDecidesWhichTextItemsShow) {
     itemAs<QTextEdit>(dlg.get(), 238)->setPlainText(QStringLiteral("Nur die Beschriftung"));
     EXPECT_EQ(a->GetCaption(), QStringLiteral("Nur die Beschriftung"));
     EXPECT_EQ(b->GetCaption(), QStringLiteral("Nur die Beschriftung"));
+}
+
+// Each colour of the text's background stands on the row of its check box with a caption "Color:"
+// between the box and the swatch, and nothing of the row is cut off.
+TEST_F(SeitenTest, TheBackgroundColoursHaveTheirCaptions) {
+    auto dlg = open<CTextSettingsDlg>();
+    // The width an item's text takes, with the box of a check box before it.
+    auto needed = [](QWidget* w) {
+        int width = 0;
+        if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            width = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                    w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+                    w->fontMetrics().horizontalAdvance(check->text());
+        } else {
+            width = w->fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(w)->text());
+        }
+        return width;
+    };
+    std::vector<QLabel*> captions;
+    for (QLabel* l : dlg->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Color:")) captions.push_back(l);
+    ASSERT_EQ(captions.size(), 3u);
+    struct Row {
+        int check, swatch, button;
+    };
+    for (const Row& r : {Row{375, 404, 203}, Row{377, 405, 204}, Row{378, 408, 209}}) {
+        const QRect check = item(dlg.get(), r.check)->geometry();
+        const QRect swatch = item(dlg.get(), r.swatch)->geometry();
+        const auto beside = std::find_if(captions.begin(), captions.end(), [&](QLabel* l) {
+            const QRect c = l->geometry();
+            return c.top() == check.top() && c.left() > check.right() && c.right() < swatch.left();
+        });
+        EXPECT_NE(beside, captions.end()) << r.check;
+        EXPECT_LE(needed(item(dlg.get(), r.check)), check.width()) << r.check << " shows its whole text";
+        EXPECT_LE(needed(*beside), (*beside)->width()) << r.check;
+        EXPECT_LE(item(dlg.get(), r.button)->geometry().right(), dlg->width()) << r.check;
+    }
 }
 
 TEST_F(SeitenTest, TheEffectDecidesTheFactorsRange) {
