@@ -224,6 +224,11 @@ void CVorloCtrl::GetSurfaceColorDesc(std::int16_t element, std::optional<QByteAr
 }
 
 void CVorloCtrl::SetNSContainerColor(std::uint32_t colour) {
+    // The colour is kept for the containers that set it, but nothing here paints with it: it was
+    // painted around a control whose window frame sits in a window other than its container's.
+    // On this desktop a control's window has no frame of its own, it is always the child of the
+    // window its container gives it, and it cannot paint into another window: where its shape
+    // leaves the rectangle, the parent window shows with its own painting.
     Translate(colour, m_nsContainerColor);
     m_renderer.UpdateWindowRegion();
 }
