@@ -119,7 +119,8 @@ QByteArray Inhalt(const std::vector<Datenbank::Lied>& lieder, std::int32_t anzah
 bool erstellen(QWidget* besitzer) {
     MsgBox(QStringLiteral("Gegen sie bitte an, wo die Vergleichs-Datei gespeichert werden soll."), forms::vbInformation,
            Titel_erstellen);
-    const QString pfad = Speicherziel(besitzer, Filter, Frage_ueberschreiben(), Titel_erstellen);
+    const QString pfad =
+        Speicherziel(besitzer, Filter, Frage_ueberschreiben(), QStringLiteral("Vergleichsdatei überschreiben"));
     if (pfad.isEmpty()) return false;
     const std::int32_t anzahl = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
     const Lied_Abgleich::Dateidaten daten =

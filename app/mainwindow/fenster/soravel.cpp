@@ -109,7 +109,7 @@ void Soravel::lege_Steuerelemente_an() {
 
     Datenbank_Label = neu(new QLabel(QStringLiteral("Datenbank:")), "Datenbank_Label");
     Datenbank = neu(new QComboBox, "Datenbank");
-    Datenbank->setToolTip(QStringLiteral("Die aktuelle Datenbank bzw. die zu letzt geöffneten Datenbanken"));
+    Datenbank->setToolTip(QStringLiteral("Die aktuelle Datenbenk bzw. die zu letzt geöffneten Datenbanken"));
     öffne_Datenbank_Button = neu(new QPushButton(QStringLiteral("...")), "öffne_Datenbank_Button");
     öffne_Datenbank_Button->setToolTip(QStringLiteral("Öffnet eine andere Datenbank"));
 

@@ -179,7 +179,7 @@ TEST_F(Austausch_Test, TheComparisonFileHoldsTwelveLinesPerSongAndDatesAMissingF
     EXPECT_EQ(testhilfen::lies_Bytes(mvd), erwartet);
     ASSERT_EQ(boxen.shown.size(), 3);
     EXPECT_EQ(boxen.shown[2].text, QStringLiteral("Diese Datei existiert bereits!\r\rSoll sie überschrieben werden?"));
-    EXPECT_EQ(boxen.shown[2].caption, QStringLiteral("Datenbank-Vergleichsdatei erstellen"));
+    EXPECT_EQ(boxen.shown[2].caption, QStringLiteral("Vergleichsdatei überschreiben"));
     EXPECT_EQ(boxen.shown[2].buttons, forms::vbYesNo);
     dateien.answer(mvd);
     boxen.answer(forms::vbOK);

@@ -105,6 +105,8 @@ TEST_F(SoravelTest, TheLoadedWindowWaitsForTheFirstDatabase) {
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_EQ(f.Timer->interval(), 500);
     EXPECT_EQ(f.SysTray->toolTip(), QStringLiteral("Soravel"));
+    EXPECT_EQ(f.Datenbank->toolTip(),
+              QStringLiteral("Die aktuelle Datenbenk bzw. die zu letzt geöffneten Datenbanken"));
     EXPECT_FALSE(f.WinAmp_Frame->isVisible());
     // Every control is found by its name.
     for (const char* name : {"Liste", "Datenbank", "öffne_Datenbank_Button", "zeige_Kategorie(20)",
