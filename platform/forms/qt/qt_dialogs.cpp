@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,14 +49,79 @@ int execModal(QDialog& dialog) {
 }
 
 // The toolkit's own file dialog: the same on every desktop, and German by the installed
-// translation.
-std::optional<QString> firstChosen(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (execModal(dialog) != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return files.first();
-}
+// translation. The toolkit reads a typed text with double quotes as a list of quoted names and
+// would answer the first of them, another file than the one the user named. The program chooses
+// one file or folder at a time, so such a text is taken here as one name, checked as the toolkit
+// checks a name without quotes.
+class SingleNameFileDialog final : public QFileDialog {
+public:
+    SingleNameFileDialog(QWidget* owner, const QString& title) : QFileDialog(owner, title) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        // The toolkit judges the list it reads and may disable the button for it; the one name is
+        // judged when it is accepted.
+        if (auto* edit = nameEdit())
+            connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+                if (!text.contains(QLatin1Char('"'))) return;
+                if (auto* knoepfe = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+                    if (QPushButton* ok = knoepfe->button(
+                            acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open))
+                        ok->setEnabled(true);
+            });
+    }
+
+    // The file or folder chosen, or std::nullopt when the dialog was cancelled.
+    std::optional<QString> run() {
+        chosen_.reset();
+        if (execModal(*this) != QDialog::Accepted) return std::nullopt;
+        if (chosen_) return chosen_;
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+        return files.first();
+    }
+
+    void accept() override {
+        QLineEdit* edit = nameEdit();
+        const QString typed = edit ? edit->text() : QString();
+        if (!typed.contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo info(directory().absoluteFilePath(typed));
+        const auto warn = [this](const char* text, const QString& name, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton preset) {
+            return QMessageBox::warning(this, windowTitle(), QCoreApplication::translate("QFileDialog", text).arg(name),
+                                        buttons, preset);
+        };
+        if (fileMode() == QFileDialog::Directory) {
+            if (!info.isDir()) {
+                warn("%1\nDirectory not found.\nPlease verify the correct directory name was given.", info.fileName(),
+                     QMessageBox::Ok, QMessageBox::Ok);
+                return;
+            }
+        } else if (info.isDir()) {
+            setDirectory(info.absoluteFilePath());
+            edit->clear();
+            return;
+        } else if (!info.exists()) {
+            if (fileMode() == QFileDialog::ExistingFile || !info.absoluteDir().exists()) {
+                warn("%1\nFile not found.\nPlease verify the correct file name was given.", info.fileName(),
+                     QMessageBox::Ok, QMessageBox::Ok);
+                return;
+            }
+        } else if (acceptMode() == QFileDialog::AcceptSave && !testOption(QFileDialog::DontConfirmOverwrite) &&
+                   warn("%1 already exists.\nDo you want to replace it?", info.fileName(),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            return;
+        }
+        chosen_ = info.absoluteFilePath();
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit* nameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    std::optional<QString> chosen_;
+};
 
 } // namespace
 
@@ -96,17 +163,17 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
 }
 
 std::optional<QString> QtFolderDialogs::chooseFolder(QWidget* owner, const QString& title) {
-    QFileDialog dialog(ownerOr(owner), title);
+    SingleNameFileDialog dialog(ownerOr(owner), title);
     dialog.setObjectName(QStringLiteral("FolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return firstChosen(dialog);
+    return dialog.run();
 }
 
 std::optional<QString> QtFileDialogs::chooseFile(const FileDialogRequest& request) {
     QString title = request.title;
     if (title.isEmpty()) title = request.save ? QStringLiteral("Speichern unter") : QStringLiteral("Öffnen");
-    QFileDialog dialog(ownerOr(request.owner), title);
+    SingleNameFileDialog dialog(ownerOr(request.owner), title);
     dialog.setObjectName(QStringLiteral("FileDialog"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!request.save && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
@@ -119,7 +186,7 @@ std::optional<QString> QtFileDialogs::chooseFile(const FileDialogRequest& reques
         if (request.fileName.contains(QLatin1Char('/'))) dialog.setDirectory(preset.absolutePath());
         dialog.selectFile(preset.fileName());
     }
-    return firstChosen(dialog);
+    return dialog.run();
 }
 
 std::optional<std::int32_t> QtColorDialogs::chooseColor(QWidget* owner, std::int32_t initial) {

@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -126,6 +128,77 @@ TEST(QtFileDialogs, SaveDialogAsksBeforeReplacingOnlyWhenTold) {
         service.chooseFile(anfrage);
         EXPECT_EQ(fragt, flags != 0);
         EXPECT_EQ(art, QFileDialog::AcceptSave);
+    }
+}
+
+// A typed name with double quotes is one name, not a list of quoted names of which the first
+// would be taken.
+TEST(QtFileDialogs, ATypedNameWithQuotesIsTakenAsOneName) {
+    testhilfen::Temp_Ordner ordner;
+    // The decoys: what the quoted part alone would name.
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("eins")), "x");
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("zwei")), "x");
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("Liste \"zwei\".m3u")), "x");
+    QDir().mkdir(ordner.datei(QStringLiteral("Ordner \"drei\"")));
+    QtFileDialogs dateien;
+    QtFolderDialogs ordnerwahl;
+    // Types the name and accepts; a message that follows is answered with the button given.
+    const auto tippe = [&](const QString& name, const QString& knopf = {},
+                           testhilfen::Gezeigte_Meldung* meldung = nullptr) {
+        testhilfen::am_modalen_Dialog([&ordner, name, knopf, meldung](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(ordner.pfad());
+            auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(feld, nullptr);
+            // Typed, the name stays as it is while the dialog selects the file it finds for it.
+            QApplication::setActiveWindow(dialog);
+            feld->setFocus();
+            feld->setText(name);
+            ASSERT_EQ(feld->text(), name);
+            if (meldung) testhilfen::antworte_Meldung(knopf, *meldung);
+            // The button the user presses, or Enter in the name.
+            auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(knoepfe, nullptr);
+            QPushButton* ok = knoepfe->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                              : QDialogButtonBox::Open);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(ok->isEnabled());
+            ok->click();
+            // A name that is refused leaves the dialog open after its message.
+            if (dialog->isVisible()) dialog->reject();
+        });
+    };
+    FileDialogRequest speichern;
+    speichern.save = true;
+    speichern.flags = OFN_OVERWRITEPROMPT;
+    FileDialogRequest oeffnen;
+    oeffnen.flags = OFN_FILEMUSTEXIST;
+
+    tippe(QStringLiteral("Meine Liste \"eins\""));
+    EXPECT_EQ(dateien.chooseFile(speichern), ordner.datei(QStringLiteral("Meine Liste \"eins\"")));
+    tippe(QStringLiteral("Liste \"zwei\".m3u"));
+    EXPECT_EQ(dateien.chooseFile(oeffnen), ordner.datei(QStringLiteral("Liste \"zwei\".m3u")));
+    tippe(QStringLiteral("Ordner \"drei\""));
+    EXPECT_EQ(ordnerwahl.chooseFolder(nullptr, QStringLiteral("Ordner")),
+              ordner.datei(QStringLiteral("Ordner \"drei\"")));
+
+    // A file that is not there is not opened; one that is there is replaced only when the user says so.
+    const struct {
+        const char* knopf;
+        bool speichern;
+        QString name;
+        std::optional<QString> ergebnis;
+    } faelle[] = {
+        {"OK", false, QStringLiteral("Liste \"vier\".m3u"), std::nullopt},
+        {"&No", true, QStringLiteral("Liste \"zwei\".m3u"), std::nullopt},
+        {"&Yes", true, QStringLiteral("Liste \"zwei\".m3u"), ordner.datei(QStringLiteral("Liste \"zwei\".m3u"))},
+    };
+    for (const auto& fall : faelle) {
+        testhilfen::Gezeigte_Meldung meldung;
+        tippe(fall.name, QString::fromLatin1(fall.knopf), &meldung);
+        EXPECT_EQ(dateien.chooseFile(fall.speichern ? speichern : oeffnen), fall.ergebnis) << fall.knopf;
+        EXPECT_TRUE(meldung.text.startsWith(fall.name)) << meldung.text.toStdString();
     }
 }
 
