@@ -3,6 +3,7 @@
 #include "app/albums/album_import.h"
 #include "app/core/alben.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -30,6 +31,7 @@ Album_wählen::Album_wählen() : QWidget(nullptr, Qt::Window) {
     fenster->addWidget(Liste, 1);
     fenster->addLayout(unten);
     resize(360, 420);
+    setze_Standardknopf(this, Ok);
 }
 
 void Album_wählen::Ok_Click() {

@@ -1,6 +1,7 @@
 #include "app/core/fenster/datum_eingeben.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "platform/forms/dialogwait.h"
 #include "platform/runtime/val.h"
 
@@ -57,7 +58,7 @@ Datum_eingeben::Datum_eingeben()
     raster->addWidget(Label3, 2, 0);
     raster->addWidget(DJahr, 2, 1);
     raster->addWidget(Ok, 3, 0, 1, 2);
-    Ok->setDefault(true);
+    setze_Standardknopf(this, Ok);
     const auto begrenze = [](QLineEdit* feld, int hoechstens) {
         QObject::connect(feld, &QLineEdit::textChanged, feld, [feld, hoechstens](const QString& text) {
             const QString begrenzt = begrenztes_Feld(text, hoechstens);

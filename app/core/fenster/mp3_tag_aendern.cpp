@@ -1,6 +1,7 @@
 #include "app/core/fenster/mp3_tag_aendern.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/dialogwait.h"
@@ -50,7 +51,7 @@ MP3_Tag_ändern::MP3_Tag_ändern(QWidget* parent)
     knoepfe->addWidget(Abbruch);
     raster->addLayout(knoepfe, 3, 0, 1, 2);
     Artist->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 20);
-    Ok->setDefault(true);
+    setze_Standardknopf(this, Ok);
 
     begrenze(Artist);
     begrenze(Titel);

@@ -1,6 +1,7 @@
 #include "app/core/fenster/verzeichnis_auswahl.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/dialogwait.h"
@@ -57,6 +58,7 @@ Verzeichnis_Auswahl::Verzeichnis_Auswahl(QWidget* hauptfenster, Texte texte)
     layout->addLayout(pfad_zeile);
     layout->addLayout(knoepfe);
     resize(420, 300);
+    setze_Standardknopf(this, Ok);
 
     connect(Liste, &QListWidget::itemSelectionChanged, this, [this] { Liste_Click(); });
     connect(Liste, &QListWidget::itemClicked, this, [this] { Liste_Click(); });

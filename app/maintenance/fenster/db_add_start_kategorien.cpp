@@ -1,5 +1,6 @@
 #include "app/maintenance/fenster/db_add_start_kategorien.h"
 
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
@@ -65,6 +66,7 @@ DB_add_start_Kategorien::DB_add_start_Kategorien(QWidget* parent)
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Rahmen);
     spalte->addLayout(knoepfe);
+    setze_Standardknopf(this, Ok);
 
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });

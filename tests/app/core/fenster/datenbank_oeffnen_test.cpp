@@ -91,6 +91,15 @@ TEST_F(DatenbankOeffnenTest, TypedPathsAndCancelling) {
         {"a path with it stays", rock + QLatin1Char('/'), ok, rock + QLatin1Char('/'), false},
         {"a path that does not exist", ordner.datei(QStringLiteral("fehlt")), ok, QString(), true},
         {"an empty path", QString(), ok, QString(), false},
+        // Ok is the window's default button; a focused button takes Enter for itself.
+        {"Enter in the path", rock, [](Datenbank_öffnen* f) { QTest::keyClick(f->Pfad, Qt::Key_Return); },
+         rock + QLatin1Char('/'), false},
+        {"Enter on Abbruch", rock,
+         [](Datenbank_öffnen* f) {
+             f->Abbruch->setFocus();
+             QTest::keyClick(f->Abbruch, Qt::Key_Enter, Qt::KeypadModifier);
+         },
+         QString(), false},
         {"Abbruch", rock, [](Datenbank_öffnen* f) { f->Abbruch->click(); }, QString(), false},
         {"the close box", rock,
          [](Datenbank_öffnen* f) {

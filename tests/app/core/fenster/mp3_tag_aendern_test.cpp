@@ -60,7 +60,8 @@ TEST_F(Tag_aendern_Test, OkWritesBothTextsCutToTheTagFields) {
         // The close box does nothing: the dialog ends only by its buttons.
         testhilfen::schliesse_durch_Rahmen(dialog);
         EXPECT_TRUE(dialog->isVisible());
-        dialog->Ok->click();
+        // Enter in a text box presses Ok, the window's default button.
+        QTest::keyClick(dialog->Titel, Qt::Key_Return);
     });
     Tag_ändern(&aufrufer, pfad, artist, titel);
     EXPECT_TRUE(Aufrufer_gesperrt);
