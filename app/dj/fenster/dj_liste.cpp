@@ -4,6 +4,7 @@
 #include "app/core/lied_ziehen.h"
 #include "app/dj/dj_liste_zustand.h"
 #include "app/dj/fenster/listenzug.h"
+#include "platform/forms/caption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ void DJ_Kategorien::laden() {
     const QStringList namen = DJ_Liste_Zustand::Kategorie_Namen();
     for (int c = 1; c <= DJ_Liste_Zustand::Kategorien_Anzahl; ++c) {
         QCheckBox* box = Kat[std::size_t(c - 1)];
-        box->setText(c <= namen.size() ? namen[c - 1] : QString());
+        box->setText(c <= namen.size() ? forms::literalCaption(namen[c - 1]) : QString());
         box->setVisible(c <= namen.size());
     }
     const QStringList schemas = DJ_Liste_Zustand::Schema_Namen();

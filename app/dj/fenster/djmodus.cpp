@@ -11,6 +11,7 @@
 #include "app/dj/fenster/tastenbilder.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/caption.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/qt/aussensteuerelemente.h"
 #include "platform/forms/qt/qt_dialogs.h"
@@ -416,7 +417,7 @@ void DJModus::Layout_anwenden(const L::Konsole& k) {
         QCheckBox* box = Kategorie[c];
         platziere(box, k.Kategorie[c]);
         const bool da = c + 1 <= Datenbank::Anzahl_Kategorien;
-        box->setText(da ? Datenbank::Kategorie_Name[c + 1] : QString());
+        box->setText(da ? forms::literalCaption(Datenbank::Kategorie_Name[c + 1]) : QString());
         box->setVisible(da);
         faerbe(box, L::Konsolenfarbe, Helle_Schrift);
     }

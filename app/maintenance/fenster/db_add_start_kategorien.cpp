@@ -5,6 +5,7 @@
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/soravel.h"
+#include "platform/forms/caption.h"
 #include "platform/forms/dialogwait.h"
 
 #include <QCheckBox>
@@ -79,7 +80,8 @@ bool DB_add_start_Kategorien::wählen(QWidget* hauptfenster) {
     zustand_.beginne(DB_Hinzufuegen::Kat_Anzahl_Hinzufuegen);
     for (int i = 1; i <= DB_add_start_Zustand::Max_Boxen; ++i) {
         QCheckBox* box = zeige_Kategorie[static_cast<std::size_t>(i)];
-        if (zustand_.sichtbar(i)) box->setText(DB_Hinzufuegen::Kat_Namen_Hinzufuegen[static_cast<std::size_t>(i)]);
+        if (zustand_.sichtbar(i))
+            box->setText(forms::literalCaption(DB_Hinzufuegen::Kat_Namen_Hinzufuegen[static_cast<std::size_t>(i)]));
         box->setVisible(zustand_.sichtbar(i));
     }
     zeige_Haken();

@@ -8,6 +8,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/kategorien_zustand.h"
 #include "app/mainwindow/listenaufbau.h"
+#include "platform/forms/caption.h"
 #include "platform/forms/colordialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
@@ -174,7 +175,7 @@ void aktualisiere_Schema_Menue(Soravel& f) {
         QAction* eintrag = f.Kontextmenü_Fenster->KM_Schema[static_cast<std::size_t>(s)];
         const Kategorien_Zustand::Menueeintrag& e = eintraege[static_cast<std::size_t>(s)];
         eintrag->setVisible(e.sichtbar);
-        if (e.Text) eintrag->setText(*e.Text);
+        if (e.Text) eintrag->setText(forms::literalCaption(*e.Text));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/listenmodell.h"
+#include "platform/forms/caption.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,10 +152,10 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
                 continue;
             }
             const QString& name = Datenbank::Kategorie_Name[static_cast<std::size_t>(k)];
-            box->setText(name);
+            box->setText(forms::literalCaption(name));
             box->setVisible(true);
             f.Lied_Kategorie->addItem(name);
-            eintrag->setText(name);
+            eintrag->setText(forms::literalCaption(name));
             eintrag->setVisible(true);
             eintrag->setChecked(false);
         }

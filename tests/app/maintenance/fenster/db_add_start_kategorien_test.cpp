@@ -1,6 +1,7 @@
 #include "app/maintenance/fenster/db_add_start_kategorien.h"
 
 #include "app/maintenance/db_hinzufuegen.h"
+#include "tests/support/beschriftung.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ class DB_add_start_Kategorien_Test : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        const char* namen[] = {"Alle", "Rock", "Pop", "Dance", "Jazz", "Soul"};
+        const char* namen[] = {"Alle", "Rock", "Pop", "Dance", "Jazz", "R&B"};
         Kat_Anzahl_Hinzufuegen = 6;
         for (int k = 1; k <= 6; ++k)
             Kat_Namen_Hinzufuegen[static_cast<std::size_t>(k)] = QString::fromUtf8(namen[k - 1]);
@@ -77,7 +78,9 @@ TEST_F(DB_add_start_Kategorien_Test, TheBoxesFollowTheirRulesAndOkStoresTheChoic
                                                         "aktuelle Datenbank eingefügt wrerden sollen."));
         }
         EXPECT_EQ(Box(3)->text(), QStringLiteral("Pop"));
-        EXPECT_EQ(Box(6)->text(), QStringLiteral("Soul"));
+        // A name with "&" shows as it is and gives the box no access key.
+        EXPECT_EQ(testhilfen::gezeigt(Box(6)->text()), QStringLiteral("R&B"));
+        EXPECT_EQ(testhilfen::Zugriffstaste(Box(6)->text()), QString());
         EXPECT_EQ(Haken(), std::vector<int>{1});
 
         klicke(3);

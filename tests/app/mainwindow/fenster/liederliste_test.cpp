@@ -11,6 +11,7 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/beschriftung.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 
@@ -221,7 +222,8 @@ TEST_F(Liste_Test, SchemeButtonsAndTheirPopupEntries) {
         }
     }
 
-    Datenbank::Schema_Name[2] = QStringLiteral("Zwei");
+    // A description with "&" shows as it is, in the tooltip and in the popup entry.
+    Datenbank::Schema_Name[2] = QStringLiteral("Rock & Pop");
     Kategorien::Anz_Kat_Schemas_Click(f, 3);
     EXPECT_TRUE(f.Anz_Kat_Schemas[3]->isChecked());
     EXPECT_FALSE(f.Anz_Kat_Schemas[0]->isChecked());
@@ -229,8 +231,9 @@ TEST_F(Liste_Test, SchemeButtonsAndTheirPopupEntries) {
     EXPECT_TRUE(f.Kategorie_Schema[4]->isHidden());
     EXPECT_EQ(f.Kategorie_Schema[3]->geometry().right() + 1, f.Frame3->width() - 1);
     EXPECT_EQ(f.Kategorie_Schema[2]->geometry().right() + 1, f.Kategorie_Schema[3]->x());
-    EXPECT_EQ(f.Kategorie_Schema[2]->toolTip(), QStringLiteral("Zwei"));
-    EXPECT_EQ(f.Kontextmenü_Fenster->KM_Schema[2]->text(), QStringLiteral("Zwei"));
+    EXPECT_EQ(f.Kategorie_Schema[2]->toolTip(), QStringLiteral("Rock & Pop"));
+    EXPECT_EQ(testhilfen::gezeigt(f.Kontextmenü_Fenster->KM_Schema[2]->text()), QStringLiteral("Rock & Pop"));
+    EXPECT_EQ(testhilfen::Zugriffstaste(f.Kontextmenü_Fenster->KM_Schema[2]->text()), QString());
 
     // Storing while only "Alle" is ticked stores category 1 alone.
     f.Kat_Schema_zuweisen->trigger();
