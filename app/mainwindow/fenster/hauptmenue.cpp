@@ -135,7 +135,7 @@ void Lieder(Soravel& f) {
 }
 
 void Abspielen(Soravel& f) {
-    QMenu* m = f.OMP_Abspielen = Menue(f.menuBar(), QStringLiteral("&Abspielen"), "OMP_Abspielen");
+    QMenu* m = f.OMP_Abspielen = Menue(f.menuBar(), QStringLiteral("Abs&pielen"), "OMP_Abspielen");
     f.Menü_add_to_Playlist = Befehl(m, QStringLiteral("zur &Playlist hinzufügen"), "Menü_add_to_Playlist");
     f.Lieder_add_to_Playlist = Befehl(m, QStringLiteral("alle zur &Playlist hinzufügen"), "Lieder_add_to_Playlist");
     f.zeige_Playlist = Befehl(m, QStringLiteral("eigene WinAmp &Playlist..."), "zeige_Playlist");

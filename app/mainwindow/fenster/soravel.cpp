@@ -130,8 +130,8 @@ void Soravel::lege_Steuerelemente_an() {
     Liste_Dauer = neu(new QLabel(QStringLiteral("00:00")), "Liste_Dauer");
     Lied_starten = neu(new QPushButton(QStringLiteral("&starten")), "Lied_starten");
     Lied_starten->setToolTip(QStringLiteral("Startet WinAmp mit dem in der Liste gewählte Lied"));
-    Lied_kopieren = neu(new QPushButton(QStringLiteral("&kopieren")), "Lied_kopieren");
-    Lied_löschen = neu(new QPushButton(QStringLiteral("&löschen")), "Lied_löschen");
+    Lied_kopieren = neu(new QPushButton(QStringLiteral("kop&ieren")), "Lied_kopieren");
+    Lied_löschen = neu(new QPushButton(QStringLiteral("lös&chen")), "Lied_löschen");
     Zufallslied_starten = neu(new QPushButton(QStringLiteral("&Random")), "Zufallslied_starten");
     Zufallslied_starten->setToolTip(QStringLiteral("Startet WinAmp mit einem Zufallslied aus der Liste"));
     Zufalls_Playlist = neu(new QPushButton(QStringLiteral("Random-Liste")), "Zufalls_Playlist");

@@ -90,7 +90,7 @@ TEST_F(OptionenTest, TheOptionsMenuHasItsTree) {
                                                     "&markierte Farbe...", "markierte &Listen-Farbe"}));
     QStringList oben;
     for (const QAction* a : f.menuBar()->actions()) oben << a->text();
-    EXPECT_EQ(oben, (QStringList{"&Datei", "&Bearbeiten", "&Lieder", "&Abspielen", "&Optionen", "&?"}));
+    EXPECT_EQ(oben, (QStringList{"&Datei", "&Bearbeiten", "&Lieder", "Abs&pielen", "&Optionen", "&?"}));
     EXPECT_EQ(Eintraege(f.OMP_Bearbeiten),
               (QStringList{"&Alben-Verwaltung...", "Alben-&Verwaltung zentrieren", "Datenbank &zentrieren"}));
     EXPECT_EQ(Eintraege(f.OMP_Hilfe), (QStringList{"&Info", "Kommandozeilen-Parameter"}));
