@@ -9,7 +9,8 @@ Kinder anordnen(double rahmen_breite, const Kinder& groessen, double rand) {
     k.Titel1.Left = 0;
     k.Titel1.Top = 0;
     k.Titel1.Width = std::max(0.0, (rahmen_breite - groessen.Mixer.Width) / 2 - rand);
-    k.Titel1.Height = k.Titel1.Width / 6;
+    // A narrow display is still high enough for its two lines in the smallest font.
+    k.Titel1.Height = std::max(k.Titel1.Width / 6, groessen.Titel1.Height);
     k.Titel2 = k.Titel1;
     k.Titel2.Left = k.Titel1.Left + k.Titel1.Width + groessen.Mixer.Width;
     k.Mixer.Left = k.Titel1.Left + k.Titel1.Width;

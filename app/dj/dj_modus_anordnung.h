@@ -21,8 +21,8 @@ struct Kinder {
 };
 
 // From the frame's width, the sizes the other windows have (only their widths and heights are
-// read) and the width of a window border. A frame too small for them gives sizes and places of 0,
-// never less.
+// read), the least height of a title display (the height of Titel1) and the width of a window
+// border. A frame too small for them gives sizes and places of 0, never less.
 Kinder anordnen(double rahmen_breite, const Kinder& groessen, double rand);
 
 } // namespace DJ_Modus_Anordnung

@@ -21,11 +21,17 @@ DJ_Titel_Zustand::Layout DJ_Titel_Zustand::Layout_von(std::int32_t breite, std::
     return l;
 }
 
+std::int32_t DJ_Titel_Zustand::Mindesthoehe(std::int32_t regler_hoehe, std::int32_t zeilen_hoehe) {
+    return 2 * zeilen_hoehe + WT::Pixel_zu_Twips_Y(3) + regler_hoehe;
+}
+
 int DJ_Titel_Zustand::Schriftgroesse(std::int32_t breite, std::int32_t hoehe, const Messung& messen) {
-    // Down from the largest size while the sample is too wide and too tall: the loop ends as
-    // soon as either fits.
+    // Down from the largest size until the sample fits both ways. Stopping as soon as the width
+    // fits would leave a wide display with a font far taller than its two lines, each cut to a
+    // strip of its label.
     int groesse = 255;
-    for (Muster m = messen(groesse); m.Breite > breite && m.Hoehe > hoehe && groesse > 6; m = messen(groesse))
+    for (Muster m = messen(groesse); (m.Breite > breite || m.Hoehe > hoehe) && groesse > Kleinste_Schrift;
+         m = messen(groesse))
         --groesse;
     return groesse;
 }

@@ -21,6 +21,8 @@ public:
     // From the window's outer size and the slider's height (twips); a tiny or minimised window
     // gives sizes of 0, never less.
     static Layout Layout_von(std::int32_t breite, std::int32_t hoehe, std::int32_t regler_hoehe);
+    // The least outer height (twips) in which both labels are as high as a line of that height.
+    static std::int32_t Mindesthoehe(std::int32_t regler_hoehe, std::int32_t zeilen_hoehe);
 
     // The width of 30 capital A and the height of "Ag" at a font size, as the font realises it.
     struct Muster {
@@ -28,8 +30,10 @@ public:
         std::int32_t Hoehe = 0;
     };
     using Messung = std::function<Muster(int groesse)>;
-    // The font size for labels of that size (twips): from 255 down while the sample is both too
-    // wide and too tall and the size is above 6.
+    static constexpr int Kleinste_Schrift = 6;
+    // The font size for labels of that size (twips): from 255 down while the sample is too wide or
+    // too tall and the size is above the smallest, so that the artist and the title each fit their
+    // label.
     static int Schriftgroesse(std::int32_t breite, std::int32_t hoehe, const Messung& messen);
 
     DJ_Titel_Zustand(DJ_Modus_Player& player, int i);

@@ -82,6 +82,8 @@ void DJ_Modus::Kinder_laden() {
     Kategorien_Fenster->laden();
 
     A::Kinder groessen;
+    // The display's own least height and its frame in the area.
+    groessen.Titel1.Height = Titel1->Mindesthoehe() + double((t1->height() - Titel1->height()) * forms::TwipsPerPixelY);
     groessen.Mixer = Rechteck_von(m);
     groessen.Liste = Rechteck_von(l);
     groessen.Kategorien = Rechteck_von(k);

@@ -51,6 +51,13 @@ void DJ_Titel::Position_zeigen(std::int32_t maximum, std::int32_t wert) {
     if (wert >= 0) WinAmp_Position->setValue(wert);
 }
 
+std::int32_t DJ_Titel::Mindesthoehe() const {
+    QFont schrift = font();
+    schrift.setPointSize(DJ_Titel_Zustand::Kleinste_Schrift);
+    return DJ_Titel_Zustand::Mindesthoehe(Twips(WinAmp_Position->sizeHint().height()),
+                                          Twips(QFontMetrics(schrift).height()));
+}
+
 void DJ_Titel::resizeEvent(QResizeEvent* ereignis) {
     DJ_Kind::resizeEvent(ereignis);
     const int regler = WinAmp_Position->sizeHint().height();

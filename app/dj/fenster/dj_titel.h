@@ -21,6 +21,9 @@ public:
     void Titel_zeigen(const QString& artist, const QString& titel);
     // The slider's maximum and, unless wert is negative, its value.
     void Position_zeigen(std::int32_t maximum, std::int32_t wert);
+    // The least height (twips) in which the artist and the title are readable, in the smallest size
+    // of the display's font.
+    std::int32_t Mindesthoehe() const;
 
     QLabel* Artist = nullptr;
     QLabel* Titel = nullptr;

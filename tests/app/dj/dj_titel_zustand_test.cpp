@@ -33,9 +33,11 @@ TEST(DJ_Titel_Layout_Test, TheLabelsShareTheHeightAboveTheSliderAndATinyWindowGi
                                              f.l.Regler_Oben};
         EXPECT_EQ(ist, soll) << f.breite << "x" << f.hoehe;
     }
+    // The least height gives each label the height of a line.
+    EXPECT_EQ(DJ_Titel_Zustand::Layout_von(4530, DJ_Titel_Zustand::Mindesthoehe(300, 210), 300).Artist_Hoehe, 210);
 }
 
-TEST(DJ_Titel_Layout_Test, TheFontShrinksUntilTheSampleIsNarrowOrLowEnoughButNotBelowSix) {
+TEST(DJ_Titel_Layout_Test, TheFontShrinksUntilTheSampleFitsBothWaysButNotBelowSix) {
     // At size g the sample is 100 g twips wide and 20 g twips tall.
     std::vector<int> gemessen;
     const DJ_Titel_Zustand::Messung messen = [&gemessen](int g) {
@@ -46,8 +48,8 @@ TEST(DJ_Titel_Layout_Test, TheFontShrinksUntilTheSampleIsNarrowOrLowEnoughButNot
         std::int32_t breite, hoehe;
         int groesse;
     } fälle[] = {
-        {5000, 2000, 100},     // the height fits first, the sample still too wide
-        {15000, 2000, 150},    // the width fits first
+        {5000, 2000, 50},      // the height fits first: on until the width fits too
+        {15000, 2000, 100},    // the width fits first: on until the height fits too
         {100000, 100000, 255}, // fits at once
         {10, 10, 6},           // never smaller than 6
         {0, 0, 6},             //

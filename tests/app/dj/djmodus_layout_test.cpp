@@ -162,6 +162,12 @@ TEST(DJ_Modus_Anordnung, TheTitleDisplaysFlankTheMixerAndATinyFrameGivesNothingB
     EXPECT_EQ(k.Kategorien, (A::Rechteck{11540, 7540.0 / 6, 2500, 5000}));
     EXPECT_EQ(k.Wunschliste, (A::Rechteck{14040, 7540.0 / 6, 5000, 5000}));
 
+    // A display narrower than six times its least height keeps that height.
+    groessen.Titel1.Height = 1500;
+    EXPECT_EQ(A::anordnen(19200, groessen, 60).Titel1.Height, 1500);
+    EXPECT_EQ(A::anordnen(19200, groessen, 60).Liste.Top, 1500);
+    groessen.Titel1.Height = 0;
+
     const A::Kinder klein = A::anordnen(3000, groessen, 60);
     EXPECT_EQ(klein.Titel1, (A::Rechteck{0, 0, 0, 0}));
     EXPECT_EQ(klein.Mixer.Left, 0);

@@ -14,6 +14,7 @@
 #include "tests/support/ablegen.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -193,6 +194,12 @@ TEST_F(DJ_Modus_Test, SongsGoFromTheListIntoTheWishListAndFromThereOrTheListOnto
     EXPECT_EQ(fake.file(dj->hWnd_WinAmp1()), Pfad(3));
     EXPECT_EQ(dj->Titel1->Artist->text(), QStringLiteral("Artist 03"));
     EXPECT_EQ(dj->Titel1->Titel->text(), QStringLiteral("Titel 3"));
+    // Both lines are readable: each label is as high as a line of its font, one below the other.
+    for (const QLabel* zeile : {dj->Titel1->Artist, dj->Titel1->Titel}) {
+        EXPECT_GE(zeile->height(), QFontMetrics(zeile->font()).height());
+        EXPECT_LE(QFontMetrics(zeile->font()).horizontalAdvance(zeile->text()), zeile->width());
+    }
+    EXPECT_GE(dj->Titel1->Titel->y(), dj->Titel1->Artist->geometry().bottom() + 1);
     EXPECT_EQ(Zeilen(wünsche), (QStringList{dj->Wunsch_Daten().Kategorie_Zeile(2), "Artist 04 - Titel 4"}));
 
     // A song of the list dropped on player 2's title display loads; the list keeps it.
