@@ -76,6 +76,8 @@ protected:
 } // namespace
 
 TEST_F(Zugriffstasten_Test, NoTwoCaptionsOfAWindowShareAKeyUnlessTheirOwnTextsDo) {
+    // Windows that earlier tests left to be deleted are not this program's.
+    const QWidgetList vorher = QApplication::topLevelWidgets();
     Programmfenster programm(f);
     // The windows made on their first use, as their entries make them.
     programm.Albenverwaltung();
@@ -150,6 +152,7 @@ TEST_F(Zugriffstasten_Test, NoTwoCaptionsOfAWindowShareAKeyUnlessTheirOwnTextsDo
 
     QStringList gefunden;
     for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (fenster != &f && vorher.contains(fenster)) continue;
         const Qt::WindowType art = fenster->windowType();
         // Popups (menus, the lists of combo boxes) and tooltips are no windows of their own; the
         // holder of the popup menus is never shown.
