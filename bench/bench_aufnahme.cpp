@@ -1,12 +1,17 @@
-// The intake of new songs: 1000 files of 1 MB taken into the database folder (copy, tag read,
-// entry) beside a plain copy of the same files on the same file system, once as it is and once
-// with each file on the disk before it takes its name, as the intake keeps its copies; and one
-// lookup of the duplicate test over 5000 songs.
-#include "app/core/cshfileop.h"
+// The intake of new songs: 500 encoder-made song files (bench/kodierte_lieder.h, the kinds in turn,
+// each file with a tag of its own) taken into a database folder on the disk (copy, tag read,
+// entry), measured in turn within each iteration with its floor: a plain copy of the same files
+// into a folder of the same file system and one syncfs, which is what taking them in durably must
+// at least do. The program ends with the median ratio of the repetitions (run with
+// --benchmark_repetitions=5). Beside it, one lookup of the duplicate test over 5000 songs and the
+// building of its index.
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_eintrag.h"
 #include "app/maintenance/lieder_kopieren.h"
+#include "bench/kodierte_lieder.h"
+#include "bench/ordner.h"
+#include "bench/verhaeltnis.h"
 #include "tests/support/mp3_dateien.h"
 
 #include <QByteArray>
@@ -16,37 +21,44 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
+#include <chrono>
 #include <filesystem>
-#include <unistd.h>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int Anzahl = 1000;
-constexpr qint64 Groesse = 1024 * 1024;
+constexpr int Anzahl = 500;
+constexpr double Ziel = 1.3;
 
-// The source files, written once with real bytes (no holes), beside the folders the copies go to.
+// The source files on the disk, written once, beside the two folders the copies go to.
 struct Quellen {
-    QTemporaryDir ordner{QDir::tempPath() + QStringLiteral("/bench-aufnahme-XXXXXX")};
+    std::unique_ptr<QTemporaryDir> ordner = bench_ordner::auf_Platte();
     std::vector<Lieder_Kopieren::Eintrag> eintraege;
+    qint64 Bytes = 0;
 
     Quellen() {
-        testhilfen::ID3v1 tag;
-        tag.Artist = "Artist";
-        QByteArray inhalt = testhilfen::stille_Rahmen(Groesse / 400 + 1).left(Groesse - 128);
+        std::vector<QByteArray> arten;
+        for (const bench_kodiert::Kodierung& k : bench_kodiert::Kodierungen()) {
+            const QByteArray mp3 = bench_kodiert::kodiere(k, ordner->filePath(QString::fromLatin1(k.Name) + ".mp3"));
+            if (!mp3.isEmpty()) arten.push_back(mp3);
+        }
+        // Without mpv, generated frames stand in for the encoder's.
+        if (arten.empty()) arten.push_back(testhilfen::stille_Rahmen(300));
+        QDir().mkpath(ordner->filePath(QStringLiteral("quelle")));
         for (int i = 1; i <= Anzahl; ++i) {
-            const QString pfad = ordner.filePath(QStringLiteral("quelle/%1.mp3").arg(i));
-            QDir().mkpath(QFileInfo(pfad).absolutePath());
+            testhilfen::ID3v1 tag;
+            tag.Artist = "Artist " + QByteArray::number(i % 37);
             tag.Titel = "Lied " + QByteArray::number(i);
+            const QString pfad = ordner->filePath(QStringLiteral("quelle/%1.mp3").arg(i));
             QFile f(pfad);
             f.open(QIODevice::WriteOnly);
-            inhalt[5000] = static_cast<char>(i);
-            f.write(inhalt + testhilfen::ID3v1_Tag(tag));
+            Bytes += f.write(arten[static_cast<std::size_t>(i) % arten.size()] + testhilfen::ID3v1_Tag(tag));
             eintraege.push_back({pfad, 1});
         }
+        bench_ordner::synchronisiere(ordner->path());
     }
-    QString Ziel() const { return ordner.filePath(QStringLiteral("ziel/")); }
+    QString Ziel(int n) const { return ordner->filePath(QStringLiteral("ziel%1/").arg(n)); }
 };
 
 Quellen& quellen() {
@@ -54,84 +66,63 @@ Quellen& quellen() {
     return q;
 }
 
-void leere_Ziel() {
-    QDir(quellen().Ziel()).removeRecursively();
-    QDir().mkpath(quellen().Ziel());
+// Both target folders empty, and nothing of the last round left to write.
+void leere_Ziele() {
+    for (int n : {1, 2}) {
+        QDir(quellen().Ziel(n)).removeRecursively();
+        QDir().mkpath(quellen().Ziel(n));
+    }
+    bench_ordner::synchronisiere(quellen().Ziel(1));
 }
 
-void BM_Aufnahme_1000_Lieder(benchmark::State& state) {
+double Sekunden_seit(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// The intake as "Ok" runs it up to the entry of the songs.
+double Aufnahme() {
+    Datenbank::reset();
+    Datenbank::setze_Standard_Kategorien(true);
+    Datenbank::DB_Verzeichnis = quellen().Ziel(1);
+    const auto t = std::chrono::steady_clock::now();
+    const auto genommen = Lieder_Kopieren::kopiere_Lieder(quellen().eintraege, false, nullptr);
+    for (const std::uint8_t k : genommen) Lied_Eintrag::haenge_an(k);
+    return Sekunden_seit(t);
+}
+
+// The floor: the same files copied plainly as the songs 1, 2, ..., then one syncfs.
+double Boden() {
+    const std::filesystem::path ziel = quellen().Ziel(2).toStdString();
+    const auto t = std::chrono::steady_clock::now();
+    int n = 0;
+    for (const auto& e : quellen().eintraege)
+        std::filesystem::copy_file(e.Quelle.toStdString(), ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString());
+    bench_ordner::synchronisiere(quellen().Ziel(2));
+    return Sekunden_seit(t);
+}
+
+void BM_Aufnahme_500_Lieder(benchmark::State& state) {
+    quellen();
+    double aufnahme = 0, boden = 0;
+    bool zuerst_Aufnahme = true;
     for (auto _ : state) {
         state.PauseTiming();
-        leere_Ziel();
-        Datenbank::reset();
-        Datenbank::setze_Standard_Kategorien(true);
-        Datenbank::DB_Verzeichnis = quellen().Ziel();
+        leere_Ziele();
         state.ResumeTiming();
-        const auto genommen = Lieder_Kopieren::kopiere_Lieder(quellen().eintraege, false, nullptr);
-        for (const std::uint8_t k : genommen) Lied_Eintrag::haenge_an(k);
+        // Each goes first in every other round, so that neither always finds the disk busier.
+        if (zuerst_Aufnahme) aufnahme += Aufnahme();
+        boden += Boden();
+        if (!zuerst_Aufnahme) aufnahme += Aufnahme();
+        zuerst_Aufnahme = !zuerst_Aufnahme;
         if (Datenbank::Anzahl_Lieder != Anzahl) state.SkipWithError("not every song was taken");
     }
+    const auto runden = static_cast<double>(state.iterations());
+    state.counters["intake_ms"] = aufnahme * 1e3 / runden;
+    state.counters["floor_ms"] = boden * 1e3 / runden;
+    state.counters["intake/floor"] = aufnahme / boden;
+    state.counters["MB"] = static_cast<double>(quellen().Bytes) / 1e6;
 }
-BENCHMARK(BM_Aufnahme_1000_Lieder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// Copies every source file into the emptied target folder as the songs 1, 2, ... with kopiere.
-template <class Kopie> void kopiere_alle(benchmark::State& state, Kopie kopiere) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        leere_Ziel();
-        const std::filesystem::path ziel = quellen().Ziel().toStdString();
-        state.ResumeTiming();
-        int n = 0;
-        for (const auto& e : quellen().eintraege)
-            kopiere(e.Quelle.toStdString(), ziel, ziel / Lied_Dienste::Lied_Dateiname(++n).toStdString());
-    }
-}
-
-void BM_einfache_Kopie_1000_Dateien(benchmark::State& state) {
-    kopiere_alle(state, [](const std::filesystem::path& quelle, const std::filesystem::path& /*ordner*/,
-                           const std::filesystem::path& name) { std::filesystem::copy_file(quelle, name); });
-}
-BENCHMARK(BM_einfache_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// The plain copy made as safe as the intake makes its copies: each file written beside its name,
-// on the disk before it takes the name, and the name on the disk before the next file. The limit
-// the intake is held to.
-void BM_sichere_Kopie_1000_Dateien(benchmark::State& state) {
-    kopiere_alle(state, [](const std::filesystem::path& quelle, const std::filesystem::path& ordner,
-                           const std::filesystem::path& name) {
-        std::filesystem::path neu = name;
-        neu += ".neu";
-        std::filesystem::copy_file(quelle, neu);
-        const int fd = ::open(neu.c_str(), O_WRONLY);
-        ::fdatasync(fd);
-        ::close(fd);
-        std::filesystem::rename(neu, name);
-        const int o = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(o);
-        ::close(o);
-    });
-}
-BENCHMARK(BM_sichere_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// The shell's copy alone, file by file as the intake calls it: what the intake adds beside it is
-// the difference to BM_Aufnahme_1000_Lieder.
-void BM_Shell_Kopie_1000_Dateien(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        leere_Ziel();
-        state.ResumeTiming();
-        CSHFileOp op;
-        int n = 0;
-        for (const auto& e : quellen().eintraege) {
-            op.ClearSourceFiles();
-            op.AddSourceFile(e.Quelle);
-            op.ClearDestFiles();
-            op.AddDestFile(quellen().Ziel() + Lied_Dienste::Lied_Dateiname(++n));
-            op.CopyFiles();
-        }
-    }
-}
-BENCHMARK(BM_Shell_Kopie_1000_Dateien)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Aufnahme_500_Lieder)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 
 // 5000 songs, sizes repeating every 100 songs and times every 2500: each lookup of a song's size
 // and time finds it and one more.
@@ -184,4 +175,8 @@ BENCHMARK(BM_Doppel_Index_fuellen_5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_verhaeltnis::laufen(
+        argc, argv,
+        {{"BM_Aufnahme_500_Lieder", "a plain copy of the same files and one syncfs", Ziel, "intake/floor"}});
+}

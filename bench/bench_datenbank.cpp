@@ -1,10 +1,13 @@
 // Reading and writing a database of 5000 songs with names as users have them (bench/liedtexte.h),
 // next to the floor for reading: the file's bytes read, split into lines, each text line decoded by
-// one table lookup per byte and each number line parsed into a table of the same records. The last lines of the output
-// are the ratios of the reading alone and of the whole open to that floor (medians; run with --benchmark_repetitions=5
-// or more and --benchmark_enable_random_interleaving=true on a busy machine).
+// one table lookup per byte and each number line parsed into a table of the same records. The open
+// runs in a folder on a memory file system and in one on the disk, where the lock file it writes
+// meets the disk. The last lines of the output are the ratios of the reading alone and of the whole
+// open to that floor (medians; run with --benchmark_repetitions=5 or more and
+// --benchmark_enable_random_interleaving=true on a busy machine).
 #include "app/core/datenbank.h"
 #include "bench/liedtexte.h"
+#include "bench/ordner.h"
 #include "bench/verhaeltnis.h"
 #include "platform/runtime/cp1252.h"
 
@@ -23,12 +26,8 @@
 
 namespace {
 
-// A folder on a memory file system where there is one, so that the disk does not blur the
-// times; the sync of a real disk comes on top.
 std::unique_ptr<QTemporaryDir> ordner(bool im_Speicher) {
-    const QString basis =
-        im_Speicher && QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return std::make_unique<QTemporaryDir>(basis + QStringLiteral("/soravel-bench-XXXXXX"));
+    return im_Speicher ? bench_ordner::im_Speicher() : bench_ordner::auf_Platte();
 }
 
 void fuelle_Tabellen() {
@@ -138,14 +137,17 @@ void BM_Boden_Lesen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(pfad).size());
 }
 
-void BM_oeffne_Datenbank(benchmark::State& state) {
-    auto dir = ordner(true);
+void oeffnen(benchmark::State& state, bool im_Speicher) {
+    auto dir = ordner(im_Speicher);
     vorbereiten(*dir);
     for (auto _ : state) {
         if (!Datenbank::oeffne_Datenbank() || Datenbank::Anzahl_Lieder != Datenbank::Max_Lieder)
             state.SkipWithError("read failed");
     }
 }
+
+void BM_oeffne_Datenbank(benchmark::State& state) { oeffnen(state, true); }
+void BM_oeffne_Datenbank_Platte(benchmark::State& state) { oeffnen(state, false); }
 
 // The reading alone, without the lock file and the search for the file that the open does
 // around it: the header check and the tables.
@@ -169,17 +171,20 @@ void BM_speichere_Datenbank(benchmark::State& state) {
     for (auto _ : state) {
         if (!Datenbank::speichere_Datenbank(false)) state.SkipWithError("write failed");
     }
-    state.SetLabel(state.range(0) != 0 ? "memory file system" : "temporary folder, synced to disk");
+    state.SetLabel(state.range(0) != 0 ? "memory file system" : "disk, synced");
 }
 
 } // namespace
 
 BENCHMARK(BM_Boden_Lesen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_oeffne_Datenbank)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_oeffne_Datenbank_Platte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lese_Tabellen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_speichere_Datenbank)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return bench_verhaeltnis::laufen(
-        argc, argv, {{"BM_lese_Tabellen", "BM_Boden_Lesen", 0}, {"BM_oeffne_Datenbank", "BM_Boden_Lesen", 1.5}});
+    return bench_verhaeltnis::laufen(argc, argv,
+                                     {{"BM_lese_Tabellen", "BM_Boden_Lesen", 0},
+                                      {"BM_oeffne_Datenbank", "BM_Boden_Lesen", 1.5},
+                                      {"BM_oeffne_Datenbank_Platte", "BM_Boden_Lesen", 1.5}});
 }

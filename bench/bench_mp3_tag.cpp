@@ -10,14 +10,13 @@
 // ratio of the repetitions (run with --benchmark_repetitions=5; the times of a single file are the
 // counters floor_us and reader_us).
 #include "app/core/mp3_tag.h"
+#include "bench/kodierte_lieder.h"
 #include "bench/verhaeltnis.h"
 #include "platform/runtime/cp1252.h"
 #include "tests/support/mp3_dateien.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -64,42 +63,6 @@ struct Art {
     MP3_Tag::Ergebnis Erwartet;
 };
 
-// Four seconds of two tones with a little noise, so that the variable bit rate varies.
-const QString Klang = QStringLiteral(
-    "av://lavfi:aevalsrc=0.4*sin(440*2*PI*t)+0.05*random(0)|0.4*sin(554*2*PI*t)+0.05*random(1):s=44100:d=4");
-
-struct Kodierung {
-    const char* Name;
-    QStringList Optionen;
-};
-
-std::vector<Kodierung> Kodierungen() {
-    const QString langer_Kommentar = QStringLiteral("Notiz ").repeated(1000);
-    return {
-        {"CBR_192k", {QStringLiteral("--oacopts=b=192k")}},
-        {"VBR_Xing", {QStringLiteral("--oacopts=flags=+qscale,global_quality=472")}},
-        {"ID3v2_Texte",
-         {QStringLiteral("--oacopts=b=128k"),
-          QStringLiteral("--oset-metadata=title=\"Über „Straßen“ – 5 €\",artist=\"Die Ärzte’s Söhne\","
-                         "album=\"Größte Hits – Live\"")}},
-        {"ID3v2_lang",
-         {QStringLiteral("--oacopts=b=128k"),
-          QStringLiteral("--oset-metadata=title=\"Über „Straßen“\",comment=\"%1\"").arg(langer_Kommentar)}},
-    };
-}
-
-// Encodes the sound into ziel; an empty answer when mpv is missing or cannot encode.
-QByteArray kodiere(const QString& mpv, const Kodierung& k, const QString& ziel) {
-    QProcess p;
-    p.start(mpv, QStringList{QStringLiteral("--no-config"), QStringLiteral("--really-quiet"), Klang,
-                             QStringLiteral("--o=") + ziel, QStringLiteral("--oac=libmp3lame")} +
-                     k.Optionen);
-    if (!p.waitForFinished(60'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-    QFile f(ziel);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
 struct Dateien {
     std::unique_ptr<QTemporaryDir> dir;
     std::vector<std::unique_ptr<Art>> Arten;
@@ -112,16 +75,10 @@ struct Dateien {
         // 4 MB with frames at the start and the tag at the end; the middle stays a hole.
         lege_an("erzeugt", testhilfen::stille_Rahmen(13), 4'000'000, tag);
 
-        const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-        for (const Kodierung& k : Kodierungen()) {
-            const QByteArray mp3 =
-                mpv.isEmpty() ? QByteArray() : kodiere(mpv, k, dir->filePath(QString::fromLatin1(k.Name) + ".mp3"));
-            if (mp3.isEmpty()) {
-                std::fprintf(stderr, "mpv %s: no encoder-made MP3 %s, that kind is left out\n",
-                             mpv.isEmpty() ? "not found" : "cannot encode", k.Name);
-                continue;
-            }
-            lege_an(k.Name, mp3, mp3.size() + tag.size(), tag);
+        // A kind that mpv cannot make is left out.
+        for (const bench_kodiert::Kodierung& k : bench_kodiert::Kodierungen()) {
+            const QByteArray mp3 = bench_kodiert::kodiere(k, dir->filePath(QString::fromLatin1(k.Name) + ".mp3"));
+            if (!mp3.isEmpty()) lege_an(k.Name, mp3, mp3.size() + tag.size(), tag);
         }
     }
 
