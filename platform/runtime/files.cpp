@@ -32,6 +32,13 @@ bool syncFolderBytes(const QByteArray& folder) {
     return ok;
 }
 
+// ".<name>.neu" beside the file: the name under which this program makes a file before it takes
+// its own.
+QString temporaryPathOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".neu");
+}
+
 bool writeAll(int fd, QByteArrayView bytes) {
     const char* p = bytes.data();
     qsizetype left = bytes.size();
@@ -87,42 +94,95 @@ bool syncFolder(const QString& folder) {
     return syncFolderBytes(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
 }
 
-PendingFile::PendingFile(const QString& path) : path_(path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    temporary_ = path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".neu");
-}
+PendingFile::PendingFile(const QString& path, Sync sync)
+    : path_(path), temporary_(temporaryPathOf(path)), sync_(sync) {}
 
 PendingFile::~PendingFile() {
+    if (fd_ >= 0) ::close(fd_);
     if (written_ && !placed_) ::unlink(QFile::encodeName(temporary_).constData());
 }
 
-bool PendingFile::write(QByteArrayView bytes) {
+int PendingFile::begin(int permissions) {
+    if (fd_ >= 0 || placed_) return -1;
     const QByteArray name = QFile::encodeName(temporary_);
     // The temporary name is this program's own: a leftover of a crash is written over.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     written_ = true;
     struct stat old {};
-    bool ok = true;
-    if (::stat(QFile::encodeName(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM;
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
+    if (permissions < 0 && ::stat(QFile::encodeName(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        permissions = static_cast<int>(old.st_mode & 07777);
+    if (permissions >= 0 && ::fchmod(fd, static_cast<mode_t>(permissions)) != 0 && errno != EPERM) {
+        ::close(fd);
+        return -1;
+    }
+    fd_ = fd;
+    return fd;
+}
+
+bool PendingFile::finish() {
+    if (fd_ < 0) return false;
+    const bool synced = sync_ == Sync::Later || ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return synced && closed;
+}
+
+bool PendingFile::write(QByteArrayView bytes) {
+    const int fd = begin();
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, bytes);
+    return finish() && ok;
 }
 
 bool PendingFile::putInPlace() {
-    if (!written_ || placed_) return false;
+    if (!written_ || placed_ || fd_ >= 0) return false;
     const QByteArray from = QFile::encodeName(temporary_);
     const QByteArray to = QFile::encodeName(path_);
     if (::rename(from.constData(), to.constData()) != 0) return false;
     placed_ = true;
-    return syncFolderBytes(folderOf(path_));
+    return sync_ == Sync::Later || syncFolderBytes(folderOf(path_));
 }
 
-bool writeFileSafely(const QString& path, QByteArrayView bytes) {
-    PendingFile file(path);
+bool writeFileSafely(const QString& path, QByteArrayView bytes, Sync sync) {
+    PendingFile file(path, sync);
     return file.write(bytes) && file.putInPlace();
+}
+
+bool writeAdvisoryFile(const QString& path, QByteArrayView bytes) {
+    PendingFile file(path, Sync::Later);
+    if (!file.write(bytes)) return false;
+    ::unlink(QFile::encodeName(path).constData());
+    return file.putInPlace();
+}
+
+DurableBatch::~DurableBatch() {
+    for (const FileSystem& f : fileSystems_) ::close(f.fd);
+}
+
+void DurableBatch::add(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd >= 0) ::close(fd);
+        failed_ = true;
+        return;
+    }
+    for (const FileSystem& f : fileSystems_) {
+        if (f.device == info.st_dev) {
+            ::close(fd);
+            return;
+        }
+    }
+    fileSystems_.push_back({info.st_dev, fd});
+}
+
+bool DurableBatch::makeDurable() {
+    bool ok = !failed_;
+    // syncfs reports the write errors the file system met since its folder was noted (Linux 5.8 and later).
+    for (const FileSystem& f : fileSystems_) ok = ::syncfs(f.fd) == 0 && ok;
+    return ok;
 }
 
 namespace {
@@ -142,6 +202,18 @@ std::optional<DateTime> modificationTime(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
     return localTime(info);
+}
+
+std::optional<FileStatus> fileStatus(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    const std::optional<DateTime> zeit = localTime(info);
+    if (!zeit) return std::nullopt;
+    return FileStatus{static_cast<std::int64_t>(info.st_size), *zeit};
+}
+
+bool linkNoReplace(const QString& existing, const QString& path) {
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 FolderFiles::FolderFiles(const QString& folder)

@@ -5,7 +5,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -19,6 +21,19 @@ QString findFileIgnoringCase(const QString& folder, const QString& name);
 // The last-modified time of a regular file in local time, to the second; nothing when there is
 // no such file. One stat call, no more.
 std::optional<DateTime> modificationTime(const QString& path);
+
+// What one look at a regular file tells: its length in bytes and its last-modified time (as
+// modificationTime gives it). Nothing when there is no regular file at the path.
+struct FileStatus {
+    std::int64_t size = 0;
+    DateTime modified;
+};
+std::optional<FileStatus> fileStatus(const QString& path);
+
+// Gives the file a second name, path, unless a file of that name exists, without a sync (the
+// caller makes it durable with a batch). False when a file has that name or the file system
+// cannot (another one than the file's, or one without such names): the caller copies instead.
+bool linkNoReplace(const QString& existing, const QString& path);
 
 // The last-modified times of many files of one folder: the folder is opened once, and each file is
 // looked up by its name in it, so that the path of the folder is not walked again for every file.
@@ -40,23 +55,35 @@ private:
 // Waits until the entries of the folder (new names, renames, removals) are on the disk.
 bool syncFolder(const QString& folder);
 
+// When a file that is written must be on the disk. A file the program writes alone is synced
+// before the call that writes it answers (Now). The files of a batch that one later commit point
+// relies on (the songs of an intake, the portion files of a backup) are written and renamed without
+// syncs of their own (Later) and made durable together by a DurableBatch before that point.
+enum class Sync { Now, Later };
+
 // A new version of a file, written beside it under a temporary name and put in its place by one
 // rename, so that a crash at any moment leaves either the old or the new file whole under its
 // name. The temporary name is fixed per file (".<name>.neu" in the same folder): one left over by
 // a crash is written over by the next save and never taken for the file itself.
 class PendingFile {
 public:
-    explicit PendingFile(const QString& path);
+    explicit PendingFile(const QString& path, Sync sync = Sync::Now);
     // Removes the temporary file unless it was put in place.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    // Writes the bytes to the temporary file and waits until they are on the disk. The file gets
-    // the permissions of the file it replaces, or those of a new file.
+    // Writes the bytes to the temporary file and, with Sync::Now, waits until they are on the
+    // disk. The file gets the permissions of the file it replaces, or those of a new file.
     bool write(QByteArrayView bytes);
-    // Renames the written temporary file to the path, replacing a file of that name, and syncs
-    // the folder.
+    // For a writer that streams the bytes itself: the temporary file opened for writing (made or
+    // emptied), with the given permissions, or with those of the file it replaces (or of a new
+    // file) for -1; -1 when it cannot be made. finish() closes it.
+    int begin(int permissions = -1);
+    // Closes the file begun, with Sync::Now after its bytes are on the disk. False on any error.
+    bool finish();
+    // Renames the written temporary file to the path, replacing a file of that name; with
+    // Sync::Now the folder is synced too.
     bool putInPlace();
 
     const QString& path() const { return path_; }
@@ -65,12 +92,48 @@ public:
 private:
     QString path_;
     QString temporary_;
+    Sync sync_;
+    int fd_ = -1;
     bool written_ = false;
     bool placed_ = false;
 };
 
 // The one way a file of the user's is written: through a PendingFile. False when anything
-// failed; the old file is then untouched.
-bool writeFileSafely(const QString& path, QByteArrayView bytes);
+// failed; the old file is then untouched. With Sync::Later the caller makes it durable, as one
+// of a batch (DurableBatch).
+bool writeFileSafely(const QString& path, QByteArrayView bytes, Sync sync = Sync::Now);
+
+// Writes a file that only advises (a lock file), whose loss in a crash loses nothing: whole under
+// the temporary name, then the old file is removed and the new one renamed into its place, all
+// without syncs. A rename that replaces a file makes some file systems (ext4) write the new
+// file's bytes out at once, while the caller waits; a rename to a free name does not.
+bool writeAdvisoryFile(const QString& path, QByteArrayView bytes);
+
+// The files of a batch written without syncs of their own (Sync::Later), made durable together at
+// the one point that relies on them: one syncfs for each file system they lie on, instead of a
+// sync of every file and of its folder.
+class DurableBatch {
+public:
+    DurableBatch() = default;
+    ~DurableBatch();
+    DurableBatch(const DurableBatch&) = delete;
+    DurableBatch& operator=(const DurableBatch&) = delete;
+
+    // Notes the file system of a folder that files of the batch go into, before they are written,
+    // so that the write errors met since are reported; each is kept open until the batch ends. A
+    // folder that cannot be opened makes the batch fail.
+    void add(const QString& folder);
+    // Waits until everything written to the noted file systems is on the disk. False when a file
+    // system reports a write error, or a folder could not be noted.
+    bool makeDurable();
+
+private:
+    struct FileSystem {
+        unsigned long device;
+        int fd;
+    };
+    std::vector<FileSystem> fileSystems_;
+    bool failed_ = false;
+};
 
 } // namespace rt

@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -88,7 +87,13 @@ public:
 private:
     struct Source {
         QString path;
+        QFileInfo info; // looked at once, when the operation began
         bool fromPattern;
+    };
+    struct Item {
+        QString source;
+        QFileInfo from;
+        QString target;
     };
 
     bool flag(int f) const { return op_.flags & f; }
@@ -151,14 +156,14 @@ private:
             if (!flag(FOF_FILESONLY)) filters |= QDir::Dirs;
             const QFileInfoList matches =
                 QDir(info.path()).entryInfoList({info.fileName()}, filters, QDir::Name | QDir::IgnoreCase);
-            for (const QFileInfo& match : matches) out.append({match.filePath(), true});
+            for (const QFileInfo& match : matches) out.append({match.filePath(), match, true});
             return true;
         }
         if (!present(info)) {
             fail(ENOENT, cannot(path, QStringLiteral("Die Datei oder der Ordner wurde nicht gefunden.")));
             return false;
         }
-        out.append({path, false});
+        out.append({path, info, false});
         return true;
     }
 
@@ -168,7 +173,7 @@ private:
             fail(EINVAL, QStringLiteral("Die Ziele passen nicht zu den Quellen."));
             return;
         }
-        QList<QPair<QString, QString>> plan;
+        QList<Item> plan;
         QList<Source> all;
         for (qsizetype i = 0; i < op_.from.size(); ++i) {
             QList<Source> sources;
@@ -181,31 +186,33 @@ private:
             const bool folder = destination.endsWith(QLatin1Char('/')) || sources.size() != 1 ||
                                 (!sources.isEmpty() && sources.first().fromPattern);
             for (const Source& s : sources)
-                plan.append({s.path, folder ? joined(destination, QFileInfo(s.path).fileName())
-                                            : withoutTrailingSlash(destination)});
+                plan.append({s.path, s.info,
+                             folder ? joined(destination, s.info.fileName()) : withoutTrailingSlash(destination)});
         }
         if (!paired) {
             const QString& destination = op_.to.first();
             const bool folder = all.size() != 1 || all.first().fromPattern || destination.endsWith(QLatin1Char('/')) ||
                                 QFileInfo(destination).isDir();
             for (const Source& s : all)
-                plan.append({s.path, folder ? joined(destination, QFileInfo(s.path).fileName())
-                                            : withoutTrailingSlash(destination)});
+                plan.append({s.path, s.info,
+                             folder ? joined(destination, s.info.fileName()) : withoutTrailingSlash(destination)});
         }
-        for (const auto& item : plan) total_ += sizeOf(QFileInfo(item.first));
+        for (const Item& item : plan) total_ += sizeOf(item.from);
         beginProgress();
-        for (const auto& [source, target] : plan)
-            if (transfer(source, target, move) == Go::Stop) break;
+        for (const Item& item : plan)
+            if (transfer(item.source, item.from, item.target, move) == Go::Stop) break;
         endProgress();
     }
 
-    Go transfer(const QString& source, QString target, bool move) {
+    Go transfer(const QString& source, const QFileInfo& from, QString target, bool move) {
         if (!step(source, target)) return Go::Stop;
-        const QFileInfo from(source);
-        if (samePlace(source, target)) {
+        QFileInfo to(target);
+        // Only a target that is there can be the source itself.
+        if (present(to) && samePlace(source, target)) {
             if (move || !flag(FOF_RENAMEONCOLLISION))
                 return fail(EINVAL, cannot(source, QStringLiteral("Quelle und Ziel sind identisch.")));
             target = collisionTarget(target);
+            to = QFileInfo(target);
         }
         if (isFolder(from) &&
             QFileInfo(target).absoluteFilePath().startsWith(from.absoluteFilePath() + QLatin1Char('/')))
@@ -213,7 +220,6 @@ private:
         Go go = ensureFolder(QFileInfo(target).absolutePath());
         if (go != Go::On) return go;
 
-        const QFileInfo to(target);
         bool replace = false;
         if (present(to)) {
             if (flag(FOF_RENAMEONCOLLISION)) {
@@ -255,7 +261,7 @@ private:
         const QFileInfoList items =
             QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& item : items)
-            if (transfer(item.filePath(), joined(target, item.fileName()), move) == Go::Stop) return Go::Stop;
+            if (transfer(item.filePath(), item, joined(target, item.fileName()), move) == Go::Stop) return Go::Stop;
         // A folder that still holds skipped items stays.
         if (move) QDir().rmdir(source);
         return Go::On;
@@ -269,7 +275,7 @@ private:
         const QFileInfoList items =
             QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& item : items) {
-            const Go go = transfer(item.filePath(), joined(target, item.fileName()), false);
+            const Go go = transfer(item.filePath(), item, joined(target, item.fileName()), false);
             if (go != Go::On) return go == Go::Skip ? Go::Stop : go;
         }
         keepModificationTime(source, target);
@@ -277,29 +283,35 @@ private:
     }
 
     Go copyFile(const QString& source, const QString& target) {
-        QFile in(source);
         errno = 0;
-        if (!in.open(QIODevice::ReadOnly)) return fail(lastError(), cannot(source, in.errorString()));
-        // Written beside the target and renamed onto it when complete.
-        QSaveFile out(target);
-        out.setDirectWriteFallback(false);
-        if (!out.open(QIODevice::WriteOnly)) return fail(lastError(), cannot(source, out.errorString()));
-        const int copied = copyBytes(in.handle(), out.handle(), source, target);
+        const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) return fail(lastError(), cannot(source, qt_error_string(lastError())));
+        const Go go = copyOpened(in, source, target);
+        ::close(in);
+        return go;
+    }
+
+    // Written beside the target, with the source's permissions and time, and renamed onto it when
+    // complete. A move lets its sources go next: its copies, names included, are on the disk first.
+    Go copyOpened(int in, const QString& source, const QString& target) {
+        struct stat info {};
+        errno = 0;
+        if (::fstat(in, &info) != 0) return fail(lastError(), cannot(source, qt_error_string(lastError())));
+        rt::PendingFile out(target, op_.function == FO_MOVE ? rt::Sync::Now : op_.sync);
+        // A source that bears the temporary name of its own target would be emptied by it.
+        if (QDir::cleanPath(QFileInfo(out.temporaryPath()).absoluteFilePath()) ==
+            QDir::cleanPath(QFileInfo(source).absoluteFilePath()))
+            return fail(EINVAL, cannot(source, QStringLiteral("Quelle und Ziel sind identisch.")));
+        errno = 0;
+        const int fd = out.begin(static_cast<int>(info.st_mode & 07777));
+        if (fd < 0) return fail(lastError(), cannot(source, qt_error_string(lastError())));
+        const int copied = copyBytes(in, fd, source, target);
         if (copied == Cancelled) return Go::Stop;
         if (copied != 0) return fail(copied, cannot(source, QString::fromLocal8Bit(std::strerror(copied))));
-        out.setPermissions(in.permissions());
-        // The copy gets the source's time before it takes its name.
-        struct stat info {};
-        if (::fstat(in.handle(), &info) == 0) {
-            const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-            ::futimens(out.handle(), times);
-        }
+        const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+        ::futimens(fd, times);
         errno = 0;
-        if (!out.commit()) return fail(lastError(), cannot(source, out.errorString()));
-        // The new name is on the disk too before anything goes on: a move deletes its source next.
-        errno = 0;
-        if (!rt::syncFolder(QFileInfo(target).absolutePath()))
-            return fail(lastError(), cannot(source, qt_error_string(lastError())));
+        if (!out.finish() || !out.putInPlace()) return fail(lastError(), cannot(source, qt_error_string(lastError())));
         return Go::On;
     }
 

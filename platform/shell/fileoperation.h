@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/files.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +31,10 @@ enum FileOperationFlag : int {
 // when it ends with '/' or when it is an existing folder; for a single source it is else the
 // target's full path. Missing folders of a target are created. Copies keep the modification
 // time and are written beside the target first, so that a failed copy leaves an existing target
-// as it was. A move within a file system renames; across file systems it copies and deletes the
-// source only when its copy is complete.
+// as it was; they are on the disk when the operation ends, unless sync is Sync::Later: then the
+// caller makes them durable as one batch (rt::DurableBatch) before anything relies on them. A move
+// within a file system renames; across file systems it copies and deletes the source only when
+// its copy is complete and on the disk, whatever sync says.
 //
 // Rename: each source gets the path at its place in the destination list; an existing target is
 // an error unless FOF_RENAMEONCOLLISION.
@@ -41,6 +45,7 @@ struct FileOperation {
     QStringList to;
     int flags = 0;
     QString progressTitle; // the title of the progress window with FOF_SIMPLEPROGRESS
+    rt::Sync sync = rt::Sync::Now;
 };
 
 struct FileOperationResult {

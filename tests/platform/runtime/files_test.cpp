@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,55 @@ TEST(PendingFile, TheOldFileStaysUntilTheNewOneIsPutInPlace) {
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST(WriteAdvisoryFile, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    testhilfen::Temp_Ordner ordner;
+    const QString pfad = ordner.datei(QStringLiteral("MP3_Info.DBG"));
+    for (const QByteArray& inhalt : {QByteArray("erste"), QByteArray("zweite, laenger")}) {
+        ASSERT_TRUE(rt::writeAdvisoryFile(pfad, inhalt));
+        EXPECT_EQ(testhilfen::lies_Bytes(pfad), inhalt);
+        EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("MP3_Info.DBG")});
+    }
+    EXPECT_FALSE(rt::writeAdvisoryFile(ordner.datei(QStringLiteral("fehlt/x")), "x"));
+}
+
+TEST(DurableBatch, FilesWrittenWithoutTheirOwnSyncsAreWholeAndTheBatchSyncsEveryFileSystemOnce) {
+    testhilfen::Temp_Ordner ordner;
+    QTemporaryDir shm(QStringLiteral("/dev/shm/soravel-test-XXXXXX"));
+    rt::DurableBatch batch;
+    batch.add(ordner.pfad());
+    batch.add(ordner.pfad());
+    if (shm.isValid()) batch.add(shm.path());
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(
+            rt::writeFileSafely(ordner.datei(QStringLiteral("%1.MBP").arg(n)), QByteArray(n, 'x'), rt::Sync::Later));
+    EXPECT_TRUE(batch.makeDurable());
+    EXPECT_EQ(testhilfen::lies_Bytes(ordner.datei(QStringLiteral("3.MBP"))), "xxx");
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // A folder that is not there cannot be made durable.
+    rt::DurableBatch ohne_Ordner;
+    ohne_Ordner.add(ordner.datei(QStringLiteral("fehlt")));
+    EXPECT_FALSE(ohne_Ordner.makeDurable());
+}
+
+TEST(LinkNoReplace, GivesASecondNameOnlyWhereTheNameIsFree) {
+    testhilfen::Temp_Ordner ordner;
+    const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
+    testhilfen::schreibe_Bytes(a, "A");
+    ASSERT_TRUE(rt::linkNoReplace(a, b));
+    EXPECT_EQ(testhilfen::lies_Bytes(b), "A");
+    EXPECT_TRUE(QFile::remove(a));
+    EXPECT_EQ(testhilfen::lies_Bytes(b), "A");
+    testhilfen::schreibe_Bytes(a, "neu");
+    EXPECT_FALSE(rt::linkNoReplace(a, b));
+    EXPECT_EQ(testhilfen::lies_Bytes(b), "A");
+    QTemporaryDir shm(QStringLiteral("/dev/shm/soravel-test-XXXXXX"));
+    if (shm.isValid()) {
+        EXPECT_FALSE(rt::linkNoReplace(a, shm.filePath(QStringLiteral("c"))));
+    }
+}
+
 TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndMissingFiles) {
     testhilfen::Temp_Ordner ordner;
     const QString a = ordner.datei(QStringLiteral("a"));
@@ -90,4 +140,12 @@ TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndM
     EXPECT_FALSE(dateien.modificationTime(QStringLiteral("unter")).has_value());
     EXPECT_FALSE(dateien.modificationTime(QStringLiteral("fehlt")).has_value());
     EXPECT_FALSE(rt::FolderFiles(ordner.datei(QStringLiteral("fehlt"))).modificationTime(QStringLiteral("a")));
+
+    // One look at the file gives its length beside the same time.
+    const std::optional<rt::FileStatus> status = rt::fileStatus(a);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->size, 1);
+    EXPECT_EQ(status->modified, *zeit);
+    EXPECT_FALSE(rt::fileStatus(ordner.pfad()).has_value());
+    EXPECT_FALSE(rt::fileStatus(ordner.datei(QStringLiteral("fehlt"))).has_value());
 }

@@ -91,6 +91,38 @@ TEST_F(ShellFileOperation, CopyKeepsContentAndModificationTime) {
     EXPECT_TRUE(meldungen.shown.isEmpty());
 }
 
+TEST_F(ShellFileOperation, ACopyLeftToABatchToSyncIsTheSameFileAsOneSyncedAlone) {
+    const QString quelle = Datei(QStringLiteral("a.mp3"), QByteArray(300 * 1024, 'a'));
+    setze_Zeit(quelle, Dateizeit);
+    QFile::setPermissions(quelle, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    for (const rt::Sync sync : {rt::Sync::Now, rt::Sync::Later}) {
+        const QString ziel =
+            Pfad(sync == rt::Sync::Now ? QStringLiteral("z/jetzt.mp3") : QStringLiteral("z/spaeter.mp3"));
+        FileOperation op;
+        op.function = FO_COPY;
+        op.from = {quelle};
+        op.to = {ziel};
+        op.flags = FOF_NOCONFIRMMKDIR;
+        op.sync = sync;
+        EXPECT_TRUE(runFileOperation(op).succeeded());
+        EXPECT_EQ(lies_Bytes(ziel), lies_Bytes(quelle));
+        EXPECT_EQ(Zeit(ziel).toSecsSinceEpoch(), Dateizeit.toSecsSinceEpoch());
+        EXPECT_EQ(QFile::permissions(ziel), QFile::permissions(quelle));
+    }
+    EXPECT_EQ(Dateien(Pfad(QStringLiteral("z"))),
+              (QStringList{QStringLiteral("jetzt.mp3"), QStringLiteral("spaeter.mp3")}));
+}
+
+TEST_F(ShellFileOperation, ASourceThatBearsTheTemporaryNameOfItsTargetStaysAsItIs) {
+    // The copy is written beside its target as ".<name>.neu" before it takes the name.
+    const QString quelle = Datei(QStringLiteral("z/.b.mp3.neu"), "die Quelle");
+    const FileOperationResult r = fuehre_aus(FO_COPY, {quelle}, {Pfad(QStringLiteral("z/b.mp3"))});
+    EXPECT_FALSE(r.succeeded());
+    EXPECT_EQ(lies_Bytes(quelle), "die Quelle");
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("z/b.mp3"))));
+    EXPECT_EQ(meldungen.shown.size(), 1);
+}
+
 TEST_F(ShellFileOperation, OneDestinationIsAFolderForSeveralSourcesSeveralArePaired) {
     struct Fall {
         const char* was;
