@@ -39,5 +39,6 @@ bool CSHFileOp::fuehre_aus(int Operation) {
     Auftrag.to = Ziele;
     Auftrag.flags = Flags;
     Auftrag.progressTitle = CustomText;
+    Auftrag.sync = ohne_Sync ? rt::Sync::Later : rt::Sync::Now;
     return shell::runFileOperation(Auftrag).succeeded();
 }

@@ -21,6 +21,9 @@ public:
     QWidget* ParentWnd = nullptr;   // owner of the progress window and the questions
     bool RenameOnCollision = false; // a copied or moved file gets a new name when the target exists
     bool SilentMode = false;        // no progress window
+    // Copies without syncs of their own: the caller makes them durable with the rest of a batch
+    // (rt::DurableBatch) before anything relies on them. A move syncs its copies all the same.
+    bool ohne_Sync = false;
 
     // True when everything was done: no failure, nothing cancelled or refused by the user.
     bool MoveFiles();

@@ -40,6 +40,11 @@ using forms::CR;
 // Set while an open runs: its questions let events run, and nothing may save the tables then.
 bool Oeffnen_laeuft = false;
 
+// The tables an open reads into: those that the open before replaced. Their storage is used again,
+// string by string, instead of freeing a whole table and making a new one, which would hand the
+// pages back to the system and fault them in again at every open.
+Tabellen Vorrat;
+
 class Oeffnen {
 public:
     Oeffnen() { Oeffnen_laeuft = true; }
@@ -71,13 +76,19 @@ void melde_falsche_Kategorie(const Lied& lied, const QString& Name_Kategorie_1) 
 // a number where one belongs, or exceeds a bound of the tables.
 bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
     t.Anzahl_Kategorien = static_cast<std::uint8_t>(datei.readInteger(0, Max_Kategorien));
-    for (int i = 1; i <= t.Anzahl_Kategorien; ++i) t.Kategorie_Name[i] = datei.readLine();
+    for (int i = 1; i <= Max_Kategorien; ++i) {
+        if (i <= t.Anzahl_Kategorien)
+            t.Kategorie_Name[i] = datei.readLine();
+        else
+            t.Kategorie_Name[i].clear();
+    }
     t.Schemas_Anzahl = static_cast<std::uint8_t>(datei.readInteger(0, Max_Schemas));
     for (int s = 1; s <= Max_Schemas; ++s) {
         t.Schema_Anzahl[s] = static_cast<std::uint8_t>(datei.readInteger(0, Max_Schema_Kategorien));
         t.Schema_Name[s] = datei.readLine();
-        for (int j = 1; j <= t.Schema_Anzahl[s]; ++j)
-            t.Schema_Kategorie[j][s] = static_cast<std::uint8_t>(datei.readInteger(0, 255));
+        for (int j = 1; j <= Max_Schema_Kategorien; ++j)
+            t.Schema_Kategorie[j][s] =
+                j <= t.Schema_Anzahl[s] ? static_cast<std::uint8_t>(datei.readInteger(0, 255)) : std::uint8_t{0};
     }
     t.Backup_Warnung_MB = static_cast<std::int32_t>(
         datei.readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -85,8 +96,14 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
         static_cast<std::int32_t>(datei.readInteger(std::numeric_limits<std::int32_t>::min(), Max_Lieder));
     if (datei.failed()) return false;
     t.Anzahl_Lieder = std::max(anzahl, 0);
+    // The records after the last song are empty, as in a new table.
+    for (std::size_t i = static_cast<std::size_t>(t.Anzahl_Lieder) + 1; i < t.Lieder.size(); ++i)
+        if (!(t.Lieder[i] == Lied{})) t.Lieder[i] = Lied{};
+    Fortschritt_in_Schritten fortschritt(t.Anzahl_Lieder);
     for (std::int32_t i = 1; i <= t.Anzahl_Lieder; ++i) {
         Lied& lied = t.Lieder[i];
+        // A record of the table before is overwritten field by field.
+        lied.Reserve = 0;
         lied.Anzahl = static_cast<std::int32_t>(
             datei.readInteger(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         lied.Artist = datei.readLine();
@@ -101,7 +118,7 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
             lied.Kategorie = 1;
             melde_falsche_Kategorie(lied, t.Kategorie_Name[1]);
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(t.Anzahl_Lieder, i));
+        fortschritt.nach(i);
     }
     // An empty song table gets no final report.
     if (laden && t.Anzahl_Lieder > 0) Fortschritt().anzeigen(100);
@@ -213,7 +230,7 @@ bool oeffne_Datenbank() {
     if (!pruefe_Dateiversion(pfad, datei)) return fehlgeschlagen();
 
     Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank laden..."));
-    Tabellen t;
+    Tabellen& t = Vorrat;
     if (!lese_Tabellen(datei, t, true)) {
         datei.close();
         Fortschritt().anzeigen(100);
@@ -228,6 +245,7 @@ bool oeffne_Datenbank() {
     // The session ended while the open asked or read: its questions were answered for the user,
     // so nothing of it is taken over.
     if (forms::shuttingDown()) return fehlgeschlagen();
+    // The table before stays as the store of the next open.
     std::swap(Inhalt, t);
     Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
 
@@ -275,6 +293,7 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank speichern..."));
         Fortschritt().anzeigen(Werkzeuge::Prozent(lieder, 0));
     }
+    Fortschritt_in_Schritten fortschritt(lieder);
     for (std::int32_t i = 1; i <= lieder; ++i) {
         const Lied& lied = Lieder[i];
         datei.printNumber(lied.Anzahl);
@@ -283,7 +302,7 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         datei.printNumber(lied.Kategorie);
         datei.printLine(lied.Titel);
         Dateiformat::schreibe_Zeit(datei, lied.Dauer);
-        if (Fortschritt_zeigen) Fortschritt().anzeigen(Werkzeuge::Prozent(lieder, i));
+        if (Fortschritt_zeigen) fortschritt.nach(i);
     }
 
     if (!Datenbankdatei.speichere(DB_Verzeichnis, datei)) {
@@ -301,6 +320,12 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
     if (antwort && Ignorieren::Ignorieren_geändert) antwort = Ignorieren::schreibe_Ignorieren_Liste();
     if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
     return antwort;
+}
+
+bool speichere_offene_Datenbank() {
+    if (!Datenbank_speichern || nur_Temp_konvertiert || !speichere_Datenbank(false)) return false;
+    Zugriffsdatei::schreibe_Zugriffsdatei();
+    return true;
 }
 
 void setze_Standard_Kategorien(bool mit_Kategorien) {
@@ -331,6 +356,7 @@ void Lieder_neu_einlesen() {
 
 void reset() {
     Inhalt = Tabellen{};
+    Vorrat = Tabellen{};
     DB_Verzeichnis.clear();
     DB_geladen = false;
     Datenbank_speichern = false;

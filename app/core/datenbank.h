@@ -26,6 +26,8 @@ struct Lied {
     std::int16_t Reserve = 0; // carried along when whole records are copied, never stored
     QString Titel;
     rt::DateTime Dauer; // playing time as a time of day
+
+    bool operator==(const Lied&) const = default;
 };
 
 // Everything the file "MP3_Info.MDB" holds. The tables are indexed from 1 as the song numbers
@@ -85,6 +87,12 @@ bool Tabellen_geladen();
 // The tables are written only into the folder they belong to, which must be DB_Verzeichnis, and
 // never while an open runs; otherwise nothing is written and the answer is false.
 bool speichere_Datenbank(bool Fortschritt_zeigen);
+// Saves the tables at once while the database stays open, where files came or went that the
+// file on the disk must name (or no longer name) before anything else happens: when the tables
+// are to be saved at all (Datenbank_speichern, and not only converted into a temporary folder),
+// without progress, and then writes the lock file again, which every save removes. True when the
+// tables were written.
+bool speichere_offene_Datenbank();
 // Empties the tables; with mit_Kategorien also sets the six default categories. The tables then
 // belong to DB_Verzeichnis as a new database.
 void setze_Standard_Kategorien(bool mit_Kategorien);

@@ -19,3 +19,22 @@ public:
 Fortschrittsanzeige& Fortschritt();
 // Installs a display (nullptr: none). The caller keeps ownership.
 void setze_Fortschrittsanzeige(Fortschrittsanzeige* anzeige);
+
+// The progress of a loop over gesamt items, reported after an item only when its percentage
+// (Werkzeuge::Prozent) differs from the one reported last; the percentage itself is worked out
+// only where it can step, not after every item.
+class Fortschritt_in_Schritten {
+public:
+    explicit Fortschritt_in_Schritten(std::int64_t gesamt) : gesamt_(gesamt) {}
+    // After item teil (1..gesamt).
+    void nach(std::int64_t teil) {
+        if (teil >= naechster_) melde(teil);
+    }
+
+private:
+    void melde(std::int64_t teil);
+
+    std::int64_t gesamt_;
+    std::int64_t naechster_ = 0; // the first item whose percentage may differ
+    std::int32_t gemeldet_ = -1;
+};

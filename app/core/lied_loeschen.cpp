@@ -105,16 +105,21 @@ void uebernimm_Nummer(std::int32_t letzter, std::int32_t n) {
     Datenbank::Lieder[n] = Datenbank::Lieder[letzter];
 }
 
-std::int32_t schliesse_Lücken() {
+namespace {
+
+// Closes the gaps of the table, where fehlt(nr, vorher) tells whether the song now at number nr
+// (which had the number vorher before) leaves: those at the end just go, and the last song moves
+// into every other gap. With ersetzen, the file that a leaving song left in its gap is replaced.
+std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vorher)>& geht, bool ersetzen) {
     const std::int32_t vorher = Datenbank::Anzahl_Lieder;
     // For each song as it was: its number afterwards, 0 when it left. wo[i]: whose song holds i now.
     std::vector<std::int32_t> neu(static_cast<std::size_t>(std::max(vorher, 0)) + 1);
     std::vector<std::int32_t> wo(neu.size());
     for (std::size_t n = 1; n < neu.size(); ++n) neu[n] = wo[n] = static_cast<std::int32_t>(n);
     std::int32_t Luecken = 0;
-    const auto fehlt = [](std::int32_t nr) { return !Werkzeuge::Datei_existiert(Pfad(nr)); };
-    // Songs at the end whose files are missing just go, and their album titles with them; the
-    // count shrinks while the last is one.
+    const auto fehlt = [&](std::int32_t nr) { return geht(nr, wo[static_cast<std::size_t>(nr)]); };
+    // Songs at the end that go just go, and their album titles with them; the count shrinks while
+    // the last is one.
     const auto kuerze = [&] {
         while (Datenbank::Anzahl_Lieder > 0 && fehlt(Datenbank::Anzahl_Lieder)) {
             Albendaten::ersetze_Lied_Nr_in_Alben(Datenbank::Anzahl_Lieder, 0);
@@ -126,6 +131,7 @@ std::int32_t schliesse_Lücken() {
     kuerze();
     CSHFileOp op;
     op.ParentWnd = Besitzer;
+    op.ConfirmOperation = !ersetzen;
     // The count is read again on every round: each filled gap shortens the table.
     for (std::int32_t i = 1; i < Datenbank::Anzahl_Lieder; ++i) {
         if (fehlt(i)) {
@@ -134,7 +140,7 @@ std::int32_t schliesse_Lücken() {
             op.ClearDestFiles();
             op.AddSourceFile(Pfad(letzter));
             op.AddDestFile(Pfad(i));
-            if (op.MoveFiles() && !fehlt(i)) {
+            if (op.MoveFiles() && Werkzeuge::Datei_existiert(Pfad(i)) && !QFileInfo::exists(Pfad(letzter))) {
                 Albendaten::ersetze_Lied_Nr_in_Alben(i, 0);
                 Albendaten::ersetze_Lied_Nr_in_Alben(letzter, i);
                 Datenbank::Lieder[i] = Datenbank::Lieder[letzter];
@@ -157,10 +163,24 @@ std::int32_t schliesse_Lücken() {
     return Luecken;
 }
 
-void speichere_nach_Luecken() {
+} // namespace
+
+std::int32_t schliesse_Lücken() {
+    return schliesse([](std::int32_t nr, std::int32_t) { return !Werkzeuge::Datei_existiert(Pfad(nr)); }, false);
+}
+
+std::int32_t schliesse_Lücken(const std::vector<bool>& gehen) {
+    return schliesse(
+        [&](std::int32_t, std::int32_t vorher) {
+            return vorher >= 0 && static_cast<std::size_t>(vorher) < gehen.size() && gehen[vorher];
+        },
+        true);
+}
+
+bool speichere_nach_Luecken() {
     // The numbers and the files agree again: the tables are saved at once, so that an end of the
     // program before its own save cannot leave records that name other songs' files.
-    if (Datenbank::Datenbank_speichern && !Datenbank::nur_Temp_konvertiert) Datenbank::speichere_Datenbank(false);
+    return Datenbank::speichere_offene_Datenbank();
 }
 
 std::int32_t fülle_Lücken() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -31,8 +32,14 @@ void uebernimm_Nummer(std::int32_t letzter, std::int32_t n);
 // all have files. Album titles of the songs that went are marked missing, those of moved songs
 // follow them, and so do the aborted-listening records. Answers the songs that went.
 std::int32_t schliesse_Lücken();
-// Saves the tables at once after gaps were closed (unless the database is not to be saved).
-void speichere_nach_Luecken();
+// The same for songs that leave the table although their files are still there, because copies of
+// them lie elsewhere now (gehen, by the songs' numbers before): the last songs move into their
+// numbers, over the files they left, and the files left at the numbers after the new count are
+// theirs. Nothing is removed beyond that; the caller removes those files once the tables are saved.
+std::int32_t schliesse_Lücken(const std::vector<bool>& gehen);
+// Saves the tables at once after gaps were closed (unless the database is not to be saved); the
+// database stays open. True when they were written.
+bool speichere_nach_Luecken();
 // Fills the gaps of the table (numbers whose file is missing) after the user's question: missing
 // songs at the end go, and the last song moves into every other gap. Then the numbers
 // 1..Anzahl_Lieder all have files and the tables are saved. Answers the gaps filled, -1 when

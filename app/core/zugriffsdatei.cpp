@@ -7,6 +7,7 @@
 #include "app/core/windows_tools.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/files.h"
 
 namespace Zugriffsdatei {
 
@@ -60,7 +61,9 @@ void schreibe_Zugriffsdatei() {
     datei.printLine(Windows_Tools::Benutzername());
     Dateiformat::schreibe_Datum(datei, jetzt.datePart());
     Dateiformat::schreibe_Zeit(datei, jetzt.timePart());
-    if (!datei.writeTo(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG)))
+    // Written whole and put in place, but not synced: the file only advises, and a crash that takes
+    // it loses nothing. The open and the save that write it do not wait for the disk.
+    if (!rt::writeAdvisoryFile(Datenbank::DB_Verzeichnis + Dateiformat::Dateiname(DBG), datei.bytes()))
         MsgBox(QStringLiteral("Es ist ein Fehler beim Schreiben der Datenbank-Zugriffsdatei aufgetreten!"),
                vbInformation, QStringLiteral("Zugriffsdatei schreiben"));
 }

@@ -6,6 +6,7 @@
 #include "app/core/fortschritt.h"
 #include "app/core/ignorieren.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
@@ -296,6 +297,47 @@ TEST_F(DatenbankTest, ProgressOfLoadingAndSaving) {
     anzeige.Berichte.clear();
     ASSERT_TRUE(speichere_Datenbank(false));
     EXPECT_TRUE(anzeige.Berichte.isEmpty());
+
+    // A larger table reports each percentage once, in order, as it is reached.
+    for (const int lieder : {250, 1999}) {
+        SCOPED_TRACE(lieder);
+        lege_an(kleine_Datenbank(lieder));
+        anzeige.Berichte.clear();
+        ASSERT_TRUE(oeffne_Datenbank());
+        QList<int> erwartet;
+        for (int i = 1; i <= lieder; ++i)
+            if (erwartet.isEmpty() || erwartet.last() != Werkzeuge::Prozent(lieder, i))
+                erwartet << Werkzeuge::Prozent(lieder, i);
+        erwartet << 100;
+        EXPECT_EQ(anzeige.Berichte, erwartet);
+    }
+}
+
+TEST_F(DatenbankTest, AnOpenAfterAnotherLeavesNothingOfTheTablesBefore) {
+    // Two larger databases, then a smaller one with fewer categories and scheme entries, which is
+    // read into the storage of the first: what lies beyond its counts is empty, as in a table read
+    // afresh.
+    lege_an(kleine_Datenbank(12));
+    ASSERT_TRUE(oeffne_Datenbank());
+    Lieder[13].Titel = QStringLiteral("beyond the count");
+    ASSERT_TRUE(oeffne_Datenbank());
+    QStringList klein = kleine_Datenbank(2);
+    klein[2] = QStringLiteral(" 1 ");
+    klein.removeAt(4);
+    klein.removeAt(4);
+    // Scheme 1 holds one category.
+    klein[Schema_1_Zeile - 2] = QStringLiteral(" 1 ");
+    klein.removeAt(Schema_1_Zeile);
+    lege_an(klein);
+    ASSERT_TRUE(oeffne_Datenbank());
+    EXPECT_EQ(Anzahl_Kategorien, 1);
+    EXPECT_TRUE(Kategorie_Name[2].isEmpty());
+    EXPECT_EQ(Schema_Anzahl[1], 1);
+    EXPECT_EQ(Schema_Kategorie[1][1], 3);
+    EXPECT_EQ(Schema_Kategorie[2][1], 0);
+    ASSERT_EQ(Anzahl_Lieder, 2);
+    EXPECT_EQ(Lieder[2].Titel, QStringLiteral("Titel 2"));
+    for (int i = 3; i <= 13; ++i) EXPECT_EQ(Lieder[i], Lied{}) << i;
 }
 
 TEST_F(DatenbankTest, ReadErrorsLeaveTheLoadedDatabaseAlone) {
