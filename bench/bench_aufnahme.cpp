@@ -86,7 +86,7 @@ double Aufnahme() {
     Datenbank::DB_Verzeichnis = quellen().Ziel(1);
     const auto t = std::chrono::steady_clock::now();
     const auto genommen = Lieder_Kopieren::kopiere_Lieder(quellen().eintraege, false, nullptr);
-    for (const std::uint8_t k : genommen) Lied_Eintrag::haenge_an(k);
+    for (const std::uint8_t k : genommen.Kategorien) Lied_Eintrag::haenge_an(k);
     return Sekunden_seit(t);
 }
 

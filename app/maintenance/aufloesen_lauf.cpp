@@ -8,12 +8,14 @@
 #include "app/core/lied_loeschen.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
+#include "app/maintenance/stapel.h"
 #include "platform/forms/msgbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -81,27 +83,30 @@ std::vector<bool> übertrage(const std::vector<Ziel>& plan, const QString& Zielo
     std::vector<bool> angekommen(plan.size(), false);
     // One file at a time, so that each song has its own result. Nothing is asked and nothing is
     // replaced: a name that was taken meanwhile makes the shell choose another one. A copy keeps
-    // the file's time, and a move lets the source go only when its copy is complete.
-    CSHFileOp op;
-    op.ParentWnd = Besitzer;
+    // the file's time. The files go as one batch; a move leaves its sources in the database folder,
+    // for the caller to remove once the tables no longer name them.
+    Stapel stapel(Besitzer, bewegen);
+    CSHFileOp& op = stapel.Kopie();
     op.SilentMode = true;
     op.ConfirmOperation = false;
     op.ConfirmMakeDir = false;
     op.RenameOnCollision = true;
+    QSet<QString> Ordner;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (Ordner_da[i]) {
-            const QString quelle = Liedpfad(plan[i].Nr);
-            const QString ziel = Zielordner + plan[i].Unterordner() + plan[i].Name;
-            op.ClearSourceFiles();
-            op.AddSourceFile(quelle);
-            op.ClearDestFiles();
-            op.AddDestFile(ziel);
-            const bool ok = bewegen ? op.MoveFiles() : op.CopyFiles();
-            angekommen[i] = ok && QFileInfo(ziel).isFile() && (!bewegen || !QFileInfo::exists(quelle));
+            const QString ordner = Zielordner + plan[i].Unterordner();
+            if (!Ordner.contains(ordner)) {
+                Ordner.insert(ordner);
+                stapel.Ordner(ordner);
+            }
+            const QString ziel = ordner + plan[i].Name;
+            angekommen[i] = stapel.bringe(Liedpfad(plan[i].Nr), ziel) && QFileInfo(ziel).isFile();
         }
         Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl(plan), static_cast<std::int64_t>(i) + 1));
     }
     Fortschritt().anzeigen(100);
+    // Only files that are on the disk count as arrived: a move lets the others stay in the database.
+    if (!stapel.sichere()) angekommen.assign(plan.size(), false);
     return angekommen;
 }
 
@@ -128,11 +133,25 @@ Ergebnis Ok(QWidget* Besitzer, const Auflösen_Plan::Wahl& ebenen, const Auflös
             ebenen[1] != Auflösen_Plan::keine ? erstelle_Ordner(plan, ziel) : std::vector<bool>(plan.size(), true);
         const std::vector<bool> angekommen = übertrage(plan, ziel, Ordner_da, bewegen, Besitzer);
         gescheitert = std::count(angekommen.begin(), angekommen.end(), false);
-        // The songs whose files left the database folder leave the table as missing songs do when
-        // gaps are filled; the others take the free numbers, with their albums and records.
-        nachher = bewegen ? vorher - Lied_loeschen::schliesse_Lücken() : vorher;
+        if (bewegen) {
+            // The songs whose files arrived leave the table as missing songs do when gaps are
+            // filled; the others take the free numbers, with their albums and records.
+            std::vector<bool> gehen(static_cast<std::size_t>(std::max(vorher, 0)) + 1, false);
+            for (std::size_t i = 0; i < plan.size(); ++i)
+                if (angekommen[i] && plan[i].Nr >= 1 && plan[i].Nr <= vorher) gehen[plan[i].Nr] = true;
+            nachher = vorher - Lied_loeschen::schliesse_Lücken(gehen);
+        } else {
+            nachher = vorher;
+        }
     }
-    if (bewegen && nachher != vorher) Lied_loeschen::speichere_nach_Luecken();
+    // The files of the songs that went leave the database folder only once the database on the
+    // disk no longer names them: a kill before leaves them named there, with their copies outside.
+    if (bewegen && nachher != vorher && Lied_loeschen::speichere_nach_Luecken()) {
+        QStringList zurueck;
+        for (std::int32_t nr = nachher + 1; nr <= vorher; ++nr)
+            if (QFileInfo::exists(Liedpfad(nr))) zurueck << Liedpfad(nr);
+        Stapel::entferne_Quellen(zurueck);
+    }
 
     const std::int64_t gemeldet = bewegen ? nachher : gescheitert;
     if (gemeldet > 0) {

@@ -22,9 +22,12 @@ bool bestätige_Bewegen();
 // each song whether its folder is there now.
 std::vector<bool> erstelle_Ordner(const std::vector<Auflösen_Plan::Ziel>& plan, const QString& Zielordner);
 
-// Copies or moves the file of each song whose folder is there to its target, one at a time, by
-// the shell's file operation without questions and without replacing anything. Answers for each
-// song whether its file arrived (and, for a move, left the database folder).
+// Copies the file of each song whose folder is there to its target, one at a time, by the shell's
+// file operation without questions and without replacing anything; for a move, a second name of
+// the file where the target lies on the same file system. The files go as one batch that is on the
+// disk before the answer. Answers for each song whether its file arrived (none when the disk
+// reported an error). The files of a move stay in the database folder: they leave it once the
+// tables are saved without them (Ok).
 std::vector<bool> übertrage(const std::vector<Auflösen_Plan::Ziel>& plan, const QString& Zielordner,
                             const std::vector<bool>& Ordner_da, bool bewegen, QWidget* Besitzer);
 
@@ -32,8 +35,9 @@ std::vector<bool> übertrage(const std::vector<Auflösen_Plan::Ziel>& plan, cons
 enum class Ergebnis { abgebrochen, kopiert, bewegt };
 
 // Ok of the window: asks for the target (the database folder, or one the user chooses), makes
-// the folders, copies or moves the files and, after a move, updates and saves the tables. Songs
-// that could not be copied or moved are reported in one message.
+// the folders, copies or moves the files and, after a move, updates and saves the tables and only
+// then removes the moved songs' files from the database folder. Songs that could not be copied or
+// moved are reported in one message.
 Ergebnis Ok(QWidget* Besitzer, const Auflösen_Plan::Wahl& ebenen, const Auflösen_Plan::Wahl& teile, bool bewegen);
 
 } // namespace Auflösen_Lauf

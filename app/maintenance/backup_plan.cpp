@@ -167,18 +167,36 @@ std::vector<std::vector<std::int32_t>> Backup_Plan::Portionen(const std::vector<
     return portionen;
 }
 
+namespace {
+
+void melde_Schreibfehler(const QString& was) {
+    MsgBox(was + CR + CR +
+               QStringLiteral("Bitte prüfen sie, ob das Verzeichnis existiert, beschreibbar ist und genug ") +
+               QStringLiteral("freien Speicher hat."),
+           forms::vbInformation, Titel_Portionsdateien);
+}
+
+} // namespace
+
 int Backup_Plan::schreibe_Portionsdateien(const QString& ordner, const QString& name, std::int64_t grenze) const {
     const std::vector<std::vector<std::int32_t>> portionen = Portionen(Reihenfolge(), grenze);
+    // Each file is written whole and takes its name, and all of them go to the disk together
+    // before the user hears that they are there.
+    rt::DurableBatch batch;
+    batch.add(Werkzeuge::Pfad_mit_Backslash(ordner));
     for (std::size_t n = 1; n <= portionen.size(); ++n) {
         const QString pfad = Portionsdatei::Pfad(ordner, name, static_cast<int>(n));
-        if (!rt::writeFileSafely(pfad, Portionsdatei::Inhalt(portionen[n - 1]))) {
-            MsgBox(QStringLiteral("Die Portionsdatei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
-                       QStringLiteral(" konnte nicht geschrieben werden!") + CR + CR +
-                       QStringLiteral("Bitte prüfen sie, ob das Verzeichnis existiert, beschreibbar ist und genug ") +
-                       QStringLiteral("freien Speicher hat."),
-                   forms::vbInformation, Titel_Portionsdateien);
+        if (!rt::writeFileSafely(pfad, Portionsdatei::Inhalt(portionen[n - 1]), rt::Sync::Later)) {
+            melde_Schreibfehler(QStringLiteral("Die Portionsdatei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
+                                QStringLiteral(" konnte nicht geschrieben werden!"));
             return 0;
         }
+    }
+    if (!batch.makeDurable()) {
+        melde_Schreibfehler(QStringLiteral("Die Portionsdateien im Verzeichnis ") +
+                            Werkzeuge::in_Anfuehrungszeichen(ordner) +
+                            QStringLiteral(" konnten nicht vollständig geschrieben werden!"));
+        return 0;
     }
     return static_cast<int>(portionen.size());
 }

@@ -54,9 +54,10 @@ public:
     // The portion limit in kilobytes for a portion size as the user typed it.
     static std::int64_t Grenze(const QString& Portionsgröße);
 
-    // Writes the portion files of the backup into the folder, each through the safe writer, and
-    // answers how many. 0 after a message naming the first file that could not be written; the
-    // files before it are complete, none after it was begun.
+    // Writes the portion files of the backup into the folder, each through the safe writer as one
+    // of a batch that is on the disk before the answer, and answers how many. 0 after a message
+    // naming the first file that could not be written (the files before it are complete, none
+    // after it was begun), or the folder when the disk reported an error for the batch.
     int schreibe_Portionsdateien(const QString& ordner, const QString& name, std::int64_t grenze) const;
 
     // What the user's Ok led to.

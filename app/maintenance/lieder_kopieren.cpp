@@ -6,8 +6,10 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
+#include "app/maintenance/stapel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace Lieder_Kopieren {
 
@@ -62,13 +65,18 @@ bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::
     } else {
         op.CopyFiles();
     }
+    return angekommen(quelle, ziel, laenge, bewegen);
+}
+
+bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
     // The length of what arrived decides, whatever the operation answered.
-    if (Werkzeuge::Datei_Laenge(ziel) == laenge) return true;
+    const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
+    if (ziel_status && ziel_status->size == laenge) return true;
     melde_Uebertragungsfehler(quelle, bewegen);
     const QFileInfo ziel_info(ziel);
     if (!ziel_info.exists() && !ziel_info.isSymLink()) return false;
-    // The source went with a move that failed: what arrived is the only copy left. It stays, so
-    // that nothing is lost.
+    // The source of a move went (with a move that failed, or by another program's hand): what
+    // arrived is the only copy left. It stays, so that nothing is lost.
     if (bewegen && !QFileInfo::exists(quelle)) return true;
     QFile::remove(ziel);
     return false;
@@ -102,8 +110,8 @@ rt::DateTime Doppel_Index::Zeit(std::int32_t nr) const {
     return zeiten_[static_cast<std::size_t>(nr)].value_or(rt::DateTime());
 }
 
-std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer) {
-    std::vector<std::uint8_t> genommen;
+Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer) {
+    Genommen genommen;
     if (eintraege.empty()) return genommen;
     const std::int32_t m0 = Datenbank::Anzahl_Lieder;
 
@@ -111,9 +119,10 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
     index.fuelle(m0);
 
     Fortschritt().setze_Beschreibung(QStringLiteral("Lieder hinzufügen..."));
-    CSHFileOp op;
-    op.ParentWnd = besitzer;
+    Stapel stapel(besitzer, bewegen);
+    stapel.Ordner(Datenbank::DB_Verzeichnis);
     const auto anzahl = static_cast<std::int64_t>(eintraege.size());
+    Fortschritt_in_Schritten fortschritt(anzahl);
     for (std::int64_t k = 1; k <= anzahl; ++k) {
         // At the end of the session nothing new is started; what was taken is entered.
         if (forms::shuttingDown()) break;
@@ -121,16 +130,18 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
         const QString& quelle = eintrag.Quelle;
         bool weiter = true;
         try {
-            const std::int64_t laenge = Werkzeuge::Datei_Laenge(quelle);
+            // One look at the source: its length and its time.
+            const std::optional<rt::FileStatus> status = rt::fileStatus(quelle);
+            const std::int64_t laenge = status ? status->size : -1;
             if (laenge >= 1) {
-                const std::int32_t m = m0 + static_cast<std::int32_t>(genommen.size()) + 1;
+                const std::int32_t m = m0 + static_cast<std::int32_t>(genommen.Kategorien.size()) + 1;
                 if (m > Datenbank::Max_Lieder) {
                     // The table is full: said once, and nothing beyond it is taken.
                     melde_Fehler_beim_Hinzufuegen(quelle);
                     weiter = false;
                 } else {
                     const std::int32_t kilobytes = rt::CLng(static_cast<double>(laenge) / 1024.0);
-                    const rt::DateTime zeit = Werkzeuge::Datei_Zeit(quelle);
+                    const rt::DateTime zeit = status->modified;
                     bool nehmen = true;
                     QString titel, artist;
                     bool Tag_gelesen = false;
@@ -146,9 +157,11 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
                     }
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
-                        if (uebertrage(op, quelle, ziel, laenge, bewegen)) {
+                        stapel.bringe(quelle, ziel);
+                        if (angekommen(quelle, ziel, laenge, bewegen)) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
-                            genommen.push_back(eintrag.Kategorie);
+                            genommen.Kategorien.push_back(eintrag.Kategorie);
+                            genommen.Quellen << quelle;
                         }
                     }
                 }
@@ -156,10 +169,22 @@ std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, 
         } catch (const std::exception&) {
             melde_Fehler_beim_Hinzufuegen(quelle);
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
+        fortschritt.nach(k);
         if (!weiter) break;
     }
     Fortschritt().anzeigen(100);
+    // The songs are on the disk before any save can name them.
+    if (!genommen.Kategorien.empty() && !stapel.sichere()) {
+        forms::MsgBox(QStringLiteral("Die neuen Lieder konnten nicht vollständig auf den Datenträger geschrieben "
+                                     "werden!") +
+                          CR + CR + QStringLiteral("Es wurde kein Lied hinzugefügt."),
+                      forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
+        // What arrived goes again where its source is still there.
+        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(genommen.Quellen.size()); ++i)
+            if (QFileInfo::exists(genommen.Quellen[i - 1]))
+                QFile::remove(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m0 + i));
+        return {};
+    }
     return genommen;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/datetime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <unordered_map>
@@ -46,6 +47,8 @@ private:
 // and what arrived of it is removed. After a failed move whose source is gone it is the only copy:
 // it stays, and the answer is true.
 bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
+// Judges what arrived at ziel as uebertrage does, after the file went by other means.
+bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
 // "Es ist ein Fehler beim kopieren der Datei ... aufgetreten!" ("bewegen" for a move), with the
 // caption "Lied hinzufügen".
 void melde_Uebertragungsfehler(const QString& quelle, bool bewegen);
@@ -55,14 +58,23 @@ struct Eintrag {
     std::uint8_t Kategorie = 0; // in its source database
 };
 
-// kopiere_Lieder: copies (or moves) each entry's file to the database folder as song
-// m0+1, m0+2, ... (m0 = Anzahl_Lieder, which is not changed), skipping missing and empty files,
-// declined duplicates and failed copies without leaving a number free. Answers the source
-// categories of the songs taken, in order; each taken song's category byte is set too.
-// A file that did not arrive whole is reported; what arrived of it is removed while its source is
-// still there, but after a failed move whose source is gone it is the only copy and is taken.
-// A song that would get a number beyond the table ends the copy with a message; so does the end
-// of the session, silently: what was taken until then stays taken.
-std::vector<std::uint8_t> kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer);
+// The songs kopiere_Lieder took, in order: their categories in their source databases and their
+// source files.
+struct Genommen {
+    std::vector<std::uint8_t> Kategorien;
+    QStringList Quellen;
+};
+
+// kopiere_Lieder: brings each entry's file into the database folder as song m0+1, m0+2, ...
+// (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied, or for a move given a
+// second name on the same file system. Missing and empty files, declined duplicates and failed
+// copies are skipped without leaving a number free; each taken song's category byte is set. A file
+// that did not arrive whole is reported; what arrived of it is removed while its source is still
+// there, but when its source is gone it is the only copy and is taken. A song that would get a
+// number beyond the table ends the copy with a message; so does the end of the session, silently:
+// what was taken until then stays taken. The batch is on the disk before the answer; when the disk
+// reports an error, nothing is taken (after a message). The sources stay, also for a move: they go
+// once a saved database names their songs (Stapel::entferne_Quellen).
+Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer);
 
 } // namespace Lieder_Kopieren

@@ -6,6 +6,7 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/lieder_kopieren.h"
+#include "app/maintenance/stapel.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
@@ -238,14 +239,34 @@ Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen
         const Neue_Lieder::Kandidat& kandidat = auswahl.Kandidat(k);
         eintraege.push_back({kandidat.Datei, kandidat.Kategorie});
     }
-    u.Kategorien = Lieder_Kopieren::kopiere_Lieder(eintraege, bewegen, besitzer);
+    Lieder_Kopieren::Genommen genommen = Lieder_Kopieren::kopiere_Lieder(eintraege, bewegen, besitzer);
+    u.Kategorien = std::move(genommen.Kategorien);
+    u.Quellen = std::move(genommen.Quellen);
     if (Album_erstellen) u.Album = erstelle_Album(u.Kategorien.size());
     if (Playlist_erstellen) u.Playlist = waehle_Playlist(besitzer);
     return u;
 }
 
+namespace {
+
+// The sources of the first n moved songs go, once the database on the disk names these songs.
+void lasse_Quellen_gehen(const QStringList& quellen, qsizetype n) {
+    if (n < 1) return;
+    if (!Datenbank::speichere_offene_Datenbank()) {
+        forms::MsgBox(QStringLiteral("Die Datenbank wurde nicht gespeichert, daher bleiben die neuen Lieder auch an "
+                                     "ihrem alten Ort."),
+                      forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
+        return;
+    }
+    for (const QString& quelle : Stapel::entferne_Quellen(quellen.first(n)))
+        Lieder_Kopieren::melde_Uebertragungsfehler(quelle, true);
+}
+
+} // namespace
+
 void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage) {
     const auto n = static_cast<std::int64_t>(u.Kategorien.size());
+    qsizetype eingetragen = 0;
     if (n >= 1) {
         // Nobody chooses once the session ends: the answer is "none".
         const auto waehle = [&](const QString& titel, const QString& artist, const QString& pfad) -> std::uint8_t {
@@ -277,10 +298,12 @@ void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage) 
             }
             const std::int32_t nr = Lied_Eintrag::haenge_an(kategorie);
             if (nr == 0) break;
+            ++eingetragen;
             Lied_Eintrag::verknuepfe_Album_Titel(u.Album, static_cast<std::int32_t>(i), nr);
             if (u.Playlist) u.Playlist->Zeile(nr);
         }
     }
+    if (bewegt) lasse_Quellen_gehen(u.Quellen, std::min(eingetragen, u.Quellen.size()));
     u.laeuft.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/lied_eintrag.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -91,9 +92,11 @@ struct Uebernahme {
     // The user declined the space question: nothing was done.
     bool abgebrochen = false;
     // The songs taken lie in the database folder under m0+1 .. m0+Kategorien.size(), in list
-    // order; each with its category in its source database.
+    // order; each with its category in its source database and its source file (which a move
+    // removes once a saved database names the song).
     std::int32_t m0 = 0;
     std::vector<std::uint8_t> Kategorien;
+    QStringList Quellen;
     // The album made of them (0: none) and the playlist to write (none: nullptr).
     std::int32_t Album = 0;
     std::unique_ptr<Lied_Eintrag::Neue_Playlist> Playlist;
@@ -111,7 +114,8 @@ Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen
 // for all or one per song (asked through frage), the album titles and the playlist lines. The
 // playlist is only filled: the caller writes it (schliesse_Playlist). No song gets the
 // category 0: when nobody can choose (the session ends, or frage answers 0) a song gets category
-// 1. Ends with u.laeuft released, the songs being in the table.
+// 1. After a move the tables are saved at once, and only when the database on the disk names the
+// moved songs do their sources go. Ends with u.laeuft released, the songs being in the table.
 void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage);
 
 // Writes the playlist of the new songs, if one was chosen, through the safe writer and lets it go;

@@ -1,8 +1,11 @@
 #include "tests/support/fremde_datenbank.h"
 
 #include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/linefile.h"
+
+#include <QFileInfo>
 
 namespace fremde_db {
 
@@ -29,6 +32,16 @@ QByteArray Datenbankdatei(const QList<Lied>& lieder, const QStringList& kategori
         Dateiformat::schreibe_Zeit(z, rt::DateTime::TimeSerial(0, 3, 25));
     }
     return z.bytes();
+}
+
+int Liederzahl(const QString& ordner) {
+    rt::LineReader datei;
+    Datenbank::Tabellen t;
+    if (!QFileInfo::exists(ordner + QStringLiteral("MP3_Info.MDB")) ||
+        !Datenbank::pruefe_Dateiversion_nur_lesen(ordner + QStringLiteral("MP3_Info.MDB"), datei) ||
+        !Datenbank::lese_Tabellen(datei, t, false))
+        return -1;
+    return t.Anzahl_Lieder;
 }
 
 } // namespace fremde_db

@@ -22,4 +22,8 @@ QByteArray Datenbankdatei(const QList<Lied>& lieder,
                           const QStringList& kategorien = {QStringLiteral("Alle"), QStringLiteral("Rock"),
                                                            QStringLiteral("Pop")});
 
+// The number of songs that the song database file "MP3_Info.MDB" of the folder names, read as
+// another database is read (nothing of the open one changes); -1 when it cannot be read.
+int Liederzahl(const QString& ordner);
+
 } // namespace fremde_db

@@ -1,7 +1,8 @@
 // Preloaded into a process that saves into a folder: it counts every call that changes a file of
-// that folder (opening for writing, writing, syncing, closing such a file, renaming, linking,
-// removing) and kills the process with SIGKILL right before the call of the given number, as a
-// power cut or a kill -9 would at that moment.
+// that folder (opening for writing, writing or copying into it, setting its permissions or times,
+// syncing it or the file system, closing such a file, renaming, linking, removing) and kills the
+// process with SIGKILL right before the call of the given number, as a kill -9 would at that
+// moment.
 //
 // SORAVEL_TOD_ORDNER  the folder (absolute, without a trailing slash)
 // SORAVEL_TOD_SCHRITT the number of the call before which the process dies (from 1)
@@ -115,6 +116,27 @@ ssize_t write(int fd, const void* daten, size_t n) {
     return echt<ssize_t (*)(int, const void*, size_t)>("write")(fd, daten, n);
 }
 
+ssize_t copy_file_range(int von, loff_t* von_pos, int nach, loff_t* nach_pos, size_t n, unsigned int flags) {
+    if (verfolgt_fd(nach)) Schritt();
+    return echt<ssize_t (*)(int, loff_t*, int, loff_t*, size_t, unsigned int)>("copy_file_range")(von, von_pos, nach,
+                                                                                                  nach_pos, n, flags);
+}
+
+int fchmod(int fd, mode_t modus) {
+    if (verfolgt_fd(fd)) Schritt();
+    return echt<int (*)(int, mode_t)>("fchmod")(fd, modus);
+}
+
+int futimens(int fd, const struct timespec zeiten[2]) {
+    if (verfolgt_fd(fd)) Schritt();
+    return echt<int (*)(int, const struct timespec*)>("futimens")(fd, zeiten);
+}
+
+int syncfs(int fd) {
+    if (verfolgt_fd(fd)) Schritt();
+    return echt<int (*)(int)>("syncfs")(fd);
+}
+
 int fsync(int fd) {
     if (verfolgt_fd(fd)) Schritt();
     return echt<int (*)(int)>("fsync")(fd);
@@ -151,6 +173,11 @@ int renameat2(int a, const char* von, int b, const char* nach, unsigned int flag
 int link(const char* von, const char* nach) {
     if (im_Ordner(nach)) Schritt();
     return echt<int (*)(const char*, const char*)>("link")(von, nach);
+}
+
+int linkat(int a, const char* von, int b, const char* nach, int flags) {
+    if (im_Ordner(nach)) Schritt();
+    return echt<int (*)(int, const char*, int, const char*, int)>("linkat")(a, von, b, nach, flags);
 }
 
 int unlink(const char* pfad) {

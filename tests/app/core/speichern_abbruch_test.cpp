@@ -7,31 +7,19 @@
 #include "app/core/kommandozeile.h"
 #include "platform/forms/msgbox.h"
 #include "tests/app/core/speicher_stand.h"
+#include "tests/support/abbruch.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
-using Bytes = std::map<QString, QByteArray>;
-
-Bytes Inhalt(const QString& ordner) {
-    Bytes b;
-    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
-        b[name] = testhilfen::lies_Bytes(ordner + name);
-    return b;
-}
-
-void stelle_her(const QString& ordner, const Bytes& b) {
-    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden)) QFile::remove(ordner + name);
-    for (const auto& [name, bytes] : b) testhilfen::schreibe_Bytes(ordner + name, bytes);
-}
+using abbruch::Bytes;
+using abbruch::Inhalt;
+using abbruch::stelle_her;
 
 class SpeichernAbbruchTest : public ::testing::Test {
 protected:
@@ -44,21 +32,8 @@ protected:
     }
     // Runs the saving process; true when it was killed.
     bool speichere_bis(long schritt, int& code) {
-        QProcess p;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SORAVEL_TOD_NACH_SCHRITT));
-        // The address sanitizer wants its runtime first among the libraries. The preloaded one
-        // only passes the file calls on (to the sanitizer's own, which come next), so it may go first.
-        const QString asan = umgebung.value(QStringLiteral("ASAN_OPTIONS"));
-        umgebung.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) +
-                                                            QStringLiteral("verify_asan_link_order=0"));
-        umgebung.insert(QStringLiteral("SORAVEL_TOD_ORDNER"), QDir::cleanPath(ordner.pfad()));
-        umgebung.insert(QStringLiteral("SORAVEL_TOD_SCHRITT"), QString::number(schritt));
-        p.setProcessEnvironment(umgebung);
-        p.start(QStringLiteral(SORAVEL_SPEICHER_HELFER), {ordner.pfad()});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        code = p.exitCode();
-        return p.exitStatus() == QProcess::CrashExit;
+        return abbruch::laufe_bis(QStringLiteral(SORAVEL_TOD_NACH_SCHRITT), QStringLiteral(SORAVEL_SPEICHER_HELFER),
+                                  {ordner.pfad()}, ordner.pfad(), schritt, code);
     }
 
     testhilfen::Temp_Ordner ordner;

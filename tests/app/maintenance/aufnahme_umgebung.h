@@ -65,13 +65,16 @@ inline rt::DateTime Zeitpunkt(int tag, int stunde, int minute, int sekunde) {
     return d + rt::DateTime::TimeSerial(stunde, minute, sekunde);
 }
 
-// A database folder with an empty song table (six categories) and a folder of new files.
+// A database folder with an empty song table (six categories), made for it and to be saved, and
+// a folder of new files.
 class Aufnahme_Test : public ::testing::Test {
 protected:
     Aufnahme_Test() {
         Datenbank::reset();
-        Datenbank::setze_Standard_Kategorien(true);
         Datenbank::DB_Verzeichnis = db.pfad();
+        Datenbank::setze_Standard_Kategorien(true);
+        // A moving intake saves the tables into the folder they were made for.
+        Datenbank::Datenbank_speichern = true;
         Albendaten::reset();
     }
     ~Aufnahme_Test() override {

@@ -46,7 +46,8 @@ TEST_F(Kopieren_Test, TakenSongsAreNumberedWithoutHolesAndKeepTheirSourceCategor
     const auto genommen =
         kopiere_Lieder({{a, 3}, {fehlt, 4}, {leer, 5}, {doppelt, 6}, {abbruch, 7}, {b, 8}}, false, nullptr);
 
-    EXPECT_EQ(genommen, (std::vector<std::uint8_t>{3, 8}));
+    EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{3, 8}));
+    EXPECT_EQ(genommen.Quellen, (QStringList{a, b}));
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 1);
     EXPECT_EQ(lies_Bytes(Song(2)), lies_Bytes(a));
     EXPECT_EQ(lies_Bytes(Song(3)), lies_Bytes(b));
@@ -78,7 +79,7 @@ TEST_F(Kopieren_Test, ADuplicateIsAskedOnEqualKilobytesAndSecondOnlyYesTakesNoSk
 
     const auto genommen = kopiere_Lieder({{ja, 1}, {nein, 2}, {groesser, 3}}, false, nullptr);
 
-    EXPECT_EQ(genommen, (std::vector<std::uint8_t>{1, 3}));
+    EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{1, 3}));
     EXPECT_EQ(lies_Bytes(Song(5)), lies_Bytes(ja));
     EXPECT_EQ(lies_Bytes(Song(6)), lies_Bytes(groesser));
     // Two suspects for the first file (songs 1 and 4), asked in song order; the No to the second
@@ -114,14 +115,14 @@ TEST_F(Kopieren_Test, IdenticalFilesOfOneBatchAreBothTakenAndTheIndexIsBuiltOnce
         ASSERT_TRUE(f.setFileTime(QFileInfo(eins).lastModified(), QFileDevice::FileModificationTime));
     }
 
-    EXPECT_EQ(kopiere_Lieder({{eins, 0}, {zwei, 0}}, false, nullptr).size(), 2u);
+    EXPECT_EQ(kopiere_Lieder({{eins, 0}, {zwei, 0}}, false, nullptr).Kategorien.size(), 2u);
     EXPECT_TRUE(meldungen.shown.isEmpty());
     EXPECT_EQ(lies_Bytes(Song(3)), lies_Bytes(eins));
     EXPECT_EQ(fortschritt.Beschreibungen,
               (QStringList{QStringLiteral("Sammle Informationen..."), QStringLiteral("Lieder hinzufügen...")}));
 }
 
-TEST_F(Kopieren_Test, ACopyKeepsItsSourceAMoveRemovesItBothKeepTheModificationTime) {
+TEST_F(Kopieren_Test, ACopyAndAMoveBothKeepTheSourceAndTheModificationTime) {
     for (const bool bewegen : {false, true}) {
         SCOPED_TRACE(bewegen);
         Datenbank::Anzahl_Lieder = 0;
@@ -130,14 +131,21 @@ TEST_F(Kopieren_Test, ACopyKeepsItsSourceAMoveRemovesItBothKeepTheModificationTi
         const QByteArray inhalt = lies_Bytes(q);
         const QDateTime zeit = QFileInfo(q).lastModified();
 
-        EXPECT_EQ(kopiere_Lieder({{q, 2}}, bewegen, nullptr).size(), 1u);
+        EXPECT_EQ(kopiere_Lieder({{q, 2}}, bewegen, nullptr).Quellen, QStringList{q});
         EXPECT_EQ(lies_Bytes(Song(1)), inhalt);
         EXPECT_EQ(QFileInfo(Song(1)).lastModified(), zeit);
-        EXPECT_EQ(QFileInfo::exists(q), !bewegen);
+        // The source of a move goes only after the save that names the song.
+        EXPECT_EQ(lies_Bytes(q), inhalt);
+        // On one file system a move's song is a second name of the source, not a copy of its bytes.
+        struct stat a {
+        }, b{};
+        ASSERT_EQ(::stat(QFile::encodeName(q).constData(), &a), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(Song(1)).constData(), &b), 0);
+        EXPECT_EQ(a.st_ino == b.st_ino, bewegen);
     }
 }
 
-TEST_F(Kopieren_Test, AMoveAcrossFileSystemsKeepsTheSourceUntilItsCopyIsComplete) {
+TEST_F(Kopieren_Test, AMoveAcrossFileSystemsCopiesAndReportsAFailedCopy) {
     QTemporaryDir shm(QStringLiteral("/dev/shm/soravel-test-XXXXXX"));
     ASSERT_TRUE(shm.isValid());
     const QString q = schreibe(shm.filePath(QStringLiteral("q.mp3")), 64 * 1024, "A", "T");
@@ -145,14 +153,14 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsKeepsTheSourceUntilItsCopyIsComplete
     {
         // A disk that fills up in the middle of the copy.
         testhilfen::Dateigroessen_Grenze grenze(16 * 1024);
-        EXPECT_TRUE(kopiere_Lieder({{q, 1}}, true, nullptr).empty());
+        EXPECT_TRUE(kopiere_Lieder({{q, 1}}, true, nullptr).Kategorien.empty());
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
     {
         // A database folder that cannot be written.
         testhilfen::Ohne_Rechte_Ueberschreibung ohne_rechte;
         ASSERT_EQ(::chmod(QFile::encodeName(db.pfad()).constData(), 0555), 0);
-        EXPECT_TRUE(kopiere_Lieder({{q, 1}}, true, nullptr).empty());
+        EXPECT_TRUE(kopiere_Lieder({{q, 1}}, true, nullptr).Kategorien.empty());
         ::chmod(QFile::encodeName(db.pfad()).constData(), 0755);
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
@@ -162,15 +170,18 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsKeepsTheSourceUntilItsCopyIsComplete
     EXPECT_EQ(meldungen.shown[1].text, Fehler_beim(QStringLiteral("bewegen"), q));
     EXPECT_EQ(meldungen.shown[3].text, Fehler_beim(QStringLiteral("bewegen"), q));
 
-    // And once it can: the source goes after the copy is whole.
-    EXPECT_EQ(kopiere_Lieder({{q, 1}}, true, nullptr).size(), 1u);
+    // And once it can, the song is copied; its source stays until a save names the song.
+    EXPECT_EQ(kopiere_Lieder({{q, 1}}, true, nullptr).Quellen, QStringList{q});
     EXPECT_EQ(lies_Bytes(Song(1)), inhalt);
-    EXPECT_FALSE(QFileInfo::exists(q));
+    EXPECT_EQ(lies_Bytes(q), inhalt);
 }
 
 TEST_F(Kopieren_Test, AfterAFailedMoveWhoseSourceIsGoneTheTargetIsTheOnlyCopyAndStays) {
-    const QString weg = neu(QStringLiteral("weg.mp3"), 8 * 1024);
-    const QString danach = neu(QStringLiteral("danach.mp3"), 7 * 1024);
+    // Another file system, where a move copies.
+    QTemporaryDir shm(QStringLiteral("/dev/shm/soravel-test-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    const QString weg = schreibe(shm.filePath(QStringLiteral("weg.mp3")), 8 * 1024, "A", "T");
+    const QString danach = schreibe(shm.filePath(QStringLiteral("danach.mp3")), 7 * 1024, "A", "T");
     // Another program takes the file away while the move begins and leaves part of it at the target.
     aktionen.bei_Schritt = [&](const QString& von) {
         if (von == weg && QFileInfo::exists(weg)) {
@@ -183,7 +194,7 @@ TEST_F(Kopieren_Test, AfterAFailedMoveWhoseSourceIsGoneTheTargetIsTheOnlyCopyAnd
     const auto genommen = kopiere_Lieder({{weg, 4}, {danach, 5}}, true, nullptr);
 
     // The part is kept as song 1 (reported), and the next file does not land on it.
-    EXPECT_EQ(genommen, (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{4, 5}));
     EXPECT_EQ(QFileInfo(Song(1)).size(), 1000);
     EXPECT_EQ(QFileInfo(Song(2)).size(), 7 * 1024);
     ASSERT_FALSE(meldungen.shown.isEmpty());
@@ -196,7 +207,7 @@ TEST_F(Kopieren_Test, TheTableLimitEndsTheCopyWithOneMessage) {
     for (int i = 1; i <= 4; ++i)
         eintraege.push_back({neu(QStringLiteral("%1.mp3").arg(i), 2048 + i), static_cast<std::uint8_t>(i)});
 
-    EXPECT_EQ(kopiere_Lieder(eintraege, false, nullptr), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(kopiere_Lieder(eintraege, false, nullptr).Kategorien, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_TRUE(QFileInfo::exists(Song(Datenbank::Max_Lieder)));
     EXPECT_FALSE(QFileInfo::exists(Song(Datenbank::Max_Lieder + 1)));
     EXPECT_EQ(Datenbank::Lieder.size(), static_cast<std::size_t>(Datenbank::Max_Lieder) + 1);
@@ -213,7 +224,7 @@ TEST_F(Kopieren_Test, TheEndOfTheSessionTakesNoFurtherEntry) {
         if (von == a) forms::beginShutdown();
         return true;
     };
-    EXPECT_EQ(kopiere_Lieder({{a, 1}, {b, 2}}, false, nullptr).size(), 1u);
+    EXPECT_EQ(kopiere_Lieder({{a, 1}, {b, 2}}, false, nullptr).Kategorien.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(Song(1)));
     EXPECT_FALSE(QFileInfo::exists(Song(2)));
 }

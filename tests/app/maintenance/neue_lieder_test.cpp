@@ -2,6 +2,7 @@
 
 #include "app/core/werkzeuge.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/fremde_datenbank.h"
 
 #include <QRegularExpression>
 
@@ -409,4 +410,40 @@ TEST_F(Neue_Lieder_Test, AtTheEndOfTheSessionTheSongsTakenSoFarAreEnteredWithCat
     EXPECT_EQ(Datenbank::Lieder[2].Kategorie, 1);
     EXPECT_TRUE(gefragt.empty());
     EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+}
+
+TEST_F(Neue_Lieder_Test, AMoveLetsItsSourcesGoOnlyOnceTheSavedDatabaseNamesTheSongs) {
+    biete_an(2);
+    const QStringList quellen{auswahl.Kandidat(1).Datei, auswahl.Kandidat(2).Datei};
+    Neue_Lieder::Uebernahme u = Neue_Lieder::uebernehme(auswahl, true, false, false, nullptr);
+    ASSERT_EQ(u.Quellen, quellen);
+    // Brought in, but named by no database yet: the sources are still there.
+    EXPECT_TRUE(QFileInfo::exists(Song(2)));
+    for (const QString& q : quellen) EXPECT_TRUE(QFileInfo::exists(q)) << q.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(db.datei(QStringLiteral("MP3_Info.MDB"))));
+
+    meldungen.answer(forms::vbYes);
+    Neue_Lieder::trage_Lieder_ein(u, true, frage());
+    EXPECT_EQ(fremde_db::Liederzahl(db.pfad()), 2);
+    for (const QString& q : quellen) EXPECT_FALSE(QFileInfo::exists(q)) << q.toStdString();
+    EXPECT_EQ(lies_Bytes(Song(1)).size(), 1001);
+    // The database stays open: its lock file, which the save removed, is there again.
+    EXPECT_TRUE(QFileInfo::exists(db.datei(QStringLiteral("MP3_Info.DBG"))));
+    EXPECT_EQ(meldungen.shown.size(), 1);
+
+    // A database that is not to be saved keeps the sources of a move where they are.
+    Datenbank::Datenbank_speichern = false;
+    auswahl.Reset();
+    const QString q = neu(QStringLiteral("drei.mp3"), 3000);
+    auswahl.add_Lied(q);
+    auswahl.aktiviere(Quelle::Dateien, true);
+    meldungen.shown.clear();
+    u = Neue_Lieder::uebernehme(auswahl, true, false, false, nullptr);
+    Neue_Lieder::trage_Lieder_ein(u, true, frage());
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 3);
+    EXPECT_TRUE(QFileInfo::exists(q));
+    EXPECT_EQ(fremde_db::Liederzahl(db.pfad()), 2);
+    ASSERT_EQ(meldungen.shown.size(), 2);
+    EXPECT_EQ(meldungen.shown[1].text, QStringLiteral("Die Datenbank wurde nicht gespeichert, daher bleiben die "
+                                                      "neuen Lieder auch an ihrem alten Ort."));
 }

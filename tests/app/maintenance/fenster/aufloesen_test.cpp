@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "platform/forms/folderdialog.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/fremde_datenbank.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QAction>
@@ -80,6 +81,14 @@ protected:
         boxen.answer(forms::vbNo);
         ordnerwahl.answer(ordner);
         Steuerelement<QPushButton>(w, QStringLiteral("Ok"))->click();
+    }
+    // The songs of the window's table as an open leaves them: read from the folder and to be saved
+    // into it.
+    static void wie_geoeffnet() {
+        const std::int32_t n = Datenbank::Anzahl_Lieder;
+        Datenbank::setze_Standard_Kategorien(false);
+        Datenbank::Anzahl_Lieder = n;
+        Datenbank::Datenbank_speichern = true;
     }
 
     Programmfenster programm{f};
@@ -182,6 +191,7 @@ TEST_F(Aufloesen_Test, CopyingMakesTheTreeAndLeavesTheDatabase) {
 }
 
 TEST_F(Aufloesen_Test, MovingEmptiesTheDatabaseAndTheList) {
+    wie_geoeffnet();
     auflösen& w = oeffne();
     boxen.answer(forms::vbYes);
     Steuerelement<QRadioButton>(w, Soravel::Feldname("Aktion", 2))->click();
@@ -191,15 +201,34 @@ TEST_F(Aufloesen_Test, MovingEmptiesTheDatabaseAndTheList) {
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
     EXPECT_EQ(f.Liste->count(), 0);
     EXPECT_EQ(f.Liste_Anzahl->text(), QStringLiteral("0"));
+    // Saved without the songs, and the database stays open with its lock file.
+    EXPECT_EQ(fremde_db::Liederzahl(ordner.pfad()), 0);
+    EXPECT_TRUE(QFileInfo::exists(ordner.datei(QStringLiteral("MP3_Info.DBG"))));
     EXPECT_TRUE(QDir(ordner.pfad()).entryList({QStringLiteral("*.[mM][pP]3")}, QDir::Files).isEmpty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(f.isEnabled());
+}
+
+TEST_F(Aufloesen_Test, MovedSongsStayInTheDatabaseFolderUntilASaveNoLongerNamesThem) {
+    // A database that is not to be saved: its file on the disk goes on naming every song.
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("MP3_Info.MDB")), "alt");
+    auflösen& w = oeffne();
+    boxen.answer(forms::vbYes);
+    Steuerelement<QRadioButton>(w, Soravel::Feldname("Aktion", 2))->click();
+    waehle(Liste(w, "Ebene", 1), 3);
+    Ok(w, ziel.pfad());
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
+    EXPECT_EQ(Dateien(ziel.pfad()).size(), 5);
+    EXPECT_EQ(testhilfen::lies_Bytes(ordner.datei(QStringLiteral("MP3_Info.MDB"))), QByteArray("alt"));
+    EXPECT_EQ(Dateien(ordner.pfad()).filter(QStringLiteral(".MP3")).size(), 5);
 }
 
 TEST_F(Aufloesen_Test, ASongThatCannotMoveStaysAsTheOnlyOne) {
     // Songs 1..4 go to "Pop"; the folder "Rock" of song 5 cannot be made.
     for (int nr = 1; nr <= 4; ++nr) Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = 3;
     testhilfen::schreibe_Bytes(ziel.datei(QStringLiteral("Rock")), "kein Ordner");
+    const QByteArray fuenf = testhilfen::lies_Bytes(Pfad(5));
+    wie_geoeffnet();
     auflösen& w = oeffne();
     boxen.answer(forms::vbYes);
     Steuerelement<QRadioButton>(w, Soravel::Feldname("Aktion", 2))->click();
@@ -212,6 +241,8 @@ TEST_F(Aufloesen_Test, ASongThatCannotMoveStaysAsTheOnlyOne) {
     EXPECT_EQ(boxen.shown.last().text,
               QStringLiteral("1 Lied konnte nicht bewegt werden und bleibt in der Datenbank."));
     EXPECT_EQ(Dateien(ordner.pfad()).filter(QStringLiteral(".MP3")), QStringList{Lied_Dienste::Lied_Dateiname(1)});
+    EXPECT_EQ(testhilfen::lies_Bytes(Pfad(1)), fuenf);
+    EXPECT_EQ(fremde_db::Liederzahl(ordner.pfad()), 1);
 }
 
 } // namespace

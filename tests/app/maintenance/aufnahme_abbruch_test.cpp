@@ -1,0 +1,184 @@
+// An intake of new songs and the portion files of a backup, killed (SIGKILL) at any step, leave a
+// database folder whose database opens whole and names only files that are whole; a moving intake
+// leaves every song whole in its source or in a place the database names.
+
+#include "app/core/alben.h"
+#include "app/core/datenbank.h"
+#include "app/core/lied_dienste.h"
+#include "app/maintenance/portionsdatei.h"
+#include "platform/forms/msgbox.h"
+#include "tests/support/abbruch.h"
+#include "tests/support/mp3_dateien.h"
+#include "tests/support/testhilfen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using abbruch::Bytes;
+using testhilfen::lies_Bytes;
+
+constexpr int Alt = 2; // the songs of the database
+constexpr int Neu = 3; // the files of the intake
+
+// The processes run in a folder with the database (db/), the files of an intake (quelle/) and the
+// folder of the portion files (portionen/).
+class AufnahmeAbbruchTest : public ::testing::Test {
+protected:
+    AufnahmeAbbruchTest() { leeren(); }
+    ~AufnahmeAbbruchTest() override { leeren(); }
+    // The tables as at the program's start.
+    static void leeren() {
+        Datenbank::reset();
+        Albendaten::reset();
+    }
+    QString db() const { return ordner.datei(QStringLiteral("db/")); }
+    QString Song(int nr) const { return db() + Lied_Dienste::Lied_Dateiname(nr); }
+    QString Quelle(int k) const { return ordner.datei(QStringLiteral("quelle/%1.mp3").arg(k)); }
+    QString Portionen() const { return ordner.datei(QStringLiteral("portionen/")); }
+
+    // A song file whose bytes tell it from every other.
+    static QByteArray MP3(const QString& titel) {
+        testhilfen::ID3v1 tag;
+        tag.Artist = "Artist";
+        tag.Titel = titel.toLatin1();
+        return testhilfen::stille_Rahmen(3) + titel.toLatin1().repeated(50) + testhilfen::ID3v1_Tag(tag);
+    }
+    static QByteArray Altes_Lied(int i) { return MP3(QStringLiteral("Alt %1").arg(i)); }
+    static QByteArray Neues_Lied(int k) { return MP3(QStringLiteral("Neu %1").arg(k)); }
+
+    // The database with its songs (each 400 kB by its record) and their files, and the files of an
+    // intake; answers all of it.
+    Bytes lege_an(int lieder) {
+        for (const QString& name : {QStringLiteral("db"), QStringLiteral("quelle"), QStringLiteral("portionen")})
+            QDir().mkpath(ordner.datei(name));
+        Datenbank::DB_Verzeichnis = db();
+        Datenbank::setze_Standard_Kategorien(true);
+        for (int i = 1; i <= lieder; ++i) {
+            Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
+            l.Artist = QStringLiteral("Artist");
+            l.Titel = QStringLiteral("Alt %1").arg(i);
+            l.Dateigröße = 400;
+            l.Kategorie = 1;
+            testhilfen::schreibe_Bytes(Song(i), Altes_Lied(i));
+        }
+        Datenbank::Anzahl_Lieder = lieder;
+        EXPECT_TRUE(Datenbank::speichere_Datenbank(false));
+        for (int k = 1; k <= Neu; ++k) testhilfen::schreibe_Bytes(Quelle(k), Neues_Lied(k));
+        leeren();
+        return abbruch::Inhalt(ordner.pfad());
+    }
+
+    // Runs the helper that does art; true when it was killed.
+    bool laufe_bis(const QString& art, long schritt, int& code) {
+        return abbruch::laufe_bis(QStringLiteral(SORAVEL_TOD_NACH_SCHRITT), QStringLiteral(SORAVEL_AUFNAHME_HELFER),
+                                  {art, QDir::cleanPath(ordner.pfad())}, ordner.pfad(), schritt, code);
+    }
+
+    // The next start: it opens a whole database, asking nothing but about the lock of the killed
+    // process.
+    void oeffne() {
+        leeren();
+        Datenbank::DB_Verzeichnis = db();
+        Datenbank::Datenbank_speichern = true;
+        boxen.shown.clear();
+        ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+        for (const auto& b : boxen.shown)
+            EXPECT_TRUE(b.buttons == forms::vbOKOnly || b.text.contains(QStringLiteral("ist bereits geöffnet")))
+                << b.text.toStdString();
+    }
+
+    testhilfen::Temp_Ordner ordner;
+    forms::ScriptedMessageBoxes boxen;
+};
+
+} // namespace
+
+TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeInItsSourceOrNamedByTheDatabase) {
+    const Bytes vorher = lege_an(Alt);
+    for (const bool bewegen : {false, true}) {
+        SCOPED_TRACE(bewegen ? "bewegen" : "kopieren");
+        int Schritte = 0, nur_kopiert = 0, an_beiden_Orten = 0, neu_gefunden = 0;
+        for (long schritt = 1;; ++schritt) {
+            ASSERT_LT(schritt, 500) << "the intake never ended";
+            SCOPED_TRACE(schritt);
+            abbruch::stelle_her(ordner.pfad(), vorher);
+            int code = 0;
+            const bool getoetet =
+                laufe_bis(bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren"), schritt, code);
+            if (!getoetet) {
+                ASSERT_EQ(code, 0) << "the intake went through to its end and saved";
+            }
+            Schritte += getoetet;
+
+            ASSERT_NO_FATAL_FAILURE(oeffne());
+            const int n = Datenbank::Anzahl_Lieder;
+            ASSERT_TRUE(n == Alt || n == Alt + Neu) << n;
+            neu_gefunden += n == Alt + Neu;
+            // Every song the database names has its whole file.
+            for (int i = 1; i <= n; ++i)
+                EXPECT_EQ(lies_Bytes(Song(i)), i <= Alt ? Altes_Lied(i) : Neues_Lied(i - Alt)) << i;
+            // Every new song is whole in its source, or the database names it; a copy never takes
+            // its source.
+            bool doppelt = false;
+            for (int k = 1; k <= Neu; ++k) {
+                const bool in_der_Quelle = lies_Bytes(Quelle(k)) == Neues_Lied(k);
+                EXPECT_TRUE(in_der_Quelle || n >= Alt + k) << k;
+                if (!bewegen || n == Alt) {
+                    EXPECT_TRUE(in_der_Quelle) << k;
+                }
+                doppelt = doppelt || (in_der_Quelle && n >= Alt + k);
+            }
+            nur_kopiert += n == Alt && QFileInfo::exists(Song(Alt + Neu));
+            an_beiden_Orten += bewegen && doppelt;
+            if (!getoetet) {
+                EXPECT_EQ(n, Alt + Neu);
+                for (int k = 1; k <= Neu; ++k) EXPECT_EQ(QFileInfo::exists(Quelle(k)), !bewegen) << k;
+                break;
+            }
+        }
+        // Every step was met: the copies, the batch's sync, the save, the sources' removal.
+        EXPECT_GE(Schritte, 20);
+        EXPECT_GT(nur_kopiert, 0) << "a kill between the batch and the save that names it";
+        if (bewegen) {
+            EXPECT_GT(an_beiden_Orten, 0) << "a kill between the save and the removal of the sources";
+        }
+        EXPECT_GT(neu_gefunden, 0);
+    }
+}
+
+TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfWritingThePortionFilesLeavesOnlyWholeOnes) {
+    // Six songs of 400 kB: three portions of 1 MB, two songs each.
+    const Bytes vorher = lege_an(6);
+    int Schritte = 0, teilweise = 0;
+    for (long schritt = 1;; ++schritt) {
+        ASSERT_LT(schritt, 500) << "the backup never ended";
+        SCOPED_TRACE(schritt);
+        abbruch::stelle_her(ordner.pfad(), vorher);
+        int code = 0;
+        const bool getoetet = laufe_bis(QStringLiteral("portionen"), schritt, code);
+        if (!getoetet) {
+            ASSERT_EQ(code, 0) << "the portion files were written";
+        }
+        Schritte += getoetet;
+
+        ASSERT_NO_FATAL_FAILURE(oeffne());
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 6);
+        const QStringList dateien = QDir(Portionen()).entryList({QStringLiteral("*.MBP")}, QDir::Files);
+        for (const QString& name : dateien) {
+            std::vector<std::int32_t> nummern;
+            EXPECT_TRUE(Portionsdatei::lies(Portionen() + name, nummern)) << name.toStdString();
+            EXPECT_EQ(nummern.size(), 2u) << name.toStdString();
+        }
+        teilweise += !dateien.isEmpty() && dateien.size() < 3;
+        if (!getoetet) {
+            EXPECT_EQ(dateien.size(), 3);
+            break;
+        }
+    }
+    EXPECT_GE(Schritte, 10);
+    EXPECT_GT(teilweise, 0);
+}
