@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +37,38 @@ bool hasWildcard(const QString& name) { return name.contains(QLatin1Char('*')) |
 // A dangling link is present too: it occupies its name.
 bool present(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
 
-bool isFolder(const QFileInfo& info) { return info.isDir() && !info.isSymLink(); }
+// What one look at a path tells the operation (one lstat, and a stat behind a link): whether a
+// name is there (a dangling link occupies its name too), whether it is a folder (never through a
+// link), and the size and the place of what it names.
+struct Look {
+    bool present = false;
+    bool folder = false;
+    qint64 size = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
 
-qint64 sizeOf(const QFileInfo& info) {
-    if (!isFolder(info)) return info.size();
+    // Both name the same file or folder.
+    bool samePlace(const Look& other) const { return inode != 0 && device == other.device && inode == other.inode; }
+};
+
+Look look(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) return {};
+    Look l;
+    l.present = true;
+    l.folder = S_ISDIR(info.st_mode);
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0) return l;
+    l.size = info.st_size;
+    l.device = info.st_dev;
+    l.inode = info.st_ino;
+    return l;
+}
+
+qint64 sizeOf(const QString& path, const Look& l) {
+    if (!l.folder) return l.size;
     qint64 sum = 0;
-    QDirIterator it(info.filePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -50,12 +77,7 @@ qint64 sizeOf(const QFileInfo& info) {
     return sum;
 }
 
-bool samePlace(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
+bool samePlace(const QString& a, const QString& b) { return look(a).samePlace(look(b)); }
 
 bool keepModificationTime(const QString& source, const QString& target) {
     struct stat info {};
@@ -87,13 +109,14 @@ public:
 private:
     struct Source {
         QString path;
-        QFileInfo info; // looked at once, when the operation began
+        Look look; // looked at once, when the operation began
         bool fromPattern;
     };
     struct Item {
         QString source;
-        QFileInfo from;
+        Look from;
         QString target;
+        std::optional<Look> to; // where the target was looked at already
     };
 
     bool flag(int f) const { return op_.flags & f; }
@@ -156,14 +179,15 @@ private:
             if (!flag(FOF_FILESONLY)) filters |= QDir::Dirs;
             const QFileInfoList matches =
                 QDir(info.path()).entryInfoList({info.fileName()}, filters, QDir::Name | QDir::IgnoreCase);
-            for (const QFileInfo& match : matches) out.append({match.filePath(), match, true});
+            for (const QFileInfo& match : matches) out.append({match.filePath(), look(match.filePath()), true});
             return true;
         }
-        if (!present(info)) {
+        const Look l = look(path);
+        if (!l.present) {
             fail(ENOENT, cannot(path, QStringLiteral("Die Datei oder der Ordner wurde nicht gefunden.")));
             return false;
         }
-        out.append({path, info, false});
+        out.append({path, l, false});
         return true;
     }
 
@@ -186,47 +210,57 @@ private:
             const bool folder = destination.endsWith(QLatin1Char('/')) || sources.size() != 1 ||
                                 (!sources.isEmpty() && sources.first().fromPattern);
             for (const Source& s : sources)
-                plan.append({s.path, s.info,
-                             folder ? joined(destination, s.info.fileName()) : withoutTrailingSlash(destination)});
+                plan.append(
+                    {s.path, s.look,
+                     folder ? joined(destination, QFileInfo(s.path).fileName()) : withoutTrailingSlash(destination),
+                     std::nullopt});
         }
         if (!paired) {
             const QString& destination = op_.to.first();
-            const bool folder = all.size() != 1 || all.first().fromPattern || destination.endsWith(QLatin1Char('/')) ||
-                                QFileInfo(destination).isDir();
+            bool folder = all.size() != 1 || all.first().fromPattern || destination.endsWith(QLatin1Char('/'));
+            // A single target is looked at once: whether it is a folder, and what lies there.
+            std::optional<Look> target;
+            if (!folder) {
+                target = look(withoutTrailingSlash(destination));
+                folder = target->folder;
+            }
             for (const Source& s : all)
-                plan.append({s.path, s.info,
-                             folder ? joined(destination, s.info.fileName()) : withoutTrailingSlash(destination)});
+                plan.append(
+                    {s.path, s.look,
+                     folder ? joined(destination, QFileInfo(s.path).fileName()) : withoutTrailingSlash(destination),
+                     folder ? std::nullopt : target});
         }
-        for (const Item& item : plan) total_ += sizeOf(item.from);
+        for (const Item& item : plan) total_ += sizeOf(item.source, item.from);
         beginProgress();
         for (const Item& item : plan)
-            if (transfer(item.source, item.from, item.target, move) == Go::Stop) break;
+            if (transfer(item.source, item.from, item.target, move, item.to) == Go::Stop) break;
         endProgress();
     }
 
-    Go transfer(const QString& source, const QFileInfo& from, QString target, bool move) {
+    Go transfer(const QString& source, const Look& from, QString target, bool move,
+                const std::optional<Look>& known = std::nullopt) {
         if (!step(source, target)) return Go::Stop;
-        QFileInfo to(target);
+        Look to = known ? *known : look(target);
         // Only a target that is there can be the source itself.
-        if (present(to) && samePlace(source, target)) {
+        if (to.present && from.samePlace(to)) {
             if (move || !flag(FOF_RENAMEONCOLLISION))
                 return fail(EINVAL, cannot(source, QStringLiteral("Quelle und Ziel sind identisch.")));
             target = collisionTarget(target);
-            to = QFileInfo(target);
+            to = look(target);
         }
-        if (isFolder(from) &&
-            QFileInfo(target).absoluteFilePath().startsWith(from.absoluteFilePath() + QLatin1Char('/')))
+        if (from.folder &&
+            QFileInfo(target).absoluteFilePath().startsWith(QFileInfo(source).absoluteFilePath() + QLatin1Char('/')))
             return fail(EINVAL, cannot(source, QStringLiteral("Der Zielordner liegt im Quellordner.")));
         Go go = ensureFolder(QFileInfo(target).absolutePath());
         if (go != Go::On) return go;
 
         bool replace = false;
-        if (present(to)) {
+        if (to.present) {
             if (flag(FOF_RENAMEONCOLLISION)) {
                 target = collisionTarget(target);
-            } else if (isFolder(from) && isFolder(to)) {
+            } else if (from.folder && to.folder) {
                 return mergeFolder(source, target, move);
-            } else if (isFolder(from) || isFolder(to)) {
+            } else if (from.folder || to.folder) {
                 return fail(EEXIST, cannot(source, QStringLiteral("\"%1\" ist bereits vorhanden.").arg(target)));
             } else {
                 go = askReplace(target, source);
@@ -234,7 +268,7 @@ private:
                 replace = true;
             }
         }
-        const qint64 size = sizeOf(from);
+        const qint64 size = sizeOf(source, from);
         if (move) {
             errno = 0;
             const bool renamed =
@@ -246,11 +280,11 @@ private:
             }
             if (errno != EXDEV) return fail(lastError(), cannot(source, qt_error_string(lastError())));
         }
-        go = isFolder(from) ? copyFolder(source, target) : copyFile(source, target);
+        go = from.folder ? copyFolder(source, target) : copyFile(source, target);
         if (go != Go::On || !move) return go;
         // Only a complete copy lets the source go.
         errno = 0;
-        if (!(isFolder(from) ? QDir(source).removeRecursively() : QFile::remove(source)))
+        if (!(from.folder ? QDir(source).removeRecursively() : QFile::remove(source)))
             return fail(lastError(), cannot(source, QStringLiteral("Die Kopie ist vollständig, die Quelle "
                                                                    "konnte aber nicht gelöscht werden.")));
         return Go::On;
@@ -261,7 +295,8 @@ private:
         const QFileInfoList items =
             QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& item : items)
-            if (transfer(item.filePath(), item, joined(target, item.fileName()), move) == Go::Stop) return Go::Stop;
+            if (transfer(item.filePath(), look(item.filePath()), joined(target, item.fileName()), move) == Go::Stop)
+                return Go::Stop;
         // A folder that still holds skipped items stays.
         if (move) QDir().rmdir(source);
         return Go::On;
@@ -275,7 +310,7 @@ private:
         const QFileInfoList items =
             QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& item : items) {
-            const Go go = transfer(item.filePath(), item, joined(target, item.fileName()), false);
+            const Go go = transfer(item.filePath(), look(item.filePath()), joined(target, item.fileName()), false);
             if (go != Go::On) return go == Go::Skip ? Go::Stop : go;
         }
         keepModificationTime(source, target);
@@ -354,9 +389,9 @@ private:
     }
 
     Go ensureFolder(const QString& folder) {
-        const QFileInfo info(folder);
-        if (info.isDir()) return Go::On;
-        if (present(info)) return fail(ENOTDIR, QStringLiteral("\"%1\" ist kein Ordner.").arg(folder));
+        struct stat info {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)) return Go::On;
+        if (look(folder).present) return fail(ENOTDIR, QStringLiteral("\"%1\" ist kein Ordner.").arg(folder));
         if (confirm_ && !flag(FOF_NOCONFIRMMKDIR) && !createAll_) {
             const Answer answer = dialogs_ ? dialogs_->confirmCreateFolder(op_.owner, folder) : Answer::Yes;
             if (answer == Answer::No || answer == Answer::Cancel) return refused(answer);
@@ -399,7 +434,6 @@ private:
         beginProgress();
         for (const Source& item : items) {
             if (!step(item.path, {})) break;
-            const QFileInfo info(item.path);
             errno = 0;
             QString why;
             bool removed = false;
@@ -408,7 +442,7 @@ private:
                 QFile file(item.path);
                 removed = file.moveToTrash();
                 why = file.errorString();
-            } else if (isFolder(info)) {
+            } else if (item.look.folder) {
                 removed = QDir(item.path).removeRecursively();
                 why = qt_error_string(lastError());
             } else {
