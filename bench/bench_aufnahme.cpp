@@ -79,14 +79,16 @@ double Sekunden_seit(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-// The intake as "Ok" runs it up to the entry of the songs.
-double Aufnahme() {
+// The intake as "Ok" runs it up to the entry of the songs; eintrag gets the time of the entry.
+double Aufnahme(double& eintrag) {
     Datenbank::reset();
     Datenbank::setze_Standard_Kategorien(true);
     Datenbank::DB_Verzeichnis = quellen().Ziel(1);
     const auto t = std::chrono::steady_clock::now();
     const auto genommen = Lieder_Kopieren::kopiere_Lieder(quellen().eintraege, false, nullptr);
+    const auto e = std::chrono::steady_clock::now();
     for (const std::uint8_t k : genommen.Kategorien) Lied_Eintrag::haenge_an(k);
+    eintrag += Sekunden_seit(e);
     return Sekunden_seit(t);
 }
 
@@ -103,21 +105,22 @@ double Boden() {
 
 void BM_Aufnahme_500_Lieder(benchmark::State& state) {
     quellen();
-    double aufnahme = 0, boden = 0;
+    double aufnahme = 0, eintrag = 0, boden = 0;
     bool zuerst_Aufnahme = true;
     for (auto _ : state) {
         state.PauseTiming();
         leere_Ziele();
         state.ResumeTiming();
         // Each goes first in every other round, so that neither always finds the disk busier.
-        if (zuerst_Aufnahme) aufnahme += Aufnahme();
+        if (zuerst_Aufnahme) aufnahme += Aufnahme(eintrag);
         boden += Boden();
-        if (!zuerst_Aufnahme) aufnahme += Aufnahme();
+        if (!zuerst_Aufnahme) aufnahme += Aufnahme(eintrag);
         zuerst_Aufnahme = !zuerst_Aufnahme;
         if (Datenbank::Anzahl_Lieder != Anzahl) state.SkipWithError("not every song was taken");
     }
     const auto runden = static_cast<double>(state.iterations());
     state.counters["intake_ms"] = aufnahme * 1e3 / runden;
+    state.counters["entry_ms"] = eintrag * 1e3 / runden;
     state.counters["floor_ms"] = boden * 1e3 / runden;
     state.counters["intake/floor"] = aufnahme / boden;
     state.counters["MB"] = static_cast<double>(quellen().Bytes) / 1e6;
