@@ -157,8 +157,9 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                     }
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
-                        stapel.bringe(quelle, ziel);
-                        if (angekommen(quelle, ziel, laenge, bewegen)) {
+                        // A file operation that went through brought the file whole; after one that did
+                        // not, what arrived decides.
+                        if (stapel.bringe(quelle, ziel) || angekommen(quelle, ziel, laenge, bewegen)) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;

@@ -68,8 +68,9 @@ struct Genommen {
 // kopiere_Lieder: brings each entry's file into the database folder as song m0+1, m0+2, ...
 // (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied, or for a move given a
 // second name on the same file system. Missing and empty files, declined duplicates and failed
-// copies are skipped without leaving a number free; each taken song's category byte is set. A file
-// that did not arrive whole is reported; what arrived of it is removed while its source is still
+// copies are skipped without leaving a number free; each taken song's category byte is set. After a
+// copy that failed, the length of what arrived decides (as uebertrage judges): a file that did not
+// arrive whole is reported; what arrived of it is removed while its source is still
 // there, but when its source is gone it is the only copy and is taken. A song that would get a
 // number beyond the table ends the copy with a message; so does the end of the session, silently:
 // what was taken until then stays taken. The batch is on the disk before the answer; when the disk

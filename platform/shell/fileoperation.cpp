@@ -251,7 +251,10 @@ private:
         if (from.folder &&
             QFileInfo(target).absoluteFilePath().startsWith(QFileInfo(source).absoluteFilePath() + QLatin1Char('/')))
             return fail(EINVAL, cannot(source, QStringLiteral("Der Zielordner liegt im Quellordner.")));
-        Go go = ensureFolder(QFileInfo(target).absolutePath());
+        // A file copied to a free name finds out whether its folder is there when it is made beside
+        // the target; everything else makes sure of the folder first.
+        Go go = Go::On;
+        if (to.present || from.folder || move) go = ensureFolder(QFileInfo(target).absolutePath());
         if (go != Go::On) return go;
 
         bool replace = false;
@@ -337,10 +340,18 @@ private:
         if (QDir::cleanPath(QFileInfo(out.temporaryPath()).absoluteFilePath()) ==
             QDir::cleanPath(QFileInfo(source).absoluteFilePath()))
             return fail(EINVAL, cannot(source, QStringLiteral("Quelle und Ziel sind identisch.")));
+        const int permissions = static_cast<int>(info.st_mode & 07777);
         errno = 0;
-        const int fd = out.begin(static_cast<int>(info.st_mode & 07777));
+        int fd = out.begin(permissions);
+        if (fd < 0 && errno == ENOENT) {
+            // The target's folder is missing: it is made (or asked for) first.
+            const Go go = ensureFolder(QFileInfo(target).absolutePath());
+            if (go != Go::On) return go;
+            errno = 0;
+            fd = out.begin(permissions);
+        }
         if (fd < 0) return fail(lastError(), cannot(source, qt_error_string(lastError())));
-        const int copied = copyBytes(in, fd, source, target);
+        const int copied = copyBytes(in, fd, info.st_size, source, target);
         if (copied == Cancelled) return Go::Stop;
         if (copied != 0) return fail(copied, cannot(source, QString::fromLocal8Bit(std::strerror(copied))));
         const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
@@ -350,11 +361,12 @@ private:
         return Go::On;
     }
 
-    // The bytes of one file, in steps that report progress. The kernel copies them where it can,
-    // without a trip through this program's memory; between file systems that cannot, a buffer
-    // carries them. Answers 0, the error number of a failed read or write, or Cancelled.
+    // The bytes of one file, in steps that report progress, up to its end or its length as it was
+    // looked at, whichever comes first. The kernel copies them where it can, without a trip
+    // through this program's memory; between file systems that cannot, a buffer carries them.
+    // Answers 0, the error number of a failed read or write, or Cancelled.
     static constexpr int Cancelled = -1;
-    int copyBytes(int from, int to, const QString& source, const QString& target) {
+    int copyBytes(int from, int to, qint64 length, const QString& source, const QString& target) {
         constexpr qint64 Step = 1 << 20;
         bool inKernel = true;
         qint64 copied = 0;
@@ -385,6 +397,7 @@ private:
             copied += n;
             done_ += n;
             if (!step(source, target)) return Cancelled;
+            if (copied >= length) return 0;
         }
     }
 
