@@ -55,19 +55,9 @@ void melde_Uebertragungsfehler(const QString& quelle, bool bewegen) {
                   forms::vbInformation, QStringLiteral("Lied hinzufügen"));
 }
 
-bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
-    op.ClearSourceFiles();
-    op.AddSourceFile(quelle);
-    op.ClearDestFiles();
-    op.AddDestFile(ziel);
-    if (bewegen) {
-        op.MoveFiles();
-    } else {
-        op.CopyFiles();
-    }
-    return angekommen(quelle, ziel, laenge, bewegen);
-}
+namespace {
 
+// Whether the file quelle arrived whole at ziel, however it went; see uebertrage.
 bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
     // The length of what arrived decides, whatever the operation answered.
     const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
@@ -80,6 +70,21 @@ bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge,
     if (bewegen && !QFileInfo::exists(quelle)) return true;
     QFile::remove(ziel);
     return false;
+}
+
+} // namespace
+
+bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
+    op.ClearSourceFiles();
+    op.AddSourceFile(quelle);
+    op.ClearDestFiles();
+    op.AddDestFile(ziel);
+    if (bewegen) {
+        op.MoveFiles();
+    } else {
+        op.CopyFiles();
+    }
+    return angekommen(quelle, ziel, laenge, bewegen);
 }
 
 std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexcept {

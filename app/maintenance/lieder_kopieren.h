@@ -47,8 +47,6 @@ private:
 // and what arrived of it is removed. After a failed move whose source is gone it is the only copy:
 // it stays, and the answer is true.
 bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
-// Judges what arrived at ziel as uebertrage does, after the file went by other means.
-bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
 // "Es ist ein Fehler beim kopieren der Datei ... aufgetreten!" ("bewegen" for a move), with the
 // caption "Lied hinzufügen".
 void melde_Uebertragungsfehler(const QString& quelle, bool bewegen);
