@@ -40,6 +40,9 @@ using forms::CR;
 // Set while an open runs: its questions let events run, and nothing may save the tables then.
 bool Oeffnen_laeuft = false;
 
+// The last save of the tables succeeded: leaving the database then takes its lock file away.
+bool zuletzt_gespeichert = false;
+
 // The tables an open reads into: those that the open before replaced. Their storage is used again,
 // string by string, instead of freeing a whole table and making a new one, which would hand the
 // pages back to the system and fault them in again at every open.
@@ -248,6 +251,7 @@ bool oeffne_Datenbank() {
     // The table before stays as the store of the next open.
     std::swap(Inhalt, t);
     Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
+    zuletzt_gespeichert = false;
 
     Zugriffsdatei::schreibe_Zugriffsdatei();
     if (Einstellungen::Einstellung_Lieder_Namen_lesen) Lieder_neu_einlesen();
@@ -259,6 +263,7 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
     // The tables go only into the folder they were read from or made for: not before they were
     // loaded, and not while an open of another folder asks its questions.
     if (Oeffnen_laeuft || !Datenbankdatei.gehoert_zu(DB_Verzeichnis)) return false;
+    zuletzt_gespeichert = false;
     if (nur_Temp_konvertiert) {
         const QString Meldung = QStringLiteral("Die Datenbank wurde nur in ein Temp-Verzeichnis konvertiert.") + CR +
                                 CR + QStringLiteral("Alle Änderungen gehen beim schließen verloren.");
@@ -313,24 +318,30 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         MsgBox(Meldung, vbInformation, Programmtitel());
         return false;
     }
-    QFile::remove(DB_Verzeichnis + Dateiformat::Dateiname(QStringLiteral("DBG")));
+    // Whoever saved, the database is still open: another program that opens the folder now must
+    // be asked about this one. The lock goes only when the database is left.
+    Zugriffsdatei::schreibe_Zugriffsdatei();
 
     bool antwort = true;
     if (Albendaten::Alben_geändert) antwort = Albendaten::schreibe_Alben_Datei();
     if (antwort && Ignorieren::Ignorieren_geändert) antwort = Ignorieren::schreibe_Ignorieren_Liste();
     if (Fortschritt_zeigen) Fortschritt().anzeigen(100);
+    zuletzt_gespeichert = antwort;
     return antwort;
 }
 
-bool speichere_offene_Datenbank() {
-    if (!Datenbank_speichern || nur_Temp_konvertiert || !speichere_Datenbank(false)) return false;
-    Zugriffsdatei::schreibe_Zugriffsdatei();
-    return true;
+bool speichere_offene_Datenbank() { return Datenbank_speichern && !nur_Temp_konvertiert && speichere_Datenbank(false); }
+
+void verlasse_Datenbank() {
+    if (zuletzt_gespeichert && Datenbankdatei.gehoert_zu(DB_Verzeichnis))
+        QFile::remove(DB_Verzeichnis + Dateiformat::Dateiname(QStringLiteral("DBG")));
+    zuletzt_gespeichert = false;
 }
 
 void setze_Standard_Kategorien(bool mit_Kategorien) {
     // The tables now hold a database of their own, new as it is, made for the folder.
     Datenbankdatei.angelegt(DB_Verzeichnis);
+    zuletzt_gespeichert = false;
     if (mit_Kategorien) {
         static const char* const namen[] = {"Alle", "Freestyle", "Hip-Hop/Rap", "Metal/Punk", "Sonstiges", "Techno"};
         Anzahl_Kategorien = 6;
@@ -362,6 +373,7 @@ void reset() {
     Datenbank_speichern = false;
     nur_Temp_konvertiert = false;
     Konvert_Wert.clear();
+    zuletzt_gespeichert = false;
     Datenbankdatei.vergiss();
 }
 

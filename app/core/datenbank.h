@@ -85,14 +85,20 @@ bool oeffnen_laeuft();
 bool Tabellen_geladen();
 // Writes the tables to "MP3_Info.MDB", then the album and ignore-list files when they changed.
 // The tables are written only into the folder they belong to, which must be DB_Verzeichnis, and
-// never while an open runs; otherwise nothing is written and the answer is false.
+// never while an open runs; otherwise nothing is written and the answer is false. The database
+// is still open after its save, whoever saved it and whatever comes next: the saved file is
+// followed by its lock file "MP3_Info.DBG", written anew. Only leaving the database
+// (verlasse_Datenbank) takes the lock away.
 bool speichere_Datenbank(bool Fortschritt_zeigen);
 // Saves the tables at once while the database stays open, where files came or went that the
 // file on the disk must name (or no longer name) before anything else happens: when the tables
 // are to be saved at all (Datenbank_speichern, and not only converted into a temporary folder),
-// without progress, and then writes the lock file again, which every save removes. True when the
-// tables were written.
+// without progress. True when the tables were written.
 bool speichere_offene_Datenbank();
+// The open database is left: another one takes its place, or the program ends. Its lock file
+// goes when the last save of its tables succeeded; a database left unsaved keeps it, as the mark
+// of a program that ended without saving.
+void verlasse_Datenbank();
 // Empties the tables; with mit_Kategorien also sets the six default categories. The tables then
 // belong to DB_Verzeichnis as a new database.
 void setze_Standard_Kategorien(bool mit_Kategorien);

@@ -56,8 +56,8 @@ void vergiss_Alben_und_Ignorieren() {
     Backup::reset();
 }
 
-// The open database stays open after its save: its lock file, which every save removes, is
-// written again.
+// Another database failed to take the place of the one left for it: that one stays open, and its
+// lock file, which leaving it took away, is written again.
 void behalte_Sperre() {
     if (Datenbank::Datenbank_speichern && Datenbank::Tabellen_geladen() && !Datenbank::DB_Verzeichnis.isEmpty())
         Zugriffsdatei::schreibe_Zugriffsdatei();
@@ -80,23 +80,21 @@ void öffne_Datenbank_Dialog(Soravel& fenster, const QString& pfad) {
                                          "Informationen gespeichert wurden?"),
                           QStringLiteral("Datenbank öffnen")))
         return;
-    if (pfad.isEmpty()) {
-        // Cancelled: the database stays open, and the save removed its lock file.
-        behalte_Sperre();
-        return;
-    }
+    // Cancelled: the database stays open, with its lock file.
+    if (pfad.isEmpty()) return;
     schliesse_Fenster_der_Datenbank(fenster);
 
     const QString alt = Datenbank::DB_Verzeichnis;
     const bool speichern_vorher = Datenbank::Datenbank_speichern;
+    // Left before the other opens: reopening this very folder must not find its own lock.
+    Datenbank::verlasse_Datenbank();
     Datenbank::DB_Verzeichnis = mit_Schraegstrich(pfad);
     if (Datenbank::oeffne_Datenbank()) {
         vergiss_Alben_und_Ignorieren();
         Datenbank_geladen(fenster, false);
         return;
     }
-    // The old database stays open: it is saved again at the end, and its lock file, which the
-    // save before the switch removed, is written again.
+    // The old database stays open: it is saved again at the end, and it is locked again.
     Datenbank::DB_Verzeichnis = alt;
     Datenbank::Datenbank_speichern = speichern_vorher;
     behalte_Sperre();
@@ -150,7 +148,8 @@ bool Datenbank_erstellen(Soravel& fenster, bool Kategorien_fragen, bool Kategori
             MsgBox(QStringLiteral("Wollen sie die Kategorien aus der aktuellen Datenbank in die neue übernehmen?"),
                    vbYesNo | vbQuestion, Titel) == vbYes;
     // The folder changes only after the last question: until then the tables stay the old
-    // database's, in its folder.
+    // database's, in its folder, and that database stays open and locked.
+    Datenbank::verlasse_Datenbank();
     Datenbank::DB_Verzeichnis = mit_Schraegstrich(ordner);
     Datenbank::setze_Standard_Kategorien(!uebernehmen);
     // A new database has no albums, no ignore list and no backup directory yet: the first two
@@ -211,12 +210,8 @@ void Menü_schreibe_Datenbank_Click(Soravel&) {
                QStringLiteral("Aus diesem Grund ist es normalerweise nicht nötig die Änderungen mit diesem Menüpunkt "
                               "zu speichern."),
            vbInformation, Titel);
-    if (!Datenbank::speichere_Datenbank(true)) {
+    if (!Datenbank::speichere_Datenbank(true))
         MsgBox(QStringLiteral("Es ist ein Fehler beim speichern aufgetreten!"), vbInformation, Titel);
-        return;
-    }
-    // Saving removes the lock file; the database is still open.
-    Zugriffsdatei::schreibe_Zugriffsdatei();
 }
 
 void verbinde(Soravel& fenster) {

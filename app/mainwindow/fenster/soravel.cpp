@@ -465,6 +465,7 @@ void Soravel::closeEvent(QCloseEvent* event) {
         return;
     }
     beendet_ = true;
+    Datenbank::verlasse_Datenbank();
     event->accept();
     entlade();
     QCoreApplication::quit();

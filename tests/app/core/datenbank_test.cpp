@@ -144,11 +144,15 @@ TEST_F(DatenbankTest, GoldenFileReadsAndWritesBackByteIdentical) {
     EXPECT_EQ(Lieder[3].Artist, QStringLiteral("Groß & Klein €"));
     EXPECT_EQ(Lieder[3].Titel, QStringLiteral("Ça va — Übung, Teil 2"));
 
-    schreibe_Bytes(ordner.datei(QStringLiteral("MP3_Info.DBG")), "Sperre\r\n");
+    schreibe_Bytes(dbg(), "Sperre\r\n");
     ASSERT_TRUE(speichere_Datenbank(true));
     EXPECT_EQ(lies_Bytes(mdb()), golden);
     EXPECT_FALSE(QFile::exists(bak()));
-    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("MP3_Info.DBG"))));
+    // The database is still open after its save, and locked as this program's; leaving it
+    // takes the lock away.
+    EXPECT_TRUE(lies_Bytes(dbg()).startsWith("Soravel\r\n"));
+    verlasse_Datenbank();
+    EXPECT_FALSE(QFile::exists(dbg()));
     EXPECT_TRUE(boxen.shown.isEmpty());
 }
 
@@ -461,7 +465,8 @@ TEST_F(DatenbankTest, ASaveInterruptedBetweenItsRenamesIsUndoneByTheNextOpen) {
     EXPECT_FALSE(QFile::exists(bak()));
     // The next save writes over the temporary file that was left.
     ASSERT_TRUE(speichere_Datenbank(false));
-    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MP3_Info.MDB")});
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("MP3_Info.DBG"), QStringLiteral("MP3_Info.MDB")}));
 }
 
 TEST_F(DatenbankTest, ALeftOverTwinIsRemovedOnlyAfterACompleteRead) {

@@ -208,7 +208,7 @@ TEST_F(Lied_loeschen_Test, AGapTakesTheLastSongWithItsAlbumLinkAndRecordsAndTheT
     EXPECT_TRUE(boxen.shown[0].text.endsWith(QStringLiteral(
         "aus dem Untermenü Wartung/Fehlersuche.\r\rWollen sie jetzt nach Lücken suchen und diese füllen?")));
     EXPECT_EQ(boxen.shown[1].text, QStringLiteral("Es wurden 1 Lücken gefunden und wieder aufgefüllt."));
-    // The database stays open: the lock file that the save removed is written again.
+    // Saved at once, and still open: its lock file is there.
     EXPECT_TRUE(QFile::exists(db.datei(QStringLiteral("MP3_Info.DBG"))));
 
     // The table on disk agrees with the files.

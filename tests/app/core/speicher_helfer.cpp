@@ -1,6 +1,7 @@
 // A process that does what the program does with a database folder from opening it to saving it:
-// it opens the database of the folder given as its argument, with its albums, changes both and
-// saves. The save test runs it with the library that kills it at a chosen step.
+// it opens the database of the folder given as its argument, with its albums, changes both,
+// saves and leaves it, as the program ends. The save test runs it with the library that kills it at
+// a chosen step.
 //
 // Exit code: 0 saved; 2 the database did not open; 3 the albums were not read; 4 the save failed.
 
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
     if (!Albendaten::lese_Alben_Datei(QString())) return 3;
     Speicherstand::aendere();
     const bool gespeichert = Datenbank::speichere_Datenbank(false);
+    Datenbank::verlasse_Datenbank();
     return gespeichert ? 0 : 4;
 }

@@ -45,6 +45,7 @@ TEST_F(SpeichernAbbruchTest, AKillAtEveryStepOfTheSaveLeavesTheCompleteOldOrNewD
     Datenbank::DB_Verzeichnis = ordner.pfad();
     Speicherstand::lege_alt_an();
     ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    Datenbank::verlasse_Datenbank();
     const Bytes alt = Inhalt(ordner.pfad());
     ASSERT_EQ(alt.size(), 2u);
     leeren();

@@ -158,21 +158,32 @@ TEST_F(ZugriffsdateiTest, TheReaderOnItsOwnShowsWhyItCannotRead) {
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Zugriffsdatei lesen"));
 }
 
-TEST_F(ZugriffsdateiTest, OpeningWritesTheLockAndSavingRemovesIt) {
+TEST_F(ZugriffsdateiTest, OpeningAndSavingLockTheDatabaseAndOnlyLeavingItSavedRemovesTheLock) {
     boxen.answer(forms::vbYes); // create the database
     ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    EXPECT_FALSE(QFile::exists(dbg())) << "a new database exists only in memory";
     ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    EXPECT_TRUE(QFile::exists(dbg())) << "saved, it is still open";
+    Datenbank::verlasse_Datenbank();
     EXPECT_FALSE(QFile::exists(dbg()));
     ASSERT_TRUE(Datenbank::oeffne_Datenbank());
     EXPECT_TRUE(QFile::exists(dbg()));
     ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    EXPECT_TRUE(QFile::exists(dbg()));
+    Datenbank::verlasse_Datenbank();
     EXPECT_FALSE(QFile::exists(dbg()));
+
+    // Left without a save that succeeded, it keeps the lock, as a program that ended unsaved.
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    Datenbank::verlasse_Datenbank();
+    EXPECT_TRUE(QFile::exists(dbg()));
 }
 
 TEST_F(ZugriffsdateiTest, AFolderThatCannotBeWrittenStillLoadsButReportsTheLock) {
     boxen.answer(forms::vbYes);
     ASSERT_TRUE(Datenbank::oeffne_Datenbank());
     ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    Datenbank::verlasse_Datenbank();
     QFile::setPermissions(ordner.pfad(), QFile::ReadOwner | QFile::ExeOwner);
     {
         testhilfen::Ohne_Rechte_Ueberschreibung ohne;

@@ -10,6 +10,7 @@
 #include "tests/support/fensterantwort.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,22 @@ TEST_F(Aufnahme_Menues_Test, ARequestFileBecomesANewDatabaseOfTheRequestedSongs)
     EXPECT_EQ(Datenbank::Backup_Warnung_MB, 0);
     EXPECT_EQ(testhilfen::lies_Bytes(neu + QStringLiteral("00000001.MP3")), testhilfen::lies_Bytes(Pfad(4)));
     EXPECT_EQ(Stand(alt), vorher);
+}
+
+TEST_F(Aufnahme_Menues_Test, ARequestWhoseNewDatabaseIsCancelledLeavesTheOldOneSavedOpenAndLocked) {
+    Datenbank::Datenbank_speichern = true;
+    const QString alt = Datenbank::DB_Verzeichnis;
+    const QString mad = quelle.datei(QStringLiteral("wunsch.MAD"));
+    testhilfen::schreibe_Bytes(mad, Anforderungsdatei::Inhalt({4, 2}));
+    dateien.answer(mad);
+    ordnerwahl.answer(std::nullopt);
+    f.Anforderungs_Datenbank_erstellen->trigger();
+
+    EXPECT_EQ(Datenbank::DB_Verzeichnis, alt);
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 5);
+    EXPECT_TRUE(QFile::exists(alt + QStringLiteral("MP3_Info.MDB"))) << "saved before the new folder was asked";
+    EXPECT_TRUE(QFile::exists(alt + QStringLiteral("MP3_Info.DBG")));
+    nichts_offen();
 }
 
 TEST_F(Aufnahme_Menues_Test, ABadRequestFileCreatesNothing) {

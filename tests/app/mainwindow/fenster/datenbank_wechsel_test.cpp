@@ -177,8 +177,10 @@ TEST_F(Datenbank_Wechsel_Test, CreatingADatabase) {
     const QString a = Datenbank_in(QStringLiteral("a"), QStringLiteral("Eigene"));
     öffne_Datenbank_Dialog(fenster, a);
     Albendaten::neues_Album();
+    const QString Sperre = a + QStringLiteral("MP3_Info.DBG");
 
-    // In a folder that exists already: the error, and the current database stays.
+    // In a folder that exists already: the error, and the current database stays, saved, open and
+    // locked.
     QDir().mkpath(ordner.pfad() + QStringLiteral("da"));
     ordnerwahl.answer(ordner.pfad().chopped(1));
     eingaben.answer(QStringLiteral("da"));
@@ -192,12 +194,19 @@ TEST_F(Datenbank_Wechsel_Test, CreatingADatabase) {
                                        ordner.pfad() + QStringLiteral("da\rbereits."));
     EXPECT_EQ(boxen.shown[1].caption, QStringLiteral("Soravel"));
     EXPECT_EQ(Datenbank::DB_Verzeichnis, a);
+    EXPECT_TRUE(QFile::exists(Sperre));
 
-    // An empty answer cancels silently.
+    // An empty answer cancels silently, for the folder as for the name.
     ordnerwahl.answer(std::nullopt);
     boxen.shown.clear();
     EXPECT_FALSE(Datenbank_erstellen(fenster, true, true));
     EXPECT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(QFile::exists(Sperre));
+    ordnerwahl.answer(ordner.pfad().chopped(1));
+    eingaben.answer(QString());
+    EXPECT_FALSE(Datenbank_erstellen(fenster, true, true));
+    EXPECT_EQ(Datenbank::DB_Verzeichnis, a);
+    EXPECT_TRUE(QFile::exists(Sperre));
 
     // Taking the categories over keeps them; nothing is written before the next save.
     ordnerwahl.answer(ordner.pfad().chopped(1));
@@ -210,6 +219,7 @@ TEST_F(Datenbank_Wechsel_Test, CreatingADatabase) {
     EXPECT_EQ(Datenbank::Kategorie_Name[1], QStringLiteral("Eigene"));
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
     EXPECT_TRUE(QDir(neu).isEmpty());
+    EXPECT_FALSE(QFile::exists(Sperre)) << "the old database was left";
     EXPECT_EQ(Liste().first(), neu);
     // It starts with empty albums and ignore list, both counted as read.
     EXPECT_EQ(Albendaten::Anzahl_Alben[0], 0);

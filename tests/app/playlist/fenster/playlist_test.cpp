@@ -466,7 +466,9 @@ TEST_F(Playlist_Test, ANewDatabaseFromThePlaylistHoldsItsSongsWithTheirCategorie
     ASSERT_EQ(Albendaten::neues_Album(), 1);
     ASSERT_TRUE(Albendaten::schreibe_Alben_Datei());
     const QString alt = Datenbank::DB_Verzeichnis;
-    const QMap<QString, QByteArray> vorher = Inhalt(alt);
+    QMap<QString, QByteArray> vorher = Inhalt(alt);
+    // The old database is left for the new one: it keeps no lock.
+    ASSERT_EQ(vorher.remove(alt + QStringLiteral("MP3_Info.DBG")), 1);
     testhilfen::Temp_Ordner oben;
 
     mit_Liedern({3, 5, 1});
