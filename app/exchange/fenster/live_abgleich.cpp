@@ -199,14 +199,20 @@ void Live_abgleich::entlade() {
 }
 
 void Live_abgleich::Kategorien_bearbeitet() {
+    // The editor has shown its changes here already.
     setEnabled(true);
-    Init_neue_Kategorien_Liste();
-    Init_KatListe();
-    KatListe_Click();
     if (isVisible()) {
         raise();
         activateWindow();
     }
+}
+
+void Live_abgleich::Kategorien_geaendert() {
+    // The mapping keeps its numbers: a line shows the category that number is now, which is the
+    // category a copied song of that line gets.
+    Init_neue_Kategorien_Liste();
+    Init_KatListe();
+    KatListe_Click();
 }
 
 void Live_abgleich::Init_neue_Kategorien_Liste() {

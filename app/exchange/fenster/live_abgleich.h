@@ -36,6 +36,8 @@ public:
     void schliessen() override;
     // The category editor has closed for this window.
     void Kategorien_bearbeitet() override;
+    // The drop-down and the lines of KatListe show the categories as they are now.
+    void Kategorien_geaendert() override;
 
     // The start from the main window's menu entry: the folder of the source database, then the
     // comparison; the window shows when something is listed.

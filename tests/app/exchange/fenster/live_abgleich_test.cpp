@@ -249,6 +249,48 @@ TEST_F(Live_Abgleich_Test, TheCategoryEditorDisablesTheWindowAndItsCategoriesSho
     EXPECT_EQ(w().KatListe->item(2)->text(), QStringLiteral("Jazz --->bei jedem Lied fragen"));
 }
 
+TEST_F(Live_Abgleich_Test, TheEditorOfTheMainWindowChangesWhatTheWindowShowsAndACopyGetsWhatItShowed) {
+    Quelle(quelle, {{"Q", "Rock 1", 2}, {"Q", "Jazz 1", 3}});
+    starte(quelle.pfad());
+    ASSERT_TRUE(w().isVisible());
+    ASSERT_EQ(Zeilen(w().KatListe).value(1), QStringLiteral("Rock --->Rock"));
+
+    // Opened from the main window, the editor deletes Rock; its own songs go to Alle.
+    f.edit_Kategorien->click();
+    QWidget* editor = testhilfen::Fenster_namens(QStringLiteral("Kategorie_bearbeiten"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(w().isEnabled());
+    editor->findChild<QListWidget*>(QStringLiteral("Liste"))->setCurrentRow(1);
+    boxen.answer(forms::vbYes);
+    {
+        Kategorie_Klicker klicker(0);
+        editor->findChild<QPushButton*>(QStringLiteral("kill_Kategorie"))->click();
+    }
+    ASSERT_EQ(Datenbank::Anzahl_Kategorien, 3);
+    // At once, with the editor still open: the drop-down holds the categories there are, and the
+    // mapping, which keeps its numbers, names the category its number is now.
+    const QStringList nachher = {QStringLiteral("Alle --->Alle"), QStringLiteral("Rock --->Pop"),
+                                 QStringLiteral("Jazz --->bei jedem Lied fragen")};
+    EXPECT_EQ(Zeilen(w().KatListe), nachher);
+    ASSERT_EQ(w().neue_Kategorie->count(), 4);
+    EXPECT_EQ(w().neue_Kategorie->itemText(2), QStringLiteral("Pop"));
+    // A rename shows as it is typed.
+    editor->findChild<QListWidget*>(QStringLiteral("Liste"))->setCurrentRow(1);
+    editor->findChild<QLineEdit*>(QStringLiteral("Kategorie_Name"))->setText(QStringLiteral("Pop & Rock"));
+    EXPECT_EQ(w().KatListe->item(1)->text(), QStringLiteral("Rock --->Pop & Rock"));
+    editor->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(w().KatListe->item(1)->text(), QStringLiteral("Rock --->Pop & Rock"));
+
+    // The song of Rock lands in the category its line showed.
+    w().Liste->setCurrentRow(0);
+    ASSERT_EQ(w().Liste->currentItem()->text(), QStringLiteral("Q - Rock 1"));
+    w().hinzufügen->click();
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 6);
+    EXPECT_EQ(Datenbank::Lieder[6].Titel, QStringLiteral("Rock 1"));
+    EXPECT_EQ(Datenbank::Kategorie_Name[Datenbank::Lieder[6].Kategorie], QStringLiteral("Pop & Rock"));
+}
+
 TEST_F(Live_Abgleich_Test, TheIgnoreListDeletesOnlyTheChosenEntryAndKeepsTheOthersInOrder) {
     Ignorieren::Ignorieren_geladen = true;
     Ignorieren::Ignorieren_Anzahl = 3;

@@ -16,6 +16,7 @@ namespace {
 class Live_Attrappe final : public Live_Abgleichfenster {
 public:
     void schliessen() override { ++geschlossen; }
+    void Kategorien_geaendert() override {}
     int geschlossen = 0;
 };
 

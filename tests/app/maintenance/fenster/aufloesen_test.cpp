@@ -34,6 +34,7 @@ struct Vergleich_Attrappe final : Vergleichsfenster {
 };
 struct Abgleich_Attrappe final : Live_Abgleichfenster {
     void schliessen() override { ++geschlossen; }
+    void Kategorien_geaendert() override {}
     int geschlossen = 0;
 };
 

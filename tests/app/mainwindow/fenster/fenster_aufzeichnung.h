@@ -85,6 +85,7 @@ class Live_Abgleich final : public Live_Abgleichfenster {
 public:
     explicit Live_Abgleich(QStringList& log) : log_(log) {}
     void schliessen() override { log_ << QStringLiteral("Live_abgleich_schliessen"); }
+    void Kategorien_geaendert() override { log_ << QStringLiteral("Live_abgleich_Kategorien"); }
 
 private:
     QStringList& log_;
