@@ -27,9 +27,11 @@ bool CSHFileOp::fuehre_aus(int Operation) {
     if (!CustomText.isEmpty()) Flags |= shell::FOF_SIMPLEPROGRESS;
     if (Ziele.size() > 1) Flags |= shell::FOF_MULTIDESTFILES;
 
+    Fehler_gezeigt_ = false;
     if (Quellen.isEmpty()) {
         // A caller's mistake: said once, and answered as a failure instead of ending the program.
         forms::MsgBox(Fehlertext_keine_Quellen(), forms::vbOKOnly | forms::vbCritical, Dateiformat::Programmtitel());
+        Fehler_gezeigt_ = true;
         return false;
     }
     shell::FileOperation Auftrag;
@@ -40,5 +42,7 @@ bool CSHFileOp::fuehre_aus(int Operation) {
     Auftrag.flags = Flags;
     Auftrag.progressTitle = CustomText;
     Auftrag.sync = ohne_Sync ? rt::Sync::Later : rt::Sync::Now;
-    return shell::runFileOperation(Auftrag).succeeded();
+    const shell::FileOperationResult Ergebnis = shell::runFileOperation(Auftrag);
+    Fehler_gezeigt_ = Ergebnis.errorShown;
+    return Ergebnis.succeeded();
 }

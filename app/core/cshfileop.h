@@ -42,8 +42,14 @@ public:
     static constexpr std::int32_t Fehler_keine_Quellen = static_cast<std::int32_t>(0x800403E8);
     static QString Fehlertext_keine_Quellen();
 
+    // The last operation failed and showed its error to the user, so that a caller need not say it
+    // once more.
+    bool Fehler_gezeigt() const { return Fehler_gezeigt_; }
+
 private:
     bool fuehre_aus(int Operation);
+
+    bool Fehler_gezeigt_ = false;
 
     QStringList Quellen;
     QStringList Ziele;

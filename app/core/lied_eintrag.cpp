@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/m3u.h"
+#include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/val.h"
 
@@ -48,6 +49,16 @@ bool Neue_Playlist::anlegbar(const QString& pfad) {
     if (datei.isDir()) return false;
     const QFileInfo ordner(datei.absolutePath());
     return ordner.isDir() && ordner.isWritable();
+}
+
+bool Ordner_da(const QString& titel) {
+    if (Werkzeuge::Verzeichnis_existiert(Datenbank::DB_Verzeichnis)) return true;
+    using forms::CR;
+    forms::MsgBox(QStringLiteral("Das Verzeichnis der Datenbank") + CR + CR + Datenbank::DB_Verzeichnis + CR + CR +
+                      QStringLiteral("existiert nicht mehr, oder ist momentan nicht verfügbar.") + CR + CR +
+                      QStringLiteral("Es wurde kein Lied hinzugefügt."),
+                  forms::vbInformation, titel);
+    return false;
 }
 
 std::int64_t Datenbankgroesse_MB() {

@@ -46,6 +46,11 @@ private:
     bool beendet_ = false;
 };
 
+// Whether the database folder is there to take songs. When it is gone (a medium taken out, the
+// folder removed) its free space would read as 0 MB: instead this says that the folder is gone
+// (information, with the caption) and answers false.
+bool Ordner_da(const QString& titel);
+
 // After an intake: the message when the songs of the database together reach its backup
 // warning threshold (Backup_Warnung_MB; 0 = none).
 void Backup_Warnung();

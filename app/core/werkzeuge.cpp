@@ -186,4 +186,12 @@ QString Grossbuchstaben(QString&& text) {
 
 QString in_Anfuehrungszeichen(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
+QString Aufzaehlung(const QStringList& zeilen, int hoechstens) {
+    const qsizetype gezeigt = std::min<qsizetype>(zeilen.size(), std::max(hoechstens, 1));
+    QString text = zeilen.mid(0, gezeigt).join(QLatin1Char('\r'));
+    if (zeilen.size() > gezeigt)
+        text += QStringLiteral("\r... und ") + QString::number(zeilen.size() - gezeigt) + QStringLiteral(" weitere");
+    return text;
+}
+
 } // namespace Werkzeuge

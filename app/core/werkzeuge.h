@@ -3,6 +3,7 @@
 #include "platform/runtime/datetime.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -61,5 +62,9 @@ QString Grossbuchstaben(const QString& text);
 QString Grossbuchstaben(QString&& text);
 // The text between double quotes, as the messages name songs, folders and people.
 QString in_Anfuehrungszeichen(const QString& text);
+// The lines of a message that names many things, one to a line (a lone carriage return between
+// them): at most hoechstens of them, and then how many more there are, so that the message still
+// fits on the screen.
+QString Aufzaehlung(const QStringList& zeilen, int hoechstens);
 
 } // namespace Werkzeuge

@@ -162,6 +162,7 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Qu
                       forms::vbInformation, Titel_Hinzufuegen);
         return {Kopie::voll, 0};
     }
+    if (!Lied_Eintrag::Ordner_da(Titel_Hinzufuegen)) return {Kopie::kein_Ordner, 0};
     const std::int64_t laenge = Werkzeuge::Datei_Laenge(quelle);
     if (laenge < 0) {
         Lieder_Kopieren::melde_Uebertragungsfehler(quelle, false);
@@ -219,7 +220,7 @@ std::int32_t Live_Abgleich_Zustand::alle_hinzufuegen(const Frage& frage, QWidget
             ++position;
         }
         Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
-        if (ergebnis.kopie == Kopie::voll) break;
+        if (ergebnis.kopie == Kopie::voll || ergebnis.kopie == Kopie::kein_Ordner) break;
     }
     Fortschritt().anzeigen(100);
     for (const std::int32_t nr : zu_fragen)

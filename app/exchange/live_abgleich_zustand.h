@@ -47,6 +47,7 @@ public:
         abgelehnt,      // the user declined (little free space); nothing changed
         fehlgeschlagen, // the copy did not arrive whole, or the file is missing; after a message
         voll,           // the song table is full; after a message
+        kein_Ordner,    // the database folder is gone; after a message
     };
 
     Live_Abgleich_Zustand();

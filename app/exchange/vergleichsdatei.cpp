@@ -3,6 +3,7 @@
 #include "app/core/dateiformat.h"
 #include "app/core/doppelte_suche.h"
 #include "app/core/fortschritt.h"
+#include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/austauschdatei.h"
 #include "platform/forms/filedialog.h"
@@ -27,6 +28,8 @@ const QString Kennung = QStringLiteral("Datenbank Vergleichs-Datei");
 const QString Titel_erstellen = QStringLiteral("Datenbank-Vergleichsdatei erstellen");
 const QString Titel_vergleichen = QStringLiteral("Datenbank vergleichen");
 const QString Filter = QStringLiteral("Datenbank-Vergleichsdatei (*.MVD)|*.MVD| Alle Dateien (*.*) |*.*");
+// The songs a message names one by one.
+constexpr int Max_Zeilen = 20;
 
 // The header: the program title, this version (a file of another version is never converted: both
 // computers must run the same one) and the kind of file.
@@ -57,6 +60,9 @@ bool lies_Lieder(rt::LineReader& datei, const Lied_Abgleich::Bestand& bestand, s
         const rt::DateTime datum = Dateiformat::lese_Datum(datei);
         const rt::DateTime zeit = Dateiformat::lese_Zeit(datei);
         if (datei.failed()) return false;
+        Fortschritt().anzeigen(Werkzeuge::Prozent(n, i));
+        // The other computer has no file for it: it cannot be requested.
+        if (datum + zeit == Nicht_angeboten()) continue;
         const Lied_Abgleich::Treffer t = bestand.finde(titel, artist, kilobytes, datum + zeit);
         switch (t.ergebnis) {
         case Lied_Abgleich::Ergebnis::fehlt:
@@ -67,7 +73,6 @@ bool lies_Lieder(rt::LineReader& datei, const Lied_Abgleich::Bestand& bestand, s
             break;
         case Lied_Abgleich::Ergebnis::gleich: ++ergebnis.gleiche; break;
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(n, i));
     }
     return datei.onlyBlankLinesLeft();
 }
@@ -91,11 +96,12 @@ QString Speicherziel(QWidget* besitzer, const QString& filter, const QString& fr
     return pfad;
 }
 
+rt::DateTime Nicht_angeboten() { return {}; }
+
 QByteArray Inhalt(const std::vector<Datenbank::Lied>& lieder, std::int32_t anzahl,
                   const Lied_Abgleich::Dateidaten& daten) {
     const std::int32_t n = std::clamp<std::int32_t>(anzahl, 0, static_cast<std::int32_t>(lieder.size()) - 1);
-    // A file without a readable date does not stop the file from being written.
-    const rt::DateTime ohne_Datei = Lied_Abgleich::Datum_ohne_Datei();
+    const rt::DateTime ohne_Datei = Nicht_angeboten();
     rt::LineWriter datei;
     datei.reserve(64 + static_cast<qsizetype>(n) * 96);
     datei.printLine(Dateiformat::Programmtitel());
@@ -129,6 +135,24 @@ bool erstellen(QWidget* besitzer) {
         MsgBox(QStringLiteral("Ein Fehler ist beim schreiben der Datei aufgetreten!"), forms::vbInformation,
                Titel_erstellen);
         return false;
+    }
+    QStringList ohne_Datei;
+    for (std::int32_t i = 1; i <= anzahl; ++i)
+        if (static_cast<std::size_t>(i) >= daten.size() || !daten[static_cast<std::size_t>(i)]) {
+            const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(i)];
+            ohne_Datei << Lied_Dienste::Lied_Dateiname(i) + QStringLiteral(": ") + lied.Artist + QStringLiteral(" - ") +
+                              lied.Titel;
+        }
+    if (!ohne_Datei.isEmpty()) {
+        const QString text =
+            (ohne_Datei.size() == 1
+                 ? QStringLiteral("1 Lied wurde nicht in die Vergleichsdatei aufgenommen, weil seine MP3-Datei fehlt:")
+                 : QString::number(ohne_Datei.size()) +
+                       QStringLiteral(" Lieder wurden nicht in die Vergleichsdatei aufgenommen, weil ihre MP3-Dateien "
+                                      "fehlen:")) +
+            CR + CR + Werkzeuge::Aufzaehlung(ohne_Datei, Max_Zeilen) + CR + CR +
+            QStringLiteral("Der andere Computer kann sie nicht anfordern.");
+        MsgBox(text, forms::vbInformation, Titel_erstellen);
     }
     return true;
 }

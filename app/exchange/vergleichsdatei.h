@@ -18,14 +18,18 @@ class QWidget;
 namespace Vergleichsdatei {
 
 // The file's bytes for songs 1..anzahl of the table, with the file dates by song number. A song
-// whose file has no date gets 1 January of the current year, 00:00:00, as the live reconciliation
-// dates a missing file: the file is written all the same.
+// whose file has no date (it is missing) cannot be supplied: it keeps its place, since a song's
+// place in the file is its number here and a request names it so, but it is dated
+// Nicht_angeboten(), and the reader passes over it.
 QByteArray Inhalt(const std::vector<Datenbank::Lied>& lieder, std::int32_t anzahl,
                   const Lied_Abgleich::Dateidaten& daten);
+// The date of a song the file does not offer: 30 December 1899, 00:00:00, which no song file has.
+rt::DateTime Nicht_angeboten();
 
 // The menu command: asks where to write the comparison file of the open database, asks before
-// replacing a file, reads the file dates and writes it. False when nothing was written (cancelled,
-// or after the message about the failed write, which leaves no partial file).
+// replacing a file, reads the file dates and writes it; then says which songs it did not offer
+// because their files are missing. False when nothing was written (cancelled, or after the message
+// about the failed write, which leaves no partial file).
 bool erstellen(QWidget* besitzer);
 
 // Where an exchange file of this computer is written: the save dialog, then, for a file that
@@ -43,9 +47,9 @@ struct Ergebnis {
 };
 
 // Reads the comparison file and compares it with the open database, whose file dates are read
-// first. A file of another program, of another version or of another kind is refused after its
-// message; a file that cannot be read, ends early or holds a malformed value gives one message
-// naming it. On false ergebnis is unchanged.
+// first. A song the file does not offer is neither missing, changed nor identical. A file of another program, of
+// another version or of another kind is refused after its message; a file that cannot be read, ends early or holds a
+// malformed value gives one message naming it. On false ergebnis is unchanged.
 bool vergleiche(const QString& pfad, Ergebnis& ergebnis);
 
 } // namespace Vergleichsdatei

@@ -40,6 +40,12 @@ bool trotzdem_hinzufuegen(const QString& quelle, rt::DateTime zeit, const QStrin
     return forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lied hinzufügen")) == forms::vbYes;
 }
 
+// Whether the file can be read: a song that cannot be read is not taken in.
+bool lesbar(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly);
+}
+
 void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
     forms::MsgBox(QStringLiteral("Es ist ein Fehler beim hinzufügen des Liedes ") +
                       Werkzeuge::in_Anfuehrungszeichen(quelle) + QStringLiteral(" aufgetreten!"),
@@ -57,12 +63,13 @@ void melde_Uebertragungsfehler(const QString& quelle, bool bewegen) {
 
 namespace {
 
-// Whether the file quelle arrived whole at ziel, however it went; see uebertrage.
-bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen) {
+// Whether the file quelle arrived whole at ziel, however it went; see uebertrage. gemeldet: the file
+// operation has shown its error already.
+bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen, bool gemeldet) {
     // The length of what arrived decides, whatever the operation answered.
     const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
     if (ziel_status && ziel_status->size == laenge) return true;
-    melde_Uebertragungsfehler(quelle, bewegen);
+    if (!gemeldet) melde_Uebertragungsfehler(quelle, bewegen);
     const QFileInfo ziel_info(ziel);
     if (!ziel_info.exists() && !ziel_info.isSymLink()) return false;
     // The source of a move went (with a move that failed, or by another program's hand): what
@@ -84,7 +91,7 @@ bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::
     } else {
         op.CopyFiles();
     }
-    return angekommen(quelle, ziel, laenge, bewegen);
+    return angekommen(quelle, ziel, laenge, bewegen, op.Fehler_gezeigt());
 }
 
 std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexcept {
@@ -128,6 +135,11 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
     stapel.Ordner(Datenbank::DB_Verzeichnis);
     const auto anzahl = static_cast<std::int64_t>(eintraege.size());
     Fortschritt_in_Schritten fortschritt(anzahl);
+    const auto nicht_genommen = [&](std::int64_t k, const QString& grund) {
+        genommen.nicht_genommen.push_back({static_cast<std::size_t>(k - 1), grund});
+    };
+    const QString Uebertragungsfehler =
+        QStringLiteral("Fehler beim ") + (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren"));
     for (std::int64_t k = 1; k <= anzahl; ++k) {
         // At the end of the session nothing new is started; what was taken is entered.
         if (forms::shuttingDown()) break;
@@ -138,11 +150,20 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
             // One look at the source: its length and its time.
             const std::optional<rt::FileStatus> status = rt::fileStatus(quelle);
             const std::int64_t laenge = status ? status->size : -1;
-            if (laenge >= 1) {
+            if (laenge < 0) {
+                nicht_genommen(k, QStringLiteral("Datei fehlt"));
+            } else if (laenge == 0) {
+                nicht_genommen(k, QStringLiteral("Datei ist leer"));
+            } else if (!lesbar(quelle)) {
+                // A second name would bring it in all the same, as a song that cannot be played.
+                nicht_genommen(k, QStringLiteral("Datei kann nicht gelesen werden"));
+            } else {
                 const std::int32_t m = m0 + static_cast<std::int32_t>(genommen.Kategorien.size()) + 1;
                 if (m > Datenbank::Max_Lieder) {
                     // The table is full: said once, and nothing beyond it is taken.
                     melde_Fehler_beim_Hinzufuegen(quelle);
+                    for (std::int64_t rest = k; rest <= anzahl; ++rest)
+                        nicht_genommen(rest, QStringLiteral("die Datenbank ist voll"));
                     weiter = false;
                 } else {
                     const std::int32_t kilobytes = rt::CLng(static_cast<double>(laenge) / 1024.0);
@@ -164,16 +185,20 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
                         // A file operation that went through brought the file whole; after one that did
                         // not, what arrived decides.
-                        if (stapel.bringe(quelle, ziel) || angekommen(quelle, ziel, laenge, bewegen)) {
+                        if (stapel.bringe(quelle, ziel) ||
+                            angekommen(quelle, ziel, laenge, bewegen, stapel.Kopie().Fehler_gezeigt())) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;
+                        } else {
+                            nicht_genommen(k, Uebertragungsfehler);
                         }
                     }
                 }
             }
         } catch (const std::exception&) {
             melde_Fehler_beim_Hinzufuegen(quelle);
+            nicht_genommen(k, QStringLiteral("Fehler beim hinzufügen"));
         }
         fortschritt.nach(k);
         if (!weiter) break;

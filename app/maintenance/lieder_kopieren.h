@@ -43,9 +43,10 @@ private:
 };
 
 // Copies (or moves) the file quelle, laenge bytes long, to ziel through op. The length of what
-// arrived decides, whatever the operation answered: a file that did not arrive whole is reported,
-// and what arrived of it is removed. After a failed move whose source is gone it is the only copy:
-// it stays, and the answer is true.
+// arrived decides, whatever the operation answered: a file that did not arrive whole is reported
+// once (by the file operation when it showed its error, else here), and what arrived of it is
+// removed. After a failed move whose source is gone it is the only copy: it stays, and the answer
+// is true.
 bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
 // "Es ist ein Fehler beim kopieren der Datei ... aufgetreten!" ("bewegen" for a move), with the
 // caption "Lied hinzufügen".
@@ -56,24 +57,33 @@ struct Eintrag {
     std::uint8_t Kategorie = 0; // in its source database
 };
 
+// An entry that was to be taken and was not, though nobody declined it: its place in the entries
+// (from 0) and why, as the intake's closing message names it.
+struct Nicht_genommen {
+    std::size_t Eintrag = 0;
+    QString Grund;
+};
+
 // The songs kopiere_Lieder took, in order: their categories in their source databases and their
-// source files.
+// source files; and the entries it could not take.
 struct Genommen {
     std::vector<std::uint8_t> Kategorien;
     QStringList Quellen;
+    std::vector<Nicht_genommen> nicht_genommen;
 };
 
 // kopiere_Lieder: brings each entry's file into the database folder as song m0+1, m0+2, ...
 // (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied, or for a move given a
-// second name on the same file system. Missing and empty files, declined duplicates and failed
-// copies are skipped without leaving a number free; each taken song's category byte is set. After a
-// copy that failed, the length of what arrived decides (as uebertrage judges): a file that did not
-// arrive whole is reported; what arrived of it is removed while its source is still
-// there, but when its source is gone it is the only copy and is taken. A song that would get a
-// number beyond the table ends the copy with a message; so does the end of the session, silently:
-// what was taken until then stays taken. The batch is on the disk before the answer; when the disk
-// reports an error, nothing is taken (after a message). The sources stay, also for a move: they go
-// once a saved database names their songs (Stapel::entferne_Quellen).
+// second name on the same file system. Missing, empty and unreadable files, declined duplicates and
+// failed copies are skipped without leaving a number free; each taken song's category byte is set.
+// Every entry skipped but a declined one is answered in nicht_genommen. After a copy that failed,
+// the length of what arrived decides (as uebertrage judges): a file that did not arrive whole is
+// reported; what arrived of it is removed while its source is still there, but when its source is
+// gone it is the only copy and is taken. A song that would get a number beyond the table ends the
+// copy with a message (it and the entries after it are not taken); so does the end of the session,
+// silently: what was taken until then stays taken. The batch is on the disk before the answer;
+// when the disk reports an error, nothing is taken (after a message). The sources stay, also for a
+// move: they go once a saved database names their songs (Stapel::entferne_Quellen).
 Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer);
 
 } // namespace Lieder_Kopieren

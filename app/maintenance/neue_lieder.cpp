@@ -22,6 +22,9 @@ using forms::CR;
 
 namespace {
 
+// The songs a message names one by one.
+constexpr int Max_Zeilen = 20;
+
 // Artist - title and size (kilobytes, unrounded) of a candidate from its file.
 void lese_Datei(Neue_Lieder::Kandidat& kandidat) {
     QString titel, artist;
@@ -148,8 +151,9 @@ void Auswahl::lese_Tag(int k) {
 
 namespace {
 
-// The space question; true when the user goes on.
+// The space question; true when the user goes on. A folder that is gone has no space to ask about.
 bool Platz_bestaetigt(const Auswahl& auswahl) {
+    if (!Lied_Eintrag::Ordner_da(QStringLiteral("Lieder hinzufügen"))) return false;
     const double summe = auswahl.Summe_gewaehlt();
     const std::int64_t frei = Werkzeuge::freier_Speicher(Datenbank::DB_Verzeichnis);
     if (summe < static_cast<double>(frei)) return true;
@@ -202,6 +206,15 @@ std::int32_t erstelle_Album(std::size_t n) {
     return album;
 }
 
+// A chosen song that was not taken, as the closing message names it: its text and file (the file
+// alone while the text is its name), and why.
+QString Zeile(const Neue_Lieder::Kandidat& kandidat, const QString& grund) {
+    const QString datei = Werkzeuge::in_Anfuehrungszeichen(kandidat.Datei);
+    const bool nur_Name = kandidat.Text == Werkzeuge::Dateiname_aus_Pfad(kandidat.Datei);
+    return (nur_Name ? datei : kandidat.Text + QStringLiteral(" (") + datei + QLatin1Char(')')) + QStringLiteral(": ") +
+           grund;
+}
+
 // The playlist file of the new songs, or nullptr when none is made.
 std::unique_ptr<Lied_Eintrag::Neue_Playlist> waehle_Playlist(QWidget* besitzer) {
     const QString titel = QStringLiteral("Playlist erstellen");
@@ -224,6 +237,21 @@ std::unique_ptr<Lied_Eintrag::Neue_Playlist> waehle_Playlist(QWidget* besitzer) 
 
 } // namespace
 
+QString Bericht(std::int64_t n, bool bewegt, const QStringList& nicht_genommen) {
+    const QString wohin = QStringLiteral(" in die Datenbank ") +
+                          (bewegt ? QStringLiteral("bewegt") : QStringLiteral("kopiert")) + QLatin1Char('.');
+    QString text = n < 1 ? QStringLiteral("Es wurde kein neues Lied") + wohin
+                   : n == 1
+                       ? QStringLiteral("Es wurde 1 neues Lied") + wohin
+                       : QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" neue Lieder") + wohin;
+    if (nicht_genommen.isEmpty()) return text;
+    const auto k = nicht_genommen.size();
+    return text + CR + CR +
+           (k == 1 ? QStringLiteral("1 Lied konnte nicht hinzugefügt werden:")
+                   : QString::number(k) + QStringLiteral(" Lieder konnten nicht hinzugefügt werden:")) +
+           CR + Werkzeuge::Aufzaehlung(nicht_genommen, Max_Zeilen);
+}
+
 Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen, bool Playlist_erstellen,
                       QWidget* besitzer) {
     Uebernahme u;
@@ -231,6 +259,9 @@ Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen
         u.abgebrochen = true;
         return u;
     }
+    // No player is stopped before the copy: one the user started himself is never found here, and
+    // the program's own player reads its song through the file it opened, so that a file it plays
+    // can be copied, given a second name and removed meanwhile without harm to either.
     u.laeuft = std::make_unique<Lied_Eintrag::Aufnahme>();
     u.m0 = Datenbank::Anzahl_Lieder;
     std::vector<Lieder_Kopieren::Eintrag> eintraege;
@@ -242,6 +273,11 @@ Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen
     Lieder_Kopieren::Genommen genommen = Lieder_Kopieren::kopiere_Lieder(eintraege, bewegen, besitzer);
     u.Kategorien = std::move(genommen.Kategorien);
     u.Quellen = std::move(genommen.Quellen);
+    for (const Lieder_Kopieren::Nicht_genommen& n : genommen.nicht_genommen)
+        u.nicht_genommen << Zeile(auswahl.Kandidat(auswahl.Gewaehlt().at(n.Eintrag)), n.Grund);
+    if (auswahl.Art() == Quelle::Datenbank && !u.nicht_genommen.isEmpty())
+        forms::MsgBox(Bericht(static_cast<std::int64_t>(u.Kategorien.size()), bewegen, u.nicht_genommen),
+                      forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
     if (Album_erstellen) u.Album = erstelle_Album(u.Kategorien.size());
     if (Playlist_erstellen) u.Playlist = waehle_Playlist(besitzer);
     return u;
@@ -267,20 +303,19 @@ void lasse_Quellen_gehen(const QStringList& quellen, qsizetype n) {
 void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage) {
     const auto n = static_cast<std::int64_t>(u.Kategorien.size());
     qsizetype eingetragen = 0;
+    const QString bericht = Bericht(n, bewegt, u.nicht_genommen);
+    if (n < 1 && !u.nicht_genommen.isEmpty())
+        forms::MsgBox(bericht, forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
     if (n >= 1) {
         // Nobody chooses once the session ends: the answer is "none".
         const auto waehle = [&](const QString& titel, const QString& artist, const QString& pfad) -> std::uint8_t {
             return forms::shuttingDown() ? 0 : frage(titel, artist, pfad);
         };
-        const QString wohin = QStringLiteral(" in die Datenbank ") +
-                              (bewegt ? QStringLiteral("bewegt") : QStringLiteral("kopiert")) + QLatin1Char('.');
         std::uint8_t fuer_alle = 0;
         if (n == 1) {
-            forms::MsgBox(QStringLiteral("Es wurde 1 neues Lied") + wohin, forms::vbInformation,
-                          QStringLiteral("Lied hinzufügen"));
+            forms::MsgBox(bericht, forms::vbInformation, QStringLiteral("Lied hinzufügen"));
         } else {
-            const QString text = QStringLiteral("Es wurden ") + QString::number(n) + QStringLiteral(" neue Lieder") +
-                                 wohin + CR + CR + QStringLiteral("Haben alle diese Lieder die gleiche Kategorie?");
+            const QString text = bericht + CR + CR + QStringLiteral("Haben alle diese Lieder die gleiche Kategorie?");
             if (forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lieder hinzufügen")) == forms::vbYes)
                 fuer_alle = waehle(QStringLiteral("Alle neuen Lieder"), QString(), QString());
         }

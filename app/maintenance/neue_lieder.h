@@ -97,6 +97,9 @@ struct Uebernahme {
     std::int32_t m0 = 0;
     std::vector<std::uint8_t> Kategorien;
     QStringList Quellen;
+    // The chosen songs that could not be taken (their files missing, empty or unreadable, a copy
+    // that failed, a full table), each named with why; a song the user declined is not among them.
+    QStringList nicht_genommen;
     // The album made of them (0: none) and the playlist to write (none: nullptr).
     std::int32_t Album = 0;
     std::unique_ptr<Lied_Eintrag::Neue_Playlist> Playlist;
@@ -104,13 +107,20 @@ struct Uebernahme {
     std::unique_ptr<Lied_Eintrag::Aufnahme> laeuft;
 };
 
-// "Ok" up to the entry: the space check, the copy (moving when bewegen), the album and the
-// playlist file. besitzer owns the questions of the file operations and the file dialog. The
-// intake is marked as running (laeuft) before the first file is copied.
+// "Ok" up to the entry: the space check (a database folder that is gone ends it as a declined
+// one), the copy (moving when bewegen), the album and the playlist file. besitzer owns the
+// questions of the file operations and the file dialog. The intake is marked as running (laeuft)
+// before the first file is copied. Songs of a database, whose entry has no message of its own, are
+// reported after the copy when some of them could not be taken.
 Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen, bool Playlist_erstellen,
                       QWidget* besitzer);
 
-// Enters the n songs of a file source (numbers Anzahl_Lieder+1 ..): the message, the one category
+// What an intake says at its end: how many new songs it copied (or moved) into the database, and
+// which of the chosen ones it could not take, and why.
+QString Bericht(std::int64_t n, bool bewegt, const QStringList& nicht_genommen);
+
+// Enters the n songs of a file source (numbers Anzahl_Lieder+1 ..): the message (Bericht; when no
+// song was taken it is shown only when a chosen one could not be), the one category
 // for all or one per song (asked through frage), the album titles and the playlist lines. The
 // playlist is only filled: the caller writes it (schliesse_Playlist). No song gets the
 // category 0: when nobody can choose (the session ends, or frage answers 0) a song gets category

@@ -103,7 +103,7 @@ public:
         case FO_RENAME: renameAll(); break;
         default: return {EINVAL, false};
         }
-        return {error_, aborted_};
+        return {error_, aborted_, errorShown_};
     }
 
 private:
@@ -147,8 +147,10 @@ private:
     Go fail(int error, const QString& text) {
         error_ = error;
         // A silent operation that asks nothing shows nothing at all.
-        if (!silent_ || confirm_)
+        if (!silent_ || confirm_) {
             forms::MsgBox(text, forms::vbOKOnly | forms::vbCritical, QStringLiteral("Fehler beim ") + title());
+            errorShown_ = true;
+        }
         return Go::Stop;
     }
 
@@ -510,6 +512,7 @@ private:
     const bool confirm_;
     int error_ = 0;
     bool aborted_ = false;
+    bool errorShown_ = false;
     bool replaceAll_ = false;
     bool createAll_ = false;
     qint64 done_ = 0;

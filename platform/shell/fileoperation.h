@@ -51,6 +51,7 @@ struct FileOperation {
 struct FileOperationResult {
     int error = 0;                     // 0, or the error number (errno) of the failure that ended it
     bool anyOperationsAborted = false; // the user cancelled, or refused a replacement or a folder
+    bool errorShown = false;           // the failure was shown to the user in a message box
 
     bool succeeded() const { return error == 0 && !anyOperationsAborted; }
 };

@@ -356,6 +356,35 @@ TEST_F(Live_Abgleich_Zustand_Test, AlleHinzufuegenTakesEverySongItCanInOnePassAn
     EXPECT_EQ(meldungen.shown.last().text, QStringLiteral("Wollen sie wirklich alle 1 Lied hinzufügen?"));
 }
 
+TEST_F(Live_Abgleich_Zustand_Test, ACopyThatFailsIsSaidOnceAndAFolderThatIsGoneEndsAllWithOneMessage) {
+    Quelle({{"Q", "Gross", 64, Zeit(2)}, {"Q", "Frei", 10, Zeit(3)}});
+    ASSERT_EQ(zustand.beginne(quelle.pfad()), Start::gelistet);
+    {
+        // A disk that fills up during the copy: the file operation names the file and why, and
+        // the reconciliation adds no second message.
+        testhilfen::Dateigroessen_Grenze grenze(16 * 1024);
+        EXPECT_EQ(zustand.kopiere_Lied_aus_Quelle(0, Antwort(1), nullptr).kopie, Kopie::fehlgeschlagen);
+    }
+    ASSERT_EQ(meldungen.shown.size(), 1);
+    EXPECT_TRUE(meldungen.shown[0].text.contains(quelle.datei(QStringLiteral("00000001.MP3"))))
+        << meldungen.shown[0].text.toStdString();
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
+    EXPECT_FALSE(QFileInfo::exists(Song(1)));
+
+    // The database folder went: said once, not "0 MB" free, and nothing is tried.
+    meldungen.shown.clear();
+    const QString weg = db.pfad() + QStringLiteral("weg/");
+    Datenbank::DB_Verzeichnis = weg;
+    EXPECT_EQ(zustand.alle_hinzufuegen(Antwort(1), nullptr), 0);
+    ASSERT_EQ(meldungen.shown.size(), 1);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Das Verzeichnis der Datenbank\r\r") + weg +
+                                           QStringLiteral("\r\rexistiert nicht mehr, oder ist momentan nicht "
+                                                          "verfügbar.\r\rEs wurde kein Lied hinzugefügt."));
+    EXPECT_EQ(meldungen.shown[0].caption, QStringLiteral("Lied hinzufügen"));
+    EXPECT_FALSE(QFileInfo::exists(weg));
+    EXPECT_EQ(zustand.fehlende().size(), 2u);
+}
+
 TEST_F(Live_Abgleich_Zustand_Test, AFullSongTableTakesNothingAndSaysSo) {
     Quelle({{"Q", "Lied", 10, Zeit(2)}});
     ASSERT_EQ(zustand.beginne(quelle.pfad()), Start::gelistet);

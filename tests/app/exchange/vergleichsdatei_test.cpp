@@ -146,7 +146,7 @@ TEST_F(Austausch_Test, EachSongOfTheFileIsMissingChangedOrIdenticalByItsFirstMat
     EXPECT_TRUE(boxen.shown.isEmpty());
 }
 
-TEST_F(Austausch_Test, TheComparisonFileHoldsTwelveLinesPerSongAndDatesAMissingFileOnNewYear) {
+TEST_F(Austausch_Test, TheComparisonFileHoldsTwelveLinesPerSongAndDoesNotOfferASongWithoutItsFile) {
     Lied(1, QStringLiteral("Ä,\"b\""), QStringLiteral("T"), 1234, Zeitpunkt(2004, 12, 4, 7, 5, 9));
     Lied(2, QStringLiteral("X"), QStringLiteral("Zeile\nzwei"), 0, std::nullopt);
     Datenbank::Lieder[2].Dauer = rt::DateTime::TimeSerial(1, 0, 59);
@@ -162,25 +162,39 @@ TEST_F(Austausch_Test, TheComparisonFileHoldsTwelveLinesPerSongAndDatesAMissingF
                                                                      " 0 \r\n"
                                                                      "1\r\n0\r\n59\r\n"
                                                                      "Zeile\x7Fzwei\r\n"
-                                                                     "1\r\n1\r\n2026\r\n"
+                                                                     "30\r\n12\r\n1899\r\n"
                                                                      "0\r\n0\r\n0\r\n";
     const QString mvd = aussen.datei(QStringLiteral("a.MVD"));
     dateien.answer(mvd);
     ASSERT_TRUE(Vergleichsdatei::erstellen(nullptr));
     EXPECT_EQ(testhilfen::lies_Bytes(mvd), erwartet);
+    // Song 2 keeps its place, for the numbers after it, but the writer says it is not offered.
+    ASSERT_EQ(boxen.shown.size(), 2);
+    EXPECT_EQ(boxen.shown[1].text, QStringLiteral("1 Lied wurde nicht in die Vergleichsdatei aufgenommen, weil seine "
+                                                  "MP3-Datei fehlt:\r\r00000002.MP3: X - Zeile\nzwei\r\rDer andere "
+                                                  "Computer kann sie nicht anfordern."));
+    EXPECT_EQ(boxen.shown[1].caption, QStringLiteral("Datenbank-Vergleichsdatei erstellen"));
+    EXPECT_EQ(boxen.shown[1].icon, forms::vbInformation);
+    // Another computer, here an empty database, misses song 1 only.
+    Datenbank::Anzahl_Lieder = 0;
+    Vergleichsdatei::Ergebnis e;
+    ASSERT_TRUE(Vergleichsdatei::vergleiche(mvd, e));
+    EXPECT_EQ(e.fehlende, std::vector<QString>{QStringLiteral("00010001\xC4,\"b\" - T")});
+    EXPECT_TRUE(e.andere.empty());
+    EXPECT_EQ(e.gleiche, 0);
+    boxen.shown.clear();
 
     // An empty database: the count and nothing after it. The file that exists is replaced only
     // after the question.
-    Datenbank::Anzahl_Lieder = 0;
     dateien.answer(mvd);
     boxen.answer(forms::vbOK);
     boxen.answer(forms::vbNo);
     EXPECT_FALSE(Vergleichsdatei::erstellen(nullptr));
     EXPECT_EQ(testhilfen::lies_Bytes(mvd), erwartet);
-    ASSERT_EQ(boxen.shown.size(), 3);
-    EXPECT_EQ(boxen.shown[2].text, QStringLiteral("Diese Datei existiert bereits!\r\rSoll sie überschrieben werden?"));
-    EXPECT_EQ(boxen.shown[2].caption, QStringLiteral("Vergleichsdatei überschreiben"));
-    EXPECT_EQ(boxen.shown[2].buttons, forms::vbYesNo);
+    ASSERT_EQ(boxen.shown.size(), 2);
+    EXPECT_EQ(boxen.shown[1].text, QStringLiteral("Diese Datei existiert bereits!\r\rSoll sie überschrieben werden?"));
+    EXPECT_EQ(boxen.shown[1].caption, QStringLiteral("Vergleichsdatei überschreiben"));
+    EXPECT_EQ(boxen.shown[1].buttons, forms::vbYesNo);
     dateien.answer(mvd);
     boxen.answer(forms::vbOK);
     boxen.answer(forms::vbYes);

@@ -1,5 +1,6 @@
 #include "app/maintenance/lieder_kopieren.h"
 
+#include "app/core/werkzeuge.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
 
 #include <QDir>
@@ -20,6 +21,14 @@ QString Fehler_beim(const QString& was, const QString& quelle) {
            QStringLiteral("aufgetreten!");
 }
 
+// The entries not taken, each as its place and why.
+QStringList nicht_genommen(const Lieder_Kopieren::Genommen& g) {
+    QStringList gruende;
+    for (const Lieder_Kopieren::Nicht_genommen& n : g.nicht_genommen)
+        gruende << QString::number(n.Eintrag) + QLatin1Char(' ') + n.Grund;
+    return gruende;
+}
+
 QString Datum_Zeit(rt::DateTime t) {
     return t.format(rt::DateFormat::LongDate) + QLatin1Char(' ') + t.format(rt::DateFormat::LongTime);
 }
@@ -38,15 +47,23 @@ TEST_F(Kopieren_Test, TakenSongsAreNumberedWithoutHolesAndKeepTheirSourceCategor
     const QString doppelt = neu(QStringLiteral("doppelt.mp3"), 40 * 1024, "D", "d", t);
     const QString abbruch = neu(QStringLiteral("abbruch.mp3"), 11 * 1024, "X", "x");
     const QString b = neu(QStringLiteral("b.mp3"), 12 * 1024, "B", "b");
+    const QString gesperrt = neu(QStringLiteral("gesperrt.mp3"), 13 * 1024, "G", "g");
+    ASSERT_TRUE(QFile::setPermissions(gesperrt, {}));
     // A file left over under the next free number: the failed copy removes it, its source being still there.
     testhilfen::schreibe_Bytes(Song(3), "alt");
     aktionen.bei_Schritt = [&](const QString& von) { return von != abbruch; };
     meldungen.answer(forms::vbNo);
 
-    const auto genommen =
-        kopiere_Lieder({{a, 3}, {fehlt, 4}, {leer, 5}, {doppelt, 6}, {abbruch, 7}, {b, 8}}, false, nullptr);
+    const testhilfen::Ohne_Rechte_Ueberschreibung ohne_rechte;
+    const auto genommen = kopiere_Lieder(
+        {{a, 3}, {fehlt, 4}, {leer, 5}, {doppelt, 6}, {abbruch, 7}, {gesperrt, 9}, {b, 8}}, false, nullptr);
 
     EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{3, 8}));
+    // Every entry skipped, but the one the user declined, is named with why.
+    EXPECT_EQ(
+        nicht_genommen(genommen),
+        (QStringList{QStringLiteral("1 Datei fehlt"), QStringLiteral("2 Datei ist leer"),
+                     QStringLiteral("4 Fehler beim kopieren"), QStringLiteral("5 Datei kann nicht gelesen werden")}));
     EXPECT_EQ(genommen.Quellen, (QStringList{a, b}));
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 1);
     EXPECT_EQ(lies_Bytes(Song(2)), lies_Bytes(a));
@@ -153,7 +170,9 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsCopiesAndReportsAFailedCopy) {
     {
         // A disk that fills up in the middle of the copy.
         testhilfen::Dateigroessen_Grenze grenze(16 * 1024);
-        EXPECT_TRUE(kopiere_Lieder({{q, 1}}, true, nullptr).Kategorien.empty());
+        const Lieder_Kopieren::Genommen g = kopiere_Lieder({{q, 1}}, true, nullptr);
+        EXPECT_TRUE(g.Kategorien.empty());
+        EXPECT_EQ(nicht_genommen(g), QStringList{QStringLiteral("0 Fehler beim bewegen")});
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
     {
@@ -165,10 +184,12 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsCopiesAndReportsAFailedCopy) {
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
     EXPECT_FALSE(QFileInfo::exists(Song(1)));
-    // Two messages of the operation itself, each followed by the intake's own.
-    ASSERT_EQ(meldungen.shown.size(), 4);
-    EXPECT_EQ(meldungen.shown[1].text, Fehler_beim(QStringLiteral("bewegen"), q));
-    EXPECT_EQ(meldungen.shown[3].text, Fehler_beim(QStringLiteral("bewegen"), q));
+    // Each failure is said once, by the operation itself, which names the file and why.
+    ASSERT_EQ(meldungen.shown.size(), 2);
+    for (const auto& m : meldungen.shown) {
+        EXPECT_EQ(m.caption, QStringLiteral("Fehler beim Kopieren")) << "across file systems a move copies";
+        EXPECT_TRUE(m.text.startsWith(Werkzeuge::in_Anfuehrungszeichen(q))) << m.text.toStdString();
+    }
 
     // And once it can, the song is copied; its source stays until a save names the song.
     EXPECT_EQ(kopiere_Lieder({{q, 1}}, true, nullptr).Quellen, QStringList{q});
@@ -197,8 +218,9 @@ TEST_F(Kopieren_Test, AfterAFailedMoveWhoseSourceIsGoneTheTargetIsTheOnlyCopyAnd
     EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{4, 5}));
     EXPECT_EQ(QFileInfo(Song(1)).size(), 1000);
     EXPECT_EQ(QFileInfo(Song(2)).size(), 7 * 1024);
-    ASSERT_FALSE(meldungen.shown.isEmpty());
-    EXPECT_EQ(meldungen.shown.last().text, Fehler_beim(QStringLiteral("bewegen"), weg));
+    // Said once.
+    ASSERT_EQ(meldungen.shown.size(), 1);
+    EXPECT_TRUE(meldungen.shown[0].text.contains(weg)) << meldungen.shown[0].text.toStdString();
 }
 
 TEST_F(Kopieren_Test, TheTableLimitEndsTheCopyWithOneMessage) {
@@ -207,7 +229,10 @@ TEST_F(Kopieren_Test, TheTableLimitEndsTheCopyWithOneMessage) {
     for (int i = 1; i <= 4; ++i)
         eintraege.push_back({neu(QStringLiteral("%1.mp3").arg(i), 2048 + i), static_cast<std::uint8_t>(i)});
 
-    EXPECT_EQ(kopiere_Lieder(eintraege, false, nullptr).Kategorien, (std::vector<std::uint8_t>{1, 2}));
+    const auto genommen = kopiere_Lieder(eintraege, false, nullptr);
+    EXPECT_EQ(genommen.Kategorien, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(nicht_genommen(genommen),
+              (QStringList{QStringLiteral("2 die Datenbank ist voll"), QStringLiteral("3 die Datenbank ist voll")}));
     EXPECT_TRUE(QFileInfo::exists(Song(Datenbank::Max_Lieder)));
     EXPECT_FALSE(QFileInfo::exists(Song(Datenbank::Max_Lieder + 1)));
     EXPECT_EQ(Datenbank::Lieder.size(), static_cast<std::size_t>(Datenbank::Max_Lieder) + 1);

@@ -177,6 +177,22 @@ TEST_F(Neue_Lieder_Test, TheSpaceQuestionNoTakesNothingYesGoesOn) {
     }
 }
 
+TEST_F(Neue_Lieder_Test, ADatabaseFolderThatIsGoneIsSaidAndTakesNothing) {
+    biete_an(1);
+    const QString weg = db.pfad() + QStringLiteral("weg/");
+    Datenbank::DB_Verzeichnis = weg;
+    Neue_Lieder::Uebernahme u = Neue_Lieder::uebernehme(auswahl, false, false, false, nullptr);
+
+    EXPECT_TRUE(u.abgebrochen);
+    EXPECT_FALSE(QFileInfo::exists(weg));
+    ASSERT_EQ(meldungen.shown.size(), 1);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Das Verzeichnis der Datenbank\r\r") + weg +
+                                           QStringLiteral("\r\rexistiert nicht mehr, oder ist momentan nicht "
+                                                          "verfügbar.\r\rEs wurde kein Lied hinzugefügt."));
+    EXPECT_EQ(meldungen.shown[0].caption, QStringLiteral("Lieder hinzufügen"));
+    EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+}
+
 TEST_F(Neue_Lieder_Test, TheIntakeRunsFromTheFirstCopyUntilTheSongsAreEntered) {
     biete_an(2);
     std::vector<bool> laeuft;

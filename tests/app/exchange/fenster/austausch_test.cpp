@@ -178,3 +178,60 @@ TEST_F(Austausch_Test, TwoDatabasesExchangeTheirSongsByComparisonFileRequestFile
     }
     EXPECT_TRUE(f.isEnabled());
 }
+
+TEST_F(Austausch_Test, ASongWithoutItsFileIsNotOfferedAndTheIntakeNamesARequestedSongItCannotTake) {
+    const QString a = ordner.pfad();
+    lege_B_an();
+    // A has lost the file of song 4.
+    ASSERT_TRUE(QFile::remove(Pfad(4)));
+
+    // A's comparison file leaves it out and says so.
+    const QString mvd = aussen.datei(QStringLiteral("A.MVD"));
+    dateien.answer(mvd);
+    boxen.shown.clear();
+    f.Vergleichsdatei_erstellen->trigger();
+    ASSERT_EQ(boxen.shown.size(), 2);
+    EXPECT_EQ(boxen.shown[1].text, QStringLiteral("1 Lied wurde nicht in die Vergleichsdatei aufgenommen, weil seine "
+                                                  "MP3-Datei fehlt:\r\r00000004.MP3: Artist 04 - Titel 4\r\rDer "
+                                                  "andere Computer kann sie nicht anfordern."));
+
+    // B is not offered song 4; it requests the missing song 5 and the changed song 3.
+    oeffne(b.pfad());
+    Vergleichsergebnis& ergebnis = programm.Vergleich();
+    dateien.answer(mvd);
+    f.Datenbank_vergleichen->trigger();
+    ASSERT_TRUE(ergebnis.isVisible());
+    EXPECT_EQ(Zeilen(ergebnis.Liste), QStringList{QStringLiteral("Artist 05 - Titel 5")});
+    ergebnis.alle_anfordern->click();
+    ergebnis.anzeigen[2]->click();
+    ergebnis.alle_anfordern->click();
+    EXPECT_EQ(Zeilen(ergebnis.AListe),
+              (QStringList{QStringLiteral("Artist 05 - Titel 5"), QStringLiteral("Artist 03 - Titel 3")}));
+    const QString mad = aussen.datei(QStringLiteral("B.MAD"));
+    dateien.answer(mad);
+    ergebnis.Anfrderungsdatei->click();
+    ASSERT_TRUE(QFileInfo::exists(mad));
+
+    // Back on A, song 3's file has gone since: the intake takes song 5 and names song 3.
+    oeffne(a);
+    ASSERT_TRUE(QFile::remove(Pfad(3)));
+    testhilfen::Temp_Ordner oben;
+    dateien.answer(mad);
+    ordnerwahl.answer(oben.pfad());
+    eingaben.answer(QStringLiteral("Wunsch"));
+    f.Anforderungs_Datenbank_erstellen->trigger();
+    ASSERT_TRUE(programm.Neue_Lieder().isVisible());
+    boxen.shown.clear();
+    programm.Neue_Lieder().Ok->click();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Es wurde 1 neues Lied in die Datenbank kopiert.\r\r1 Lied konnte nicht hinzugefügt "
+                             "werden:\rArtist 03 - Titel 3 (\"") +
+                  a + QStringLiteral("00000003.MP3\"): Datei fehlt"));
+    EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Lieder hinzufügen"));
+    QWidget* zuordnung = testhilfen::Fenster_namens(QStringLiteral("DBadd_Kategorien"));
+    ASSERT_NE(zuordnung, nullptr);
+    zuordnung->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 1);
+    EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Titel 5"));
+}

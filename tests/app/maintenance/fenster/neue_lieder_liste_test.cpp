@@ -86,9 +86,14 @@ TEST_F(Neue_Lieder_Liste_Test, FilesTakenInThroughTheWindowAreSavedAndReadBack) 
     Kategorie_Klicker klicker(2);
     w().Ok->click();
 
+    // The closing message names the chosen song that could not be taken.
     ASSERT_EQ(boxen.shown.size(), 1);
-    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es wurden 3 neue Lieder in die Datenbank kopiert.") + forms::CR +
-                                       forms::CR + QStringLiteral("Haben alle diese Lieder die gleiche Kategorie?"));
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Es wurden 3 neue Lieder in die Datenbank kopiert.\r\r1 Lied konnte "
+                             "nicht hinzugefügt werden:\r--- - kein Tag/Datei nicht gefunden (\"") +
+                  quelle.datei(QStringLiteral("fehlt.mp3")) +
+                  QStringLiteral("\"): Datei fehlt\r\rHaben alle diese Lieder die gleiche "
+                                 "Kategorie?"));
     EXPECT_EQ(klicker.gefragt, QStringList{QStringLiteral("Alle neuen Lieder")});
     EXPECT_FALSE(w().isVisible());
     EXPECT_TRUE(f.isEnabled());
