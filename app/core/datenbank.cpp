@@ -154,7 +154,8 @@ bool pruefe_Kopf(const QString& pfad, rt::LineReader& datei, Konvertierung konve
         MsgBox(Meldung, vbInformation, Programmtitel());
         return false;
     };
-    const QString Oeffnungsfehler = QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!");
+    const QString Oeffnungsfehler = Dateiformat::mit_Datei(
+        QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!"), pfad);
     if (!datei.open(pfad)) return abbrechen(Oeffnungsfehler);
     const QString titel = datei.readField();
     if (datei.failed()) return abbrechen(Oeffnungsfehler);

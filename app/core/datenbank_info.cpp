@@ -31,8 +31,10 @@ std::optional<QString> Informationen(const QString& verzeichnis) {
         gelesen = Datenbank::lese_Tabellen(datei, *t, false);
     }
     if (!gelesen) {
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Datenbank-Informationen aufgetreten!"),
-                      forms::vbInformation, QStringLiteral("Datenbank-Informationen lesen"));
+        forms::MsgBox(
+            Dateiformat::mit_Datei(
+                QStringLiteral("Es ist ein Fehler beim lesen der Datenbank-Informationen aufgetreten!"), pfad),
+            forms::vbInformation, QStringLiteral("Datenbank-Informationen lesen"));
         return std::nullopt;
     }
     std::int64_t Kilobytes = 0;

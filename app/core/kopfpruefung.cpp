@@ -64,14 +64,15 @@ Kopf pruefe_Listenkopf(const QString& pfad, rt::LineReader& datei, const Listena
         MsgBox(Meldung, vbInformation, Dateiformat::Programmtitel());
         return Kopf::abgelehnt;
     };
-    if (!datei.open(pfad)) return ablehnen(art.Oeffnungsfehler);
+    const QString Oeffnungsfehler = Dateiformat::mit_Datei(art.Oeffnungsfehler, pfad);
+    if (!datei.open(pfad)) return ablehnen(Oeffnungsfehler);
     const QString fehlerhaft = fehlerhaft_Meldung(art.Name + pfad + QStringLiteral(") ist fehlerhaft!"));
     const QString titel = datei.readField();
-    if (datei.failed()) return ablehnen(art.Oeffnungsfehler);
+    if (datei.failed()) return ablehnen(Oeffnungsfehler);
     if (titel != Dateiformat::Programmtitel()) return ablehnen(fehlerhaft);
     const QString version = datei.readField();
     const QString kennung = datei.readLine();
-    if (datei.failed()) return ablehnen(art.Oeffnungsfehler);
+    if (datei.failed()) return ablehnen(Oeffnungsfehler);
     if (kennung != art.Kennung) return ablehnen(fehlerhaft);
     if (version == Dateiformat::Programmversion) return Kopf::aktuell;
 

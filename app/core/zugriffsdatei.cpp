@@ -71,7 +71,8 @@ void schreibe_Zugriffsdatei() {
 bool lese_Zugriffsdatei(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
     const Grund grund = lese(pfad, zeitpunkt, computer, benutzer);
     if (grund.text.isEmpty()) return true;
-    MsgBox(grund.Lesefehler ? grund.text : grund.text + CR + CR + QStringLiteral("Kontaktieren sie den Autor!"),
+    MsgBox(grund.Lesefehler ? Dateiformat::mit_Datei(grund.text, pfad)
+                            : grund.text + CR + CR + QStringLiteral("Kontaktieren sie den Autor!"),
            vbInformation, QStringLiteral("Zugriffsdatei lesen"));
     return false;
 }

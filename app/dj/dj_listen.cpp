@@ -1,6 +1,7 @@
 #include "app/dj/dj_listen.h"
 
 #include "app/core/alben.h"
+#include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/fensterflags.h"
 #include "app/core/m3u.h"
@@ -362,8 +363,9 @@ bool DJ_Listen::Liste_laden(int k, bool ersetzen, const QString& pfad) {
     // The whole file is read before the list changes.
     const std::optional<QByteArray> inhalt = M3U::lies_Datei(pfad);
     if (!inhalt) {
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim laden der Liste aufgetreten!"), forms::vbInformation,
-                      titel_);
+        forms::MsgBox(
+            Dateiformat::mit_Datei(QStringLiteral("Es ist ein Fehler beim laden der Liste aufgetreten!"), pfad),
+            forms::vbInformation, titel_);
         return false;
     }
     // Only the song files of the database folder open now: its path, eight digits and ".MP3".

@@ -76,8 +76,9 @@ QByteArray Inhalt(const std::vector<std::int32_t>& nummern) {
 }
 
 bool lies(const QString& pfad, std::vector<std::int32_t>& nummern) {
-    const auto Lesefehler = [] {
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!"),
+    const auto Lesefehler = [&pfad] {
+        forms::MsgBox(Dateiformat::mit_Datei(
+                          QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!"), pfad),
                       forms::vbInformation, Titel);
         return false;
     };

@@ -1,10 +1,12 @@
 #include "app/maintenance/portionsdatei.h"
 
 #include "app/core/dateiformat.h"
+#include "app/core/datenbank.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/austauschdatei.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/linefile.h"
+#include "platform/runtime/val.h"
 
 namespace Portionsdatei {
 
@@ -34,8 +36,9 @@ QByteArray Inhalt(const std::vector<std::int32_t>& nummern) {
 }
 
 bool lies(const QString& pfad, std::vector<std::int32_t>& nummern) {
-    const auto Lesefehler = [] {
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim lesen der Backup-Portionsdatei aufgetreten!"),
+    const auto Lesefehler = [&pfad] {
+        forms::MsgBox(Dateiformat::mit_Datei(
+                          QStringLiteral("Es ist ein Fehler beim lesen der Backup-Portionsdatei aufgetreten!"), pfad),
                       forms::vbInformation, QStringLiteral("Backup-Datenbank erstellen"));
         return false;
     };
@@ -52,9 +55,12 @@ bool lies(const QString& pfad, std::vector<std::int32_t>& nummern) {
         // The file ended before its end line.
         if (datei.failed()) return Lesefehler();
         if (zeile == ende) break;
-        if (zeile.trimmed().isEmpty()) continue;
-        std::int32_t nr = 0;
-        if (!Austauschdatei::Nummer(zeile, nr) ||
+        // A line whose value is not above 0 (an empty one, "0", "-3", "abc") names no song.
+        const double wert = rt::Val(zeile);
+        if (!(wert > 0)) continue;
+        // The others are rounded and must name a song of the open database.
+        const std::int32_t nr = rt::CLng(wert);
+        if (nr < 1 || nr > Datenbank::Anzahl_Lieder || nr > Datenbank::Max_Lieder ||
             gelesen.size() >= static_cast<std::size_t>(Austauschdatei::Max_Nummern))
             return Lesefehler();
         gelesen.push_back(nr);

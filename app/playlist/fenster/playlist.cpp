@@ -1,5 +1,6 @@
 #include "app/playlist/fenster/playlist.h"
 
+#include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/benannt.h"
@@ -448,8 +449,9 @@ void Playlist::öffnen_Click() {
     const QString titel = QStringLiteral("Playlist öffnen");
     const std::optional<M3U::Gelesen> gelesen = Playlist_Liste::lies(pfad);
     if (!gelesen) {
-        forms::MsgBox(QStringLiteral("Es ist ein Fehler beim laden der Playlist aufgetreten!"), forms::vbInformation,
-                      titel);
+        forms::MsgBox(
+            Dateiformat::mit_Datei(QStringLiteral("Es ist ein Fehler beim laden der Playlist aufgetreten!"), pfad),
+            forms::vbInformation, titel);
         return;
     }
     const int genommen = liste_.uebernimm(*gelesen);

@@ -115,6 +115,9 @@ TEST_F(AlbenTest, BadFilesAreRefusedWithTheirMessageAndChangeNothing) {
          "Es ist ein Fehler beim lesen der Alben-Verwaltungsdatei aufgetreten!"},
         {"cut short", Kopf() + QStringList{QStringLiteral(" 2 "), QStringLiteral(" 0 ")},
          "Es ist ein Fehler beim lesen der Alben-Verwaltungsdatei aufgetreten!"},
+        {"cut in the header",
+         {QStringLiteral("Soravel")},
+         "Es ist ein Fehler beim öffnen der Alben-Verwaltungsdatei aufgetreten!"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -123,6 +126,7 @@ TEST_F(AlbenTest, BadFilesAreRefusedWithTheirMessageAndChangeNothing) {
         EXPECT_FALSE(lese_Alben_Datei(pfad));
         ASSERT_EQ(boxen.shown.size(), 1);
         EXPECT_TRUE(boxen.shown[0].text.startsWith(QString::fromUtf8(f.anfang))) << boxen.shown[0].text.toStdString();
+        EXPECT_TRUE(boxen.shown[0].text.contains(pfad)) << "every message names the file";
         EXPECT_EQ(Anzahl_Alben[1], 0);
     }
     EXPECT_EQ(Anzahl_Alben[0], 2);

@@ -95,7 +95,8 @@ TEST_F(DatenbankInfoTest, ADamagedFileGivesTheReadErrorAndNoText) {
         EXPECT_EQ(Datenbank_Info::Informationen(db.pfad()), std::nullopt);
         ASSERT_EQ(boxen.shown.size(), 1);
         EXPECT_EQ(boxen.shown[0].text,
-                  QStringLiteral("Es ist ein Fehler beim lesen der Datenbank-Informationen aufgetreten!"));
+                  QStringLiteral("Es ist ein Fehler beim lesen der Datenbank-Informationen aufgetreten!\r\r\"") +
+                      db.datei(QStringLiteral("MP3_Info.MDB")) + '"');
         EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank-Informationen lesen"));
         EXPECT_EQ(boxen.shown[0].icon, forms::vbInformation);
     }

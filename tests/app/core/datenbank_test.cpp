@@ -228,7 +228,8 @@ TEST_F(DatenbankTest, ForeignOrUnreadableHeaderIsRefused) {
     schreibe_Bytes(mdb(), "Soravel\r\n");
     EXPECT_FALSE(oeffne_Datenbank());
     ASSERT_EQ(boxen.shown.size(), 1);
-    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!"));
+    EXPECT_EQ(boxen.shown[0].text,
+              QStringLiteral("Es ist ein Fehler beim öffnen der Informationsdatei aufgetreten!\r\r\"") + mdb() + '"');
     EXPECT_FALSE(Datenbank_speichern);
 }
 

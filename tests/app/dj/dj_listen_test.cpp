@@ -441,7 +441,8 @@ TEST_F(DJ_Listen_Test, LoadingKeepsOnlyTheSongFilesOfTheOpenFolder) {
     EXPECT_FALSE(l.Liste_laden(3, true, ordner.datei(QStringLiteral("fehlt.m3u"))));
     EXPECT_FALSE(l.Liste_laden(3, true, ordner.pfad()));
     ASSERT_EQ(boxen.shown.size(), 2);
-    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es ist ein Fehler beim laden der Liste aufgetreten!"));
+    EXPECT_EQ(boxen.shown[0].text, QStringLiteral("Es ist ein Fehler beim laden der Liste aufgetreten!\r\r\"") +
+                                       ordner.datei(QStringLiteral("fehlt.m3u")) + '"');
     EXPECT_EQ(l.Nummern(3), Nummern({4, 2, 5, 1}));
 }
 

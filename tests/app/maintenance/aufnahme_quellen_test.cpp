@@ -86,7 +86,10 @@ TEST_F(Aufnahme_Quellen_Test, ABadRequestFileGivesItsMessageAndNoNumbers) {
     Lieder(7);
     const QByteArray andere_Version = "Bringen sie beide Datenbanken auf den gleichen Versionsstand um die "
                                       "Anforderungs-Datenbank erstellen zu lassen.";
-    const QString Lesefehler = QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!");
+    const QString pfad = quellen.datei(QStringLiteral("a.MAD"));
+    // The message names the file it could not read.
+    const QString Lesefehler =
+        QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!\r\r\"") + pfad + '"';
     struct Fall {
         QByteArray inhalt;
         QString meldung;
@@ -108,7 +111,6 @@ TEST_F(Aufnahme_Quellen_Test, ABadRequestFileGivesItsMessageAndNoNumbers) {
         {Kopf() + art + " 1 \r\n1a\r\n", Lesefehler},     // no number
         {Kopf() + art + " 5001 \r\n" + QByteArray("1\r\n").repeated(5001), Lesefehler},
     };
-    const QString pfad = quellen.datei(QStringLiteral("a.MAD"));
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.inhalt.left(80).constData());
         schreibe_Bytes(pfad, fall.inhalt);

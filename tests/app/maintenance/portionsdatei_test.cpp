@@ -45,11 +45,13 @@ TEST_F(Portionsdatei_Test, WrittenBytesAndNameReadBackInFileOrder) {
     std::vector<std::int32_t> nummern{99};
     ASSERT_TRUE(Portionsdatei::lies(schreibe(bytes), nummern));
     EXPECT_EQ(nummern, (std::vector<std::int32_t>{12, 3, 7}));
-    // Empty lines are skipped; whatever follows the end line is not read.
+    // A line whose value is not above 0 is passed over; the others are taken by their value,
+    // rounded halves to even. Whatever follows the end line is not read.
     ASSERT_TRUE(Portionsdatei::lies(
-        schreibe(als_Datei(Kopf() + QStringList{"", "5", "  ", "Datenbank Backup-Portions-Datei - Ende", "x"})),
+        schreibe(als_Datei(Kopf() + QStringList{"", "5", "  ", "0", "-3", "abc", "12a", "+3", " 2.5 ", "3.5",
+                                                "Datenbank Backup-Portions-Datei - Ende", "x"})),
         nummern));
-    EXPECT_EQ(nummern, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(nummern, (std::vector<std::int32_t>{5, 12, 3, 2, 4}));
     EXPECT_TRUE(boxen.shown.isEmpty());
 }
 
@@ -62,6 +64,8 @@ TEST_F(Portionsdatei_Test, ARefusedOrDamagedFileGivesItsMessageAndLeavesTheListA
     zuviele << Ende;
     QStringList genug = zuviele;
     genug.removeAt(3);
+    const QString Lesefehler =
+        Dateiformat::mit_Datei(::Lesefehler, ordner.datei(QStringLiteral("Teil - Portion 1.MBP")));
 
     struct Fall {
         const char* name;
@@ -83,10 +87,8 @@ TEST_F(Portionsdatei_Test, ARefusedOrDamagedFileGivesItsMessageAndLeavesTheListA
          QStringLiteral("Diese Datei ist keine Backup-Portions-Datei!"), Kopftitel},
         {"header cut short", als_Datei({Dateiformat::Programmtitel(), Dateiformat::Programmversion}), Lesefehler,
          Fehlertitel},
-        {"number 0", als_Datei(Kopf() + QStringList{"1", "0", Ende}), Lesefehler, Fehlertitel},
         {"beyond the songs", als_Datei(Kopf() + QStringList{"13", Ende}), Lesefehler, Fehlertitel},
-        {"not a number", als_Datei(Kopf() + QStringList{"12a", Ende}), Lesefehler, Fehlertitel},
-        {"signed", als_Datei(Kopf() + QStringList{"+3", Ende}), Lesefehler, Fehlertitel},
+        {"above 0, but no song", als_Datei(Kopf() + QStringList{"0.4", Ende}), Lesefehler, Fehlertitel},
         {"no end line", als_Datei(Kopf() + QStringList{"1", "2"}), Lesefehler, Fehlertitel},
         {"5001 numbers", als_Datei(zuviele), Lesefehler, Fehlertitel},
         {"5000 numbers", als_Datei(genug), QString(), QString()},

@@ -230,7 +230,8 @@ TEST_F(Aufnahme_Menues_Test, ABadRequestFileCreatesNothing) {
     dateien.answer(mad);
     f.Anforderungs_Datenbank_erstellen->trigger();
     ASSERT_EQ(boxen.shown.size(), 2);
-    EXPECT_EQ(boxen.shown[1].text, QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!"));
+    EXPECT_EQ(boxen.shown[1].text,
+              QStringLiteral("Es ist ein Fehler beim lesen der Anforderungs-Datei aufgetreten!\r\r\"") + mad + '"');
     EXPECT_TRUE(ordnerwahl.asked.isEmpty());
     EXPECT_TRUE(eingaben.asked.isEmpty());
     EXPECT_EQ(Datenbank::DB_Verzeichnis, alt);

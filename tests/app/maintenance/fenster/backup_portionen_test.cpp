@@ -169,7 +169,7 @@ TEST_F(Backup_Portionen_Test, ABadPortionFileCreatesNothing) {
     EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Backup-Datenbank erstellen"));
     EXPECT_EQ(dateien.asked[0].filter, QStringLiteral("Backup-Portionsdatei (*.MBP)|*.MBP| Alle Dateien (*.*) |*.*"));
     EXPECT_EQ(boxen.shown[1].text,
-              QStringLiteral("Es ist ein Fehler beim lesen der Backup-Portionsdatei aufgetreten!"));
+              QStringLiteral("Es ist ein Fehler beim lesen der Backup-Portionsdatei aufgetreten!\r\r\"") + datei + '"');
     EXPECT_TRUE(ordnerwahl.asked.isEmpty());
     EXPECT_EQ(Datenbank::DB_Verzeichnis, alt);
     EXPECT_FALSE(programm.Neue_Lieder().isVisible());
