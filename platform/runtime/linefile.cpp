@@ -81,6 +81,10 @@ std::string_view LineReader::nextLine() {
     const char* begin = data_.constData() + pos_;
     const char* end = data_.constData() + data_.size();
     const char* p = findLineEnd(begin, end);
+    if (p - begin > MaxLineLength) {
+        failed_ = true;
+        return {};
+    }
     const std::string_view line(begin, static_cast<std::size_t>(p - begin));
     skipLineEnd(p, end);
     pos_ = p - data_.constData();
@@ -108,6 +112,10 @@ std::string_view LineReader::nextField() {
         const char* start = p;
         while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
         field = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    if (field.size() > static_cast<std::size_t>(MaxLineLength)) {
+        failed_ = true;
+        return {};
     }
     if (p < end && *p == ',') {
         ++p;

@@ -13,11 +13,18 @@ namespace rt {
 // Sequential reading of a text file in the manner of the original runtime. The whole file is
 // read at open; lines end with CR LF, a lone CR or a lone LF; bytes are Windows-1252.
 //
-// Errors are sticky: reading past the end, or a field that is not the number the caller asked
-// for, marks the reader as failed, and every later read answers an empty text or 0. Callers
-// read a whole record and check failed() once.
+// Errors are sticky: reading past the end, a line longer than MaxLineLength, or a field that is
+// not the number the caller asked for, marks the reader as failed, and every later read answers an
+// empty text or 0. Callers read a whole record and check failed() once.
 class LineReader {
 public:
+    // The longest line a reader takes, in bytes. The files read so are the program's own, and
+    // every text it writes into them comes from a field of its windows, which takes at most 32767
+    // characters, one byte each in the file (or from a tag, which is shorter). A longer line was
+    // never written by it: the file is damaged. Taken as a text it would be laid out whole by
+    // every control that shows it, again at each paint.
+    static constexpr qsizetype MaxLineLength = 32767;
+
     // False when the file cannot be opened or read (the reader is then closed and failed).
     bool open(const QString& path);
     // Reads from bytes in memory instead of a file.

@@ -90,6 +90,14 @@ TEST_F(DatendateienTest, DamagedCountsRefuseTheFileAndLeaveTheTables) {
             neu[z] = zeile + '\r';
             return neu.join('\n') + '\n';
         };
+        // The first text of the first record: the first line after the count that is no number.
+        const auto mit_langem_Text = [&] {
+            QList<QByteArray> neu = zeilen;
+            int t = z + 1;
+            while (neu[t].trimmed().toLongLong() != 0 || neu[t].trimmed() == "0") ++t;
+            neu[t] = QByteArray(10 * 1024 * 1024, 'A') + '\r';
+            return neu.join('\n') + '\n';
+        };
         struct Schaden {
             const char* name;
             QByteArray inhalt;
@@ -100,6 +108,7 @@ TEST_F(DatendateienTest, DamagedCountsRefuseTheFileAndLeaveTheTables) {
             {"a smaller count", mit_Anzahl(" " + QByteArray::number(d.anzahl - 1) + " ")},
             {"a larger count", mit_Anzahl(" " + QByteArray::number(d.anzahl + 1) + " ")},
             {"a line after the last record", golden + "noch etwas\r\n"},
+            {"a text of 10 MB, longer than any the program writes", mit_langem_Text()},
         };
         for (const Schaden& s : schaeden) {
             SCOPED_TRACE(std::string(d.name) + ": " + s.name);

@@ -61,6 +61,25 @@ TEST(LineReader, LinesKeepEverythingAndAcceptEveryLineEnd) {
     EXPECT_TRUE(r.failed());
 }
 
+TEST(LineReader, ALineLongerThanAnyTextTheProgramWritesFailsTheReader) {
+    const QByteArray laengste(LineReader::MaxLineLength, 'a');
+    for (const bool als_Feld : {false, true}) {
+        SCOPED_TRACE(als_Feld ? "field" : "line");
+        const auto lies = [als_Feld](LineReader& r) { return als_Feld ? r.readField() : r.readLine(); };
+        LineReader r = reader(laengste + "\r\n" + laengste + "a\r\nnach\r\n");
+        EXPECT_EQ(lies(r).size(), LineReader::MaxLineLength);
+        EXPECT_FALSE(r.failed());
+        EXPECT_EQ(lies(r), QString());
+        EXPECT_TRUE(r.failed());
+        EXPECT_EQ(lies(r), QString()) << "failed for good";
+    }
+    // Also the last line, without a line end.
+    LineReader r = reader("x\r\n" + laengste + "a");
+    r.readLine();
+    r.readLine();
+    EXPECT_TRUE(r.failed());
+}
+
 TEST(LineReader, IntegersAreCheckedAndRoundedHalvesToEven) {
     LineReader r = reader(" 12 \r\n-5 \r\n2.5\r\n300\r\n");
     EXPECT_EQ(r.readInteger(0, 255), 12);
