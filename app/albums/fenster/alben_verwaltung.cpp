@@ -11,6 +11,7 @@
 #include "app/core/fenster/vorne.h"
 #include "app/core/fensterflags.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -349,7 +350,7 @@ void Alben_Verwaltung::entladen(bool mit_Hauptfenster) {
         Liste->clear();
     }
     if (mit_Hauptfenster) return;
-    Liederliste::aktualisiere_Liste(f_);
+    Liedaenderung::melden();
     f_.activateWindow();
 }
 

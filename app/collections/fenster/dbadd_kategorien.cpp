@@ -3,7 +3,7 @@
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kategorie_wahl.h"
-#include "app/mainwindow/fenster/liederliste.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/shutdown.h"
 
@@ -136,7 +136,7 @@ void DBadd_Kategorien::uebernehme_Lieder() {
         return kategorie;
     });
     laeuft_.reset();
-    Liederliste::aktualisiere_Liste(f_);
+    Liedaenderung::melden();
     f_.setEnabled(true);
     f_.Schnellsuche->setFocus();
 }

@@ -5,8 +5,8 @@
 #include "app/core/fenster/datenbank_oeffnen.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
-#include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
 
@@ -143,7 +143,7 @@ void Kategorie_vergleich::entladen() {
     f_.setEnabled(true);
     f_.activateWindow();
     f_.Schnellsuche->setFocus();
-    Liederliste::aktualisiere_Liste(f_);
+    Liedaenderung::melden();
 }
 
 void Kategorie_vergleich::Liste_Click() {

@@ -6,6 +6,7 @@
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/lied_loeschen.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/exchange/fenster/la_ignorieren.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -292,7 +293,7 @@ void Live_abgleich::hinzufügen_Click() {
     setEnabled(true);
     aktualisiere_Kopierknoepfe();
     f_.setEnabled(true);
-    Liederliste::aktualisiere_Liste(f_);
+    Liedaenderung::melden();
     zeige_Liste();
 }
 
@@ -311,7 +312,7 @@ void Live_abgleich::alle_hinzufügen_Click() {
         zeige_Liste();
     }
     f_.setEnabled(true);
-    Liederliste::aktualisiere_Liste(f_);
+    Liedaenderung::melden();
     f_.Schnellsuche->setFocus();
 }
 

@@ -3,10 +3,10 @@
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/vorne.h"
+#include "app/core/liedaenderung.h"
 #include "app/maintenance/aufloesen_lauf.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
-#include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 
 #include <QAction>
@@ -131,7 +131,7 @@ void auflösen::Aktion_Click(int index) {
 
 void auflösen::Ok_Click() {
     const Auflösen_Lauf::Ergebnis e = Auflösen_Lauf::Ok(&f_, ebenen_, teile_, bewegen_);
-    if (e == Auflösen_Lauf::Ergebnis::bewegt) Liederliste::aktualisiere_Liste(f_);
+    if (e == Auflösen_Lauf::Ergebnis::bewegt) Liedaenderung::melden();
     entladen();
 }
 

@@ -8,11 +8,11 @@
 #include "app/core/fenster/mp3_tag_aendern.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
-#include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/msgbox.h"
 
@@ -319,7 +319,7 @@ void neue_Lieder_Liste::Ok_Click() {
                                       return kategorie;
                                   });
     Neue_Lieder::schliesse_Playlist(u);
-    if (!u.Kategorien.empty()) Liederliste::aktualisiere_Liste(f_);
+    if (!u.Kategorien.empty()) Liedaenderung::melden();
     Lied_Eintrag::Backup_Warnung();
     entladen(true);
 }

@@ -3,6 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -41,6 +42,16 @@ void setze_Summen(Soravel& f, const Listenaufbau::Summen& s) {
     f.Liste_Dauer->setText(s.Dauer_Text());
 }
 
+class Listenfolger final : public Liedaenderung::Folger {
+public:
+    explicit Listenfolger(Soravel& f) : f_(f) {}
+    void Lieder_geaendert() override { aktualisiere_Liste(f_); }
+
+private:
+    Soravel& f_;
+    Liedaenderung::Anmeldung anmeldung_{*this};
+};
+
 } // namespace
 
 void aktualisiere_Liste(Soravel& f) {
@@ -50,6 +61,8 @@ void aktualisiere_Liste(Soravel& f) {
     default: break;
     }
 }
+
+std::unique_ptr<Liedaenderung::Folger> folge_den_Tabellen(Soravel& f) { return std::make_unique<Listenfolger>(f); }
 
 void zeige_Liederliste(Soravel& f) {
     const int vorher = f.Liste->currentRow();

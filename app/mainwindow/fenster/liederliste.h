@@ -3,9 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Soravel;
+namespace Liedaenderung {
+class Folger;
+}
 
 // The main window's list: the songs that pass the category filter and the quick search, or the
 // albums, with the number behind each row kept in the window's list model; the totals, the titles
@@ -16,6 +20,9 @@ namespace Liederliste {
 
 // Rebuilds the list for the current tab: 0 songs, 1 albums.
 void aktualisiere_Liste(Soravel& f);
+// While the answer lives, the list is rebuilt at each notice of changed songs
+// (app/core/liedaenderung.h).
+std::unique_ptr<Liedaenderung::Folger> folge_den_Tabellen(Soravel& f);
 void zeige_Liederliste(Soravel& f);
 // Builds the rows and the totals from the song numbers of the list model.
 void erstelle_Liste(Soravel& f);

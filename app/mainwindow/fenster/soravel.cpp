@@ -13,6 +13,7 @@
 #include "app/core/fenster/splash.h"
 #include "app/core/fenster/windows_tools_fenster.h"
 #include "app/core/lied_eintrag.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/autoplay.h"
 #include "app/mainwindow/fenster/doppelte_anzeigen.h"
@@ -22,6 +23,7 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/lied_dateioperationen.h"
 #include "app/mainwindow/fenster/lied_start.h"
+#include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 #include "app/mainwindow/fenster/listenbedienung.h"
 #include "app/mainwindow/fenster/markierung.h"
@@ -93,6 +95,7 @@ Soravel::Soravel(QWidget* parent) : QMainWindow(parent) {
     Lied_Dateioperationen::verbinde(*this);
     Doppelte_Anzeigen::verbinde(*this);
     Optionen::verbinde(*this);
+    Listenfolger_ = Liederliste::folge_den_Tabellen(*this);
 }
 
 Soravel::~Soravel() { entlade(); }

@@ -13,6 +13,9 @@
 #include <functional>
 #include <memory>
 
+namespace Liedaenderung {
+class Folger;
+}
 class Albenfenster;
 class Live_Abgleichfenster;
 class Vergleichsfenster;
@@ -278,4 +281,6 @@ private:
     bool erzwungen_ = false;
     bool beendet_ = false;
     bool entladen_ = false;
+    // The list follows the tables' notice of changed songs while the window lives.
+    std::unique_ptr<Liedaenderung::Folger> Listenfolger_;
 };

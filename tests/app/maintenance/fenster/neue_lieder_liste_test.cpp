@@ -2,6 +2,7 @@
 
 #include "app/core/dateiformat.h"
 #include "app/core/lied_eintrag.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/programm.h"
 #include "platform/forms/filedialog.h"
@@ -30,6 +31,13 @@ namespace {
 using fensterantwort::Kategorie_Klicker;
 
 using Neue_Lieder::Quelle;
+
+// Counts the tables' notices of changed songs while it lives.
+struct Mitteilungen final : Liedaenderung::Folger {
+    void Lieder_geaendert() override { ++anzahl; }
+    int anzahl = 0;
+    Liedaenderung::Anmeldung anmeldung{*this};
+};
 
 class Neue_Lieder_Liste_Test : public spielen::Spielfenster_Test {
 protected:
@@ -84,7 +92,11 @@ TEST_F(Neue_Lieder_Liste_Test, FilesTakenInThroughTheWindowAreSavedAndReadBack) 
     // All the same category: Pop (row 3 of the choice).
     boxen.answer(forms::vbYes);
     Kategorie_Klicker klicker(2);
+    Mitteilungen mitteilungen;
     w().Ok->click();
+    // The songs entered are told once, when all of them are in; the main window's list shows them.
+    EXPECT_EQ(mitteilungen.anzahl, 1);
+    EXPECT_EQ(f.Liste->count(), 8);
 
     // The closing message names the chosen song that could not be taken.
     ASSERT_EQ(boxen.shown.size(), 1);

@@ -1,0 +1,27 @@
+#include "app/core/liedaenderung.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Liedaenderung {
+namespace {
+
+std::vector<Folger*>& Folger_Liste() {
+    static std::vector<Folger*> liste;
+    return liste;
+}
+
+} // namespace
+
+void melden() {
+    // A follower may end another's following while it follows: each is looked up again.
+    const std::vector<Folger*> folger = Folger_Liste();
+    for (Folger* f : folger)
+        if (std::find(Folger_Liste().begin(), Folger_Liste().end(), f) != Folger_Liste().end()) f->Lieder_geaendert();
+}
+
+Anmeldung::Anmeldung(Folger& folger) : folger_(folger) { Folger_Liste().push_back(&folger_); }
+
+Anmeldung::~Anmeldung() { std::erase(Folger_Liste(), &folger_); }
+
+} // namespace Liedaenderung

@@ -1,0 +1,32 @@
+#pragma once
+
+// The one notice of the tables: songs were added, removed or changed (their fields, their
+// category, their number), or the albums that the main window lists beside them. Whoever changes
+// them says so once the change is whole, once for the whole change (an intake of 500 songs says
+// it once, at its end), never in its middle; whoever shows songs follows it. Without a follower
+// (a program or test without the main window) the notice does nothing.
+namespace Liedaenderung {
+
+// A follower of the notice.
+class Folger {
+public:
+    virtual ~Folger() = default;
+    virtual void Lieder_geaendert() = 0;
+};
+
+// Every follower, in the order they began to follow, follows the change.
+void melden();
+
+// While it lives, the follower is told of every change.
+class Anmeldung {
+public:
+    explicit Anmeldung(Folger& folger);
+    ~Anmeldung();
+    Anmeldung(const Anmeldung&) = delete;
+    Anmeldung& operator=(const Anmeldung&) = delete;
+
+private:
+    Folger& folger_;
+};
+
+} // namespace Liedaenderung
