@@ -1,3 +1,5 @@
+#include "tests/support/zustandswaechter.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,5 +17,8 @@ int main(int argc, char** argv) {
     if (daten.isValid()) qputenv("XDG_DATA_HOME", QFile::encodeName(daten.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Appended after the printer, so that it is told of a test's end first: what it finds is
+    // printed as that test's failure.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testhilfen::Zustandswaechter);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "platform/forms/msgbox.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ public:
 };
 
 class EinstellungenTest : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     void SetUp() override {
         setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));

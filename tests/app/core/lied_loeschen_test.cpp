@@ -8,6 +8,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/clock.h"
 #include "platform/shell/fileopdialogs.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 #include "tests/support/umgebung.h"
 
@@ -25,6 +26,9 @@ namespace ES = Einstellungen;
 namespace {
 
 class Lied_loeschen_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     void SetUp() override {
         Datenbank::reset();

@@ -8,6 +8,7 @@
 #include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 #include "tests/support/mp3_dateien.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ public:
 };
 
 class WinAmp_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     void SetUp() override {
         reset();

@@ -10,6 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QComboBox>
@@ -25,6 +26,9 @@ using forms::ScriptedMessageBoxes;
 namespace {
 
 class Datenbank_Wechsel_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     Feste_Vorgaben vorgaben;
 

@@ -4,6 +4,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
+#include "tests/support/programmzustand.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,9 @@ namespace ES = Einstellungen;
 namespace {
 
 class Display_Setup_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     void SetUp() override { ES::lese_Einstellungen(); }
     Feste_Vorgaben vorgaben;

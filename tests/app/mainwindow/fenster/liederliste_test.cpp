@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/listenbedienung.h"
@@ -13,6 +14,7 @@
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/beschriftung.h"
 #include "tests/support/modaler_dialog.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAction>
@@ -50,6 +52,9 @@ const Liedangabe Lieder[] = {
 };
 
 class Liste_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     Feste_Vorgaben vorgaben;
 
@@ -398,4 +403,19 @@ TEST_F(Liste_Test, ARightPressKeepsTheSelectedRow) {
     testhilfen::am_modalen_Dialog([](QWidget* menue) { QTest::keyClick(menue, Qt::Key_Escape); });
     QTest::mouseClick(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->item(0)).center());
     EXPECT_EQ(f.Liste->currentRow(), zeile);
+}
+
+// Another window that changes songs says so through the tables' notice; the list follows it and
+// keeps the selected song. Without a window alive, the notice changes nothing.
+TEST_F(Liste_Test, TheNoticeOfChangedSongsRebuildsTheListAndKeepsTheSelection) {
+    waehle(4);
+    Datenbank::Lieder[4].Artist = QStringLiteral("Aaron");
+    Datenbank::Lieder[6] = Datenbank::Lieder[2];
+    Datenbank::Lieder[6].Titel = QStringLiteral("Mamma Mia");
+    Datenbank::Anzahl_Lieder = 6;
+    EXPECT_EQ(Nummern(), (QList<int>{2, 1, 3, 4, 5})) << "nothing said yet";
+    Liedaenderung::melden();
+    EXPECT_EQ(Nummern(), (QList<int>{4, 6, 2, 1, 3, 5}));
+    EXPECT_EQ(Zeilen().first(), QStringLiteral("Aaron - Believe"));
+    EXPECT_EQ(gewaehlt(), 4);
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/colordialog.h"
 #include "platform/forms/msgbox.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAction>
@@ -28,6 +29,9 @@ using forms::ScriptedMessageBoxes;
 namespace {
 
 class OptionenTest : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     Feste_Vorgaben vorgaben;
 

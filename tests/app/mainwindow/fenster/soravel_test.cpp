@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/player/fakeplayer.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ using forms::ScriptedMessageBoxes;
 namespace {
 
 class SoravelTest : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     Feste_Vorgaben vorgaben;
 

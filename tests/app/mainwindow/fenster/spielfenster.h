@@ -18,6 +18,7 @@
 #include "platform/runtime/random.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/mp3_dateien.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
 
@@ -41,6 +42,9 @@ private:
 };
 
 class Spielfenster_Test : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     // Songs 1..anzahl, all in category 2; play counts as given (the rest 0).
     void SetUp() override {

@@ -13,6 +13,7 @@
 #include "platform/runtime/instancelock.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCheckBox>
@@ -32,6 +33,9 @@ using testhilfen::Fenster_namens;
 namespace {
 
 class StartTest : public ::testing::Test {
+    // First, so that it ends last: the settings and tables go back as the test found them.
+    testhilfen::Programmzustand_zurueck zustand_;
+
 protected:
     Feste_Vorgaben vorgaben;
 
