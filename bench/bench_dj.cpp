@@ -18,10 +18,10 @@
 #include "app/mainwindow/fenster/start.h"
 #include "bench/spieler_bench.h"
 #include "platform/com/creation.h"
-#include "platform/forms/msgbox.h"
-#include "platform/player/fakeplayer.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QApplication>
 #include <QDirIterator>

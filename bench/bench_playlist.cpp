@@ -3,7 +3,8 @@
 // each through the window's own handlers with scripted dialogs and message boxes.
 #include "app/core/datenbank.h"
 #include "bench/programm_bench.h"
-#include "platform/forms/filedialog.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QApplication>
 #include <QFile>

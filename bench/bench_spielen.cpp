@@ -11,9 +11,9 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "bench/spieler_bench.h"
-#include "platform/player/fakeplayer.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
+#include "tests/support/doubles/fakeplayer.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "app/programm.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QString>
 #include <QTemporaryDir>

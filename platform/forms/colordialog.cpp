@@ -12,10 +12,4 @@ std::optional<std::int32_t> ColorDialog(QWidget* owner, std::int32_t initial) {
 
 void setColorDialogService(ColorDialogService* service) { Installed<ColorDialogService>::set(service); }
 
-std::optional<std::int32_t> ScriptedColorDialogs::chooseColor(QWidget* owner, std::int32_t initial) {
-    asked.append({owner, initial});
-    if (script_.isEmpty()) return std::nullopt;
-    return script_.takeFirst();
-}
-
 } // namespace forms

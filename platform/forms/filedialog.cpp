@@ -33,10 +33,4 @@ QStringList nameFilters(const QString& filter) {
     return filters;
 }
 
-std::optional<QString> ScriptedFileDialogs::chooseFile(const FileDialogRequest& request) {
-    asked.append(request);
-    if (script_.isEmpty()) return std::nullopt;
-    return script_.takeFirst();
-}
-
 } // namespace forms

@@ -2,7 +2,6 @@
 
 #include "platform/forms/installed.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -46,20 +45,5 @@ void setFileDialogService(FileDialogService* service);
 // The filter as name filters of the toolkit: "MP3-Datei (*.MP3)", "Alle Dateien (*)". "*.*"
 // means every file, also one without an extension.
 QStringList nameFilters(const QString& filter);
-
-// Records every request and answers from a script (a path, or std::nullopt for Cancel); an
-// empty script cancels. Installs itself while it lives.
-class ScriptedFileDialogs final : public FileDialogService, private InstalledWhileAlive<FileDialogService> {
-public:
-    ScriptedFileDialogs() : InstalledWhileAlive(this) {}
-
-    void answer(std::optional<QString> path) { script_.append(std::move(path)); }
-    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
-
-    QList<FileDialogRequest> asked;
-
-private:
-    QList<std::optional<QString>> script_;
-};
 
 } // namespace forms

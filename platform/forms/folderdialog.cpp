@@ -12,10 +12,4 @@ std::optional<QString> FolderDialog(QWidget* owner, const QString& title) {
 
 void setFolderDialogService(FolderDialogService* service) { Installed<FolderDialogService>::set(service); }
 
-std::optional<QString> ScriptedFolderDialogs::chooseFolder(QWidget* owner, const QString& title) {
-    asked.append({owner, title});
-    if (script_.isEmpty()) return std::nullopt;
-    return script_.takeFirst();
-}
-
 } // namespace forms

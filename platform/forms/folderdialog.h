@@ -2,7 +2,6 @@
 
 #include "platform/forms/installed.h"
 
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,25 +21,5 @@ public:
 std::optional<QString> FolderDialog(QWidget* owner, const QString& title);
 
 void setFolderDialogService(FolderDialogService* service);
-
-// Records every request and answers from a script (a path, or std::nullopt for Cancel); an
-// empty script cancels. Installs itself while it lives.
-class ScriptedFolderDialogs final : public FolderDialogService, private InstalledWhileAlive<FolderDialogService> {
-public:
-    struct Asked {
-        QWidget* owner;
-        QString title;
-    };
-
-    ScriptedFolderDialogs() : InstalledWhileAlive(this) {}
-
-    void answer(std::optional<QString> path) { script_.append(std::move(path)); }
-    std::optional<QString> chooseFolder(QWidget* owner, const QString& title) override;
-
-    QList<Asked> asked;
-
-private:
-    QList<std::optional<QString>> script_;
-};
 
 } // namespace forms

@@ -2,8 +2,6 @@
 
 #include "platform/forms/shutdown.h"
 
-#include <utility>
-
 namespace forms {
 namespace {
 
@@ -38,17 +36,5 @@ int MsgBox(const QString& text, int style, const QString& caption) {
 
 void setMessageBoxService(MessageBoxService* s) { service = s; }
 MessageBoxService* messageBoxService() { return service; }
-
-ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(service) { service = this; }
-ScriptedMessageBoxes::~ScriptedMessageBoxes() {
-    if (service == this) service = previous_;
-}
-
-int ScriptedMessageBoxes::show(const QString& text, int style, const QString& caption) {
-    shown.append({text, caption, buttonsOf(style), iconOf(style), defaultButtonOf(style)});
-    if (whileShown) std::exchange(whileShown, nullptr)();
-    if (script_.isEmpty()) return defaultAnswerOf(style);
-    return script_.takeFirst();
-}
 
 } // namespace forms

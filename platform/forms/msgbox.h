@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 namespace forms {
 
 // Buttons, icon and default button of a message box, combined by addition as in the original.
@@ -53,32 +51,5 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& caption = {
 // Installs the service; nullptr removes it. The caller keeps ownership.
 void setMessageBoxService(MessageBoxService* service);
 MessageBoxService* messageBoxService();
-
-// Records every message box and answers from a script; an empty script answers the default
-// button. Installs itself while it lives.
-class ScriptedMessageBoxes final : public MessageBoxService {
-public:
-    struct Shown {
-        QString text;
-        QString caption;
-        int buttons = 0;
-        int icon = 0;
-        int defaultButton = 1;
-    };
-
-    ScriptedMessageBoxes();
-    ~ScriptedMessageBoxes() override;
-
-    void answer(int result) { script_.append(result); }
-    int show(const QString& text, int style, const QString& caption) override;
-
-    QList<Shown> shown;
-    // Runs once while the next box is shown, as the user may act in its event loop.
-    std::function<void()> whileShown;
-
-private:
-    QList<int> script_;
-    MessageBoxService* previous_;
-};
 
 } // namespace forms

@@ -29,8 +29,6 @@ void beginShutdown() {
 
 bool shuttingDown() { return ending; }
 
-void resetShutdown() { ending = false; }
-
 int safeAnswerOf(int style) {
     switch (buttonsOf(style)) {
     case vbOKCancel:

@@ -10,8 +10,6 @@ namespace forms {
 // every dialog wait ends, so that whatever runs unwinds and the program can close.
 void beginShutdown();
 bool shuttingDown();
-// For tests: the program runs on as before.
-void resetShutdown();
 
 // The answer of a message box of that style when nobody can be asked.
 int safeAnswerOf(int style);

@@ -2,11 +2,8 @@
 
 #include <QByteArray>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace media {
 
@@ -29,32 +26,11 @@ public:
     virtual void stop() = 0;
 };
 
-// Plays nothing and records what it was asked to do: the back end without an audio device and in
-// tests. A test can hold synchronous plays until it releases them, to see the busy rule at work.
-class SilentSoundBackend : public SoundBackend {
+// Plays nothing: the back end of a machine without an audio output. A sound "ends" at once.
+class SilentSoundBackend final : public SoundBackend {
 public:
-    struct Call {
-        QByteArray wave; // empty for a stop
-        bool wait = false;
-        bool stop = false;
-    };
-
-    bool play(const QByteArray& wave, bool wait) override;
-    void stop() override;
-
-    std::vector<Call> calls() const;
-    // While held, a synchronous play blocks until release() (or a stop).
-    void hold();
-    void release();
-    // Blocks until a synchronous play is waiting in hold.
-    void waitUntilPlaying();
-
-private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<Call> m_calls;
-    bool m_held = false;
-    int m_waiting = 0;
+    bool play(const QByteArray&, bool) override { return true; }
+    void stop() override {}
 };
 
 // The back end of the process: the Qt Multimedia one when an audio output exists, else the silent

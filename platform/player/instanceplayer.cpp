@@ -33,11 +33,6 @@ void InstancePlayer::closeAll() {
     windows_.clear();
 }
 
-Instance* InstancePlayer::instanceOf(WindowHandle window) {
-    Window* w = liveWindow(window);
-    return w ? w->instance.get() : nullptr;
-}
-
 std::vector<InstancePlayer::Window>::iterator InstancePlayer::drop(std::vector<Window>::iterator it) {
     if (it->pending) failedStarts_.append(it->className);
     return windows_.erase(it);

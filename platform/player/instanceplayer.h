@@ -45,9 +45,6 @@ protected:
     // run.
     virtual std::unique_ptr<Instance> launch(const QString& program, const QString& className, WindowHandle handle,
                                              const QString& file, std::optional<int> volume) = 0;
-    // The instance of a window, or nullptr.
-    Instance* instanceOf(WindowHandle window);
-
     // How long a closed instance may take to end.
     static constexpr int CloseWaitMs = 1000;
 

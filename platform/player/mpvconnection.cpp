@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -46,12 +45,6 @@ bool MpvConnection::connectTo(const QString& socketPath) {
     }
     fd_ = fd;
     return true;
-}
-
-void MpvConnection::adopt(int fd) {
-    close();
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fd_ = fd;
 }
 
 void MpvConnection::close() {

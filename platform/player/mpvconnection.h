@@ -24,8 +24,6 @@ public:
     MpvConnection& operator=(const MpvConnection&) = delete;
 
     bool connectTo(const QString& socketPath);
-    // Takes over a connected socket (for tests).
-    void adopt(int fd);
     bool isOpen() const { return fd_ >= 0; }
     void close();
 

@@ -28,14 +28,6 @@ void SystemClock::sleepMs(std::int64_t ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void ManualClock::advanceMs(std::int64_t ms) {
-    ms_ += ms;
-    msRemainder_ += ms;
-    const std::int64_t whole = msRemainder_ / 1000;
-    msRemainder_ -= whole * 1000;
-    now_ = DateTime::fromSeconds(now_.seconds() + whole);
-}
-
 Clock& clock() { return *current; }
 void setClock(Clock* clock) { current = clock ? clock : &systemClock; }
 

@@ -25,22 +25,6 @@ public:
     void sleepMs(std::int64_t ms) override;
 };
 
-class ManualClock final : public Clock {
-public:
-    explicit ManualClock(DateTime start = {}) : now_(start) {}
-    DateTime now() override { return now_; }
-    std::int64_t monotonicMs() override { return ms_; }
-    void sleepMs(std::int64_t ms) override { advanceMs(ms); }
-    void set(DateTime value) { now_ = value; }
-    // Moves both clocks forward.
-    void advanceMs(std::int64_t ms);
-
-private:
-    DateTime now_;
-    std::int64_t ms_ = 0;
-    std::int64_t msRemainder_ = 0;
-};
-
 Clock& clock();
 // Installs a clock (nullptr: the system clock again). The caller keeps ownership.
 void setClock(Clock* clock);

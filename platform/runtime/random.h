@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QList>
-
 #include <random>
 
 namespace rt {
 
-// One uniform generator of values in [0, 1), seeded once at start. Tests install a
-// ScriptedRandom that hands out given values.
+// One uniform generator of values in [0, 1), seeded once at start. Tests install a source that
+// hands out given values.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -22,20 +20,6 @@ public:
 
 private:
     std::mt19937_64 engine_{12345};
-};
-
-// Hands out the scripted values in order; once they are used up it answers 0. Seeding is
-// recorded and otherwise ignored.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(QList<double> values = {}) : values_(std::move(values)) {}
-    void push(double value) { values_.append(value); }
-    void seed(double) override { ++seeds; }
-    double next() override { return values_.isEmpty() ? 0.0 : values_.takeFirst(); }
-    int seeds = 0;
-
-private:
-    QList<double> values_;
 };
 
 RandomSource& randomSource();

@@ -2,7 +2,6 @@
 
 #include "platform/forms/installed.h"
 
-#include <QList>
 #include <QString>
 
 class QWidget;
@@ -12,7 +11,7 @@ namespace shell {
 enum class Answer { Yes, YesToAll, No, Cancel };
 
 // What a file operation shows the user: its progress window and its questions. The program
-// installs the windows; tests install the scripted implementation below.
+// installs the windows.
 class FileOperationDialogs {
 public:
     virtual ~FileOperationDialogs() = default;
@@ -34,46 +33,5 @@ public:
 // target is never replaced and a missing folder is created.
 void setFileOperationDialogs(FileOperationDialogs* dialogs);
 FileOperationDialogs* fileOperationDialogs();
-
-// Records progress and questions; answers the questions from a script (an empty script
-// answers Yes) and cancels at a chosen progress step. Installs itself while it lives.
-class ScriptedFileOperationDialogs final : public FileOperationDialogs,
-                                           private forms::InstalledWhileAlive<FileOperationDialogs> {
-public:
-    struct Progress {
-        QWidget* owner;
-        QString title;
-        bool showNames;
-        int steps = 0;
-        bool ended = false;
-    };
-    struct Question {
-        enum Kind { Replace, CreateFolder } kind;
-        QString path; // the target, or the folder
-        QString source;
-    };
-
-    ScriptedFileOperationDialogs() : InstalledWhileAlive(this) {}
-
-    void answer(Answer answer) { script_.append(answer); }
-    // The step-th progress step from now on (1 is the next) answers Cancel.
-    void cancelAtStep(int step) { cancelAt_ = steps_ + step; }
-
-    void beginProgress(QWidget* owner, const QString& title, bool showNames) override;
-    bool progress(const QString& from, const QString& to, qint64 done, qint64 total) override;
-    void endProgress() override;
-    Answer confirmReplace(QWidget* owner, const QString& target, const QString& source) override;
-    Answer confirmCreateFolder(QWidget* owner, const QString& folder) override;
-
-    QList<Progress> shown;
-    QList<Question> asked;
-
-private:
-    Answer next();
-
-    QList<Answer> script_;
-    int steps_ = 0;
-    int cancelAt_ = 0;
-};
 
 } // namespace shell

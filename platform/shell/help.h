@@ -2,7 +2,6 @@
 
 #include "platform/forms/installed.h"
 
-#include <QList>
 #include <QString>
 
 namespace shell {
@@ -18,19 +17,5 @@ public:
 bool showHelp(const QString& file, unsigned context);
 
 void setHelpViewer(HelpViewer* viewer);
-
-// Records every request. Installs itself while it lives.
-class RecordingHelpViewer final : public HelpViewer, private forms::InstalledWhileAlive<HelpViewer> {
-public:
-    struct Shown {
-        QString file;
-        unsigned context;
-    };
-
-    RecordingHelpViewer() : InstalledWhileAlive(this) {}
-    void showHelp(const QString& file, unsigned context) override { shown.append({file, context}); }
-
-    QList<Shown> shown;
-};
 
 } // namespace shell

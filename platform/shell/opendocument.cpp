@@ -20,9 +20,4 @@ bool openDocument(const QString& pathOrAddress) {
 
 void setDocumentOpener(DocumentOpener* opener) { forms::Installed<DocumentOpener>::set(opener); }
 
-bool RecordingDocumentOpener::open(const QUrl& url) {
-    opened.append(url);
-    return answer;
-}
-
 } // namespace shell

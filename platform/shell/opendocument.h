@@ -2,7 +2,6 @@
 
 #include "platform/forms/installed.h"
 
-#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -24,15 +23,5 @@ bool openDocument(const QString& pathOrAddress);
 QUrl documentUrl(const QString& pathOrAddress);
 
 void setDocumentOpener(DocumentOpener* opener);
-
-// Records what it is asked to open and answers `answer`. Installs itself while it lives.
-class RecordingDocumentOpener final : public DocumentOpener, private forms::InstalledWhileAlive<DocumentOpener> {
-public:
-    RecordingDocumentOpener() : InstalledWhileAlive(this) {}
-    bool open(const QUrl& url) override;
-
-    QList<QUrl> opened;
-    bool answer = true;
-};
 
 } // namespace shell

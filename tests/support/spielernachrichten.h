@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/player/fakeplayer.h"
+#include "tests/support/doubles/fakeplayer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
-#include "platform/forms/msgbox.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QStringList>

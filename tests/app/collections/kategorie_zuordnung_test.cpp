@@ -3,8 +3,9 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -31,7 +32,6 @@ protected:
         for (int nr = 1; nr <= 2; ++nr) Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = 2;
     }
     void TearDown() override {
-        forms::resetShutdown();
         Datenbank::reset();
         Albendaten::reset();
     }
@@ -159,16 +159,18 @@ TEST_F(Kategorie_Zuordnung_Test, APlaylistThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(Kategorie_Zuordnung_Test, AtTheSessionsEndAnUnansweredSongGetsCategoryOne) {
-    Datei(3);
-    Datei(4);
-    z.init({"Jazz"}, {1, 1}, 0, nullptr);
-    forms::beginShutdown();
-    int gefragt = 0;
-    z.uebernehme_Lieder([&](const QString&, const QString&, const QString&) {
-        ++gefragt;
-        return std::uint8_t{0};
+    testhilfen::in_eigenem_Prozess([&] {
+        Datei(3);
+        Datei(4);
+        z.init({"Jazz"}, {1, 1}, 0, nullptr);
+        forms::beginShutdown();
+        int gefragt = 0;
+        z.uebernehme_Lieder([&](const QString&, const QString&, const QString&) {
+            ++gefragt;
+            return std::uint8_t{0};
+        });
+        EXPECT_EQ(gefragt, 2);
+        EXPECT_EQ(Kategorie(3), 1);
+        EXPECT_EQ(Kategorie(4), 1);
     });
-    EXPECT_EQ(gefragt, 2);
-    EXPECT_EQ(Kategorie(3), 1);
-    EXPECT_EQ(Kategorie(4), 1);
 }

@@ -1,8 +1,9 @@
 #include "app/collections/kategorien_tabelle.h"
 
 #include "app/core/datenbank.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ namespace {
 class Kategorien_Tabelle_Test : public ::testing::Test {
 protected:
     void SetUp() override { Datenbank::reset(); }
-    void TearDown() override {
-        forms::resetShutdown();
-        Datenbank::reset();
-    }
+    void TearDown() override { Datenbank::reset(); }
 
     static void Kategorien(std::initializer_list<const char*> namen) {
         int k = 0;
@@ -186,20 +184,22 @@ TEST_F(Kategorien_Tabelle_Test, SongsAreCountedByCategoryAndCategoryOneCountsAll
 }
 
 TEST_F(Kategorien_Tabelle_Test, AnAnswerOutsideTheCategoriesIsAskedAgainUntilTheSessionEnds) {
-    Kategorien({"Alle", "Rock", "Pop"});
-    QList<int> antworten{9, 0, 3};
-    EXPECT_EQ(KT::gueltige_Kategorie([&] { return static_cast<std::uint8_t>(antworten.takeFirst()); }), 3);
-    EXPECT_TRUE(antworten.isEmpty());
+    testhilfen::in_eigenem_Prozess([&] {
+        Kategorien({"Alle", "Rock", "Pop"});
+        QList<int> antworten{9, 0, 3};
+        EXPECT_EQ(KT::gueltige_Kategorie([&] { return static_cast<std::uint8_t>(antworten.takeFirst()); }), 3);
+        EXPECT_TRUE(antworten.isEmpty());
 
-    // At the session's end the choice answers 0 without asking: category 1.
-    int gefragt = 0;
-    EXPECT_EQ(KT::gueltige_Kategorie([&] {
-                  ++gefragt;
-                  forms::beginShutdown();
-                  return std::uint8_t{0};
-              }),
-              1);
-    EXPECT_EQ(gefragt, 1);
+        // At the session's end the choice answers 0 without asking: category 1.
+        int gefragt = 0;
+        EXPECT_EQ(KT::gueltige_Kategorie([&] {
+                      ++gefragt;
+                      forms::beginShutdown();
+                      return std::uint8_t{0};
+                  }),
+                  1);
+        EXPECT_EQ(gefragt, 1);
+    });
 }
 
 // The user opens the editor from the choice of one deletion and deletes another category there:

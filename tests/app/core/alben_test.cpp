@@ -1,8 +1,8 @@
 #include "app/core/alben.h"
 
 #include "app/core/datenbank.h"
-#include "platform/forms/msgbox.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/core/cshfileop.h"
 
 #include "app/core/dateiformat.h"
-#include "platform/forms/msgbox.h"
-#include "platform/shell/fileopdialogs.h"
+#include "tests/support/doubles/scriptedfileoperationdialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 #include "tests/support/umgebung.h"
 

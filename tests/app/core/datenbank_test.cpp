@@ -8,8 +8,9 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -654,18 +655,19 @@ TEST_F(DatenbankTest, TablesAreSavedOnlyIntoTheirOwnFolderAndNotWhileAnOpenRuns)
 }
 
 TEST_F(DatenbankTest, AnOpenDuringWhichTheSessionEndsTakesNothingOver) {
-    lege_an(kleine_Datenbank(3));
-    ASSERT_TRUE(oeffne_Datenbank());
-    testhilfen::Temp_Ordner anderer;
-    schreibe_Bytes(anderer.datei(QStringLiteral("MP3_Info.MDB")), testhilfen::als_Datei(kleine_Datenbank(7)));
-    DB_Verzeichnis = anderer.pfad();
-    Zugriffsdatei::schreibe_Zugriffsdatei();
-    Boxen_mit_Sperrfrage sperrfrage;
-    boxen.answer(forms::vbYes);
-    sperrfrage.waehrend_der_Sperrfrage = [] { forms::beginShutdown(); };
-    EXPECT_FALSE(oeffne_Datenbank());
-    forms::resetShutdown();
-    EXPECT_EQ(Anzahl_Lieder, 3);
-    DB_Verzeichnis = ordner.pfad();
-    EXPECT_TRUE(speichere_Datenbank(false));
+    testhilfen::in_eigenem_Prozess([&] {
+        lege_an(kleine_Datenbank(3));
+        ASSERT_TRUE(oeffne_Datenbank());
+        testhilfen::Temp_Ordner anderer;
+        schreibe_Bytes(anderer.datei(QStringLiteral("MP3_Info.MDB")), testhilfen::als_Datei(kleine_Datenbank(7)));
+        DB_Verzeichnis = anderer.pfad();
+        Zugriffsdatei::schreibe_Zugriffsdatei();
+        Boxen_mit_Sperrfrage sperrfrage;
+        boxen.answer(forms::vbYes);
+        sperrfrage.waehrend_der_Sperrfrage = [] { forms::beginShutdown(); };
+        EXPECT_FALSE(oeffne_Datenbank());
+        EXPECT_EQ(Anzahl_Lieder, 3);
+        DB_Verzeichnis = ordner.pfad();
+        EXPECT_TRUE(speichere_Datenbank(false));
+    });
 }

@@ -6,7 +6,7 @@
 #include "app/core/backup.h"
 #include "app/core/datenbank.h"
 #include "app/core/ignorieren.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/datenbank.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 

@@ -4,7 +4,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 

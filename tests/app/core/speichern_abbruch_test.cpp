@@ -5,9 +5,9 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/kommandozeile.h"
-#include "platform/forms/msgbox.h"
 #include "tests/app/core/speicher_stand.h"
 #include "tests/support/abbruch.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/core/werkzeuge.h"
 
-#include "platform/runtime/random.h"
+#include "tests/support/doubles/scriptedrandom.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "app/core/einstellungen.h"
 #include "app/core/windows_tools.h"
-#include "platform/forms/msgbox.h"
-#include "platform/player/fakeplayer.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 #include "tests/support/mp3_dateien.h"

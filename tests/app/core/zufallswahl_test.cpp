@@ -1,7 +1,7 @@
 #include "app/core/zufallswahl.h"
 
 #include "app/core/lied_dienste.h"
-#include "platform/runtime/random.h"
+#include "tests/support/doubles/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/kommandozeile.h"
-#include "platform/forms/msgbox.h"
 #include "platform/registry/systemnames.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "app/core/datenbank.h"
 #include "app/core/fensterflags.h"
 #include "app/dj/quicksort.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/msgbox.h"
-#include "platform/runtime/random.h"
 #include "tests/app/dj/lieder.h"
 #include "tests/app/dj/listenaufzeichnung.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/doubles/scriptedrandom.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>

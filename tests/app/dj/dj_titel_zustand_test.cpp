@@ -1,8 +1,8 @@
 #include "app/dj/dj_titel_zustand.h"
 
 #include "app/dj/dj_modus_player.h"
-#include "platform/player/fakeplayer.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/manualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/winamp_steuerung.h"
-#include "platform/forms/msgbox.h"
-#include "platform/player/fakeplayer.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
 #include "tests/app/dj/lieder.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>

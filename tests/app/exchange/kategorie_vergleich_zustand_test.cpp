@@ -1,7 +1,7 @@
 #include "app/exchange/kategorie_vergleich_zustand.h"
 
 #include "app/core/fortschritt.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/fremde_datenbank.h"
 #include "tests/support/testhilfen.h"
 

@@ -4,9 +4,9 @@
 #include "app/core/lied_dienste.h"
 #include "app/exchange/anforderungen.h"
 #include "app/exchange/pruefbericht.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/msgbox.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 

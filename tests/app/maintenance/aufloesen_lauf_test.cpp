@@ -4,9 +4,9 @@
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/msgbox.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDateTime>

@@ -6,8 +6,8 @@
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/maintenance/portionsdatei.h"
-#include "platform/forms/msgbox.h"
 #include "tests/support/abbruch.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 

@@ -13,7 +13,7 @@
 #include "app/core/kommandozeile.h"
 #include "app/maintenance/backup_plan.h"
 #include "app/maintenance/neue_lieder.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/mp3_tag.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/inputbox.h"
-#include "platform/forms/installed.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/datetime.h"
 #include "platform/runtime/val.h"
 #include "platform/shell/fileopdialogs.h"
+#include "tests/support/doubles/installedwhilealive.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -78,7 +78,6 @@ protected:
         Albendaten::reset();
     }
     ~Aufnahme_Test() override {
-        forms::resetShutdown();
         Datenbank::reset();
         Albendaten::reset();
         MP3_Tag::reset();

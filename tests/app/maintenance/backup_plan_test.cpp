@@ -1,8 +1,8 @@
 #include "app/maintenance/backup_plan.h"
 
 #include "app/core/dateiformat.h"
-#include "platform/runtime/clock.h"
 #include "tests/app/maintenance/backup_umgebung.h"
+#include "tests/support/doubles/manualclock.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 
 #include "app/core/backup.h"
 #include "app/core/datenbank.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/fremde_datenbank.h"
 #include "tests/support/testhilfen.h"
 

@@ -3,8 +3,8 @@
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
-#include "platform/forms/msgbox.h"
 #include "platform/runtime/linefile.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>

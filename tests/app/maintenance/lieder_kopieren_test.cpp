@@ -2,6 +2,7 @@
 
 #include "app/core/werkzeuge.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -243,15 +244,17 @@ TEST_F(Kopieren_Test, TheTableLimitEndsTheCopyWithOneMessage) {
 }
 
 TEST_F(Kopieren_Test, TheEndOfTheSessionTakesNoFurtherEntry) {
-    const QString a = neu(QStringLiteral("a.mp3"), 3000);
-    const QString b = neu(QStringLiteral("b.mp3"), 4000);
-    aktionen.bei_Schritt = [&](const QString& von) {
-        if (von == a) forms::beginShutdown();
-        return true;
-    };
-    EXPECT_EQ(kopiere_Lieder({{a, 1}, {b, 2}}, false, nullptr).Kategorien.size(), 1u);
-    EXPECT_TRUE(QFileInfo::exists(Song(1)));
-    EXPECT_FALSE(QFileInfo::exists(Song(2)));
+    testhilfen::in_eigenem_Prozess([&] {
+        const QString a = neu(QStringLiteral("a.mp3"), 3000);
+        const QString b = neu(QStringLiteral("b.mp3"), 4000);
+        aktionen.bei_Schritt = [&](const QString& von) {
+            if (von == a) forms::beginShutdown();
+            return true;
+        };
+        EXPECT_EQ(kopiere_Lieder({{a, 1}, {b, 2}}, false, nullptr).Kategorien.size(), 1u);
+        EXPECT_TRUE(QFileInfo::exists(Song(1)));
+        EXPECT_FALSE(QFileInfo::exists(Song(2)));
+    });
 }
 
 TEST_F(Kopieren_Test, TheIndexFindsSongsBySizeAndSecondOnly) {

@@ -2,6 +2,7 @@
 
 #include "app/core/werkzeuge.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/fremde_datenbank.h"
 
 #include <QRegularExpression>
@@ -406,26 +407,28 @@ TEST_F(Neue_Lieder_Test, NoChosenSongStillMakesAnEmptyAlbumAndAnEmptyPlaylist) {
 }
 
 TEST_F(Neue_Lieder_Test, AtTheEndOfTheSessionTheSongsTakenSoFarAreEnteredWithCategoryOne) {
-    Albendaten::neue_Datenbank();
-    biete_an(3);
-    aktionen.bei_Schritt = [&](const QString& von) {
-        if (von == auswahl.Kandidat(2).Datei) forms::beginShutdown();
-        return true;
-    };
-    Neue_Lieder::Uebernahme u = Neue_Lieder::uebernehme(auswahl, false, true, true, nullptr);
-    EXPECT_EQ(u.Kategorien.size(), 2u);
-    // Nobody answers: no album, no playlist.
-    EXPECT_EQ(u.Album, 0);
-    EXPECT_FALSE(u.Playlist);
-    EXPECT_TRUE(eingaben.asked.isEmpty());
-    EXPECT_TRUE(dateidialoge.asked.isEmpty());
+    testhilfen::in_eigenem_Prozess([&] {
+        Albendaten::neue_Datenbank();
+        biete_an(3);
+        aktionen.bei_Schritt = [&](const QString& von) {
+            if (von == auswahl.Kandidat(2).Datei) forms::beginShutdown();
+            return true;
+        };
+        Neue_Lieder::Uebernahme u = Neue_Lieder::uebernehme(auswahl, false, true, true, nullptr);
+        EXPECT_EQ(u.Kategorien.size(), 2u);
+        // Nobody answers: no album, no playlist.
+        EXPECT_EQ(u.Album, 0);
+        EXPECT_FALSE(u.Playlist);
+        EXPECT_TRUE(eingaben.asked.isEmpty());
+        EXPECT_TRUE(dateidialoge.asked.isEmpty());
 
-    Neue_Lieder::trage_Lieder_ein(u, false, frage());
-    EXPECT_EQ(Datenbank::Anzahl_Lieder, 2);
-    EXPECT_EQ(Datenbank::Lieder[1].Kategorie, 1);
-    EXPECT_EQ(Datenbank::Lieder[2].Kategorie, 1);
-    EXPECT_TRUE(gefragt.empty());
-    EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+        Neue_Lieder::trage_Lieder_ein(u, false, frage());
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 2);
+        EXPECT_EQ(Datenbank::Lieder[1].Kategorie, 1);
+        EXPECT_EQ(Datenbank::Lieder[2].Kategorie, 1);
+        EXPECT_TRUE(gefragt.empty());
+        EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+    });
 }
 
 TEST_F(Neue_Lieder_Test, AMoveLetsItsSourcesGoOnlyOnceTheSavedDatabaseNamesTheSongs) {

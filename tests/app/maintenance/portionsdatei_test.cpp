@@ -2,7 +2,7 @@
 
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>

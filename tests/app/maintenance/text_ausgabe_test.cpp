@@ -3,7 +3,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/mainwindow/autoplay_zustand.h"
 
-#include "platform/runtime/random.h"
+#include "tests/support/doubles/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/mainwindow/fernsteuerung_zustand.h"
 
 #include "platform/player/player.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "platform/com/events.h"
 #include "platform/com/site.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QCoreApplication>
 #include <QImage>

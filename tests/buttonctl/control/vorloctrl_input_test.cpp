@@ -1,7 +1,7 @@
 #include "vorlo_umgebung.h"
 
 #include "buttonctl/control/vorlofenster.h"
-#include "platform/shell/opendocument.h"
+#include "tests/support/doubles/recordingdocumentopener.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -15,7 +15,7 @@ const QByteArray kUp = "RIFF-up";
 
 struct VorloSound : VorloTest {
     Stille_Ausgabe ausgabe;
-    media::SilentSoundBackend* backend = ausgabe.backend();
+    media::RecordingSoundBackend* backend = ausgabe.backend();
     MediaFiles files;
 
     // A control in run mode with its down and up sounds.

@@ -23,7 +23,7 @@ const QByteArray kWave = "RIFF-klick";
 
 struct ResourcePage : SeitenTest {
     Stille_Ausgabe ausgabe;
-    media::SilentSoundBackend* sound = ausgabe.backend();
+    media::RecordingSoundBackend* sound = ausgabe.backend();
 
     QString file(const QString& name, const QByteArray& bytes) { return mediaFiles.bytes(name, bytes); }
     QString cursorFile() {

@@ -9,11 +9,11 @@
 #include "buttonctl/pages/vorloproppage.h"
 #include "buttonctl/render/btnmorpho.h"
 
-#include "platform/forms/colordialog.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/msgbox.h"
-#include "platform/shell/help.h"
-#include "platform/shell/opendocument.h"
+#include "tests/support/doubles/recordingdocumentopener.h"
+#include "tests/support/doubles/recordinghelpviewer.h"
+#include "tests/support/doubles/scriptedcolordialogs.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include "tests/buttonctl/control/vorlo_dateien.h"
 #include "tests/buttonctl/control/vorlo_umgebung.h"

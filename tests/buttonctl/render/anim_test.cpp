@@ -2,8 +2,8 @@
 #include "buttonctl/render/gifreader.h"
 #include "buttonctl/render/gifwriter.h"
 
-#include "platform/forms/msgbox.h"
 #include "tests/platform/media/medien_dateien.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "buttonctl/render/dib.h"
 
-#include "platform/forms/msgbox.h"
 #include "tests/buttonctl/render/map_exchange.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 
 #include <QBuffer>

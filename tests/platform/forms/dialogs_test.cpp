@@ -2,6 +2,10 @@
 #include "platform/forms/filedialog.h"
 #include "platform/forms/folderdialog.h"
 
+#include "tests/support/doubles/scriptedcolordialogs.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+
 #include <gtest/gtest.h>
 
 using namespace forms;

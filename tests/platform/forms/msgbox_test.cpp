@@ -1,6 +1,9 @@
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
 
+#include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+
 #include <gtest/gtest.h>
 
 using namespace forms;

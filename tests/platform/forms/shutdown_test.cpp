@@ -2,10 +2,11 @@
 
 #include "platform/forms/dialogwait.h"
 #include "platform/forms/filedialog.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
-#include "platform/forms/msgbox.h"
 #include "platform/forms/qt/qt_dialogs.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QTimer>
@@ -17,58 +18,62 @@ using namespace forms;
 
 namespace {
 
-class ShutdownTest : public ::testing::Test {
-protected:
-    void TearDown() override { resetShutdown(); }
-};
+// The end of the session lasts as long as the process: each test runs in a process of its own.
+class ShutdownTest : public ::testing::Test {};
 
 } // namespace
 
 TEST_F(ShutdownTest, EveryQuestionGetsItsSafeAnswerWithoutBeingShown) {
-    struct Fall {
-        int stil;
-        int antwort;
-    };
-    const Fall faelle[] = {
-        {vbOKOnly | vbInformation, vbOK},       {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
-        {vbYesNoCancel | vbQuestion, vbCancel}, {vbYesNo | vbQuestion, vbNo}, // Yes preselected
-        {vbYesNo | vbDefaultButton2, vbNo},     {vbRetryCancel, vbCancel},
-    };
-    ScriptedMessageBoxes boxen;
-    ScriptedInputBoxes eingaben;
-    ScriptedFolderDialogs ordner;
-    boxen.answer(vbYes);
-    eingaben.answer(QStringLiteral("Name"));
-    ordner.answer(QStringLiteral("/tmp"));
-    beginShutdown();
-    for (const Fall& f : faelle) EXPECT_EQ(MsgBox(QStringLiteral("Frage"), f.stil), f.antwort) << f.stil;
-    EXPECT_TRUE(boxen.shown.isEmpty());
-    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QStringLiteral("Titel"), QStringLiteral("Vorgabe")), QString());
-    EXPECT_EQ(FolderDialog(nullptr, QStringLiteral("Ordner")), std::nullopt);
-    EXPECT_TRUE(eingaben.asked.isEmpty());
-    EXPECT_TRUE(ordner.asked.isEmpty());
+    testhilfen::in_eigenem_Prozess([] {
+        struct Fall {
+            int stil;
+            int antwort;
+        };
+        const Fall faelle[] = {
+            {vbOKOnly | vbInformation, vbOK},       {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
+            {vbYesNoCancel | vbQuestion, vbCancel}, {vbYesNo | vbQuestion, vbNo}, // Yes preselected
+            {vbYesNo | vbDefaultButton2, vbNo},     {vbRetryCancel, vbCancel},
+        };
+        ScriptedMessageBoxes boxen;
+        ScriptedInputBoxes eingaben;
+        ScriptedFolderDialogs ordner;
+        boxen.answer(vbYes);
+        eingaben.answer(QStringLiteral("Name"));
+        ordner.answer(QStringLiteral("/tmp"));
+        beginShutdown();
+        for (const Fall& f : faelle) EXPECT_EQ(MsgBox(QStringLiteral("Frage"), f.stil), f.antwort) << f.stil;
+        EXPECT_TRUE(boxen.shown.isEmpty());
+        EXPECT_EQ(InputBox(QStringLiteral("Name?"), QStringLiteral("Titel"), QStringLiteral("Vorgabe")), QString());
+        EXPECT_EQ(FolderDialog(nullptr, QStringLiteral("Ordner")), std::nullopt);
+        EXPECT_TRUE(eingaben.asked.isEmpty());
+        EXPECT_TRUE(ordner.asked.isEmpty());
+    });
 }
 
 TEST_F(ShutdownTest, AQuestionOnScreenClosesWithTheSafeAnswer) {
-    QtMessageBoxes dienst;
-    setMessageBoxService(&dienst);
-    bool gezeigt = false;
-    testhilfen::am_modalen_Dialog([&](QWidget*) {
-        gezeigt = true;
-        beginShutdown();
+    testhilfen::in_eigenem_Prozess([] {
+        QtMessageBoxes dienst;
+        setMessageBoxService(&dienst);
+        bool gezeigt = false;
+        testhilfen::am_modalen_Dialog([&](QWidget*) {
+            gezeigt = true;
+            beginShutdown();
+        });
+        // Yes is preselected; the end of the session answers No.
+        EXPECT_EQ(MsgBox(QStringLiteral("Wollen sie?"), vbYesNo | vbQuestion), vbNo);
+        setMessageBoxService(nullptr);
+        EXPECT_TRUE(gezeigt);
     });
-    // Yes is preselected; the end of the session answers No.
-    EXPECT_EQ(MsgBox(QStringLiteral("Wollen sie?"), vbYesNo | vbQuestion), vbNo);
-    setMessageBoxService(nullptr);
-    EXPECT_TRUE(gezeigt);
 }
 
 TEST_F(ShutdownTest, RunningWaitsEndAndLaterOnesReturnAtOnce) {
-    QWidget fenster;
-    fenster.show();
-    DialogWait warten(&fenster);
-    QTimer::singleShot(0, [] { beginShutdown(); });
-    EXPECT_EQ(warten.exec(), DialogWait::Outcome::Shutdown);
-    DialogWait spaeter(&fenster);
-    EXPECT_EQ(spaeter.exec(), DialogWait::Outcome::Shutdown);
+    testhilfen::in_eigenem_Prozess([] {
+        QWidget fenster;
+        fenster.show();
+        DialogWait warten(&fenster);
+        QTimer::singleShot(0, [] { beginShutdown(); });
+        EXPECT_EQ(warten.exec(), DialogWait::Outcome::Shutdown);
+        DialogWait spaeter(&fenster);
+        EXPECT_EQ(spaeter.exec(), DialogWait::Outcome::Shutdown);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/sound.h"
+#include "tests/support/doubles/recordingsoundbackend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 class Stille_Ausgabe {
 public:
     Stille_Ausgabe() {
-        auto b = std::make_unique<media::SilentSoundBackend>();
+        auto b = std::make_unique<media::RecordingSoundBackend>();
         backend_ = b.get();
         media::setSoundBackend(std::move(b));
     }
@@ -20,7 +21,7 @@ public:
     Stille_Ausgabe(const Stille_Ausgabe&) = delete;
     Stille_Ausgabe& operator=(const Stille_Ausgabe&) = delete;
 
-    media::SilentSoundBackend* backend() const { return backend_; }
+    media::RecordingSoundBackend* backend() const { return backend_; }
     // The waves played so far, in order; stops left out.
     std::vector<QByteArray> gespielt() const {
         std::vector<QByteArray> waves;
@@ -30,11 +31,11 @@ public:
     }
 
 private:
-    media::SilentSoundBackend* backend_ = nullptr;
+    media::RecordingSoundBackend* backend_ = nullptr;
 };
 
 // A test with the silent, recording sound back end.
 struct Stille_Tonausgabe : ::testing::Test {
     Stille_Ausgabe ausgabe;
-    media::SilentSoundBackend* backend = ausgabe.backend();
+    media::RecordingSoundBackend* backend = ausgabe.backend();
 };

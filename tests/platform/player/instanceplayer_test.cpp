@@ -1,6 +1,6 @@
 // The meaning of the window messages, shared by every player back end, through the fake player.
-#include "platform/player/fakeplayer.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/manualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,36 @@
 #include "platform/player/mpvconnection.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using player::MpvConnection;
 
 namespace {
 
-// A connection whose other end the test writes the player's side of.
+// A connection whose other end the test writes the player's side of: the test listens on a
+// socket of its own, as the player does, and takes the connection that connectTo makes.
 class Connection : public ::testing::Test {
 protected:
     Connection() {
-        int fds[2];
-        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
-        connection.adopt(fds[0]);
-        peer = fds[1];
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("socket")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        EXPECT_EQ(::listen(listener, 1), 0);
+        EXPECT_TRUE(connection.connectTo(QFile::decodeName(path)));
+        peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        EXPECT_GE(peer, 0);
+        ::close(listener);
     }
     ~Connection() override {
         if (peer >= 0) ::close(peer);
@@ -34,6 +46,7 @@ protected:
         return {QStringLiteral("get_property"), QString::fromLatin1(property)};
     }
 
+    QTemporaryDir folder;
     MpvConnection connection;
     int peer = -1;
 };

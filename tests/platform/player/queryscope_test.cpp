@@ -1,8 +1,8 @@
 // Runs of queries: the state, position and length queries of a run share one answer of the
 // player, and nothing else ever finds an answer from before it.
-#include "platform/player/fakeplayer.h"
 #include "platform/player/instanceplayer.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/manualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
 
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedrandom.h"
+
 #include <gtest/gtest.h>
 
 TEST(Clock, AnInstalledClockIsTheOnlyNow) {

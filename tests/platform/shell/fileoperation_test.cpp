@@ -1,7 +1,7 @@
 #include "platform/shell/fileoperation.h"
 
-#include "platform/forms/msgbox.h"
-#include "platform/shell/fileopdialogs.h"
+#include "tests/support/doubles/scriptedfileoperationdialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/testhilfen.h"
 #include "tests/support/umgebung.h"
 

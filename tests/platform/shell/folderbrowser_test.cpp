@@ -1,6 +1,6 @@
 #include "platform/shell/folderbrowser.h"
 
-#include "platform/forms/folderdialog.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
 
 #include <QWidget>
 

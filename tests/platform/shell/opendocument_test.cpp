@@ -1,5 +1,7 @@
 #include "platform/shell/opendocument.h"
 
+#include "tests/support/doubles/recordingdocumentopener.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/shell/qt/qt_shell.h"
 
-#include "platform/runtime/clock.h"
 #include "platform/shell/qt/qt_progresswindow.h"
+#include "tests/support/doubles/manualclock.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 

@@ -1,6 +1,7 @@
 #include "app/collections/fenster/dbadd_kategorien.h"
 
 #include "tests/app/collections/fenster/kategorienfenster.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -132,11 +133,13 @@ TEST_F(DBadd_Kategorien_Test, AMappingWhoseCategoryWasDeletedInTheEditorAsksAgai
 }
 
 TEST_F(DBadd_Kategorien_Test, AtTheSessionsEndTheSongsAreEnteredAtOnce) {
-    neue_Dateien(2);
-    Init({"Rock", "Jazz"}, {1, 2});
-    forms::beginShutdown();
-    EXPECT_FALSE(zuordnung.isVisible());
-    EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
-    EXPECT_EQ(Kategorien_der_Lieder(), (QList<int>{2, 2, 2, 2, 2, 2, 1}));
-    EXPECT_TRUE(f.isEnabled());
+    testhilfen::in_eigenem_Prozess([&] {
+        neue_Dateien(2);
+        Init({"Rock", "Jazz"}, {1, 2});
+        forms::beginShutdown();
+        EXPECT_FALSE(zuordnung.isVisible());
+        EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+        EXPECT_EQ(Kategorien_der_Lieder(), (QList<int>{2, 2, 2, 2, 2, 2, 1}));
+        EXPECT_TRUE(f.isEnabled());
+    });
 }

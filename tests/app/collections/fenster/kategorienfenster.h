@@ -77,11 +77,6 @@ inline QStringList Zeilen(const QListWidget* liste) {
 
 class Kategorienfenster_Test : public spielen::Spielfenster_Test {
 protected:
-    void TearDown() override {
-        forms::resetShutdown();
-        Spielfenster_Test::TearDown();
-    }
-
     static QList<int> Kategorien_der_Lieder() {
         QList<int> k;
         for (int nr = 1; nr <= Datenbank::Anzahl_Lieder; ++nr)

@@ -1,8 +1,8 @@
 #include "app/core/fenster/datenbank_oeffnen.h"
 
 #include "app/core/einstellungen.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/msgbox.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 

@@ -4,9 +4,9 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/fensterflags.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/msgbox.h"
-#include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/testhilfen.h"
 

@@ -1,7 +1,7 @@
 #include "app/core/fenster/windows_tools_fenster.h"
 
-#include "platform/player/fakeplayer.h"
 #include "platform/registry/systemnames.h"
+#include "tests/support/doubles/fakeplayer.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

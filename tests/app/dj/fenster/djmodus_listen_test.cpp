@@ -8,7 +8,7 @@
 #include "app/core/alben.h"
 #include "app/dj/djmodus_layout.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
-#include "platform/forms/filedialog.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
 #include "tests/support/fensterantwort.h"
 #include "tests/support/modaler_dialog.h"
 

@@ -7,6 +7,7 @@
 #include "platform/com/creation.h"
 #include "platform/forms/qt/aussensteuerelemente.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/fakeplayer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

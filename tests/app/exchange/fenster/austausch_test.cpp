@@ -6,10 +6,10 @@
 #include "app/core/lied_eintrag.h"
 #include "app/mainwindow/fenster/datenbank_wechsel.h"
 #include "app/programm.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/fensterantwort.h"
 #include "tests/support/fremde_datenbank.h"
 

@@ -1,8 +1,8 @@
 #include "app/core/dateiformat.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/programm.h"
-#include "platform/forms/filedialog.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/programm.h"
-#include "platform/forms/folderdialog.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
 #include "tests/support/fremde_datenbank.h"
 #include "tests/support/modaler_dialog.h"
 

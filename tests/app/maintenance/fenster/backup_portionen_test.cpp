@@ -3,10 +3,10 @@
 #include "app/maintenance/portionsdatei.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/programm.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/programm.h"
-#include "platform/forms/filedialog.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QAction>

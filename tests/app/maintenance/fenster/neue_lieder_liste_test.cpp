@@ -6,7 +6,6 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/programm.h"
 #include "platform/forms/filedialog.h"
-#include "platform/forms/shutdown.h"
 #include "platform/runtime/linefile.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/fensterantwort.h"
@@ -46,10 +45,6 @@ protected:
         // The tables belong to the folder as a database of its own, so that they can be saved.
         Datenbank::setze_Standard_Kategorien(false);
         lege_Lieder_an(5);
-    }
-    void TearDown() override {
-        forms::resetShutdown();
-        Spielfenster_Test::TearDown();
     }
 
     // A song file of the source folder with its tag; its modification time is set apart from the

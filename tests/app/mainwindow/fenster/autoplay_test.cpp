@@ -1,9 +1,9 @@
 #include "app/mainwindow/fenster/autoplay.h"
 
 #include "app/core/windows_tools.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 
 #include <QFile>
 #include <QPushButton>

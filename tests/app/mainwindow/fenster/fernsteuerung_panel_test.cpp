@@ -1,8 +1,8 @@
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 
 #include <QAction>
 #include <QFrame>

@@ -2,10 +2,10 @@
 
 #include "app/core/fenster/kontextmenue.h"
 #include "app/mainwindow/fenster/start.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/modaler_dialog.h"
 
 #include <QAction>

@@ -1,9 +1,10 @@
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 
 #include "app/mainwindow/fenster/lied_dateioperationen.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/inputbox.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "app/core/fensterflags.h"
 #include "app/mainwindow/fenster/markierung.h"
 #include "app/mainwindow/fenster/soravel.h"
-#include "platform/forms/colordialog.h"
-#include "platform/forms/msgbox.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/doubles/scriptedcolordialogs.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 

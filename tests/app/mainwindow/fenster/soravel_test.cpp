@@ -3,9 +3,9 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
-#include "platform/forms/msgbox.h"
-#include "platform/player/fakeplayer.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
+#include "tests/support/doubles/fakeplayer.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 

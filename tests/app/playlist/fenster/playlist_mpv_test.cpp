@@ -4,7 +4,6 @@
 #include "app/playlist/fenster/playlist.h"
 
 #include "app/programm.h"
-#include "platform/forms/shutdown.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
@@ -54,9 +53,9 @@ TEST_P(Playlist_mit_mpv, StartingHandsTheListToThePlayerInItsOrder) {
         EXPECT_EQ(Playlist_von_mpv(4), (QStringList{Pfad(3), Pfad(1), Pfad(3), Pfad(2)}));
         EXPECT_TRUE(boxen.shown.isEmpty())
             << (boxen.shown.isEmpty() ? std::string() : boxen.shown[0].text.toStdString());
-        forms::beginShutdown();
+        // Let the unsaved list go.
+        boxen.answer(forms::vbNo);
         p.close();
-        forms::resetShutdown();
     }
     player::player().sendMessage(WinAmp_Steuerung::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
     EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());

@@ -8,12 +8,13 @@
 #include "app/maintenance/fenster/neue_lieder_liste.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/programm.h"
-#include "platform/forms/filedialog.h"
-#include "platform/forms/folderdialog.h"
-#include "platform/forms/inputbox.h"
 #include "platform/forms/shutdown.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/ablegen.h"
+#include "tests/support/doubles/scriptedfiledialogs.h"
+#include "tests/support/doubles/scriptedfolderdialogs.h"
+#include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +54,10 @@ protected:
     }
     void TearDown() override {
         if (p.geladen()) {
-            forms::beginShutdown();
+            // Let an unsaved list go.
+            forms::ScriptedMessageBoxes nein;
+            nein.answer(forms::vbNo);
             p.close();
-            forms::resetShutdown();
         }
         ES::Einstellung_Playlist_Status = false;
         Spielfenster_Test::TearDown();
@@ -310,25 +312,26 @@ TEST_F(Playlist_Test, NewAndClosingGoOnOnlyWhenTheListWasSavedOrLetGo) {
 }
 
 TEST_F(Playlist_Test, TheMainWindowsCloseAsksForTheListAndLeavesTheStatusForTheNextStart) {
-    Datenbank::Datenbank_speichern = false;
-    ES::Einstellungen_speichern = false;
-    mit_Liedern({1});
-    EXPECT_TRUE(ES::Einstellung_Playlist_Status);
-    boxen.answer(forms::vbCancel);
-    f.close();
-    EXPECT_FALSE(f.beendet());
-    EXPECT_TRUE(p.isVisible());
+    testhilfen::in_eigenem_Prozess([&] {
+        Datenbank::Datenbank_speichern = false;
+        ES::Einstellungen_speichern = false;
+        mit_Liedern({1});
+        EXPECT_TRUE(ES::Einstellung_Playlist_Status);
+        boxen.answer(forms::vbCancel);
+        f.close();
+        EXPECT_FALSE(f.beendet());
+        EXPECT_TRUE(p.isVisible());
 
-    // The session's end asks nothing.
-    p.move(30, 40);
-    forms::beginShutdown();
-    f.erzwungen_schliessen();
-    forms::resetShutdown();
-    EXPECT_TRUE(f.beendet());
-    EXPECT_FALSE(p.geladen());
-    EXPECT_TRUE(ES::Einstellung_Playlist_Status);
-    EXPECT_EQ(ES::Einstellung_Playlist_PositionX, 30 * 15);
-    EXPECT_EQ(boxen.shown.size(), 1);
+        // The session's end asks nothing.
+        p.move(30, 40);
+        forms::beginShutdown();
+        f.erzwungen_schliessen();
+        EXPECT_TRUE(f.beendet());
+        EXPECT_FALSE(p.geladen());
+        EXPECT_TRUE(ES::Einstellung_Playlist_Status);
+        EXPECT_EQ(ES::Einstellung_Playlist_PositionX, 30 * 15);
+        EXPECT_EQ(boxen.shown.size(), 1);
+    });
 }
 
 TEST_F(Playlist_Test, LoadingTakesTheSettingsAndTheMenuChangesThem) {

@@ -62,9 +62,14 @@ protected:
                                      const QString& file, std::optional<int> volume) override;
 
 private:
+    friend class FakeInstance;
     FakeInstance* fake(WindowHandle window);
+    // Called by an instance when the player lets it go.
+    void forget(WindowHandle window) { instances_.remove(window); }
 
     QHash<QString, int> lengths_;
+    // The instances alive in the windows, by handle: each removes itself when the player lets it go.
+    QHash<WindowHandle, FakeInstance*> instances_;
     Player* previous_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/player/fakeplayer.h"
+#include "tests/support/doubles/fakeplayer.h"
 
 #include "platform/runtime/clock.h"
 
@@ -12,9 +12,12 @@ class FakeInstance final : public Instance {
 public:
     using Lengths = std::function<std::optional<double>(const QString&)>;
     // answerAfterMs: how long after its start the instance answers; negative: never.
-    FakeInstance(Lengths lengths, int volume, int answerAfterMs)
-        : lengths_(std::move(lengths)), volume_(volume), answerAfterMs_(answerAfterMs),
+    FakeInstance(FakePlayer& owner, WindowHandle window, Lengths lengths, int volume, int answerAfterMs)
+        : lengths_(std::move(lengths)), volume_(volume), owner_(owner), window_(window), answerAfterMs_(answerAfterMs),
           startedAt_(rt::clock().monotonicMs()) {}
+    ~FakeInstance() override { owner_.forget(window_); }
+    FakeInstance(const FakeInstance&) = delete;
+    FakeInstance& operator=(const FakeInstance&) = delete;
 
     bool alive() override { return alive_; }
 
@@ -100,6 +103,8 @@ private:
         last_ = now;
     }
 
+    FakePlayer& owner_;
+    WindowHandle window_;
     double position_ = 0;
     bool paused_ = false;
     bool eof_ = false;
@@ -129,19 +134,23 @@ std::int64_t FakePlayer::sendMessage(WindowHandle window, std::uint32_t message,
     return answer;
 }
 
-std::unique_ptr<Instance> FakePlayer::launch(const QString&, const QString&, WindowHandle, const QString& file,
+std::unique_ptr<Instance> FakePlayer::launch(const QString&, const QString&, WindowHandle handle, const QString& file,
                                              std::optional<int> volume) {
     ++launches;
     auto lengthOf = [this](const QString& f) {
         const int seconds = lengths_.value(f, defaultLength);
         return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
     };
-    auto instance = std::make_unique<FakeInstance>(lengthOf, volume.value_or(100), startDelayMs);
+    auto instance = std::make_unique<FakeInstance>(*this, handle, lengthOf, volume.value_or(100), startDelayMs);
     if (!file.isEmpty()) instance->loadFile(file);
+    instances_.insert(handle, instance.get());
     return instance;
 }
 
-FakeInstance* FakePlayer::fake(WindowHandle window) { return static_cast<FakeInstance*>(instanceOf(window)); }
+FakeInstance* FakePlayer::fake(WindowHandle window) {
+    FakeInstance* instance = instances_.value(window);
+    return instance && instance->alive() ? instance : nullptr;
+}
 
 QString FakePlayer::file(WindowHandle window) {
     FakeInstance* f = fake(window);
