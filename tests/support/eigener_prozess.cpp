@@ -25,6 +25,8 @@ QString Name_des_Tests() {
 
 } // namespace
 
+bool im_eigenen_Prozess() { return qEnvironmentVariableIsSet(Schalter.toUtf8().constData()); }
+
 void in_eigenem_Prozess(const std::function<void()>& lauf) {
     const QString name = Name_des_Tests();
     if (qEnvironmentVariable(Schalter.toUtf8().constData()) == name) {

@@ -11,4 +11,7 @@ namespace testhilfen {
 // lauf does not run.
 void in_eigenem_Prozess(const std::function<void()>& lauf);
 
+// True in the process of its own that in_eigenem_Prozess starts.
+bool im_eigenen_Prozess();
+
 } // namespace testhilfen

@@ -9,6 +9,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
+#include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedmessageboxes.h"
 
 #include <QWidget>
 
@@ -37,10 +39,7 @@ TEST(Leak, WindowLeftOpen) {
     fenster->show();
 }
 
-TEST(Leak, QuitLeftPending) { forms::beginShutdown(); }
-
 TEST(Leak, NothingIsLeftForTheNextTest) {
-    EXPECT_FALSE(forms::shuttingDown());
     EXPECT_EQ(forms::messageBoxService(), nullptr);
     EXPECT_EQ(Einstellungen::Anzahl_Zeit, 0);
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
@@ -51,5 +50,10 @@ TEST(Leak, ASettingPutBackByItsFixturePasses) {
     testhilfen::Einstellungen_zurueck zurueck;
     Einstellungen::Anzahl_Zeit = 7;
 }
+
+// The end of the session cannot be taken back: it comes last, and fails only the test that began it.
+TEST(Leak, QuitLeftPending) { forms::beginShutdown(); }
+
+TEST(Leak, AQuitIsNamedOnlyOnce) { EXPECT_TRUE(forms::shuttingDown()); }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/zustandswaechter.h"
 
+#include "tests/support/eigener_prozess.h"
+
 #include "platform/forms/colordialog.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/folderdialog.h"
@@ -69,6 +71,22 @@ private:
     std::vector<QWidget*> vorher_;
 };
 
+// A session that began to end (forms::beginShutdown) makes the program quit, and nothing takes
+// that back: the test that began it is failed, and the later ones take it as it is. A test run in
+// a process of its own (in_eigenem_Prozess) ends the session there on purpose.
+class Endeteil final : public Zustandsteil {
+public:
+    void merke() override { vorher_ = forms::shuttingDown() || im_eigenen_Prozess(); }
+    QStringList Abweichungen() const override {
+        if (vorher_ || !forms::shuttingDown()) return {};
+        return {QStringLiteral("pending quit")};
+    }
+    void stelle_her() override { vorher_ = true; }
+
+private:
+    bool vorher_ = false;
+};
+
 const Zustandsteil_anmelden teile[] = {
     Zustandsteil_anmelden(Wert<rt::Clock*>(
         QStringLiteral("clock"), [] { return &rt::clock(); }, [](rt::Clock* const& c) { rt::setClock(c); })),
@@ -87,12 +105,7 @@ const Zustandsteil_anmelden teile[] = {
     Zustandsteil_anmelden(Dienst<shell::FileOperationDialogs>("file operation dialogs")),
     Zustandsteil_anmelden(Dienst<shell::HelpViewer>("help viewer")),
     Zustandsteil_anmelden(Dienst<shell::DocumentOpener>("document opener")),
-    // A session that began to end (forms::beginShutdown) makes the program quit.
-    Zustandsteil_anmelden(Wert<bool>(
-        QStringLiteral("pending quit"), [] { return forms::shuttingDown(); },
-        [](const bool& endet) {
-            if (!endet) forms::resetShutdown();
-        })),
+    Zustandsteil_anmelden(std::make_unique<Endeteil>()),
     Zustandsteil_anmelden(std::make_unique<Fensterteil>()),
 };
 

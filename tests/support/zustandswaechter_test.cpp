@@ -62,6 +62,7 @@ TEST_F(Zustandswaechter_Test, FailsEachTestThatLeavesSomethingAndNamesIt) {
 TEST_F(Zustandswaechter_Test, PutsTheProcessBackForTheNextTest) {
     EXPECT_TRUE(bestanden(QStringLiteral("NothingIsLeftForTheNextTest"))) << ausgabe.toStdString();
     EXPECT_TRUE(bestanden(QStringLiteral("ASettingPutBackByItsFixturePasses"))) << ausgabe.toStdString();
+    EXPECT_TRUE(bestanden(QStringLiteral("AQuitIsNamedOnlyOnce"))) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("5 FAILED TESTS"))) << ausgabe.toStdString();
 }
 
