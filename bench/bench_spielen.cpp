@@ -34,10 +34,16 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
-class Bindung final : public WA::Hooks {
+// The player start runs the window's tick; the rest of what the core asks of the main window
+// plays no part in the measured step.
+class Bindung final : public WA::Hooks, public Lied_Dienste::Hooks {
 public:
     explicit Bindung(Soravel& f) : f_(f) {}
     void Timer_Timer() override { f_.Timer_Timer(); }
+    void WinAmp_Vol_Change() override {}
+    void Schnellsuche_fokussieren() override {}
+    std::int32_t ausgewaehltes_Lied() override { return 0; }
+    void zeige_Anzahl(std::int32_t) override {}
 
 private:
     Soravel& f_;
@@ -54,11 +60,13 @@ public:
         ES::WinAmp_Verzeichnis = programm_ordner;
         f.Timer->stop();
         WA::setze_Hooks(&bindung_);
+        Lied_Dienste::setze_Hooks(&bindung_);
         f.WinAmp_Frame->show();
         Lied_Dienste::starte_Lied(1);
     }
     ~Spielendes_Fenster() {
         player::player().sendMessage(WA::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
+        Lied_Dienste::setze_Hooks(nullptr);
         WA::setze_Hooks(nullptr);
         WA::reset();
         Lied_Dienste::reset();

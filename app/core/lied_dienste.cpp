@@ -27,8 +27,12 @@ std::int32_t Anzahl_gestartete_Lieder = 0;
 
 namespace {
 
-Hooks standard_Hooks;
-Hooks* aktuelle_Hooks = &standard_Hooks;
+Hooks* aktuelle_Hooks = nullptr;
+
+Hooks& hooks() {
+    if (!aktuelle_Hooks) qFatal("Lied_Dienste: das Hauptfenster ist nicht angebunden");
+    return *aktuelle_Hooks;
+}
 
 // The record that starte_Lied raised last, as it left it. The play count is taken back only
 // from that record: after another database was opened, song number n is another song.
@@ -68,8 +72,7 @@ bool ist_noch_das_erhoehte_Lied(std::int32_t nr) {
 
 } // namespace
 
-void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
-Hooks& hooks() { return *aktuelle_Hooks; }
+void setze_Hooks(Hooks* h) { aktuelle_Hooks = h; }
 
 QString Lied_Dateiname(std::int32_t nr) { return Werkzeuge::fuehrende_Nullen(nr, 8) + QStringLiteral(".MP3"); }
 

@@ -24,19 +24,20 @@ extern rt::DateTime Startzeit_letztes_Lied;
 extern std::array<std::int32_t, Max_gestartete_Lieder + 1> Gestartete_Lieder;
 extern std::int32_t Anzahl_gestartete_Lieder;
 
-// What the song services need of the main window. The defaults do nothing.
+// What the song services need of the main window, which installs it at start. A song started
+// while nothing is installed stops the program with a fatal message: its play count would be
+// raised without the main window showing it.
 class Hooks {
 public:
     virtual ~Hooks() = default;
     // The number of the song selected in the main window's list; 0 when none is.
-    virtual std::int32_t ausgewaehltes_Lied() { return 0; }
+    virtual std::int32_t ausgewaehltes_Lied() = 0;
     // Shows the play count of the selected song in the main window's label.
-    virtual void zeige_Anzahl(std::int32_t /*anzahl*/) {}
+    virtual void zeige_Anzahl(std::int32_t anzahl) = 0;
 };
 
-// Installs the hooks (nullptr: the defaults). The caller keeps ownership.
+// Installs the hooks; nullptr removes them. The caller keeps ownership.
 void setze_Hooks(Hooks* hooks);
-Hooks& hooks();
 
 // "00000123.MP3" for song 123.
 QString Lied_Dateiname(std::int32_t nr);

@@ -24,8 +24,12 @@ using forms::CR;
 const QString Eigene_Klasse = QStringLiteral("Soravel");
 const QString Klasse_eigenstaendig = QStringLiteral("Winamp v1.x");
 
-Hooks standard_Hooks;
-Hooks* aktuelle_Hooks = &standard_Hooks;
+Hooks* aktuelle_Hooks = nullptr;
+
+Hooks& hooks() {
+    if (!aktuelle_Hooks) qFatal("WinAmp_Steuerung: das Hauptfenster ist nicht angebunden");
+    return *aktuelle_Hooks;
+}
 
 std::int32_t als_Long(std::int64_t wert) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, std::numeric_limits<std::int32_t>::min(),
@@ -59,8 +63,7 @@ std::int32_t Frage(WindowHandle fenster, std::int64_t wParam, std::int64_t lPara
 
 } // namespace
 
-void setze_Hooks(Hooks* h) { aktuelle_Hooks = h ? h : &standard_Hooks; }
-Hooks& hooks() { return *aktuelle_Hooks; }
+void setze_Hooks(Hooks* h) { aktuelle_Hooks = h; }
 
 bool WinAmp_vorhanden() { return Werkzeuge::Datei_existiert(player::programFile(Einstellungen::WinAmp_Verzeichnis)); }
 

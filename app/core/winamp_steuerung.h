@@ -23,23 +23,24 @@ extern std::int32_t WinAmp_Zustand; // 1 playing, 2 paused, 3 stopped
 // True while the program keeps the player's window hidden.
 extern bool WinAmp_versteckt;
 
-// What a player start needs of the main window. The defaults do nothing.
+// What a player start needs of the main window, which installs it at start. A start while
+// nothing is installed stops the program with a fatal message: the main window would not know
+// the player it started.
 class Hooks {
 public:
     virtual ~Hooks() = default;
     // One step of the poll timer: finds the player window and sets WinAmp_hWnd and
     // WinAmp_vorhanden_Flag.
-    virtual void Timer_Timer() {}
+    virtual void Timer_Timer() = 0;
     // Sends the volume of the main window's slider to the player.
-    virtual void WinAmp_Vol_Change() {}
+    virtual void WinAmp_Vol_Change() = 0;
     // Gives the quick search the focus when the main window is enabled, in its normal state and
     // not on autoplay.
-    virtual void Schnellsuche_fokussieren() {}
+    virtual void Schnellsuche_fokussieren() = 0;
 };
 
-// Installs the hooks (nullptr: the defaults). The caller keeps ownership.
+// Installs the hooks; nullptr removes them. The caller keeps ownership.
 void setze_Hooks(Hooks* hooks);
-Hooks& hooks();
 
 // True when the player program is in its folder (the setting "WinAmp").
 bool WinAmp_vorhanden();

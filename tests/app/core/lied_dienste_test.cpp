@@ -9,6 +9,7 @@
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
+#include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -105,6 +106,8 @@ protected:
     FakePlayer fake;
     ScriptedMessageBoxes boxen;
     Hauptfenster_und_Alben hooks_;
+    // The songs start the player, whose start has no main window to tell here.
+    testhilfen::Player_ohne_Hauptfenster player_hooks_;
 };
 
 } // namespace
@@ -217,6 +220,14 @@ TEST_F(Lied_Dienste_Test, ASongStartRaisesItsCountAndShowsItWhenItIsTheSelectedS
     nach_Sekunden(60);
     starte_Lied(4);
     EXPECT_EQ(hooks_.Anzeigen, QList<std::int32_t>{11});
+}
+
+TEST_F(Lied_Dienste_Test, WithoutTheMainWindowsHooksASongStartStopsTheProgram) {
+    // A play count raised where nobody shows it is a start-up that forgot to bind the window.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    lege_Lied_an(3);
+    setze_Hooks(nullptr);
+    EXPECT_DEATH(starte_Lied(3), "Hauptfenster ist nicht angebunden");
 }
 
 TEST_F(Lied_Dienste_Test, AMissingSongFileChangesNothing) {

@@ -9,6 +9,7 @@
 #include "tests/support/kindprozesse.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/programmzustand.h"
+#include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,12 @@ TEST_F(WinAmp_Test, ASongStartsWithTheProgramsClassAndTheWholeFileName) {
     EXPECT_EQ(Winamp_Status(WinAmp_hWnd), 1);
     EXPECT_TRUE(boxen.shown.isEmpty());
     EXPECT_TRUE(Meldung.isEmpty());
+}
+
+TEST_F(WinAmp_Test, WithoutTheMainWindowsHooksAPlayerStartStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setze_Hooks(nullptr);
+    EXPECT_DEATH(starte_WinAmp_mit_Datei(lied), "Hauptfenster ist nicht angebunden");
 }
 
 TEST_F(WinAmp_Test, WithoutPlayerWindowNothingIsPushedToIt) {
@@ -320,6 +327,7 @@ protected:
     const QString log = ordner.datei(QStringLiteral("mpv.log"));
     testhilfen::Echter_Player mpv{GetParam(), {QStringLiteral("--log-file=") + log}};
     ScriptedMessageBoxes boxen;
+    testhilfen::Player_ohne_Hauptfenster ohne_Hauptfenster;
 };
 
 INSTANTIATE_TEST_SUITE_P(Verzoegerung, WinAmp_mit_mpv, ::testing::Values(0, 2000));

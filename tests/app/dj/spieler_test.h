@@ -10,6 +10,7 @@
 #include "tests/support/doubles/fakeplayer.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@
 namespace dj_test {
 
 // The DJ modes' players without a window: songs 1..3 on disk in a folder that is the database's
-// and the player program's, the fake player, scripted message boxes and a hand-driven clock.
+// and the player program's, the fake player, scripted message boxes and a hand-driven clock. There
+// is no main window: its hooks are the null ones.
 class Spieler_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +48,7 @@ protected:
     QString alter_Player_Ordner;
     player::FakePlayer fake;
     forms::ScriptedMessageBoxes boxen;
+    testhilfen::Ohne_Hauptfenster ohne_Hauptfenster;
 };
 
 } // namespace dj_test

@@ -30,12 +30,17 @@
 
 namespace spielen {
 
-// What the program's start-up binds: the player start runs the window's tick.
-class Bindung final : public WinAmp_Steuerung::Hooks {
+// What the program's start-up binds: the player start runs the window's tick. The song services
+// see no selected song and the quick search keeps its focus, on purpose: these tests read play
+// counts from the table, and a focus that moved would steer their keys elsewhere.
+class Bindung final : public WinAmp_Steuerung::Hooks, public Lied_Dienste::Hooks {
 public:
     explicit Bindung(Soravel& f) : f_(f) {}
     void Timer_Timer() override { f_.Timer_Timer(); }
     void WinAmp_Vol_Change() override { Fernsteuerung_Panel::WinAmp_Vol_Change(f_); }
+    void Schnellsuche_fokussieren() override {}
+    std::int32_t ausgewaehltes_Lied() override { return 0; }
+    void zeige_Anzahl(std::int32_t) override {}
 
 private:
     Soravel& f_;
@@ -56,6 +61,7 @@ protected:
         rt::setClock(&uhr);
         rt::setRandomSource(&zufall);
         WinAmp_Steuerung::setze_Hooks(&bindung);
+        Lied_Dienste::setze_Hooks(&bindung);
         testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
         Einstellungen::WinAmp_Verzeichnis = ordner.pfad();
         Datenbank::DB_Verzeichnis = ordner.pfad();
@@ -67,6 +73,7 @@ protected:
         lege_Lieder_an(5);
     }
     void TearDown() override {
+        Lied_Dienste::setze_Hooks(nullptr);
         WinAmp_Steuerung::setze_Hooks(nullptr);
         rt::setRandomSource(nullptr);
         rt::setClock(nullptr);
