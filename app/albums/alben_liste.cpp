@@ -1,12 +1,12 @@
 #include "app/albums/alben_liste.h"
 
 #include "app/core/alben.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <algorithm>
 
 void Alben_Liste::fuelle(const QString& suche) {
-    forms::SortierListe Sortier_Liste;
+    forms::SortedList Sortier_Liste;
     nummern_ = Albendaten::sortierte_Alben(Sortier_Liste, suche);
 }
 

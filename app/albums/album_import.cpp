@@ -5,7 +5,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <algorithm>
 
@@ -128,7 +128,7 @@ QString Ergebnis_Meldung(std::int32_t hinzugefuegt) {
 }
 
 std::vector<Wahlzeile> Wahlzeilen() {
-    forms::SortierListe Sortier_Liste;
+    forms::SortedList Sortier_Liste;
     const std::int32_t anzahl = Albendaten::Anzahl(0);
     for (std::int32_t a = 1; a <= anzahl; ++a) Sortier_Liste.addItem(Albendaten::Anzeigetext(0, a));
     std::vector<Wahlzeile> zeilen;

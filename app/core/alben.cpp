@@ -5,7 +5,7 @@
 #include "app/core/kopfpruefung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 #include "platform/runtime/clock.h"
 
 #include <algorithm>
@@ -256,7 +256,7 @@ bool gelesen_oder_gemeldet(const QString& titel) {
     return true;
 }
 
-std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche) {
+std::vector<std::int32_t> sortierte_Alben(forms::SortedList& Sortier_Liste, const QString& suche) {
     Sortier_Liste.clear();
     const QString Suchtext = Werkzeuge::Grossbuchstaben(suche);
     const std::int32_t anzahl = Anzahl(0);

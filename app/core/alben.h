@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace forms {
-class SortierListe;
+class SortedList;
 }
 
 // The albums of a database: named lists of up to 200 titles, each linked to a song of the song
@@ -100,7 +100,7 @@ void initialisiere_Album_Titel(std::int32_t album, std::int32_t titel);
 // whose artist and title written together contain it (without regard to case), so that the
 // text may span the end of the artist and the start of the title. The work list is emptied first
 // and holds the sort entries afterwards.
-std::vector<std::int32_t> sortierte_Alben(forms::SortierListe& Sortier_Liste, const QString& suche);
+std::vector<std::int32_t> sortierte_Alben(forms::SortedList& Sortier_Liste, const QString& suche);
 
 // Songs were renumbered or removed (neu = 0): the titles linked to song alt follow it.
 void ersetze_Lied_Nr_in_Alben(std::int32_t alt, std::int32_t neu);

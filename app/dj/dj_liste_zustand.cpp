@@ -2,7 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/werkzeuge.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <QScopedValueRollback>
 
@@ -17,7 +17,7 @@ int Boxen() { return std::min<int>(Datenbank::Anzahl_Kategorien, DJ_Liste_Zustan
 
 } // namespace
 
-DJ_Liste_Zustand::DJ_Liste_Zustand(Anzeige& anzeige, forms::SortierListe& sortier_liste)
+DJ_Liste_Zustand::DJ_Liste_Zustand(Anzeige& anzeige, forms::SortedList& sortier_liste)
     : anzeige_(anzeige), sortier_liste_(sortier_liste) {}
 
 QStringList DJ_Liste_Zustand::Kategorie_Namen() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace forms {
-class SortierListe;
+class SortedList;
 }
 
 // The song browser of the older DJ frame without its windows: the category boxes and schemes of
@@ -33,7 +33,7 @@ public:
     };
 
     // The sorted list is the main window's hidden work list, borrowed for each rebuild.
-    DJ_Liste_Zustand(Anzeige& anzeige, forms::SortierListe& sortier_liste);
+    DJ_Liste_Zustand(Anzeige& anzeige, forms::SortedList& sortier_liste);
 
     // The load of "Kategorien": search empty, box 1 ticked, which fills the list with every song.
     void laden();
@@ -64,7 +64,7 @@ private:
     void aufbauen();
 
     Anzeige& anzeige_;
-    forms::SortierListe& sortier_liste_;
+    forms::SortedList& sortier_liste_;
     std::array<bool, Kategorien_Anzahl + 1> Kat_{};
     bool Kat_Reaktion_ = true;
     QString suche_;

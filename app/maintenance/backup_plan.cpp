@@ -9,7 +9,7 @@
 #include "app/maintenance/portionsdatei.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
@@ -135,7 +135,7 @@ std::int64_t Backup_Plan::Grenze(const QString& Portionsgröße) { return rt::CL
 std::vector<std::int32_t> Backup_Plan::Reihenfolge() const {
     std::vector<std::int32_t> nummern;
     nummern.reserve(static_cast<std::size_t>(anzahl_));
-    forms::SortierListe liste;
+    forms::SortedList liste;
     for (std::size_t i = 1; i < im_backup_.size(); ++i) {
         if (!im_backup_[i]) continue;
         const auto nr = static_cast<std::int32_t>(i);

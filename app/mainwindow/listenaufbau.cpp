@@ -3,7 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/werkzeuge.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <QStringBuilder>
 
@@ -59,7 +59,7 @@ QString Summen::Dauer_Text() const {
     return Lied_Dienste::Zeit_Text(static_cast<std::int32_t>(std::min<std::int64_t>(Sekunden, INT32_MAX)));
 }
 
-std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste) {
+std::vector<std::int32_t> Albenliste(forms::SortedList& Sortier_Liste) {
     if (!Albendaten::Alben_geladen) {
         Sortier_Liste.clear();
         return {};

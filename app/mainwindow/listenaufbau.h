@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace forms {
-class SortierListe;
+class SortedList;
 }
 
 // What the main window's list shows, worked out without the window: which songs pass the
@@ -49,7 +49,7 @@ std::int32_t Sekunden(const rt::DateTime& Dauer);
 
 // The albums of set 0 sorted by artist and title (ties by number); empty unless the album file
 // is loaded.
-std::vector<std::int32_t> Albenliste(forms::SortierListe& Sortier_Liste);
+std::vector<std::int32_t> Albenliste(forms::SortedList& Sortier_Liste);
 // The row of title t of album a: its artist only where it differs from the album's.
 QString Albumtitelzeile(std::int32_t a, std::int32_t t);
 

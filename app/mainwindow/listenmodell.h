@@ -2,7 +2,7 @@
 
 #include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/sortierschluessel.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ public:
     int Sortiermodus() const { return Sortiermodus_; }
     void setze_Sortiermodus(int modus) { Sortiermodus_ = modus; }
     // The hidden sorted work list; the playlist and DJ windows use it too.
-    forms::SortierListe& Sortier_Liste() { return Sortier_Liste_; }
+    forms::SortedList& Sortier_Liste() { return Sortier_Liste_; }
 
     void leeren() { nummern_.clear(); }
     // Exactly these numbers, in this order.
@@ -65,6 +65,6 @@ public:
 private:
     std::vector<std::int32_t> nummern_;
     int Sortiermodus_ = 2;
-    forms::SortierListe Sortier_Liste_;
+    forms::SortedList Sortier_Liste_;
     Sortierschluessel schluessel_;
 };

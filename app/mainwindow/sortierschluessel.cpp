@@ -28,7 +28,7 @@ Sortierschluessel::Eintrag_ Sortierschluessel::mache(std::int32_t nr) const {
     std::int32_t n = nr;
     for (auto z = ziffern.rbegin(); z != ziffern.rend(); ++z, n /= 10) *z = static_cast<char16_t>(u'0' + n % 10);
     eintrag.append(QStringView(ziffern.data(), Nummernbreite));
-    std::string gewichte = forms::Sortierordnung::Gewichte(eintrag);
+    std::string gewichte = forms::SortOrder::weights(eintrag);
     return {lied.Artist, lied.Titel, std::move(eintrag), std::move(gewichte), Listenaufbau::Zeilentext(lied, modus_)};
 }
 
@@ -62,7 +62,7 @@ void Sortierschluessel::aktualisiere(int Sortiermodus, std::int32_t anzahl) {
     std::sort(reihenfolge_.begin(), reihenfolge_.end(), [this](std::int32_t a, std::int32_t b) {
         const Eintrag_& x = eintraege_[static_cast<std::size_t>(a)];
         const Eintrag_& y = eintraege_[static_cast<std::size_t>(b)];
-        return ordnung_.vor(x.Eintrag, x.Gewichte, y.Eintrag, y.Gewichte);
+        return ordnung_.before(x.Eintrag, x.Gewichte, y.Eintrag, y.Gewichte);
     });
 }
 

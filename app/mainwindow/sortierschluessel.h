@@ -2,7 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/mainwindow/listenaufbau.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <QString>
 
@@ -43,7 +43,7 @@ private:
     bool aktuell(const Eintrag_& e, const Datenbank::Lied& lied) const;
     Eintrag_ mache(std::int32_t nr) const;
 
-    forms::Sortierordnung ordnung_;
+    forms::SortOrder ordnung_;
     int modus_ = 0;
     // Index: the song number; entry 0 stands for no song.
     std::vector<Eintrag_> eintraege_ = std::vector<Eintrag_>(1);

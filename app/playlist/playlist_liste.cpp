@@ -1,7 +1,7 @@
 #include "app/playlist/playlist_liste.h"
 
 #include "app/core/datenbank.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 #include "platform/runtime/val.h"
 
 #include <QFileInfo>
@@ -61,7 +61,7 @@ void Playlist_Liste::sortiere() {
     // their numbers.
     std::vector<std::int32_t> nach_Nummer = nummern_;
     std::sort(nach_Nummer.begin(), nach_Nummer.end());
-    forms::SortierListe sortiert;
+    forms::SortedList sortiert;
     for (const std::int32_t nr : nach_Nummer) sortiert.addItem(Anzeigetext(nr));
     std::vector<std::int32_t> neu;
     neu.reserve(nummern_.size());

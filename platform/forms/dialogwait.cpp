@@ -41,7 +41,7 @@ DialogWait::Outcome DialogWait::exec() {
     // The window may take this wait with it when it is destroyed meanwhile.
     const QPointer<DialogWait> self(this);
     {
-        const ShutdownGuard ende([self] {
+        const ShutdownGuard guard([self] {
             if (self) self->end(Outcome::Shutdown);
         });
         loop.exec();

@@ -356,14 +356,14 @@ bool keyExists(Root root, const QString& path) { return find(root, path) != null
 
 bool createKey(Root root, const QString& path, bool* created) {
     refresh();
-    bool neu = false;
+    bool isNew = false;
     if (created) *created = false;
     const QStringList names = splitPath(path);
     if (!withinLimits(names)) return false;
-    Node* n = &store().tree.childOrNew(rootName(root), &neu);
-    for (const QString& p : names) n = &n->childOrNew(p, &neu);
-    if (created) *created = neu;
-    return !neu || flush();
+    Node* n = &store().tree.childOrNew(rootName(root), &isNew);
+    for (const QString& p : names) n = &n->childOrNew(p, &isNew);
+    if (created) *created = isNew;
+    return !isNew || flush();
 }
 
 bool deleteKey(Root root, const QString& path) {

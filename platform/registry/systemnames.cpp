@@ -9,13 +9,13 @@
 namespace registry {
 
 std::optional<QString> userName() {
-    long groesse = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> puffer(groesse > 0 ? static_cast<std::size_t>(groesse) : 16384);
-    passwd eintrag{};
-    passwd* gefunden = nullptr;
-    if (getpwuid_r(geteuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden &&
-        gefunden->pw_name && *gefunden->pw_name)
-        return QString::fromLocal8Bit(gefunden->pw_name);
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+        *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
     return std::nullopt;
 }
 

@@ -207,9 +207,9 @@ std::optional<DateTime> modificationTime(const QString& path) {
 std::optional<FileStatus> fileStatus(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    const std::optional<DateTime> zeit = localTime(info);
-    if (!zeit) return std::nullopt;
-    return FileStatus{static_cast<std::int64_t>(info.st_size), *zeit};
+    const std::optional<DateTime> modified = localTime(info);
+    if (!modified) return std::nullopt;
+    return FileStatus{static_cast<std::int64_t>(info.st_size), *modified};
 }
 
 bool linkNoReplace(const QString& existing, const QString& path) {

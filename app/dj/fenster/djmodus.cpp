@@ -13,7 +13,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/caption.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/qt/aussensteuerelemente.h"
+#include "platform/forms/qt/outsidecontrols.h"
 #include "platform/forms/qt/qt_dialogs.h"
 #include "platform/forms/twips.h"
 

@@ -44,7 +44,7 @@ QWidget* ownerOr(QWidget* owner) { return owner ? owner : QApplication::activeWi
 
 // Every dialog runs modally through here, so that the end of the session closes it.
 int execModal(QDialog& dialog) {
-    const ShutdownGuard ende([&dialog] { dialog.reject(); });
+    const ShutdownGuard guard([&dialog] { dialog.reject(); });
     return dialog.exec();
 }
 
@@ -62,8 +62,8 @@ public:
         if (auto* edit = nameEdit())
             connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
                 if (!text.contains(QLatin1Char('"'))) return;
-                if (auto* knoepfe = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
-                    if (QPushButton* ok = knoepfe->button(
+                if (auto* buttonBox = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+                    if (QPushButton* ok = buttonBox->button(
                             acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open))
                         ok->setEnabled(true);
             });

@@ -30,7 +30,7 @@ Answer ask(QWidget* owner, const QString& objectName, const QString& caption, co
     box.setDefaultButton(buttons.first().first);
     box.setEscapeButton(buttons.last().first);
     {
-        const forms::ShutdownGuard ende([&box] { box.reject(); });
+        const forms::ShutdownGuard guard([&box] { box.reject(); });
         box.exec();
     }
     if (forms::shuttingDown()) return Answer::Cancel;

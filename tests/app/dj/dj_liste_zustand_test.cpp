@@ -1,7 +1,7 @@
 #include "app/dj/dj_liste_zustand.h"
 
 #include "app/core/datenbank.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include "tests/app/dj/lieder.h"
 
@@ -62,7 +62,7 @@ protected:
     }
 
     Aufzeichnung anzeige;
-    forms::SortierListe sortier_liste;
+    forms::SortedList sortier_liste;
     DJ_Liste_Zustand l{anzeige, sortier_liste};
 };
 

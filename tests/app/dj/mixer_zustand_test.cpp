@@ -9,7 +9,7 @@
 #include "app/dj/dj_titel_zustand.h"
 #include "app/dj/wunschliste_zustand.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 #include "platform/runtime/clock.h"
 #include "tests/app/dj/spieler_test.h"
 #include "tests/support/doubles/fakeplayer.h"
@@ -118,7 +118,7 @@ protected:
     rt::ScriptedRandom zufall;
     DJ_Modus_Player player;
     Listenanzeige listenanzeige;
-    forms::SortierListe sortierliste;
+    forms::SortedList sortierliste;
     DJ_Liste_Zustand liste{listenanzeige, sortierliste};
     Wunschanzeige wunschanzeige;
     Wunschliste_Zustand wuensche{wunschanzeige};

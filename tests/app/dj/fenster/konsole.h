@@ -5,7 +5,7 @@
 
 #include "app/dj/fenster/djmodus.h"
 #include "platform/com/creation.h"
-#include "platform/forms/qt/aussensteuerelemente.h"
+#include "platform/forms/qt/outsidecontrols.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/doubles/fakeplayer.h"
 

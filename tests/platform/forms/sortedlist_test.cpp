@@ -1,4 +1,4 @@
-#include "platform/forms/sortierliste.h"
+#include "platform/forms/sortedlist.h"
 
 #include <QCollator>
 #include <QStringList>
@@ -8,7 +8,7 @@
 namespace {
 
 QStringList sortiert(const QStringList& eingabe) {
-    forms::SortierListe l;
+    forms::SortedList l;
     for (const QString& s : eingabe) l.addItem(s);
     QStringList aus;
     for (int i = 0; i < l.count(); ++i) aus << l.item(i);
@@ -32,15 +32,15 @@ void pruefe_Paare(const QString& zeichen, const QString& nach_a, const QString& 
 
 } // namespace
 
-TEST(SortierListe, GermanOrderIgnoringCaseWithPunctuationCounted) {
+TEST(SortedList, GermanOrderIgnoringCaseWithPunctuationCounted) {
     EXPECT_EQ(sortiert({"zebra", "Äpfel", "apfel", "Bär", "ABC", "Ofen", "öl"}),
               (QStringList{"ABC", "apfel", "Äpfel", "Bär", "Ofen", "öl", "zebra"}));
     // Punctuation takes part in the order: skipped, the hyphen would put "a-c" after "ab".
     EXPECT_EQ(sortiert({"ab", "a-c"}), (QStringList{"a-c", "ab"}));
 }
 
-TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
-    forms::SortierListe l;
+TEST(SortedList, EqualEntriesKeepTheirOrderAndTheListRefills) {
+    forms::SortedList l;
     l.addItem(QStringLiteral("Abc"));
     l.addItem(QStringLiteral("abc"));
     l.addItem(QStringLiteral("ABC"));
@@ -56,14 +56,14 @@ TEST(SortierListe, EqualEntriesKeepTheirOrderAndTheListRefills) {
     EXPECT_EQ(l.item(0), QStringLiteral("x"));
 }
 
-TEST(SortierListe, EveryPairOfPlainCharactersIsOrderedAsTheFullComparisonOrdersIt) {
+TEST(SortedList, EveryPairOfPlainCharactersIsOrderedAsTheFullComparisonOrdersIt) {
     // Each pair both ways, with a later letter that would decide the other way if the first
     // characters weighed the same.
     pruefe_Paare(QString::fromUtf8(" _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$09aAäÄoöÖuÜzZß"), QStringLiteral("z"),
                  QStringLiteral("a"));
 }
 
-TEST(SortierListe, TypographicMarksAndAccentsWeighAsTheFullComparisonWeighsThem) {
+TEST(SortedList, TypographicMarksAndAccentsWeighAsTheFullComparisonWeighsThem) {
     // The characters of tags beyond the plain ones, in upper case as the list's keys hold them.
     pruefe_Paare(QString::fromUtf8("–—¡¿·‘’‚“”„«»§¶´¨°©®÷×¬¦¤¢£¥€àÀéÈçÑõÛýÝÿ a-z0"), QStringLiteral("Z"),
                  QStringLiteral("A"));

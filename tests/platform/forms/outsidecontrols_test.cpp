@@ -1,4 +1,4 @@
-#include "platform/forms/qt/aussensteuerelemente.h"
+#include "platform/forms/qt/outsidecontrols.h"
 
 #include <QApplication>
 #include <QImage>
