@@ -1,8 +1,12 @@
 #include "app/collections/kategorie_aufrufer.h"
 
-void Kategorie_Aufrufer::oeffnet(std::uint8_t aufrufer, QObject* fenster) { aufrufer_.push_back({aufrufer, fenster}); }
+void Kategorie_Aufrufer::oeffnet(Kategorie_Bearbeiten_Aufrufer& aufrufer, QObject* fenster) {
+    aufrufer_.push_back({&aufrufer, fenster});
+}
 
-std::uint8_t Kategorie_Aufrufer::Aufrufer() const { return aufrufer_.empty() ? 0 : aufrufer_.back().aufrufer; }
+const QObject* Kategorie_Aufrufer::Aufruferfenster() const {
+    return aufrufer_.empty() ? nullptr : aufrufer_.back().fenster.data();
+}
 
 void Kategorie_Aufrufer::Loeschung_beginnt() { loeschungen_.push_back(aufrufer_.size()); }
 
@@ -17,8 +21,8 @@ bool Kategorie_Aufrufer::darf_schliessen() const {
 Kategorie_Aufrufer::Schluss Kategorie_Aufrufer::schliesst() {
     Schluss schluss;
     if (aufrufer_.empty()) return schluss;
-    schluss.aufrufer = aufrufer_.back().aufrufer;
-    schluss.fenster = aufrufer_.back().fenster;
+    // An opener whose window has gone is not served: the opener went with it.
+    if (aufrufer_.back().fenster) schluss.aufrufer = aufrufer_.back().aufrufer;
     aufrufer_.pop_back();
     schluss.bleibt_offen = !aufrufer_.empty();
     return schluss;

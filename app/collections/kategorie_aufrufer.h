@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/core/kategorie_bearbeiten_aufrufer.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 // Who opened the category editor. The editor is one window for all its openers; while it is open,
@@ -13,16 +14,10 @@
 // newest opener, and while an earlier one remains the editor stays open for that one.
 class Kategorie_Aufrufer {
 public:
-    // The openers' ids.
-    static constexpr std::uint8_t Hauptfenster = 1;
-    static constexpr std::uint8_t Kategorie_Wahl = 2;
-    static constexpr std::uint8_t DBadd_Kategorien = 3;
-    static constexpr std::uint8_t Live_Abgleich = 4;
-
     // The editor is opened by aufrufer, whose window is fenster.
-    void oeffnet(std::uint8_t aufrufer, QObject* fenster);
-    // The newest opener; 0 while the editor is closed.
-    std::uint8_t Aufrufer() const;
+    void oeffnet(Kategorie_Bearbeiten_Aufrufer& aufrufer, QObject* fenster);
+    // The window of the newest opener; nullptr while the editor is closed or that window is gone.
+    const QObject* Aufruferfenster() const;
     bool offen() const { return !aufrufer_.empty(); }
 
     // A deletion of the editor waits for the category of its songs, from beginnt until endet.
@@ -32,18 +27,17 @@ public:
     // must outlive its question.
     bool darf_schliessen() const;
 
-    // What a close does: the opener it serves (0 when none), that opener's window (nullptr when it
-    // is gone), and whether the editor stays open for an earlier opener.
+    // What a close does: the opener it serves (nullptr when there is none or its window is gone),
+    // and whether the editor stays open for an earlier opener.
     struct Schluss {
-        std::uint8_t aufrufer = 0;
-        QPointer<QObject> fenster;
+        Kategorie_Bearbeiten_Aufrufer* aufrufer = nullptr;
         bool bleibt_offen = false;
     };
     Schluss schliesst();
 
 private:
     struct Eintrag {
-        std::uint8_t aufrufer;
+        Kategorie_Bearbeiten_Aufrufer* aufrufer;
         QPointer<QObject> fenster;
     };
     std::vector<Eintrag> aufrufer_;

@@ -116,6 +116,15 @@ void DBadd_Kategorien::neue_Kategorie_Click(int eintrag) {
 
 void DBadd_Kategorien::Kategorie_Edit_Click() { editor_.oeffnen(*this); }
 
+void DBadd_Kategorien::Kategorien_bearbeitet() {
+    Init_neue_Kategorien_Liste();
+    Init_Liste();
+    Liste_Click();
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
 void DBadd_Kategorien::closeEvent(QCloseEvent* event) {
     // While the category editor is open for this window, the window waits for it.
     if (!isEnabled()) {

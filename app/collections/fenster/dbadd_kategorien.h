@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/collections/kategorie_zuordnung.h"
+#include "app/core/kategorie_bearbeiten_aufrufer.h"
 #include "app/core/lied_eintrag.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ class ShutdownGuard;
 // The category assignment of songs that come from another database ("Datenbank hinzufügen"):
 // each category of that database is mapped to a category of the open one, or to asking for each
 // song; on Ok the songs are entered into the song table.
-class DBadd_Kategorien final : public QWidget {
+class DBadd_Kategorien final : public QWidget, public Kategorie_Bearbeiten_Aufrufer {
 public:
     DBadd_Kategorien(Soravel& hauptfenster, Kategorie_bearbeiten& editor);
     ~DBadd_Kategorien() override;
@@ -58,6 +59,11 @@ public:
 
     void neue_Kategorie_Click(int eintrag);
     void Kategorie_Edit_Click();
+
+    // The category editor opened by Kategorie_Edit disables this window; when it closes, the
+    // window shows the categories as they are now and comes forward again.
+    QWidget& Aufruferfenster() override { return *this; }
+    void Kategorien_bearbeitet() override;
 
 protected:
     // Ok and the close box both enter the songs.

@@ -1,6 +1,5 @@
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 
-#include "app/collections/fenster/dbadd_kategorien.h"
 #include "app/collections/kategorien_tabelle.h"
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
@@ -43,7 +42,8 @@ Kategorie_bearbeiten::Kategorie_bearbeiten(Soravel& hauptfenster)
       add_Kategorie(benannt(new QPushButton(QStringLiteral("&hinzufügen")), QStringLiteral("add_Kategorie"))),
       kill_Kategorie(benannt(new QPushButton(QStringLiteral("&löschen")), QStringLiteral("kill_Kategorie"))),
       Reihenfolge(benannt(new QScrollBar(Qt::Vertical), QStringLiteral("Reihenfolge"))),
-      Ok(benannt(new QPushButton(QStringLiteral("Ok")), QStringLiteral("Ok"))), f_(hauptfenster) {
+      Ok(benannt(new QPushButton(QStringLiteral("Ok")), QStringLiteral("Ok"))), f_(hauptfenster),
+      hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("Kategorie_bearbeiten"));
     setWindowTitle(QStringLiteral("Kategorien"));
     Reihenfolge->setRange(1, 3);
@@ -88,7 +88,7 @@ Kategorie_bearbeiten::Kategorie_bearbeiten(Soravel& hauptfenster)
         return true;
     });
 
-    connect(f_.edit_Kategorien, &QPushButton::clicked, this, [this] { oeffnen(Kategorie_Aufrufer::Hauptfenster); });
+    connect(f_.edit_Kategorien, &QPushButton::clicked, this, [this] { oeffnen(hauptfenster_); });
     const Kontextmenüs& popup = *f_.Kontextmenü_Fenster;
     connect(popup.Eintrag("Kat_oben"), &QAction::triggered, this, [this] { Reihenfolge->setValue(1); });
     connect(popup.Eintrag("Kat_unten"), &QAction::triggered, this, [this] { Reihenfolge->setValue(3); });
@@ -100,23 +100,18 @@ Kategorie_bearbeiten::~Kategorie_bearbeiten() {
     if (Kategorie_Wahl::Editor() == this) Kategorie_Wahl::setze_Editor(nullptr);
 }
 
-void Kategorie_bearbeiten::oeffnen(std::uint8_t aufrufer) { oeffne(aufrufer, &f_); }
+QWidget& Kategorie_bearbeiten::Hauptfenster_Aufrufer::Aufruferfenster() { return f_; }
 
-void Kategorie_bearbeiten::oeffnen_fuer_Abgleich(QWidget& abgleich) {
-    f_.setEnabled(false);
-    oeffne(Kategorie_Aufrufer::Live_Abgleich, &abgleich);
+void Kategorie_bearbeiten::Hauptfenster_Aufrufer::Kategorien_bearbeitet() {
+    f_.setEnabled(true);
+    f_.Schnellsuche->setFocus();
 }
 
-void Kategorie_bearbeiten::oeffnen(Kategorie_Wahl& wahl) { oeffne(Kategorie_Aufrufer::Kategorie_Wahl, &wahl); }
-
-void Kategorie_bearbeiten::oeffnen(DBadd_Kategorien& zuordnung) {
-    oeffne(Kategorie_Aufrufer::DBadd_Kategorien, &zuordnung);
-}
-
-void Kategorie_bearbeiten::oeffne(std::uint8_t aufrufer, QWidget* fenster) {
+void Kategorie_bearbeiten::oeffnen(Kategorie_Bearbeiten_Aufrufer& aufrufer) {
     const bool geladen = aufrufer_.offen();
-    fenster->setEnabled(false);
-    aufrufer_.oeffnet(aufrufer, fenster);
+    QWidget& fenster = aufrufer.Aufruferfenster();
+    fenster.setEnabled(false);
+    aufrufer_.oeffnet(aufrufer, &fenster);
     if (!geladen) {
         fuelle_Liste(0);
         Reihenfolge->setValue(2);
@@ -228,31 +223,7 @@ void Kategorie_bearbeiten::closeEvent(QCloseEvent* event) {
     Liederliste::aktualisiere_Kategorie_List(f_, false);
     zeige_im_Abgleich();
     const Kategorie_Aufrufer::Schluss schluss = aufrufer_.schliesst();
-    switch (schluss.aufrufer) {
-    case Kategorie_Aufrufer::Hauptfenster:
-        f_.setEnabled(true);
-        f_.Schnellsuche->setFocus();
-        break;
-    case Kategorie_Aufrufer::Kategorie_Wahl:
-        if (auto* wahl = dynamic_cast<Kategorie_Wahl*>(schluss.fenster.data())) wahl->Editor_geschlossen();
-        break;
-    case Kategorie_Aufrufer::DBadd_Kategorien:
-        if (auto* zuordnung = dynamic_cast<DBadd_Kategorien*>(schluss.fenster.data())) {
-            zuordnung->Init_neue_Kategorien_Liste();
-            zuordnung->Init_Liste();
-            zuordnung->Liste_Click();
-            zuordnung->setEnabled(true);
-            zuordnung->raise();
-            zuordnung->activateWindow();
-        }
-        break;
-    case Kategorie_Aufrufer::Live_Abgleich:
-        f_.setEnabled(true);
-        if (auto* abgleich = dynamic_cast<Live_Abgleich_Kategorien*>(schluss.fenster.data()))
-            abgleich->Kategorien_bearbeitet();
-        break;
-    default: break;
-    }
+    if (schluss.aufrufer) schluss.aufrufer->Kategorien_bearbeitet();
     if (schluss.bleibt_offen) {
         event->ignore();
         return;

@@ -77,7 +77,7 @@ void Kategorie_Wahl::Kategorie_Edit_Click() {
     if (installierter_Editor) installierter_Editor->oeffnen(*this);
 }
 
-void Kategorie_Wahl::Editor_geschlossen() {
+void Kategorie_Wahl::Kategorien_bearbeitet() {
     aktualisiere_Liste();
     zeige_vorne(this);
 }

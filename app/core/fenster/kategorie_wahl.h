@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/kategorie_bearbeiten_aufrufer.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -12,23 +14,21 @@ namespace forms {
 class DialogWait;
 }
 
-class Kategorie_Wahl;
-
 // The category editor as the choice opens it with its button "Kategorien &bearbeiten...". The
 // editor lives in a layer above and installs itself (Kategorie_Wahl::setze_Editor); while none is
 // installed the button is not offered.
 class Kategorie_Wahl_Editor {
 public:
     virtual ~Kategorie_Wahl_Editor() = default;
-    // Opens the editor for the choice wahl, which stays disabled until the editor closes for it
-    // and calls wahl.Editor_geschlossen().
-    virtual void oeffnen(Kategorie_Wahl& wahl) = 0;
+    // Opens the editor for the choice, which stays disabled until the editor closes for it and
+    // tells it so.
+    virtual void oeffnen(Kategorie_Bearbeiten_Aufrufer& wahl) = 0;
 };
 
 // The small window in which the user picks the category of one song: it shows the song's title
 // and artist, offers to listen to the song when its file is given, and returns the category
 // clicked. (No Q_OBJECT: the meta-object compiler does not take the umlaut of wählen.)
-class Kategorie_Wahl final : public QWidget {
+class Kategorie_Wahl final : public QWidget, public Kategorie_Bearbeiten_Aufrufer {
 public:
     explicit Kategorie_Wahl(QWidget* parent = nullptr);
     ~Kategorie_Wahl() override;
@@ -48,9 +48,11 @@ public:
     // meanwhile. The window cannot be closed by its frame.
     void wählen(const QString& titel, const QString& artist, const QString& pfad, std::uint8_t& kategorie);
 
+    // The window the editor opened by the button disables.
+    QWidget& Aufruferfenster() override { return *this; }
     // The editor opened by the button has closed: the list shows the categories as they are now,
     // and the window is enabled and brought forward again.
-    void Editor_geschlossen();
+    void Kategorien_bearbeitet() override;
 
     // Installs the category editor; nullptr removes it. The caller keeps ownership.
     static void setze_Editor(Kategorie_Wahl_Editor* editor);

@@ -1,5 +1,6 @@
 #include "app/exchange/fenster/live_abgleich.h"
 
+#include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
 #include "app/core/fenster/kategorie_wahl.h"
@@ -201,6 +202,7 @@ void Live_abgleich::entlade() {
 
 void Live_abgleich::Kategorien_bearbeitet() {
     // The editor has shown its changes here already.
+    f_.setEnabled(true);
     setEnabled(true);
     if (isVisible()) {
         raise();
@@ -282,7 +284,11 @@ void Live_abgleich::neue_Kategorie_Click(int eintrag) {
     Init_KatListe();
 }
 
-void Live_abgleich::Kategorie_Edit_Click() { editor_.oeffnen_fuer_Abgleich(*this); }
+void Live_abgleich::Kategorie_Edit_Click() {
+    // The main window waits for the editor too: it shows the categories the editor changes.
+    f_.setEnabled(false);
+    editor_.oeffnen(*this);
+}
 
 void Live_abgleich::hinzufügen_Click() {
     const int position = Liste->currentRow();

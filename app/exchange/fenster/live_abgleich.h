@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/collections/fenster/kategorie_bearbeiten.h"
+#include "app/core/kategorie_bearbeiten_aufrufer.h"
 #include "app/exchange/live_abgleich_zustand.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/menueeintraege.h"
@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class Kategorie_bearbeiten;
 class Soravel;
 
 // "Live abgleich mit Datenbank": the songs of a second database folder that are missing here or
@@ -25,7 +26,7 @@ class Soravel;
 // main window's entry "&Live abgleich mit Datenbank" and installs itself as the main window's
 // Abgleich_Fenster. Its lists and the category mapping live in Live_Abgleich_Zustand.
 // (No Q_OBJECT: the meta-object compiler does not take the umlauts of its controls.)
-class Live_abgleich final : public QWidget, public Live_Abgleichfenster, public Live_Abgleich_Kategorien {
+class Live_abgleich final : public QWidget, public Live_Abgleichfenster, public Kategorie_Bearbeiten_Aufrufer {
 public:
     Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor, LA_Ignorieren& ignorier_Liste);
     // The main window's entries that reach this window (see menueeintraege.h).
@@ -34,7 +35,9 @@ public:
 
     // Unloads the window: it is hidden and its lists are forgotten.
     void schliessen() override;
-    // The category editor has closed for this window.
+    // The category editor opened by Kategorie_Edit disables this window and the main window until
+    // it closes for this window: then both are enabled again.
+    QWidget& Aufruferfenster() override { return *this; }
     void Kategorien_bearbeitet() override;
     // The drop-down and the lines of KatListe show the categories as they are now.
     void Kategorien_geaendert() override;

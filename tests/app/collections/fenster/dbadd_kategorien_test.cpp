@@ -105,7 +105,7 @@ TEST_F(DBadd_Kategorien_Test, AMappingWhoseCategoryWasDeletedInTheEditorAsksAgai
     Q_EMIT zuordnung.neue_Kategorie->activated(4);
     zuordnung.Kategorie_Edit->click();
     EXPECT_FALSE(zuordnung.isEnabled());
-    EXPECT_EQ(editor.Aufrufer(), 3);
+    EXPECT_EQ(editor.Aufrufer(), &zuordnung);
     // While the editor is open for it, the window does not go.
     zuordnung.close();
     EXPECT_TRUE(zuordnung.isVisible());

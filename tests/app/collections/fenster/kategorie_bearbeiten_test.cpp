@@ -40,7 +40,7 @@ TEST_F(Kategorie_bearbeiten_Test, TheMainWindowsButtonOpensTheEditorWhoseCloseRe
     ASSERT_TRUE(editor.isVisible());
     EXPECT_TRUE(editor.isEnabled());
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kategorien"));
-    EXPECT_EQ(editor.Aufrufer(), 1);
+    EXPECT_EQ(editor.Aufrufer(), &f);
     EXPECT_EQ(Zeilen(editor.Liste), (QStringList{"Alle", "Rock", "Pop", "Dance"}));
     EXPECT_EQ(editor.Liste->currentRow(), 0);
     EXPECT_EQ(editor.Kategorie_Name->text(), QStringLiteral("Alle"));
@@ -65,24 +65,25 @@ TEST_F(Kategorie_bearbeiten_Test, TheMainWindowsButtonOpensTheEditorWhoseCloseRe
     editor.Ok->click();
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(f.isEnabled());
-    EXPECT_EQ(editor.Aufrufer(), 0);
+    EXPECT_EQ(editor.Aufrufer(), nullptr);
     EXPECT_EQ(f.Lied_Kategorie->count(), 5);
     EXPECT_EQ(f.Lied_Kategorie->itemText(2), QStringLiteral("Popmusik"));
     EXPECT_TRUE(boxen.shown.isEmpty());
 
-    // The live reconciliation's opener also disables the main window; the close enables it and
-    // tells the reconciliation.
-    struct Abgleich final : QWidget, Live_Abgleich_Kategorien {
+    // Another window opens it through the opener's interface: that window is disabled, and the
+    // close tells it once. (The live reconciliation, which waits with the main window, is
+    // tested with its window.)
+    struct Abgleich final : QWidget, Kategorie_Bearbeiten_Aufrufer {
+        QWidget& Aufruferfenster() override { return *this; }
         void Kategorien_bearbeitet() override {
             ++bearbeitet;
             setEnabled(true);
         }
         int bearbeitet = 0;
     } abgleich;
-    editor.oeffnen_fuer_Abgleich(abgleich);
-    EXPECT_FALSE(f.isEnabled());
+    editor.oeffnen(abgleich);
     EXPECT_FALSE(abgleich.isEnabled());
-    EXPECT_EQ(editor.Aufrufer(), 4);
+    EXPECT_EQ(editor.Aufrufer(), &abgleich);
     editor.close();
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(abgleich.bearbeitet, 1);
@@ -188,7 +189,7 @@ TEST_F(Kategorie_bearbeiten_Test, ADeletionInsideTheChoiceOfAnotherDeletionKeeps
                   ASSERT_TRUE(erste->Kategorie_Edit->isVisible());
                   erste->Kategorie_Edit->click();
                   EXPECT_FALSE(erste->isEnabled());
-                  EXPECT_EQ(editor.Aufrufer(), 2);
+                  EXPECT_EQ(editor.Aufrufer(), erste);
                   editor.Liste->setCurrentRow(1); // Pop
                   editor.kill_Kategorie_Click();
               })
@@ -205,7 +206,7 @@ TEST_F(Kategorie_bearbeiten_Test, ADeletionInsideTheChoiceOfAnotherDeletionKeeps
                   // the editor stays open for the main window.
                   editor.Ok->click();
                   EXPECT_TRUE(editor.isVisible());
-                  EXPECT_EQ(editor.Aufrufer(), 1);
+                  EXPECT_EQ(editor.Aufrufer(), &f);
               })
         .dann([&] { return erste->isEnabled(); },
               [&] {

@@ -73,14 +73,14 @@ namespace {
 // An editor that adds a category while it is open, and closes at once.
 class Editor_Attrappe final : public Kategorie_Wahl_Editor {
 public:
-    void oeffnen(Kategorie_Wahl& wahl) override {
-        geoeffnet = &wahl;
-        wahl.setEnabled(false);
+    void oeffnen(Kategorie_Bearbeiten_Aufrufer& wahl) override {
+        geoeffnet = &wahl.Aufruferfenster();
+        geoeffnet->setEnabled(false);
         Datenbank::Anzahl_Kategorien = 4;
         Datenbank::Kategorie_Name[4] = QStringLiteral("Jazz");
-        wahl.Editor_geschlossen();
+        wahl.Kategorien_bearbeitet();
     }
-    Kategorie_Wahl* geoeffnet = nullptr;
+    QWidget* geoeffnet = nullptr;
 };
 
 } // namespace
