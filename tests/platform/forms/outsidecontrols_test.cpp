@@ -177,7 +177,7 @@ TEST(GSlider, PaintsBackgroundBarColoursAndAVisibleThumbAtTheConsoleSizes) {
     EXPECT_GT(anzahl(b, QRect(200, 0, 97, 16), RGB(250, 250, 250)), 0);
 }
 
-TEST(Aussensteuerelemente, MemberNumbersSetAndReadTheirPropertyAndRefuseOthers) {
+TEST(OutsideControls, MemberNumbersSetAndReadTheirPropertyAndRefuseOthers) {
     GSlider s;
     s.setMaximum(1000);
     struct Fall {
