@@ -8,8 +8,8 @@
 #include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
 #include "tests/support/mp3_dateien.h"
-#include "tests/support/programmzustand.h"
 #include "tests/support/ohne_hauptfenster.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCoreApplication>
