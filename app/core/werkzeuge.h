@@ -65,6 +65,6 @@ QString in_Anfuehrungszeichen(const QString& text);
 // The lines of a message that names many things, one to a line (a lone carriage return between
 // them): at most hoechstens of them, and then how many more there are, so that the message still
 // fits on the screen.
-QString Aufzaehlung(const QStringList& zeilen, int hoechstens);
+QString Aufzaehlung(const QStringList& zeilen, int hoechstens = 20);
 
 } // namespace Werkzeuge

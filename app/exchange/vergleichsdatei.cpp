@@ -28,8 +28,6 @@ const QString Kennung = QStringLiteral("Datenbank Vergleichs-Datei");
 const QString Titel_erstellen = QStringLiteral("Datenbank-Vergleichsdatei erstellen");
 const QString Titel_vergleichen = QStringLiteral("Datenbank vergleichen");
 const QString Filter = QStringLiteral("Datenbank-Vergleichsdatei (*.MVD)|*.MVD| Alle Dateien (*.*) |*.*");
-// The songs a message names one by one.
-constexpr int Max_Zeilen = 20;
 
 // The header: the program title, this version (a file of another version is never converted: both
 // computers must run the same one) and the kind of file.
@@ -150,7 +148,7 @@ bool erstellen(QWidget* besitzer) {
                  : QString::number(ohne_Datei.size()) +
                        QStringLiteral(" Lieder wurden nicht in die Vergleichsdatei aufgenommen, weil ihre MP3-Dateien "
                                       "fehlen:")) +
-            CR + CR + Werkzeuge::Aufzaehlung(ohne_Datei, Max_Zeilen) + CR + CR +
+            CR + CR + Werkzeuge::Aufzaehlung(ohne_Datei) + CR + CR +
             QStringLiteral("Der andere Computer kann sie nicht anfordern.");
         MsgBox(text, forms::vbInformation, Titel_erstellen);
     }

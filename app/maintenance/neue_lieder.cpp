@@ -22,9 +22,6 @@ using forms::CR;
 
 namespace {
 
-// The songs a message names one by one.
-constexpr int Max_Zeilen = 20;
-
 // Artist - title and size (kilobytes, unrounded) of a candidate from its file.
 void lese_Datei(Neue_Lieder::Kandidat& kandidat) {
     QString titel, artist;
@@ -249,7 +246,7 @@ QString Bericht(std::int64_t n, bool bewegt, const QStringList& nicht_genommen) 
     return text + CR + CR +
            (k == 1 ? QStringLiteral("1 Lied konnte nicht hinzugefügt werden:")
                    : QString::number(k) + QStringLiteral(" Lieder konnten nicht hinzugefügt werden:")) +
-           CR + Werkzeuge::Aufzaehlung(nicht_genommen, Max_Zeilen);
+           CR + Werkzeuge::Aufzaehlung(nicht_genommen);
 }
 
 Uebernahme uebernehme(const Auswahl& auswahl, bool bewegen, bool Album_erstellen, bool Playlist_erstellen,
