@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/m3u.h"
+#include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/val.h"
@@ -32,9 +33,11 @@ void raeume_Zwischendateien() {
     static const QRegularExpression Zwischenname(QStringLiteral("^\\.\\d{8}\\.MP3\\.(neu|weg)$"),
                                                  QRegularExpression::CaseInsensitiveOption);
     const QDir ordner(Datenbank::DB_Verzeichnis);
+    // The files that wait for a save after a renumbering stay while the next open may need them back.
+    QStringList muster{QStringLiteral(".*.neu")};
+    if (!Umnummerierung::offen()) muster << QStringLiteral(".*.weg");
     // Only the hidden names are listed: the songs themselves are not.
-    for (const QString& name : ordner.entryList({QStringLiteral(".*.neu"), QStringLiteral(".*.weg")},
-                                                QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString& name : ordner.entryList(muster, QDir::Files | QDir::Hidden | QDir::System))
         if (Zwischenname.match(name).hasMatch()) QFile::remove(ordner.filePath(name));
 }
 

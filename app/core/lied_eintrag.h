@@ -24,8 +24,8 @@ std::int32_t haenge_an(std::uint8_t kategorie);
 // temporary name go. False when a file stays there.
 bool mache_Nummer_frei(std::int32_t nr);
 // Removes the temporary names of song files (".NNNNNNNN.MP3.neu" and the like) that a killed copy
-// or renumbering left in the database folder; one pass over the folder. Call it only while no
-// renumbering is pending (see Umnummerierung).
+// or renumbering left in the database folder; one pass over the folder. Those that a renumbering
+// not yet saved still needs stay (Umnummerierung).
 void raeume_Zwischendateien();
 // Whether the two files hold the same bytes: one file under two names, or a copy of the other.
 bool gleicher_Inhalt(const QString& a, const QString& b);
