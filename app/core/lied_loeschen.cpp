@@ -86,9 +86,12 @@ bool schliesse_Lücke(std::int32_t n) {
         Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
         return false;
     }
-    const bool umbenannt = Einstellungen::Einstellung_loeschen_in_den_Papierkorb
-                               ? verschiebe(Pfad(letzter), Pfad(n))
-                               : rt::renameNoReplace(Pfad(letzter), Pfad(n));
+    // Until the tables are saved, the database on the disk names the last song by its old number:
+    // the rename is recorded first, so that the next open can undo it after a kill.
+    const bool umbenannt =
+        Umnummerierung::beginne({{Lied_Dienste::Lied_Dateiname(letzter), Lied_Dienste::Lied_Dateiname(n)}}) &&
+        (Einstellungen::Einstellung_loeschen_in_den_Papierkorb ? verschiebe(Pfad(letzter), Pfad(n))
+                                                               : rt::renameNoReplace(Pfad(letzter), Pfad(n)));
     if (!umbenannt) {
         Fehler(QStringLiteral("Es wurden Lücken in der Datenbank gefunden!") + CR + CR +
                QStringLiteral("Benutzen sie den Menüpunkt Lieer/Wartung/Fehlersuche/Lücken suchen/auffüllen"));

@@ -30,16 +30,6 @@ QString Datenbankdatei() {
     return Werkzeuge::vorhandene_Datei(Datenbank::DB_Verzeichnis, Dateiformat::Dateiname(QStringLiteral("MDB")));
 }
 
-bool schreibe(const std::vector<Umbenennung>& plan) {
-    const std::size_t anzahl = plan.size();
-    const std::optional<Kennung> k = Kennung_von(Datenbankdatei());
-    QByteArray text = Kopf + '\n' + QByteArray::number(k ? k->Geraet : 0) + ' ' + QByteArray::number(k ? k->Inode : 0) +
-                      '\n' + QByteArray::number(anzahl) + '\n';
-    for (std::size_t i = 0; i < anzahl; ++i)
-        text += QFile::encodeName(plan[i].von) + '/' + QFile::encodeName(plan[i].nach) + '\n';
-    return rt::writeFileSafely(Protokoll(), text);
-}
-
 struct Gelesen {
     Kennung kennung;
     std::vector<Umbenennung> plan;
@@ -65,6 +55,13 @@ std::optional<Gelesen> lies() {
         g.plan.push_back({QFile::decodeName(teile[0]), QFile::decodeName(teile[1])});
     }
     return g;
+}
+
+bool schreibe(const Kennung& k, const std::vector<Umbenennung>& plan) {
+    QByteArray text = Kopf + '\n' + QByteArray::number(k.Geraet) + ' ' + QByteArray::number(k.Inode) + '\n' +
+                      QByteArray::number(static_cast<qsizetype>(plan.size())) + '\n';
+    for (const Umbenennung& u : plan) text += QFile::encodeName(u.von) + '/' + QFile::encodeName(u.nach) + '\n';
+    return rt::writeFileSafely(Protokoll(), text);
 }
 
 bool wartet(const Umbenennung& u) { return u.nach.endsWith(QStringLiteral(".weg")); }
@@ -94,7 +91,16 @@ std::optional<Kennung> Kennung_von(const QString& pfad) {
 
 bool offen() { return QFileInfo::exists(Protokoll()); }
 
-bool beginne(const std::vector<Umbenennung>& plan) { return schreibe(plan); }
+bool beginne(const std::vector<Umbenennung>& plan) {
+    // Renames of this session that still wait for a save stay in the record, before the new ones:
+    // no save came between, so the database file on the disk is still the one it names.
+    if (const std::optional<Gelesen> g = offen() ? lies() : std::nullopt) {
+        std::vector<Umbenennung> alle = g->plan;
+        alle.insert(alle.end(), plan.begin(), plan.end());
+        return schreibe(g->kennung, alle);
+    }
+    return schreibe(Kennung_von(Datenbankdatei()).value_or(Kennung{}), plan);
+}
 
 bool benenne_um(const Umbenennung& u) { return rt::renameNoReplace(Pfad(u.von), Pfad(u.nach)); }
 
