@@ -178,6 +178,11 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Qu
         return {Kopie::abgelehnt, 0};
 
     const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(Datenbank::Anzahl_Lieder + 1);
+    // A file that a killed run left at the next number is the program's own and goes unasked.
+    if (!Lied_Eintrag::mache_Nummer_frei(Datenbank::Anzahl_Lieder + 1)) {
+        Lieder_Kopieren::melde_Uebertragungsfehler(quelle, false);
+        return {Kopie::fehlgeschlagen, 0};
+    }
     CSHFileOp op;
     op.ParentWnd = besitzer;
     if (!Lieder_Kopieren::uebertrage(op, quelle, ziel, laenge, false)) return {Kopie::fehlgeschlagen, 0};
