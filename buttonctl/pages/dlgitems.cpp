@@ -1,9 +1,10 @@
 #include "buttonctl/pages/dlgitems.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -54,9 +56,35 @@ void CheckInGroup(QButtonGroup* group, int id) {
 }
 
 QFont DialogFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The application's font is the desktop's unless the application chose another.
+    QFont font = QApplication::font();
     font.setPointSize(8);
     return font;
+}
+
+int TextRoom(const QWidget* item) {
+    if (!item) return 0;
+    const QFontMetrics metrics = item->fontMetrics();
+    if (const auto* check = qobject_cast<const QCheckBox*>(item))
+        return item->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, item) +
+               item->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, item) +
+               metrics.horizontalAdvance(check->text());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(item))
+        return item->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+               item->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+               metrics.horizontalAdvance(radio->text());
+    if (const auto* label = qobject_cast<const QLabel*>(item)) return metrics.horizontalAdvance(label->text());
+    return item->width();
+}
+
+void FitDroppedList(QComboBox* list) {
+    int widest = 0;
+    const QFontMetrics metrics = list->view()->fontMetrics();
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    // The entry's margins in the list and a scroll bar beside the entries.
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
+    list->view()->setMinimumWidth(widest + margins +
+                                  list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->view()));
 }
 
 DialogUnits::DialogUnits(const QFont& font) {

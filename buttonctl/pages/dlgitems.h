@@ -48,8 +48,15 @@ void RepaintItem(const QWidget* dialog, int id);
 // Checks the button of that id in an exclusive group; an id without a button leaves none checked.
 void CheckInGroup(QButtonGroup* group, int id);
 
-// The font of the dialogs: the desktop's sans serif at 8 points.
+// The font of the dialogs: the desktop's font at 8 points.
 QFont DialogFont();
+
+// The width an item's text takes in its font: a label's text, a check box's or radio button's with
+// its box before it. Other items answer their width.
+int TextRoom(const QWidget* item);
+// Makes a drop list's list at least as wide as its widest entry, whatever the width of the
+// closed list.
+void FitDroppedList(QComboBox* list);
 
 // Dialog units: a quarter of the font's average character width across, an eighth of its height
 // down.

@@ -128,6 +128,8 @@ void CShapeDlg::OnInitDialog() {
     }
     FillEffectList(control && control->Style() == STYLE_FRAME);
     m_filling = false;
+    // The closed lists are narrower than some of their entries; the open ones show them whole.
+    for (const ListItem& l : kLists) pages::FitDroppedList(pages::ItemAs<QComboBox>(this, l.id));
 
     connect(shape, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnShapeChanged);
     connect(surface, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnSurfaceChanged);

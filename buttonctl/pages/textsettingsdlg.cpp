@@ -20,9 +20,12 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,63 @@ QPixmap CTextSettingsDlg::TextBitmap(int id) {
     return pm;
 }
 
+namespace {
+
+// A row of the colours: its caption (a label, or a check box followed by a label), its swatch and
+// its button.
+struct ColourRow {
+    QWidget* check;
+    QWidget* caption;
+    QWidget* swatch;
+    QWidget* button;
+};
+
+// Places the colour rows across by the room their texts take in the dialog's font, which differs
+// from font to font more than the dialog units do: the left column's captions as wide as the
+// widest of them needs, then its swatches and buttons; the right column after it, the background's
+// check boxes and their captions as wide as they need, their buttons at the page's right edge and
+// their swatches between. The swatches give up width first (down to a few pixels).
+void FitColourRows(const pages::DialogUnits& du, std::span<const ColourRow> left, std::span<const ColourRow> background,
+                   std::span<const ColourRow> effects) {
+    const auto widest = [](std::span<const ColourRow> rows, QWidget* ColourRow::*item, int least) {
+        for (const ColourRow& r : rows) least = std::max(least, pages::TextRoom(r.*item));
+        return least;
+    };
+    const int gap = du.x(2), button = du.x(11), minSwatch = du.x(6), pageRight = du.x(300);
+    const int leftCaption = widest(left, &ColourRow::caption, du.x(72));
+    const int check = widest(background, &ColourRow::check, du.x(75));
+    const int colour = widest(background, &ColourRow::caption, du.x(18));
+    // The background rows need this much from the right column's start to the page's edge.
+    const int backgroundRow = check + colour + minSwatch + gap + button;
+    const int x = du.x(78);
+    const int leftRowBefore = leftCaption + du.x(18) + gap + button + du.x(3);
+    // What the left swatches give up so that the background rows fit (they keep a few pixels).
+    const int short_ = std::max(0, x + leftRowBefore + backgroundRow - pageRight);
+    const int leftSwatch = std::max(minSwatch, du.x(18) - short_);
+    const int right = x + leftCaption + leftSwatch + gap + button + du.x(3);
+    const auto place = [](QWidget* w, int at, int width) { w->setGeometry(at, w->y(), width, w->height()); };
+    for (const ColourRow& r : left) {
+        place(r.caption, x, leftCaption);
+        place(r.swatch, x + leftCaption, leftSwatch);
+        place(r.button, x + leftCaption + leftSwatch + gap, button);
+    }
+    const int buttonX = std::max(pageRight - button, right + check + colour + minSwatch + gap);
+    for (const ColourRow& r : background) {
+        place(r.check, right, check);
+        place(r.caption, right + check, colour);
+        place(r.swatch, right + check + colour, buttonX - gap - right - check - colour);
+        place(r.button, buttonX, button);
+    }
+    const int effectCaption = widest(effects, &ColourRow::caption, buttonX - gap - du.x(18) - right);
+    for (const ColourRow& r : effects) {
+        place(r.caption, right, effectCaption);
+        place(r.swatch, right + effectCaption, std::max(minSwatch, buttonX - gap - right - effectCaption));
+        place(r.button, buttonX, button);
+    }
+}
+
+} // namespace
+
 void CTextSettingsDlg::OnInitDialog() {
     pages::DialogBuilder b(this);
     CVorloCtrl* control = GetControl();
@@ -195,8 +255,10 @@ void CTextSettingsDlg::OnInitDialog() {
     b.Check(376, QStringLiteral("Antialias"), 242, 80, 54, 10);
     b.Check(1072, QStringLiteral("Double space"), 194, 91, 70, 10);
 
-    // The colours: the text's own on the left, its background and effects on the right.
-    auto colourRow = [&](int colour, int x, int y, int captionWidth, QWidget* caption, int swatchWidth = 18) {
+    // The colours: the text's own on the left, its background and effects on the right. Each row
+    // is a caption (a label, or a check box with a label "Color:"), a swatch and a button "...".
+    auto colourRow = [&](int colour, int x, int y, int captionWidth, QWidget* caption, int swatchWidth = 18,
+                         QWidget* check = nullptr) {
         const ColourItem& c = kColourItems[static_cast<size_t>(colour)];
         if (caption) b.Place(0, caption, x, y, captionWidth, 10);
         auto* swatch = b.Place(c.swatch, new CColorSwatch([this, colour] { return ColorOf(colour); }, {2, 5, 5}, this),
@@ -204,25 +266,29 @@ void CTextSettingsDlg::OnInitDialog() {
         if (c.undefinable) swatch->onDoubleClick = [this, colour] { EditColor(colour, true); };
         QPushButton* button = b.Button(c.button, QStringLiteral("..."), x + captionWidth + swatchWidth + 2, y, 11, 10);
         connect(button, &QPushButton::clicked, this, [this, colour] { EditColor(colour, false); });
+        return ColourRow{check, caption, swatch, button};
     };
     auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), this); };
-    colourRow(Normal, 78, 105, 72, label("Normal Color (Up):"));
-    colourRow(MouseOver, 78, 116, 72, label("Mouse over Color:"));
     QLabel* pressedLabel = label("Pressed Color (Down):");
-    colourRow(Pressed, 78, 127, 72, pressedLabel);
+    std::vector<ColourRow> left;
+    left.push_back(colourRow(Normal, 78, 105, 72, label("Normal Color (Up):")));
+    left.push_back(colourRow(MouseOver, 78, 116, 72, label("Mouse over Color:")));
+    left.push_back(colourRow(Pressed, 78, 127, 72, pressedLabel));
+    left.push_back(colourRow(Disabled, 78, 138, 72, label("Disabled Color (all):")));
+    left.push_back(colourRow(Halo, 78, 149, 72, label("Halo effect color:")));
     pressedLabel->setObjectName(pages::ItemName(415));
-    colourRow(Disabled, 78, 138, 72, label("Disabled Color (all):"));
-    colourRow(Halo, 78, 149, 72, label("Halo effect color:"));
     // The background's colours stand beside their check boxes, each with a caption of its own; their
     // swatches are narrower than the others, so that box, caption, swatch and button fit the page.
-    b.Check(375, QStringLiteral("Solid background"), 184, 105, 75, 10);
-    colourRow(SolidBack, 260, 105, 18, label("Color:"), 9);
-    b.Check(377, QStringLiteral("Background border"), 184, 116, 75, 10);
-    colourRow(Border, 260, 116, 18, label("Color:"), 9);
-    b.Check(378, QStringLiteral("Background shadow"), 184, 127, 75, 10);
-    colourRow(BackShadow, 260, 127, 18, label("Color:"), 9);
-    colourRow(Highlight, 184, 138, 76, label("Highlight effect color:"));
-    colourRow(Shadow, 184, 149, 76, label("Shadow effect color:"));
+    QCheckBox* solid = b.Check(375, QStringLiteral("Solid background"), 184, 105, 75, 10);
+    const ColourRow solidRow = colourRow(SolidBack, 260, 105, 18, label("Color:"), 9, solid);
+    QCheckBox* border = b.Check(377, QStringLiteral("Background border"), 184, 116, 75, 10);
+    const ColourRow borderRow = colourRow(Border, 260, 116, 18, label("Color:"), 9, border);
+    QCheckBox* shadow = b.Check(378, QStringLiteral("Background shadow"), 184, 127, 75, 10);
+    const ColourRow background[] = {solidRow, borderRow,
+                                    colourRow(BackShadow, 260, 127, 18, label("Color:"), 9, shadow)};
+    const ColourRow highlight = colourRow(Highlight, 184, 138, 76, label("Highlight effect color:"));
+    const ColourRow effects[] = {highlight, colourRow(Shadow, 184, 149, 76, label("Shadow effect color:"))};
+    FitColourRows(b.Units(), left, background, effects);
 
     // Spins, ranges, what the edits take.
     for (const pages::NumberItem& n : kNumbers) {

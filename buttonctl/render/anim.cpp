@@ -17,25 +17,32 @@ QString CAnim::AviErrorText(std::uint32_t result) {
     }
 }
 
-bool CAnim::CheckAviFile(const QString& path) {
-    media::AviVideo video;
-    const std::uint32_t result = media::readAviFile(path, kMaxFrames, kMaxDecodedBytes, video);
-    if (result == media::AVI_OK) return true;
-    forms::MsgBox(AviErrorText(result), forms::vbExclamation);
-    return false;
-}
+void CAnim::ShowAviError(std::uint32_t result) { forms::MsgBox(AviErrorText(result), forms::vbExclamation); }
 
 bool CAnim::LoadFromFile(const QString& path) {
     const QString ext = MediaExtension(path);
     if (ext != QLatin1String("avi") && ext != QLatin1String("gif")) return false;
     Free();
-    if (ext == QLatin1String("avi") && !CheckAviFile(path)) return false;
+    // The extension decides how the file is read; an AVI that cannot be used says why. The file is
+    // read and decoded once: the check is the decoding itself.
+    const bool avi = ext == QLatin1String("avi");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPayload) return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return false;
-    // The extension decides how the file is read.
-    return ext == QLatin1String("avi") ? DecodeAvi(bytes) : DecodeGif(bytes);
+    std::uint32_t result = media::AVI_OK;
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = media::AVIERR_FILEOPEN;
+    } else if (file.size() > kMaxPayload) {
+        result = media::AVIERR_MEMORY;
+    } else {
+        bytes = file.readAll();
+        if (bytes.size() != file.size()) result = media::AVIERR_FILEREAD;
+    }
+    if (result == media::AVI_OK) {
+        if (!avi) return DecodeGif(bytes);
+        result = DecodeAvi(bytes);
+    }
+    if (result != media::AVI_OK && avi) ShowAviError(result);
+    return result == media::AVI_OK;
 }
 
 bool CAnim::LoadFromBuffer(QByteArrayView bytes) { return !bytes.isEmpty() && Adopt(bytes.toByteArray()); }
@@ -59,15 +66,16 @@ QImage CAnim::GetFrameBitmap(int n) const {
 
 bool CAnim::Adopt(const QByteArray& bytes) {
     // 'R' starts a RIFF file, 'G' a GIF; anything else restores nothing.
-    if (bytes.startsWith('R')) return DecodeAvi(bytes);
+    if (bytes.startsWith('R')) return DecodeAvi(bytes) == media::AVI_OK;
     if (bytes.startsWith('G')) return DecodeGif(bytes);
     return false;
 }
 
-bool CAnim::DecodeAvi(const QByteArray& bytes) {
+std::uint32_t CAnim::DecodeAvi(const QByteArray& bytes) {
     media::AviVideo video;
-    if (media::readAvi(bytes, kMaxFrames, kMaxDecodedBytes, video) != media::AVI_OK || video.frames.empty())
-        return false;
+    const std::uint32_t result = media::readAvi(bytes, kMaxFrames, kMaxDecodedBytes, video);
+    if (result != media::AVI_OK) return result;
+    if (video.frames.empty()) return media::AVIERR_BADFORMAT;
     std::vector<CDIB> frames(video.frames.size());
     for (size_t i = 0; i < video.frames.size(); ++i) {
         QByteArray packed = video.format;
@@ -75,14 +83,14 @@ bool CAnim::DecodeAvi(const QByteArray& bytes) {
         // Each decoded frame goes as soon as its picture is made, so that the two are not held
         // in full side by side.
         video.frames[i] = QByteArray();
-        if (!frames[i].CreateFromPackedDib(packed)) return false;
+        if (!frames[i].CreateFromPackedDib(packed)) return media::AVIERR_BADFORMAT;
     }
     m_frames = std::move(frames);
     m_delay = video.frameDelay();
     m_data = bytes;
     m_kind = KIND_AVI;
     m_loaded = true;
-    return true;
+    return media::AVI_OK;
 }
 
 bool CAnim::DecodeGif(const QByteArray& bytes) {

@@ -20,7 +20,8 @@ public:
     static constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
     enum Kind : std::int16_t { KIND_AVI = 0, KIND_GIF = 1 };
 
-    // By the extension, in any case: "avi" or "gif". An AVI is checked first (with a message).
+    // By the extension, in any case: "avi" or "gif". An AVI that cannot be read or used shows
+    // why ("Invalid AVI file", "Insufficient memory", ...).
     bool LoadFromFile(const QString& path);
     // Bytes of either kind, told apart by their first bytes. Bytes that make no animation leave
     // the one held before as it was.
@@ -35,9 +36,6 @@ public:
     const CDIB* GetFrameDib(int n) const;
     QImage GetFrameBitmap(int n) const;
 
-    // Reads the file as an AVI as a load would and shows why it cannot be used ("Invalid AVI
-    // file", "Insufficient memory", ...).
-    static bool CheckAviFile(const QString& path);
     // The message for a result of the AVI reader.
     static QString AviErrorText(std::uint32_t result);
 
@@ -45,7 +43,9 @@ protected:
     bool Adopt(const QByteArray& bytes) override;
 
 private:
-    bool DecodeAvi(const QByteArray& bytes);
+    // The result of the AVI reader (media::AVI_OK when the frames were made).
+    std::uint32_t DecodeAvi(const QByteArray& bytes);
+    static void ShowAviError(std::uint32_t result);
     bool DecodeGif(const QByteArray& bytes);
 
     std::int16_t m_kind = KIND_AVI;

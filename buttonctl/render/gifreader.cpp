@@ -1,5 +1,7 @@
 #include "buttonctl/render/gifreader.h"
 
+#include "platform/media/framebudget.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -13,13 +15,10 @@ constexpr qint64 kMaxPixels = 16LL * 1024 * 1024;
 
 // Every frame is a copy of the whole logical screen, whatever the size of the picture it draws, and
 // a picture whose data end early is filled up: a file of a few bytes can announce frames of many
-// megabytes. Such frames are paid for by the file's own size: any file may make kFreeFrameBytes of
-// frames, a larger one kFrameBytesPerFileByte bytes of frames for each of its bytes. The
-// most pixels one byte of compressed data can stand for is about 2,700, so no frame whose pixels
-// the file holds is ever refused by this rule; only the copies of a large screen for small pictures
-// are.
-constexpr qint64 kFreeFrameBytes = 16LL * 1024 * 1024;
-constexpr qint64 kFrameBytesPerFileByte = 16 * 1024;
+// megabytes. Such frames are paid for by the compressed picture data of the file
+// (media::FrameBudget); comments and other extensions pay for nothing. The most pixels one byte of
+// compressed data can stand for is about 2,700, so no frame whose pixels the file holds is ever
+// refused by this rule; only the copies of a large screen for small pictures are.
 
 class Reader {
 public:
@@ -240,8 +239,10 @@ bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& 
     const bool screen = screenWidth > 0 && screenHeight > 0;
     const int width = screen ? screenWidth : images.front().width;
     const int height = screen ? screenHeight : images.front().height;
-    const qint64 paid = std::max(kFreeFrameBytes, qint64(bytes.size()) * kFrameBytesPerFileByte);
-    if (qint64(width) * height * 4 * static_cast<qint64>(images.size()) > std::min(maxBytes, paid)) return false;
+    qint64 pictureData = 0;
+    for (const Image& image : images) pictureData += image.data.size();
+    if (qint64(width) * height * 4 * static_cast<qint64>(images.size()) > media::FrameBudget(pictureData, maxBytes))
+        return false;
 
     GifFrames result;
     result.delay = control ? 66 : 0;

@@ -17,5 +17,6 @@ struct GifFrames {
 // is cut short or no frame could be decoded; a damaged frame after good ones ends the file.
 // Also false, before any frame is decoded, when the frames of the file (each one the size of the
 // logical screen) would take more than maxBytes at four bytes per pixel, or more than the file's
-// own size pays for (16 KB of frames for every byte of the file, and 16 MB for any file).
+// compressed picture data pay for (media::FrameBudget: 16 KB of frames for every byte of picture
+// data, and 16 MB for any file; comments and extensions pay for nothing).
 bool DecodeGif(QByteArrayView bytes, int maxFrames, qint64 maxBytes, GifFrames& out);

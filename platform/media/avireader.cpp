@@ -1,5 +1,7 @@
 #include "platform/media/avireader.h"
 
+#include "platform/media/framebudget.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -187,13 +189,17 @@ std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, qint64 maxBytes, AviV
     if (chunks.empty()) return AVIERR_BADFORMAT;
 
     // Every frame counts four bytes a pixel: enough for a row of any depth with its padding, and
-    // for whatever the caller makes of the frames. A file whose frames would take more is sound
-    // but too large to hold, so it gets the answer for memory that ran out rather than the one
-    // for a damaged file. The check comes before the first picture, because a few empty chunks
-    // would otherwise make the caller hold one full picture for each.
+    // for whatever the caller makes of the frames. The frames are paid for by the data of the
+    // chunks that make them (framebudget.h): an empty chunk repeats the picture before it and a
+    // run-length frame of a few bytes may stand for a whole picture, so a tiny file could
+    // otherwise ask for hundreds of megabytes and seconds of decoding. A file whose frames would
+    // take more is refused with the answer for memory that ran out rather than the one for a
+    // damaged file. The check comes before the first picture is decoded.
     const int limit = std::max(0, maxFrames);
     const qint64 kept = std::min<qint64>(static_cast<qint64>(chunks.size()), limit);
-    if (kept * v.width * v.height * 4 > maxBytes) return AVIERR_MEMORY;
+    qint64 pictureData = 0;
+    for (qint64 i = 0; i < kept; ++i) pictureData += chunks[static_cast<size_t>(i)].size();
+    if (kept * v.width * v.height * 4 > FrameBudget(pictureData, maxBytes)) return AVIERR_MEMORY;
 
     QByteArray picture(frameBytes, '\0');
     for (const QByteArrayView& data : chunks) {

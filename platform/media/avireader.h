@@ -40,8 +40,9 @@ struct AviVideo {
 
 // Reads at most maxFrames frames. Answers AVI_OK, AVIERR_BADFORMAT for anything that is not a
 // readable uncompressed or run-length (8 and 4 bits) video, AVIERR_MEMORY for sizes beyond
-// reason and, before any frame is decoded, when the frames to be read would take more than
-// maxBytes at four bytes per pixel, AVIERR_FRAMESIZE when the frame format's size is not the file's.
+// reason and, before any frame is decoded, when the frames to be read would take more at four bytes
+// per pixel than the data of their chunks pays for (FrameBudget of framebudget.h, never more than
+// maxBytes), AVIERR_FRAMESIZE when the frame format's size is not the file's.
 std::uint32_t readAvi(QByteArrayView bytes, int maxFrames, qint64 maxBytes, AviVideo& out);
 // The same for a file; AVIERR_FILEOPEN / AVIERR_FILEREAD when it cannot be opened or read.
 std::uint32_t readAviFile(const QString& path, int maxFrames, qint64 maxBytes, AviVideo& out);

@@ -9,6 +9,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -131,8 +133,18 @@ TEST_F(VorloExport, TheStampedFormatsDrawTheStampOverTheFace) {
         EXPECT_GT(countOf(stamped, red), 20);
         EXPECT_EQ(countOf(plain, [&](QRgb p) { return p == markBlue; }), 0);
         EXPECT_GT(countOf(stamped, [&](QRgb p) { return p == markBlue; }), 0);
-        // Below the text and the picture the face is untouched.
-        EXPECT_EQ(stamped.copy(0, 26, 120, 14), plain.copy(0, 26, 120, 14));
+        // Below the text and the picture the face is untouched. A GIF's 256 colours are chosen for
+        // the whole picture: the stamp's text (in whatever face the system gives its font) may move
+        // the colours below it by the little that the reduction rounds them.
+        const int tolerance = base == 4 ? 8 : 0;
+        int worst = 0;
+        for (int y = 26; y < 40; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const QRgb s = stamped.pixel(x, y), p = plain.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(s) - qRed(p)), std::abs(qGreen(s) - qGreen(p)),
+                                  std::abs(qBlue(s) - qBlue(p))});
+            }
+        EXPECT_LE(worst, tolerance);
     }
 }
 

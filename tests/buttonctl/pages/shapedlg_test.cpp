@@ -4,9 +4,13 @@
 #include "buttonctl/pages/shapedlg.h"
 #include "buttonctl/render/dib.h"
 
+#include "tests/support/schriften.h"
+
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -136,6 +140,28 @@ TEST_F(SeitenTest, EveryChangeOfTheShapePageReachesBothControls) {
     raised->click();
     EXPECT_EQ(a->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool(), !before);
     EXPECT_EQ(b->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool(), !before);
+}
+
+// The captions of the lists show whole, and each open list is as wide as its widest entry
+// ("4 - Very Low (Small buttons)" is wider than the closed list), in either font set.
+TEST_F(SeitenTest, TheListsAndTheirCaptionsAreNotCut) {
+    for (const auto satz : {testhilfen::Schriftsatz::DejaVu, testhilfen::Schriftsatz::Liberation}) {
+        SCOPED_TRACE(testhilfen::Name(satz).toStdString());
+        testhilfen::Anwendungsschrift schrift(satz);
+        auto dlg = open<CShapeDlg>();
+        for (QLabel* l : dlg->findChildren<QLabel*>()) {
+            if (l->isVisibleTo(dlg.get()) && l->text().endsWith(u':')) {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+            }
+        }
+        for (const int id : {201, 202, 208, 209, 211, 212, 393}) {
+            auto* list = itemAs<QComboBox>(dlg.get(), id);
+            int widest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+            EXPECT_GT(list->view()->minimumWidth(), widest) << id;
+        }
+    }
 }
 
 TEST_F(SeitenTest, TheRaiseFactorTakesOneDigit) {

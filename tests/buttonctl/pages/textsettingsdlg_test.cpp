@@ -5,9 +5,12 @@
 #include "buttonctl/pages/textsettingsdlg.h"
 #include "buttonctl/render/color.h"
 
+#include "tests/support/schriften.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,40 +82,52 @@ TEST_F(SeitenTest, TheStyleDecidesWhichTextItemsShow) {
     EXPECT_EQ(b->GetCaption(), QStringLiteral("Nur die Beschriftung"));
 }
 
+namespace {
+
+// The width an item's text takes, with the box of a check box before it.
+int needed(QWidget* w) {
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+               w->fontMetrics().horizontalAdvance(check->text());
+    return w->fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(w)->text());
+}
+
+} // namespace
+
 // Each colour of the text's background stands on the row of its check box with a caption "Color:"
-// between the box and the swatch, and nothing of the row is cut off.
+// between the box and the swatch, and nothing of the row is cut off; no caption of a colour is cut
+// either. Tried with two font sets whose widths differ.
 TEST_F(SeitenTest, TheBackgroundColoursHaveTheirCaptions) {
-    auto dlg = open<CTextSettingsDlg>();
-    // The width an item's text takes, with the box of a check box before it.
-    auto needed = [](QWidget* w) {
-        int width = 0;
-        if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            width = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-                    w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
-                    w->fontMetrics().horizontalAdvance(check->text());
-        } else {
-            width = w->fontMetrics().horizontalAdvance(qobject_cast<QLabel*>(w)->text());
+    for (const auto satz : {testhilfen::Schriftsatz::DejaVu, testhilfen::Schriftsatz::Liberation}) {
+        SCOPED_TRACE(testhilfen::Name(satz).toStdString());
+        testhilfen::Anwendungsschrift schrift(satz);
+        auto dlg = open<CTextSettingsDlg>();
+        ASSERT_EQ(QFontInfo(dlg->font()).family(), testhilfen::Familie(satz));
+        std::vector<QLabel*> captions;
+        for (QLabel* l : dlg->findChildren<QLabel*>()) {
+            if (l->text() == QStringLiteral("Color:")) captions.push_back(l);
+            if (l->text().contains(QStringLiteral("olor"))) {
+                EXPECT_LE(needed(l), l->width()) << l->text().toStdString();
+            }
         }
-        return width;
-    };
-    std::vector<QLabel*> captions;
-    for (QLabel* l : dlg->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("Color:")) captions.push_back(l);
-    ASSERT_EQ(captions.size(), 3u);
-    struct Row {
-        int check, swatch, button;
-    };
-    for (const Row& r : {Row{375, 404, 203}, Row{377, 405, 204}, Row{378, 408, 209}}) {
-        const QRect check = item(dlg.get(), r.check)->geometry();
-        const QRect swatch = item(dlg.get(), r.swatch)->geometry();
-        const auto beside = std::find_if(captions.begin(), captions.end(), [&](QLabel* l) {
-            const QRect c = l->geometry();
-            return c.top() == check.top() && c.left() > check.right() && c.right() < swatch.left();
-        });
-        EXPECT_NE(beside, captions.end()) << r.check;
-        EXPECT_LE(needed(item(dlg.get(), r.check)), check.width()) << r.check << " shows its whole text";
-        EXPECT_LE(needed(*beside), (*beside)->width()) << r.check;
-        EXPECT_LE(item(dlg.get(), r.button)->geometry().right(), dlg->width()) << r.check;
+        ASSERT_EQ(captions.size(), 3u);
+        struct Row {
+            int check, swatch, button;
+        };
+        for (const Row& r : {Row{375, 404, 203}, Row{377, 405, 204}, Row{378, 408, 209}}) {
+            const QRect check = item(dlg.get(), r.check)->geometry();
+            const QRect swatch = item(dlg.get(), r.swatch)->geometry();
+            const auto beside = std::find_if(captions.begin(), captions.end(), [&](QLabel* l) {
+                const QRect c = l->geometry();
+                return c.top() == check.top() && c.left() > check.right() && c.right() < swatch.left();
+            });
+            ASSERT_NE(beside, captions.end()) << r.check;
+            EXPECT_LE(needed(item(dlg.get(), r.check)), check.width()) << r.check << " shows its whole text";
+            EXPECT_GE(swatch.width(), 4) << r.check;
+            EXPECT_LT(swatch.right(), item(dlg.get(), r.button)->geometry().left()) << r.check;
+            EXPECT_LE(item(dlg.get(), r.button)->geometry().right(), dlg->width()) << r.check;
+        }
     }
 }
 

@@ -127,8 +127,9 @@ TEST(Animation, TheFramesOfAGifAreCountedAgainstTheBudget) {
 }
 
 // Every frame is a copy of the whole screen: two pictures of one pixel on a large screen cost two
-// screens, which only a file of some size pays for (16 KB of frames a byte, 16 MB for any file).
-TEST(Animation, TheScreenCopiesOfAGifArePaidForByTheFilesSize) {
+// screens, which only a file with some picture data pays for (16 KB of frames for each byte of
+// compressed picture data, 16 MB for any file); comments pay for nothing.
+TEST(Animation, TheScreenCopiesOfAGifArePaidForByItsPictureData) {
     auto dots = [](int screen, int padding) {
         QByteArray gif = animatedGif(1, 1, {{0, 0, 1, 1, 0}, {0, 0, 1, 1, 1}});
         qToLittleEndian<quint16>(static_cast<quint16>(screen), gif.data() + 6);
@@ -137,6 +138,23 @@ TEST(Animation, TheScreenCopiesOfAGifArePaidForByTheFilesSize) {
         gif.chop(1);
         for (; padding > 0; padding -= 255) gif += "!\xFE\xFF" + QByteArray(255, 'x') + QByteArray(1, '\0');
         return gif + ';';
+    };
+    // Pictures of random colours hardly compress: 96 x 96 at two bits take over 2 KB of data,
+    // which pay for two screens of 2048 x 2048 (32 MB) but not of 4096 x 4096 (128 MB).
+    auto noisy = [](int screen) {
+        std::vector<std::uint8_t> indices(96 * 96);
+        std::uint32_t seed = 7;
+        for (std::uint8_t& i : indices) {
+            seed = seed * 1103515245u + 12345u;
+            i = static_cast<std::uint8_t>((seed >> 16) % 4);
+        }
+        QByteArray gif = gifOf(96, 96, indices);
+        gif.chop(1);
+        gif += animatedGif(1, 1, {{0, 0, 1, 1, 0}}).mid(kDescriptor);
+        qToLittleEndian<quint16>(static_cast<quint16>(screen), gif.data() + 6);
+        qToLittleEndian<quint16>(static_cast<quint16>(screen), gif.data() + 8);
+        EXPECT_GT(gif.size(), 2200);
+        return gif;
     };
     struct Case {
         const char* what;
@@ -147,7 +165,9 @@ TEST(Animation, TheScreenCopiesOfAGifArePaidForByTheFilesSize) {
         {"4096 x 4096, two dots", dots(4096, 0), false},
         {"1024 x 1024, two dots: 8 MB", dots(1024, 0), true},
         {"2048 x 2048, two dots: 32 MB", dots(2048, 0), false},
-        {"2048 x 2048, two dots in 2 KB", dots(2048, 2048), true},
+        {"2048 x 2048, two dots and a comment of 17 KB", dots(2048, 17000), false},
+        {"2048 x 2048, a noisy picture of 96 x 96 and a dot", noisy(2048), true},
+        {"4096 x 4096, a noisy picture of 96 x 96 and a dot", noisy(4096), false},
     };
     for (const Case& c : cases) {
         GifFrames out;

@@ -62,12 +62,52 @@ TEST(AviReader, TheFramesToBeReadAreCountedAgainstTheBudget) {
         {seven, 100, 7 * frame, media::AVI_OK},
         {seven, 100, 7 * frame - 1, media::AVIERR_MEMORY},
         {medien::aviBytes(empty), 100, kBudget, media::AVIERR_MEMORY},
-        {medien::aviBytes(empty), 4, kBudget, media::AVI_OK},
+        {medien::aviBytes(empty), 4, kBudget, media::AVIERR_MEMORY}, // 256 MB that no data pays for
     };
     for (const Case& c : cases) {
         media::AviVideo v;
         EXPECT_EQ(media::readAvi(c.bytes, c.maxFrames, c.maxBytes, v), c.result) << c.maxFrames << " " << c.maxBytes;
         EXPECT_EQ(v.frames.size(), c.result == media::AVI_OK ? std::min<size_t>(c.maxFrames, 7) : 0u);
+    }
+}
+
+// The frames are paid for by the data of their chunks: 16 MB of frames (at four bytes a pixel) for
+// any file, 16 KB of frames for each byte of frame data beyond that, 256 MB at most here. A tiny
+// file that declares huge frames is refused before anything is decoded.
+TEST(AviReader, TheFramesArePaidForByTheirOwnData) {
+    auto rle = [](int side, int bits, int frames, qsizetype frameBytes) {
+        medien::Avi a;
+        a.width = a.height = side;
+        a.bits = bits;
+        a.compression = bits == 8 ? 1 : 2;
+        a.palette = {0, 0xFFFFFF};
+        // Runs of one pixel, then the end of the picture: a frame of frameBytes bytes.
+        QByteArray frame;
+        while (frame.size() + 2 < frameBytes) frame += QByteArray("\x01\x01", 2);
+        frame += QByteArray("\x00\x01", 2);
+        a.frames.assign(static_cast<size_t>(frames), frame);
+        return medien::aviBytes(a);
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qsizetype atMost; // the file's size
+        std::uint32_t result;
+        size_t frames;
+    };
+    const Case cases[] = {
+        {"4096 x 4096 in one frame of 2 bytes: 64 MB", rle(4096, 8, 1, 2), 250, media::AVIERR_MEMORY, 0},
+        {"8191 x 8191 at 4 bits in 1.1 KB: 256 MB", rle(8191, 4, 1, 1100), 1400, media::AVIERR_MEMORY, 0},
+        {"2048 x 2048 in 2 bytes: the 16 MB any file may make", rle(2048, 8, 1, 2), 250, media::AVI_OK, 1},
+        {"2048 x 2048 twice, 1,000 bytes each: 32 MB", rle(2048, 8, 2, 1000), 2300, media::AVIERR_MEMORY, 0},
+        {"2048 x 2048 twice, 1,024 bytes each: 32 MB", rle(2048, 8, 2, 1024), 2400, media::AVI_OK, 2},
+        {"1024 x 1024, five uncompressed frames: 20 MB", medien::aviOfFrames(5, 1024, 1024), 6 << 20, media::AVI_OK, 5},
+    };
+    for (const Case& c : cases) {
+        media::AviVideo v;
+        EXPECT_LE(c.bytes.size(), c.atMost) << c.what;
+        EXPECT_EQ(media::readAvi(c.bytes, 100, kBudget, v), c.result) << c.what;
+        EXPECT_EQ(v.frames.size(), c.frames) << c.what;
     }
 }
 
