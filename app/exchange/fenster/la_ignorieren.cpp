@@ -1,6 +1,7 @@
 #include "app/exchange/fenster/la_ignorieren.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/ignorieren.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -36,11 +37,11 @@ LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster)
     spalte->addWidget(Liste, 1);
     spalte->addLayout(knoepfe);
     resize(420, 360);
-    Ok->setDefault(true);
 
     connect(löschen, &QPushButton::clicked, this, [this] { löschen_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<LA_Ignorieren> LA_Ignorieren::Eintraege(Soravel& f) {
