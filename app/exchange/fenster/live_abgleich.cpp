@@ -212,8 +212,8 @@ void Live_abgleich::Kategorien_bearbeitet() {
 }
 
 void Live_abgleich::Kategorien_geaendert() {
-    // The mapping keeps its numbers: a line shows the category that number is now, which is the
-    // category a copied song of that line gets.
+    // The mapping has followed the editor: each line shows the category it was mapped to, under
+    // that category's name now, and a line whose category was deleted asks again.
     Init_neue_Kategorien_Liste();
     Init_KatListe();
     KatListe_Click();
