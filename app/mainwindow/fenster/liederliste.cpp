@@ -173,6 +173,8 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
             eintrag->setChecked(false);
         }
     }
+    // The boxes take the room their names need.
+    f.ordne_rechte_Spalte_an();
     f.Kontextmenü_Fenster->KM_Kategorie[1]->setChecked(true);
     f.zeige_Kategorie[1]->setChecked(true);
     f.Kategorienzustand.setze_Klick_aktiv(true);
