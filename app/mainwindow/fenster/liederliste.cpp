@@ -93,6 +93,7 @@ void zeige_Liederliste(Soravel& f) {
     f.Artist->clear();
     f.Anzahl->clear();
     f.Lied_Größe->clear();
+    f.Lied_Zeit->clear();
     f.Reset_Anzahl->setEnabled(false);
     f.Lied_Kategorie->setEnabled(false);
     const QColor neutral = f.Label[1]->palette().color(QPalette::WindowText);

@@ -202,6 +202,15 @@ TEST_F(Liste_Test, TheDetailsShowTextsLiterallyAndMinutesAndSeconds) {
     EXPECT_EQ(f.Lied_Kategorie->currentIndex(), -1) << "no category entry for a category without a box";
 }
 
+TEST_F(Liste_Test, ABuiltListShowsNoDetailsOfTheSongSelectedBefore) {
+    waehle(3);
+    ASSERT_FALSE(f.Lied_Zeit->text().isEmpty());
+    // As when another database is opened.
+    Liederliste::aktualisiere_Kategorie_List(f, false);
+    for (QLabel* feld : {f.Titel, f.Artist, f.Anzahl, f.Lied_Größe, f.Lied_Zeit})
+        EXPECT_EQ(feld->text(), QString()) << feld->objectName().toStdString();
+}
+
 TEST_F(Liste_Test, CategoryBoxesShowTheirWholeNamesInEitherFontSet) {
     // Sixteen characters, the most the category editor takes without a warning; in both columns.
     Datenbank::Anzahl_Kategorien = 14;
