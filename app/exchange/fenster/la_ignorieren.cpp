@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,11 +61,18 @@ void LA_Ignorieren::anzeigen(QWidget& besitzer) {
     besitzer.setEnabled(false);
     const bool gelesen = Ignorieren::lade_Ignorieren_Liste();
     Liste->clear();
-    if (gelesen)
+    if (gelesen) {
         for (std::int32_t i = 1; i <= std::min(Ignorieren::Ignorieren_Anzahl, Ignorieren::Max_Eintraege); ++i) {
             const Ignorieren::Eintrag& e = Ignorieren::Ignorieren_Liste[static_cast<std::size_t>(i)];
             Liste->addItem(e.Artist + QStringLiteral(" - ") + e.Titel);
         }
+    } else {
+        // Not an empty list: the user must not take it for one. The line is no entry and cannot
+        // be chosen.
+        auto* hinweis = new QListWidgetItem(QStringLiteral("Die Ignorieren-Liste konnte nicht gelesen werden."));
+        hinweis->setFlags(Qt::NoItemFlags);
+        Liste->addItem(hinweis);
+    }
     löschen->setEnabled(gelesen);
     zeige_vorne(this);
     warten_->exec();
@@ -90,3 +98,11 @@ void LA_Ignorieren::löschen_Click() {
 }
 
 void LA_Ignorieren::Ok_Click() { warten_->finish(); }
+
+void LA_Ignorieren::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Ok_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -335,11 +335,13 @@ TEST_F(Live_Abgleich_Test, TheIgnoreListDeletesOnlyTheChosenEntryAndKeepsTheOthe
     EXPECT_TRUE(Ignorieren::Ignorieren_geändert);
 }
 
-TEST_F(Live_Abgleich_Test, AnEmptyOrUnreadableIgnoreListShowsAnEmptyWindow) {
+TEST_F(Live_Abgleich_Test, AnEmptyIgnoreListShowsEmptyAnUnreadableOneSaysSoAndEscapeCloses) {
     const struct {
         const char* name;
         bool lesbar;
-    } faelle[] = {{"an empty list", true}, {"a list that cannot be read", false}};
+        QStringList zeilen;
+    } faelle[] = {{"an empty list", true, {}},
+                  {"a list that cannot be read", false, {"Die Ignorieren-Liste konnte nicht gelesen werden."}}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Ignorieren::reset();
@@ -350,18 +352,27 @@ TEST_F(Live_Abgleich_Test, AnEmptyOrUnreadableIgnoreListShowsAnEmptyWindow) {
                                        testhilfen::als_Datei({Dateiformat::Programmtitel(),
                                                               Dateiformat::Programmversion, QStringLiteral("x")}));
         }
-        int zeilen = -1;
+        QStringList zeilen;
+        bool waehlbar = false;
         bool loeschbar = false;
         fensterantwort::Fensterantwort antwort("LA_Ignorieren", [&](QWidget* fenster) {
             auto& liste = static_cast<LA_Ignorieren&>(*fenster);
-            zeilen = liste.Liste->count();
+            zeilen = Zeilen(liste.Liste);
+            for (int i = 0; i < liste.Liste->count(); ++i)
+                waehlbar = waehlbar || liste.Liste->item(i)->flags().testFlag(Qt::ItemIsSelectable);
             loeschbar = liste.löschen->isEnabled();
             liste.löschen->click();
-            testhilfen::schliesse_durch_Rahmen(fenster);
+            if (fall.lesbar) {
+                testhilfen::schliesse_durch_Rahmen(fenster);
+            } else {
+                liste.Liste->setFocus();
+                QTest::keyClick(liste.Liste, Qt::Key_Escape);
+            }
         });
         programm.Ignorieren_Liste().anzeigen(w());
 
-        EXPECT_EQ(zeilen, 0);
+        EXPECT_EQ(zeilen, fall.zeilen);
+        EXPECT_FALSE(waehlbar);
         EXPECT_EQ(loeschbar, fall.lesbar);
         EXPECT_EQ(Ignorieren::Ignorieren_Anzahl, 0);
         EXPECT_TRUE(w().isEnabled());
