@@ -26,6 +26,11 @@ void Kategorien_Abbildung::init(const QStringList& alte_Namen) {
                 zuordnung_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(j);
 }
 
+void Kategorien_Abbildung::Kategorien_umnummeriert(const Kategorien_Tabelle::Umnummerierung& neu) {
+    for (std::uint8_t& c : zuordnung_)
+        if (c >= 1 && c <= Datenbank::Max_Kategorien) c = static_cast<std::uint8_t>(neu[c]);
+}
+
 std::uint8_t Kategorien_Abbildung::Zuordnung(int i) const {
     return i >= 1 && i <= Datenbank::Max_Kategorien ? zuordnung_[static_cast<std::size_t>(i)] : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/collections/kategorien_tabelle.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_eintrag.h"
 
@@ -13,9 +14,13 @@
 #include <vector>
 
 // The categories of another database ("alte Kategorien") mapped onto the categories of the open
-// database: each to a category here, or to asking for each song.
-class Kategorien_Abbildung {
+// database: each to a category here, or to asking for each song. A mapping follows the category
+// editor while it lives: a category here keeps its partners when its number changes, and the
+// partners of a deleted one are asked for again.
+class Kategorien_Abbildung : private Kategorien_Tabelle::Folger {
 public:
+    Kategorien_Abbildung() = default;
+
     // The question for a song whose category is not mapped: its title, artist and file path.
     // Answers the category; 0 for none.
     using Frage = std::function<std::uint8_t(const QString& titel, const QString& artist, const QString& pfad)>;
@@ -50,8 +55,11 @@ public:
     static std::uint8_t frage_nach(const Frage& frage, std::int32_t nr);
 
 private:
+    void Kategorien_umnummeriert(const Kategorien_Tabelle::Umnummerierung& neu) override;
+
     QStringList alte_Namen_;
     std::array<std::uint8_t, Datenbank::Max_Kategorien + 1> zuordnung_{};
+    Kategorien_Tabelle::Anmeldung anmeldung_{*this};
 };
 
 // The category assignment of songs that come from another database: every category of that

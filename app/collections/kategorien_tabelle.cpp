@@ -37,7 +37,31 @@ private:
     std::uint8_t wert_;
 };
 
+std::vector<Folger*>& Folger_Liste() {
+    static std::vector<Folger*> folger;
+    return folger;
+}
+
+// Every category keeps its number, but for those given.
+Umnummerierung unveraendert() {
+    Umnummerierung neu{};
+    for (std::size_t k = 0; k < neu.size(); ++k) neu[k] = static_cast<int>(k);
+    return neu;
+}
+
+void melde(const Umnummerierung& neu) {
+    // A follower may end itself when it is told: the list is copied first.
+    const std::vector<Folger*> folger = Folger_Liste();
+    for (Folger* f : folger)
+        if (std::find(Folger_Liste().begin(), Folger_Liste().end(), f) != Folger_Liste().end())
+            f->Kategorien_umnummeriert(neu);
+}
+
 } // namespace
+
+Anmeldung::Anmeldung(Folger& folger) : folger_(folger) { Folger_Liste().push_back(&folger_); }
+
+Anmeldung::~Anmeldung() { std::erase(Folger_Liste(), &folger_); }
 
 std::int32_t Lieder_in_Kategorie(int k) {
     if (k == 1) return Datenbank::Anzahl_Lieder;
@@ -111,6 +135,10 @@ Loeschung loesche(int s, const Frage& frage) {
             --k;
         }
     }
+    Umnummerierung nummern = unveraendert();
+    nummern[static_cast<std::size_t>(s)] = 0;
+    for (int k = s + 1; k <= anzahl + 1; ++k) nummern[static_cast<std::size_t>(k)] = k - 1;
+    melde(nummern);
     if (markiert == 0) return Loeschung::Geloescht;
 
     forms::MsgBox(QStringLiteral("Bitte wählen sie eine Kategorie für die ") + QString::number(markiert) +
@@ -143,6 +171,10 @@ int verschiebe(int a, int wert) {
             k = static_cast<std::uint8_t>(a);
     }
     std::swap(Name(a), Name(b));
+    Umnummerierung neu = unveraendert();
+    neu[static_cast<std::size_t>(a)] = b;
+    neu[static_cast<std::size_t>(b)] = a;
+    melde(neu);
     return b;
 }
 

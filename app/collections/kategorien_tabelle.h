@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/core/datenbank.h"
+
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +13,30 @@
 // is in effect at once; refusals and questions are shown as message boxes. Category 1 stands for
 // all songs: it is neither deleted nor moved. Category schemes keep their numbers.
 namespace Kategorien_Tabelle {
+
+// The numbers of the categories after a deletion or a move: neu[k] is the number of the category
+// that was k before, 0 for the deleted one.
+using Umnummerierung = std::array<int, Datenbank::Max_Kategorien + 1>;
+
+// Whoever keeps numbers of the open database's categories beside the song table (the mapping of
+// another database's categories onto them) follows their renumbering while it is registered.
+class Folger {
+public:
+    virtual ~Folger() = default;
+    virtual void Kategorien_umnummeriert(const Umnummerierung& neu) = 0;
+};
+
+// Registers a follower for as long as it lives.
+class Anmeldung {
+public:
+    explicit Anmeldung(Folger& folger);
+    ~Anmeldung();
+    Anmeldung(const Anmeldung&) = delete;
+    Anmeldung& operator=(const Anmeldung&) = delete;
+
+private:
+    Folger& folger_;
+};
 
 // A longer name is marked in the editor and warned about when it closes.
 inline constexpr int Max_Namenslaenge = 16;
@@ -45,14 +72,15 @@ enum class Loeschung {
 // Deletes category s after asking: the names above it move down one place, the songs of the
 // categories above it keep their category under its new number, and the songs of s get the
 // category that frage answers (after a message that says how many songs they are; not asked when
-// s had none). While frage waits, the songs of s are held under a mark of this deletion, which
-// no other operation takes for a category: a deletion started meanwhile (from the editor opened
-// in the choice) neither renumbers nor takes them.
+// s had none). The followers are told the new numbers before frage is asked. While frage waits, the songs of s are held
+// under a mark of this deletion, which no other operation takes for a category: a deletion started meanwhile (from the
+// editor opened in the choice) neither renumbers nor takes them.
 Loeschung loesche(int s, const Frage& frage);
 
 // The scroll bar of the editor moves the selected category a: wert 1 one place up, 3 one place
 // down, 2 nowhere. Category 1 is not moved, and no category is moved onto its place (with a
-// message). A move swaps the names of a and its neighbour b and the categories of their songs.
+// message). A move swaps the names of a and its neighbour b and the categories of their songs, and
+// tells the followers.
 // Answers the category's new place: b after a move, a otherwise.
 int verschiebe(int a, int wert);
 

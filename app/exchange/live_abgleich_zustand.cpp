@@ -123,7 +123,7 @@ void Live_Abgleich_Zustand::leeren() {
     andere_.clear();
     gleiche_ = 0;
     modus_ = 1;
-    kategorien_ = {};
+    kategorien_.init({});
 }
 
 void Live_Abgleich_Zustand::zeige(int modus) {

@@ -4,6 +4,7 @@
 #include "app/albums/fenster/album_titel_liste.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "platform/forms/msgbox.h"
 
@@ -72,6 +73,7 @@ Album_importieren::Album_importieren(Alben_Verwaltung& verwaltung)
     connect(Titel_anzeigen, &QPushButton::clicked, this, [this] { Titel_anzeigen_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
+    setze_Standardknopf(this, Ok);
 }
 
 Album_importieren::~Album_importieren() = default;

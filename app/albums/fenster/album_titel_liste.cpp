@@ -3,6 +3,7 @@
 #include "app/albums/album_import.h"
 #include "app/core/alben.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ Album_Titel_Liste::Album_Titel_Liste(QWidget* opener) : QWidget(opener, Qt::Wind
     fenster->addLayout(unten);
     resize(360, 380);
     connect(Ok, &QPushButton::clicked, this, &QWidget::close);
+    setze_Standardknopf(this, Ok);
 }
 
 void Album_Titel_Liste::zeige(std::int32_t album) {

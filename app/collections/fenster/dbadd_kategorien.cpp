@@ -3,6 +3,7 @@
 #include "app/collections/fenster/kategorie_bearbeiten.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kategorie_wahl.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/shutdown.h"
@@ -46,13 +47,13 @@ DBadd_Kategorien::DBadd_Kategorien(Soravel& hauptfenster, Kategorie_bearbeiten& 
     raster->addLayout(knoepfe, 3, 0, 1, 2);
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(1, 1);
-    Ok->setDefault(true);
 
     connect(Liste, &QListWidget::currentRowChanged, this, [this] { Liste_Click(); });
     // Bound to the user's choice: refilling the drop-down changes no mapping.
     connect(neue_Kategorie, &QComboBox::activated, this, [this](int eintrag) { neue_Kategorie_Click(eintrag); });
     connect(Kategorie_Edit, &QPushButton::clicked, this, [this] { Kategorie_Edit_Click(); });
     connect(Ok, &QPushButton::clicked, this, &QWidget::close);
+    setze_Standardknopf(this, Ok);
 }
 
 DBadd_Kategorien::~DBadd_Kategorien() = default;

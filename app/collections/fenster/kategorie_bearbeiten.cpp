@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kontextmenue.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
@@ -70,7 +71,6 @@ Kategorie_bearbeiten::Kategorie_bearbeiten(Soravel& hauptfenster)
     raster->addLayout(knoepfe, 3, 0, 1, 3);
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(0, 1);
-    Ok->setDefault(true);
 
     connect(Liste, &QListWidget::currentRowChanged, this, [this] { Liste_Click(); });
     connect(Kategorie_Name, &QLineEdit::textChanged, this, [this] { Kategorie_Name_Change(); });
@@ -94,6 +94,7 @@ Kategorie_bearbeiten::Kategorie_bearbeiten(Soravel& hauptfenster)
     connect(popup.Eintrag("Kat_unten"), &QAction::triggered, this, [this] { Reihenfolge->setValue(3); });
     connect(popup.Eintrag("Kat_löschen"), &QAction::triggered, this, [this] { kill_Kategorie_Click(); });
     Kategorie_Wahl::setze_Editor(this);
+    setze_Standardknopf(this, Ok);
 }
 
 Kategorie_bearbeiten::~Kategorie_bearbeiten() {

@@ -7,6 +7,7 @@
 #include "platform/forms/dialogwait.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +42,7 @@ Kategorie_Wahl::Kategorie_Wahl(QWidget* parent)
     Kategorie_Edit->setVisible(installierter_Editor != nullptr);
     // Only a click on a category ends the choice; a click beside the rows chooses nothing.
     connect(Liste, &QListWidget::itemClicked, this, [this] { warten_->finish(); });
+    Liste->installEventFilter(this);
     connect(abspielen, &QPushButton::clicked, this, [this] { abspielen_Click(); });
     connect(Kategorie_Edit, &QPushButton::clicked, this, [this] { Kategorie_Edit_Click(); });
 }
@@ -60,14 +62,27 @@ void Kategorie_Wahl::wählen(const QString& titel, const QString& artist, const 
     pfad_ = pfad;
     abspielen->setVisible(!pfad.isEmpty());
     Kategorie_Edit->setVisible(installierter_Editor != nullptr);
-    show();
-    // A dialog of a disabled window would be disabled too: it is enabled on its own.
-    setEnabled(true);
-    raise();
+    // In front with the focus on the first row, not yet chosen, so that the keys choose at once.
+    Liste->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    zeige_vorne(this);
+    Liste->setFocus();
     const bool gewaehlt = warten_->exec() == forms::DialogWait::Outcome::Finished;
     hide();
     const int zeile = Liste->currentRow();
     kategorie = gewaehlt && zeile >= 0 ? static_cast<std::uint8_t>(zeile + 1) : 0;
+}
+
+bool Kategorie_Wahl::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == Liste && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        const bool waehlt = taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space;
+        // Without a current row the key chooses nothing, as a click beside the rows.
+        if (waehlt && Liste->currentRow() >= 0) {
+            warten_->finish();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(ziel, ereignis);
 }
 
 void Kategorie_Wahl::abspielen_Click() { WinAmp_Steuerung::starte_WinAmp_mit_Datei(pfad_); }

@@ -27,7 +27,7 @@ public:
 
 // The small window in which the user picks the category of one song: it shows the song's title
 // and artist, offers to listen to the song when its file is given, and returns the category
-// clicked. (No Q_OBJECT: the meta-object compiler does not take the umlaut of wählen.)
+// clicked, or chosen by key. (No Q_OBJECT: the meta-object compiler does not take the umlaut of wählen.)
 class Kategorie_Wahl final : public QWidget, public Kategorie_Bearbeiten_Aufrufer {
 public:
     explicit Kategorie_Wahl(QWidget* parent = nullptr);
@@ -43,7 +43,7 @@ public:
 
     // Fills the list with the names of the categories of the open database.
     void aktualisiere_Liste();
-    // Shows the song, waits until the user clicks a category and answers its number in
+    // Shows the song, waits until the user clicks a category (or picks it by key) and answers its number in
     // kategorie (1..Anzahl_Kategorien); 0 when none was chosen, as when the program ends
     // meanwhile. The window cannot be closed by its frame.
     void wählen(const QString& titel, const QString& artist, const QString& pfad, std::uint8_t& kategorie);
@@ -57,6 +57,10 @@ public:
     // Installs the category editor; nullptr removes it. The caller keeps ownership.
     static void setze_Editor(Kategorie_Wahl_Editor* editor);
     static Kategorie_Wahl_Editor* Editor();
+
+protected:
+    // The keys of the list: Enter, Space and the keypad's Enter choose the current row.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
     void abspielen_Click();

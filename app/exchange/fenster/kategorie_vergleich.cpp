@@ -3,6 +3,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/liedaenderung.h"
@@ -78,6 +79,7 @@ Kategorie_vergleich::Kategorie_vergleich(Soravel& hauptfenster) : QWidget(&haupt
     connect(anhören, &QPushButton::clicked, this, [this] { anhören_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<Kategorie_vergleich> Kategorie_vergleich::Eintraege(Soravel& f) {

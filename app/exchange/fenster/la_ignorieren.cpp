@@ -1,6 +1,7 @@
 #include "app/exchange/fenster/la_ignorieren.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/ignorieren.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,11 +38,11 @@ LA_Ignorieren::LA_Ignorieren(Soravel& hauptfenster)
     spalte->addWidget(Liste, 1);
     spalte->addLayout(knoepfe);
     resize(420, 360);
-    Ok->setDefault(true);
 
     connect(löschen, &QPushButton::clicked, this, [this] { löschen_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<LA_Ignorieren> LA_Ignorieren::Eintraege(Soravel& f) {
@@ -59,11 +61,18 @@ void LA_Ignorieren::anzeigen(QWidget& besitzer) {
     besitzer.setEnabled(false);
     const bool gelesen = Ignorieren::lade_Ignorieren_Liste();
     Liste->clear();
-    if (gelesen)
+    if (gelesen) {
         for (std::int32_t i = 1; i <= std::min(Ignorieren::Ignorieren_Anzahl, Ignorieren::Max_Eintraege); ++i) {
             const Ignorieren::Eintrag& e = Ignorieren::Ignorieren_Liste[static_cast<std::size_t>(i)];
             Liste->addItem(e.Artist + QStringLiteral(" - ") + e.Titel);
         }
+    } else {
+        // Not an empty list: the user must not take it for one. The line is no entry and cannot
+        // be chosen.
+        auto* hinweis = new QListWidgetItem(QStringLiteral("Die Ignorieren-Liste konnte nicht gelesen werden."));
+        hinweis->setFlags(Qt::NoItemFlags);
+        Liste->addItem(hinweis);
+    }
     löschen->setEnabled(gelesen);
     zeige_vorne(this);
     warten_->exec();
@@ -89,3 +98,11 @@ void LA_Ignorieren::löschen_Click() {
 }
 
 void LA_Ignorieren::Ok_Click() { warten_->finish(); }
+
+void LA_Ignorieren::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Ok_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 class Soravel;
@@ -24,8 +25,8 @@ public:
     ~LA_Ignorieren() override;
 
     // Shows the list while besitzer is disabled, and returns when the user has closed it (Ok or
-    // the close box) or the program ends. A list that cannot be read shows empty, and nothing can
-    // be deleted from it.
+    // the close box or Escape) or the program ends. A list that cannot be read is said so in the
+    // list, and nothing can be deleted from it.
     void anzeigen(QWidget& besitzer);
     // Closes the list when it is open for besitzer, as its Ok does (its owner is going).
     void schliessen(const QWidget& besitzer);
@@ -38,6 +39,10 @@ public:
     // Handlers.
     void löschen_Click();
     void Ok_Click();
+
+protected:
+    // Escape closes the list as Ok does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Soravel& f_;

@@ -4,6 +4,7 @@
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/datenbank_oeffnen.h"
 #include "app/core/fenster/kategorie_wahl.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/lied_loeschen.h"
@@ -135,7 +136,6 @@ Live_abgleich::Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor
     raster->addLayout(links, 3);
     raster->addLayout(rechts, 2);
     resize(760, 520);
-    Ok->setDefault(true);
 
     for (int i = 1; i <= 2; ++i)
         connect(anzeigen[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { anzeigen_Click(i); });
@@ -155,6 +155,7 @@ Live_abgleich::Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor
 
     verbinde(*this, Eintraege(f_));
     f_.Abgleich_Fenster = this;
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<Live_abgleich> Live_abgleich::Eintraege(Soravel& f) {
@@ -211,8 +212,8 @@ void Live_abgleich::Kategorien_bearbeitet() {
 }
 
 void Live_abgleich::Kategorien_geaendert() {
-    // The mapping keeps its numbers: a line shows the category that number is now, which is the
-    // category a copied song of that line gets.
+    // The mapping has followed the editor: each line shows the category it was mapped to, under
+    // that category's name now, and a line whose category was deleted asks again.
     Init_neue_Kategorien_Liste();
     Init_KatListe();
     KatListe_Click();

@@ -1,6 +1,7 @@
 #include "app/exchange/fenster/vergleichsergebnis.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/exchange/pruefbericht.h"
 #include "app/mainwindow/fenster/soravel.h"
@@ -106,6 +107,7 @@ Vergleichsergebnis::Vergleichsergebnis(Soravel& hauptfenster) : QWidget(nullptr,
 
     verbinde(*this, Eintraege(f_));
     f_.Vergleich_Fenster = this;
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<Vergleichsergebnis> Vergleichsergebnis::Eintraege(Soravel& f) {

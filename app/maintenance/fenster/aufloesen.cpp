@@ -2,6 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/liedaenderung.h"
 #include "app/maintenance/aufloesen_lauf.h"
@@ -63,7 +64,6 @@ auflösen::auflösen(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
     aktionen->addWidget(Aktion[2]);
     aktionen->addStretch(1);
     Ok = benannt(new QPushButton(QStringLiteral("Ok")), "Ok");
-    Ok->setDefault(true);
     Abbruch = benannt(new QPushButton(QStringLiteral("Abbruch")), "Abbruch");
 
     auto* knoepfe = new QHBoxLayout;
@@ -90,6 +90,7 @@ auflösen::auflösen(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
 
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<auflösen> auflösen::Eintraege(Soravel& f) {

@@ -1,6 +1,7 @@
 #include "app/maintenance/fenster/datei_ausgabe.h"
 
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
@@ -70,7 +71,6 @@ Datei_ausgabe::Datei_ausgabe(Soravel& hauptfenster) : QWidget(nullptr, Qt::Windo
                 QStringLiteral("Hier kann der Pfad/Dateiname für die Ausgabe-Datei herausgesucht werden."));
     Dateiname_suchen->setFixedWidth(Dateiname_suchen->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     Ok = benannt(new QPushButton(QStringLiteral("Ok")), "Ok", QStringLiteral("Ausgabe-Datei erstellen."));
-    Ok->setDefault(true);
     Abbruch = benannt(new QPushButton(QStringLiteral("Abbruch")), "Abbruch");
 
     auto* datei = new QHBoxLayout;
@@ -94,6 +94,7 @@ Datei_ausgabe::Datei_ausgabe(Soravel& hauptfenster) : QWidget(nullptr, Qt::Windo
     connect(Abbruch, &QPushButton::clicked, this, [this] { Abbruch_Click(); });
 
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<Datei_ausgabe> Datei_ausgabe::Eintraege(Soravel& f) {

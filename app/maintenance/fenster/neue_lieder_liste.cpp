@@ -6,6 +6,7 @@
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/mp3_tag_aendern.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/liedaenderung.h"
@@ -167,6 +168,7 @@ neue_Lieder_Liste::neue_Lieder_Liste(Soravel& hauptfenster, DBadd_Kategorien& zu
     Eintrag("NL1_Tags_lesen", &neue_Lieder_Liste::MP3_Tags_lesen_Click);
     Eintrag("NL2_löschen", &neue_Lieder_Liste::del_dieses_Click);
     Eintrag("NL2_lösche_alle", &neue_Lieder_Liste::del_alle_Click);
+    setze_Standardknopf(this, Ok);
 }
 
 neue_Lieder_Liste::~neue_Lieder_Liste() = default;

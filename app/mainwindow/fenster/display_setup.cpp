@@ -2,6 +2,7 @@
 
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/runtime/val.h"
 
@@ -162,6 +163,7 @@ Display_Setup::Display_Setup(Soravel& hauptfenster) : Kindfenster(hauptfenster) 
     });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     connect(Abbruch, &QPushButton::clicked, this, &QWidget::close);
+    setze_Standardknopf(this, Ok);
 }
 
 Display_Setup* Display_Setup::zeige(Soravel& hauptfenster) {

@@ -101,11 +101,11 @@ void Lieder(Soravel& f) {
         Befehl(f.UMP_hinzufügen, QStringLiteral("von &Verzeichnis..."), "Lieder_hinzufügen_Verzeichnis");
     f.add_Datenbank = Befehl(f.UMP_hinzufügen, QStringLiteral("von &Datenbank"), "add_Datenbank");
     Befehl(m, QStringLiteral("aktuelles &kopieren..."), "Menü_Lied_kopieren");
-    Befehl(m, QStringLiteral("aktuelles &löschen"), "Menü_Lied_löschen");
-    Befehl(m, QStringLiteral("aktuelle &Anzahl zurücksetzen"), "Menü_Lied_Anzahl");
+    Befehl(m, QStringLiteral("aktuelles lösch&en"), "Menü_Lied_löschen");
+    Befehl(m, QStringLiteral("aktuelle Anzahl &zurücksetzen"), "Menü_Lied_Anzahl");
     Befehl(m, QStringLiteral("aktuelles &Info"), "Menü_Lied_Info");
-    Befehl(m, QStringLiteral("aktuelle &Kategorie..."), "Menü_Lied_Kategorie");
-    Befehl(m, QStringLiteral("aktuelles aus&tauschen..."), "Menü_Lied_tauschen");
+    Befehl(m, QStringLiteral("aktuelle Kate&gorie..."), "Menü_Lied_Kategorie");
+    Befehl(m, QStringLiteral("aktuelles austaus&chen..."), "Menü_Lied_tauschen");
     Befehl(m, QStringLiteral("Name/Größe/Zeit &neu einlesen"), "aktuellen_Namen_einlesen");
     Befehl(m, QStringLiteral("aktueller Artist und Titel in Zwischenablage"), "Artist_Titel_Clipboard");
     QMenu* alle = f.UMP_alle_Lieder = Menue(m, QStringLiteral("alle in der &Liste..."), "UMP_alle_Lieder");

@@ -2,6 +2,7 @@
 
 #include "app/core/dateiformat.h"
 #include "app/core/fenster/splash.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/windows_tools.h"
 #include "app/mainwindow/fenster/soravel.h"
 
@@ -48,8 +49,8 @@ Infofenster::Infofenster(Soravel& hauptfenster) : Kindfenster(hauptfenster) {
     Copyright->setGeometry(12, 96, width() - 24, 20);
     Label3->setGeometry(12, 120, width() - 24, 20);
     Ok->setGeometry(width() - 96, 152, 84, 26);
-    Ok->setDefault(true);
     connect(Ok, &QPushButton::clicked, this, &QWidget::close);
+    setze_Standardknopf(this, Ok);
 }
 
 Infofenster* Infofenster::zeige(Soravel& hauptfenster) {

@@ -55,8 +55,10 @@ bool kopiere_Lied(Soravel& f, std::int32_t n, const QString& ziel) {
     kopie.AddSourceFile(Pfad(n));
     kopie.AddDestFile(ziel);
     if (kopie.CopyFiles()) return true;
-    forms::MsgBox(QStringLiteral("Ein Fehler ist beim kopieren aufgetreten!"), forms::vbInformation,
-                  QStringLiteral("Fehler"));
+    // The file operation may have told the user already (a missing file); once is enough.
+    if (!kopie.Fehler_gezeigt())
+        forms::MsgBox(QStringLiteral("Ein Fehler ist beim kopieren aufgetreten!"), forms::vbInformation,
+                      QStringLiteral("Fehler"));
     return false;
 }
 

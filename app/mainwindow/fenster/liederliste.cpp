@@ -93,6 +93,7 @@ void zeige_Liederliste(Soravel& f) {
     f.Artist->clear();
     f.Anzahl->clear();
     f.Lied_Größe->clear();
+    f.Lied_Zeit->clear();
     f.Reset_Anzahl->setEnabled(false);
     f.Lied_Kategorie->setEnabled(false);
     const QColor neutral = f.Label[1]->palette().color(QPalette::WindowText);
@@ -173,6 +174,8 @@ void aktualisiere_Kategorie_List(Soravel& f, bool Startkategorien) {
             eintrag->setChecked(false);
         }
     }
+    // The boxes take the room their names need.
+    f.ordne_rechte_Spalte_an();
     f.Kontextmenü_Fenster->KM_Kategorie[1]->setChecked(true);
     f.zeige_Kategorie[1]->setChecked(true);
     f.Kategorienzustand.setze_Klick_aktiv(true);

@@ -48,6 +48,7 @@
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 
 using Windows_Tools::Pixel_zu_Twips_X;
 using Windows_Tools::Pixel_zu_Twips_Y;
@@ -354,9 +355,23 @@ void Soravel::ordne_an() {
     // Sixth row.
     Zeile_auf(edit_Kategorien, Oben(auto_Kat_Wechsel) + Hoehe(auto_Kat_Wechsel) + px_Y() * 4, Hoehe(Anz_Label));
 
-    // The column right of the list: song details, quick search, categories, sorting.
+    ordne_rechte_Spalte_an();
+    setze_Twips(Label[7], 120, 3000, 840, Label_Hoehe);
+    for (int s = 1; s <= 9; ++s) setze_Twips(Kategorie_Schema[s], 960 + (s - 1) * 255, 3000, 240, Label_Hoehe);
+}
+
+void Soravel::ordne_rechte_Spalte_an() {
+    // The column right of the list: song details, quick search, categories, sorting. The category
+    // boxes stand in two columns of ten; each is as wide as its widest name needs.
     const std::int32_t rechts = 5820;
-    const std::int32_t spalte = Design_Breite - rechts - 120;
+    int Kategorie_Breite = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (!zeige_Kategorie[k]->isHidden())
+            Kategorie_Breite = std::max(Kategorie_Breite, zeige_Kategorie[k]->sizeHint().width());
+    const std::int32_t Box_Breite =
+        std::max(Pixel_zu_Twips_X(Kategorie_Breite), (Design_Breite - rechts - 120) / 2 - 180);
+    const std::int32_t spalte = std::max(Design_Breite - rechts - 120, 2 * (Box_Breite + 180));
+    const int Frame3_vorher = Frame3->width();
     setze_Twips(Frame1, rechts, 60, spalte, 2340);
     const std::int32_t Lb = 960;
     for (int i = 1; i <= 6; ++i) setze_Twips(Label[i], 120, 240 + (i - 1) * 330, Lb, Label_Hoehe);
@@ -369,13 +384,15 @@ void Soravel::ordne_an() {
     setze_Twips(Schnellsuche, 120 + Lb, 240, spalte - Lb - 240, Label_Hoehe);
     setze_Twips(Frame3, rechts, 3180, spalte, 3420);
     for (int k = 1; k <= 20; ++k)
-        setze_Twips(zeige_Kategorie[k], 120 + ((k - 1) / 10) * (spalte / 2), 240 + ((k - 1) % 10) * 270,
-                    spalte / 2 - 180, 270);
-    setze_Twips(Label[7], 120, 3000, 840, Label_Hoehe);
-    for (int s = 1; s <= 9; ++s) setze_Twips(Kategorie_Schema[s], 960 + (s - 1) * 255, 3000, 240, Label_Hoehe);
+        setze_Twips(zeige_Kategorie[k], 120 + ((k - 1) / 10) * (spalte / 2), 240 + ((k - 1) % 10) * 270, Box_Breite,
+                    270);
+    // The scheme buttons stand against the frame's right edge and move with it.
+    for (int s = 1; s <= 9; ++s)
+        Kategorie_Schema[s]->move(Kategorie_Schema[s]->x() + Frame3->width() - Frame3_vorher, Kategorie_Schema[s]->y());
     setze_Twips(Frame4, rechts, 6660, spalte, 660);
     setze_Twips(sortieren[1], 120, 270, 1200, 300);
     setze_Twips(sortieren[2], 1440, 270, 1200, 300);
+    resize(Twips_zu_Pixel_X(rechts + spalte + 120), height());
 }
 
 // --- Placing --------------------------------------------------------------------------------

@@ -241,6 +241,10 @@ public:
     std::int32_t Label_Hoehe = 0;
 
     void setzte_Label_Höhe();
+    // Lays out the column right of the list: as wide as the design has it, or wider where the
+    // category boxes need more room for the names they show in the window's font. The window
+    // grows with it.
+    void ordne_rechte_Spalte_an();
     void zentrieren_Click();
     // The object name of element index of a control array: "name(index)".
     static QString Feldname(const char* name, int index);

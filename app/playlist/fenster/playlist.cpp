@@ -88,7 +88,7 @@ Playlist::Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme)
     erstelle_Datenbank = Eintrag(OMP_Playlist, "Datenbank &aus Playlist erstellen", "erstelle_Datenbank");
     Dateigröße = Eintrag(OMP_Playlist, "Datei&größe ermitteln", "Dateigröße");
     OMP_Playlist->addSeparator();
-    Playlist_sortieren = Eintrag(OMP_Playlist, "Playlist &alphabetisch sortieren", "Playlist_sortieren");
+    Playlist_sortieren = Eintrag(OMP_Playlist, "Playlist al&phabetisch sortieren", "Playlist_sortieren");
     OMP_Playlist->addSeparator();
     Neu_Eintrag = Eintrag(OMP_Playlist, "&Neu", "Neu");
     speichern = Eintrag(OMP_Playlist, "Speichern &unter", "speichern");

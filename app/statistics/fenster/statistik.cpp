@@ -2,6 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/fenster/benannt.h"
+#include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
@@ -97,7 +98,6 @@ Statistik::Statistik(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
     Ansicht->addTab(baue_Kategorien_Seite(), QStringLiteral("&Kategorien"));
     Ansicht->addTab(baue_Abbruch_Seite(), QStringLiteral("Abbgebrochene"));
     Ok = benannt(new QPushButton(QStringLiteral("Ok")), "Ok");
-    Ok->setDefault(true);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
@@ -117,6 +117,7 @@ Statistik::Statistik(Soravel& hauptfenster) : QWidget(nullptr, Qt::Window), f_(h
     connect(Ansicht, &QTabWidget::currentChanged, this, [this] { Ansicht_Click(); });
     connect(Ok, &QPushButton::clicked, this, [this] { Ok_Click(); });
     verbinde(*this, Eintraege(f_));
+    setze_Standardknopf(this, Ok);
 }
 
 Menueeintraege<Statistik> Statistik::Eintraege(Soravel& f) { return {{f.Statistik_anzeigen, &Statistik::starten}}; }

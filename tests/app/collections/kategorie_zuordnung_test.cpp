@@ -1,5 +1,6 @@
 #include "app/collections/kategorie_zuordnung.h"
 
+#include "app/collections/kategorien_tabelle.h"
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
@@ -71,6 +72,39 @@ TEST_F(Kategorie_Zuordnung_Test, OldCategoriesAreMappedToTheCurrentOnesOfTheSame
     EXPECT_EQ(z.Zeile(2), QStringLiteral("pop --->"));
     // Songs are not entered before Ok.
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 2);
+}
+
+TEST_F(Kategorie_Zuordnung_Test, TheMappingFollowsTheEditorsDeletionsMovesAndNames) {
+    // Here: Alle, Rock, Pop, Dance, Pop. Techno is mapped by hand, the others by their names.
+    z.init({"Techno", "Rock", "Dance", "Pop"}, {1}, 0, nullptr);
+    z.setze_Zuordnung(1, 4);
+    const auto Zeilen = [&] {
+        QStringList zeilen;
+        for (int i = 1; i <= z.Anzahl_alte_Kategorien(); ++i) zeilen << z.Zeile(i);
+        return zeilen;
+    };
+    ASSERT_EQ(Zeilen(), (QStringList{"Techno --->Dance", "Rock --->Rock", "Dance --->Dance", "Pop --->Pop"}));
+
+    // Rock is deleted (its two songs go to Dance): the categories above it move down one place,
+    // and each keeps its partners; Rock's partner is asked for again.
+    boxen.answer(forms::vbYes);
+    ASSERT_EQ(Kategorien_Tabelle::loesche(2, [] { return std::uint8_t{3}; }), Kategorien_Tabelle::Loeschung::Geloescht);
+    EXPECT_EQ(Zeilen(),
+              (QStringList{"Techno --->Dance", "Rock --->bei jedem Lied fragen", "Dance --->Dance", "Pop --->Pop"}));
+    EXPECT_EQ(z.Ziel(1), 3);
+    EXPECT_EQ(z.Ziel(2), 0);
+    EXPECT_EQ(z.Ziel(4), 4);
+    EXPECT_TRUE(z.fragt());
+
+    // A new name shows in the lines; a move takes the partners along.
+    Kategorien_Tabelle::benenne(3, QStringLiteral("Dance & Trance"));
+    ASSERT_EQ(Kategorien_Tabelle::verschiebe(3, 1), 2);
+    EXPECT_EQ(Zeilen(), (QStringList{"Techno --->Dance & Trance", "Rock --->bei jedem Lied fragen",
+                                     "Dance --->Dance & Trance", "Pop --->Pop"}));
+    EXPECT_EQ(z.Ziel(1), 2);
+    EXPECT_EQ(z.Ziel(3), 2);
+    EXPECT_EQ(z.Ziel(4), 4);
+    EXPECT_EQ(Kategorie(1), 2) << "the songs of the deleted category, in Dance";
 }
 
 TEST_F(Kategorie_Zuordnung_Test, TheSongsAreEnteredWithTheirCategoriesAlbumTitlesAndPlaylistLines) {

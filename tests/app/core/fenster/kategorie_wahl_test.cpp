@@ -3,6 +3,7 @@
 #include "app/core/datenbank.h"
 #include "tests/support/modaler_dialog.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,4 +115,27 @@ TEST_F(Kategorie_Wahl_Test, TheEditorButtonIsOfferedWithAnEditorAndAClickBesideT
     EXPECT_EQ(nach_Editor, (QStringList{"Alle", "Rock", "Pop", "Jazz"}));
     EXPECT_TRUE(offen_nach_Klick_daneben);
     EXPECT_EQ(kategorie, 4);
+}
+
+TEST_F(Kategorie_Wahl_Test, EnterSpaceAndTheKeypadsEnterChooseTheCurrentRow) {
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers zusatz;
+    } faelle[] = {{Qt::Key_Return, {}}, {Qt::Key_Space, {}}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(QKeySequence(fall.taste).toString().toStdString());
+        QWidget* fokus = nullptr;
+        QTimer::singleShot(0, [&] {
+            // The list has the focus as the window opens; the arrow keys move to "Pop".
+            fokus = fenster.focusWidget();
+            QTest::keyClick(fenster.Liste, Qt::Key_Down);
+            QTest::keyClick(fenster.Liste, Qt::Key_Down);
+            QTest::keyClick(fenster.Liste, fall.taste, fall.zusatz);
+        });
+        std::uint8_t kategorie = 0;
+        fenster.wählen(QStringLiteral("T"), QStringLiteral("A"), QString(), kategorie);
+        EXPECT_EQ(fokus, fenster.Liste);
+        EXPECT_EQ(kategorie, 3);
+        EXPECT_FALSE(fenster.isVisible());
+    }
 }

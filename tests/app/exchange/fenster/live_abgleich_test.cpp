@@ -249,11 +249,15 @@ TEST_F(Live_Abgleich_Test, TheCategoryEditorDisablesTheWindowAndItsCategoriesSho
     EXPECT_EQ(w().KatListe->item(2)->text(), QStringLiteral("Jazz --->bei jedem Lied fragen"));
 }
 
-TEST_F(Live_Abgleich_Test, TheEditorOfTheMainWindowChangesWhatTheWindowShowsAndACopyGetsWhatItShowed) {
+TEST_F(Live_Abgleich_Test, TheMappingFollowsTheEditorOfTheMainWindowAndACopyGetsWhatItShowed) {
     Quelle(quelle, {{"Q", "Rock 1", 2}, {"Q", "Jazz 1", 3}});
     starte(quelle.pfad());
     ASSERT_TRUE(w().isVisible());
     ASSERT_EQ(Zeilen(w().KatListe).value(1), QStringLiteral("Rock --->Rock"));
+    // Jazz mapped by hand to Pop.
+    w().KatListe->setCurrentRow(2);
+    w().neue_Kategorie->setCurrentIndex(3);
+    Q_EMIT w().neue_Kategorie->activated(3);
 
     // Opened from the main window, the editor deletes Rock; its own songs go to Alle.
     f.edit_Kategorien->click();
@@ -267,28 +271,37 @@ TEST_F(Live_Abgleich_Test, TheEditorOfTheMainWindowChangesWhatTheWindowShowsAndA
         editor->findChild<QPushButton*>(QStringLiteral("kill_Kategorie"))->click();
     }
     ASSERT_EQ(Datenbank::Anzahl_Kategorien, 3);
-    // At once, with the editor still open: the drop-down holds the categories there are, and the
-    // mapping, which keeps its numbers, names the category its number is now.
-    const QStringList nachher = {QStringLiteral("Alle --->Alle"), QStringLiteral("Rock --->Pop"),
-                                 QStringLiteral("Jazz --->bei jedem Lied fragen")};
+    // At once, with the editor still open: the drop-down holds the categories there are; Jazz
+    // keeps Pop under its new number, and Rock, whose partner is gone, is asked for again.
+    const QStringList nachher = {QStringLiteral("Alle --->Alle"), QStringLiteral("Rock --->bei jedem Lied fragen"),
+                                 QStringLiteral("Jazz --->Pop")};
     EXPECT_EQ(Zeilen(w().KatListe), nachher);
     ASSERT_EQ(w().neue_Kategorie->count(), 4);
     EXPECT_EQ(w().neue_Kategorie->itemText(2), QStringLiteral("Pop"));
     // A rename shows as it is typed.
     editor->findChild<QListWidget*>(QStringLiteral("Liste"))->setCurrentRow(1);
     editor->findChild<QLineEdit*>(QStringLiteral("Kategorie_Name"))->setText(QStringLiteral("Pop & Rock"));
-    EXPECT_EQ(w().KatListe->item(1)->text(), QStringLiteral("Rock --->Pop & Rock"));
+    EXPECT_EQ(w().KatListe->item(2)->text(), QStringLiteral("Jazz --->Pop & Rock"));
     editor->findChild<QPushButton*>(QStringLiteral("Ok"))->click();
     EXPECT_TRUE(f.isEnabled());
-    EXPECT_EQ(w().KatListe->item(1)->text(), QStringLiteral("Rock --->Pop & Rock"));
+    EXPECT_EQ(Zeilen(w().KatListe).value(2), QStringLiteral("Jazz --->Pop & Rock"));
 
-    // The song of Rock lands in the category its line showed.
-    w().Liste->setCurrentRow(0);
-    ASSERT_EQ(w().Liste->currentItem()->text(), QStringLiteral("Q - Rock 1"));
+    // The song of Jazz lands in the category its line showed; that of Rock is asked for (Dance).
+    w().Liste->setCurrentRow(1);
+    ASSERT_EQ(w().Liste->currentItem()->text(), QStringLiteral("Q - Jazz 1"));
     w().hinzufügen->click();
     ASSERT_EQ(Datenbank::Anzahl_Lieder, 6);
-    EXPECT_EQ(Datenbank::Lieder[6].Titel, QStringLiteral("Rock 1"));
+    EXPECT_EQ(Datenbank::Lieder[6].Titel, QStringLiteral("Jazz 1"));
     EXPECT_EQ(Datenbank::Kategorie_Name[Datenbank::Lieder[6].Kategorie], QStringLiteral("Pop & Rock"));
+    w().Liste->setCurrentRow(0);
+    ASSERT_EQ(w().Liste->currentItem()->text(), QStringLiteral("Q - Rock 1"));
+    {
+        Kategorie_Klicker klicker(2);
+        w().hinzufügen->click();
+        EXPECT_EQ(klicker.gefragt, QStringList{QStringLiteral("Rock 1")});
+    }
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 7);
+    EXPECT_EQ(Datenbank::Kategorie_Name[Datenbank::Lieder[7].Kategorie], QStringLiteral("Dance"));
 }
 
 TEST_F(Live_Abgleich_Test, TheIgnoreListDeletesOnlyTheChosenEntryAndKeepsTheOthersInOrder) {
@@ -322,11 +335,13 @@ TEST_F(Live_Abgleich_Test, TheIgnoreListDeletesOnlyTheChosenEntryAndKeepsTheOthe
     EXPECT_TRUE(Ignorieren::Ignorieren_geändert);
 }
 
-TEST_F(Live_Abgleich_Test, AnEmptyOrUnreadableIgnoreListShowsAnEmptyWindow) {
+TEST_F(Live_Abgleich_Test, AnEmptyIgnoreListShowsEmptyAnUnreadableOneSaysSoAndEscapeCloses) {
     const struct {
         const char* name;
         bool lesbar;
-    } faelle[] = {{"an empty list", true}, {"a list that cannot be read", false}};
+        QStringList zeilen;
+    } faelle[] = {{"an empty list", true, {}},
+                  {"a list that cannot be read", false, {"Die Ignorieren-Liste konnte nicht gelesen werden."}}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Ignorieren::reset();
@@ -337,18 +352,27 @@ TEST_F(Live_Abgleich_Test, AnEmptyOrUnreadableIgnoreListShowsAnEmptyWindow) {
                                        testhilfen::als_Datei({Dateiformat::Programmtitel(),
                                                               Dateiformat::Programmversion, QStringLiteral("x")}));
         }
-        int zeilen = -1;
+        QStringList zeilen;
+        bool waehlbar = false;
         bool loeschbar = false;
         fensterantwort::Fensterantwort antwort("LA_Ignorieren", [&](QWidget* fenster) {
             auto& liste = static_cast<LA_Ignorieren&>(*fenster);
-            zeilen = liste.Liste->count();
+            zeilen = Zeilen(liste.Liste);
+            for (int i = 0; i < liste.Liste->count(); ++i)
+                waehlbar = waehlbar || liste.Liste->item(i)->flags().testFlag(Qt::ItemIsSelectable);
             loeschbar = liste.löschen->isEnabled();
             liste.löschen->click();
-            testhilfen::schliesse_durch_Rahmen(fenster);
+            if (fall.lesbar) {
+                testhilfen::schliesse_durch_Rahmen(fenster);
+            } else {
+                liste.Liste->setFocus();
+                QTest::keyClick(liste.Liste, Qt::Key_Escape);
+            }
         });
         programm.Ignorieren_Liste().anzeigen(w());
 
-        EXPECT_EQ(zeilen, 0);
+        EXPECT_EQ(zeilen, fall.zeilen);
+        EXPECT_FALSE(waehlbar);
         EXPECT_EQ(loeschbar, fall.lesbar);
         EXPECT_EQ(Ignorieren::Ignorieren_Anzahl, 0);
         EXPECT_TRUE(w().isEnabled());

@@ -131,6 +131,37 @@ TEST_F(Neue_Lieder_Liste_Test, FilesTakenInThroughTheWindowAreSavedAndReadBack) 
     }
 }
 
+TEST_F(Neue_Lieder_Liste_Test, ASongIsTakenInWithTheKeyboardAlone) {
+    Quelldatei(QStringLiteral("a.mp3"), "Artist A", "Titel A", 40);
+    w().Reset();
+    w().add_Lied(quelle.datei(QStringLiteral("a.mp3")));
+    w().activate(Quelle::Dateien, true);
+    ASSERT_TRUE(w().isVisible());
+
+    // Every key goes to the control that has the focus in the window (to the window while none
+    // has it), as the user's keys do.
+    const auto tippe = [](QWidget* fenster, Qt::Key taste) {
+        QTest::keyClick(fenster->focusWidget() ? fenster->focusWidget() : fenster, taste);
+    };
+    // Tab to the list of songs to take, Enter for Ok; in the category choice down to "Pop".
+    for (int i = 0; i < 30 && w().focusWidget() != w().Lieder_hinzufügen; ++i) tippe(&w(), Qt::Key_Tab);
+    ASSERT_EQ(w().focusWidget(), w().Lieder_hinzufügen);
+    QStringList gefragt;
+    fensterantwort::Fensterantwort wahl("Kategorie_Wahl", [&](QWidget* fenster) {
+        gefragt << fenster->findChild<QLabel*>(QStringLiteral("Titel"))->text();
+        tippe(fenster, Qt::Key_Down);
+        tippe(fenster, Qt::Key_Down);
+        tippe(fenster, Qt::Key_Return);
+    });
+    tippe(&w(), Qt::Key_Return);
+
+    EXPECT_EQ(gefragt, QStringList{QStringLiteral("Titel A")});
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 6);
+    EXPECT_EQ(Datenbank::Lieder[6].Titel, QStringLiteral("Titel A"));
+    EXPECT_EQ(Datenbank::Lieder[6].Kategorie, 3);
+}
+
 TEST_F(Neue_Lieder_Liste_Test, TheEntriesOfThePopupMenusRunTheOperationOfTheirCaptions) {
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"}) Quelldatei(QString::fromUtf8(name), "A", "T", 10);
     w().Reset();

@@ -15,6 +15,7 @@
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/programmzustand.h"
+#include "tests/support/schriften.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAction>
@@ -199,6 +200,45 @@ TEST_F(Liste_Test, TheDetailsShowTextsLiterallyAndMinutesAndSeconds) {
     EXPECT_EQ(f.Artist->text(), QStringLiteral("Rock & Roller")) << "shown as it is";
     EXPECT_EQ(f.Artist->textFormat(), Qt::PlainText);
     EXPECT_EQ(f.Lied_Kategorie->currentIndex(), -1) << "no category entry for a category without a box";
+}
+
+TEST_F(Liste_Test, ABuiltListShowsNoDetailsOfTheSongSelectedBefore) {
+    waehle(3);
+    ASSERT_FALSE(f.Lied_Zeit->text().isEmpty());
+    // As when another database is opened.
+    Liederliste::aktualisiere_Kategorie_List(f, false);
+    for (QLabel* feld : {f.Titel, f.Artist, f.Anzahl, f.Lied_Größe, f.Lied_Zeit})
+        EXPECT_EQ(feld->text(), QString()) << feld->objectName().toStdString();
+}
+
+TEST_F(Liste_Test, CategoryBoxesShowTheirWholeNamesInEitherFontSet) {
+    // Sixteen characters, the most the category editor takes without a warning; in both columns.
+    Datenbank::Anzahl_Kategorien = 14;
+    for (int k = 6; k <= 14; ++k)
+        Datenbank::Kategorie_Name[static_cast<std::size_t>(k)] = QStringLiteral("Kategorie %1").arg(k);
+    Datenbank::Kategorie_Name[3] = QStringLiteral("Pop & Schlager");
+    Datenbank::Kategorie_Name[4] = QStringLiteral("WWWWWWWWWWWWWWWW");
+    Datenbank::Kategorie_Name[13] = QStringLiteral("Deutsche Klassik");
+    Kategorien::Anz_Kat_Schemas_Click(f, 3);
+    for (const testhilfen::Schriftsatz satz : {testhilfen::Schriftsatz::DejaVu, testhilfen::Schriftsatz::Liberation}) {
+        SCOPED_TRACE(testhilfen::Name(satz).toStdString());
+        const testhilfen::Anwendungsschrift schrift(satz);
+        Liederliste::aktualisiere_Kategorie_List(f, false);
+        const QRect rahmen = f.Frame3->contentsRect();
+        for (int k = 1; k <= 14; ++k) {
+            QCheckBox* box = Box(k);
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_GE(box->x(), rahmen.left()) << box->text().toStdString();
+            EXPECT_LE(box->geometry().right(), rahmen.right()) << box->text().toStdString();
+            // The boxes of the second column do not cover those of the first.
+            if (k <= 10 && k + 10 <= 14) {
+                EXPECT_LE(box->geometry().right(), Box(k + 10)->x());
+            }
+        }
+        EXPECT_LE(f.Frame3->geometry().right(), f.width());
+        // The scheme buttons keep to the frame's right edge.
+        EXPECT_EQ(f.Kategorie_Schema[3]->x() + f.Kategorie_Schema[3]->width(), f.Frame3->width() - 1);
+    }
 }
 
 TEST_F(Liste_Test, TheRightClickTicksOnlyThisOneOrAllButIt) {

@@ -6,6 +6,8 @@
 #include "tests/support/doubles/scriptedfiledialogs.h"
 #include "tests/support/doubles/scriptedinputboxes.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -221,6 +223,19 @@ TEST_F(Liedfelder_Test, TheSelectedSongIsCopiedDeletedAfterYes) {
               QStringLiteral("Wollen sie das Lied \"Titel 1\" von \"Artist 01\" wirklich löschen?"));
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 4);
     EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Titel 5"));
+}
+
+TEST_F(Liedfelder_Test, ACopyOfASongWhoseFileIsGoneSaysSoOnce) {
+    f.Liste->setCurrentRow(0);
+    ASSERT_TRUE(QFile::remove(Pfad(1)));
+    forms::ScriptedFileDialogs dialoge;
+    const QString ziel = ordner.datei(QStringLiteral("kopie.mp3"));
+    dialoge.answer(ziel);
+    Lied_Dateioperationen::Lied_kopieren_Click(f);
+    // The file operation names the file; no second message follows.
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(boxen.shown[0].text.contains(QFileInfo(Pfad(1)).fileName())) << boxen.shown[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ziel));
 }
 
 } // namespace
