@@ -142,6 +142,12 @@ std::int32_t Winamp_Status(WindowHandle fenster) {
     }
 }
 
+bool Winamp_startet(WindowHandle fenster) {
+    const bool startet = player::player().isStarting(fenster);
+    melde_Ausfall();
+    return startet;
+}
+
 std::int32_t Winamp_Position(WindowHandle fenster) { return Frage(fenster, 0, player::UserPosition); }
 
 std::int32_t Winamp_Laenge(WindowHandle fenster) { return Frage(fenster, 1, player::UserPosition); }

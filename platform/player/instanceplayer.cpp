@@ -72,7 +72,7 @@ QStringList InstancePlayer::takeFailedStarts() {
 
 // --- Starting windows ---
 
-Instance::Status InstancePlayer::Pending::status() {
+std::optional<Instance::Status> InstancePlayer::Pending::status() {
     Status s;
     s.idle = !hasSong_;
     if (hasSong_) {
@@ -112,6 +112,8 @@ bool InstancePlayer::settle(Window& w, bool mayWait) {
     case Instance::Start::Ready: {
         const std::unique_ptr<Pending> pending = std::move(w.pending);
         pending->handOver(*w.instance);
+        // Until the instance answers for itself, it is what it was told to be.
+        w.last = *pending->status();
         w.shared.reset();
         return true;
     }
@@ -131,6 +133,11 @@ Instance& InstancePlayer::target(Window& w) {
     return *w.instance;
 }
 
+Instance::Status InstancePlayer::currentStatus(Window& w) {
+    if (const std::optional<Instance::Status> answer = target(w).status()) w.last = *answer;
+    return w.last;
+}
+
 // --- Queries ---
 
 void InstancePlayer::beginQueries() {
@@ -148,10 +155,9 @@ void InstancePlayer::forgetShared() {
 }
 
 Instance::Status InstancePlayer::queryStatus(Window& w) {
-    if (w.pending) return w.pending->status();
-    if (queryRuns_ == 0) return w.instance->status();
+    if (w.pending || queryRuns_ == 0) return currentStatus(w);
     if (w.shared && w.sharedAt == rt::clock().monotonicMs()) return *w.shared;
-    w.shared = w.instance->status();
+    w.shared = currentStatus(w);
     w.sharedAt = rt::clock().monotonicMs();
     return *w.shared;
 }
@@ -186,7 +192,7 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
         launch(program, className, handle, line.file,
                volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
     if (!instance) return false;
-    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0});
+    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}});
     Window& w = windows_.back();
     beginStart(w, !line.file.isEmpty());
     if (!settle(w, false)) drop(w);
@@ -202,6 +208,12 @@ WindowHandle InstancePlayer::findWindow(const QString& className) {
 bool InstancePlayer::isWindow(WindowHandle window) {
     settleAll();
     return liveWindow(window) != nullptr;
+}
+
+bool InstancePlayer::isStarting(WindowHandle window) {
+    settleAll();
+    const Window* w = liveWindow(window);
+    return w && w->pending;
 }
 
 std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
@@ -229,8 +241,20 @@ std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t mess
 
 std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
     Instance& instance = target(w);
-    const Instance::Status status = instance.status();
+    const Instance::Status status = currentStatus(w);
     const bool stopped = w.stopped || status.idle || status.eof;
+    // The window is as it was told from now on, until the instance answers again: a query that
+    // finds no answer in time then sees the command done.
+    Instance::Status& told = w.last;
+    const auto seek = [&](double seconds, bool relative) {
+        instance.seek(seconds, relative);
+        told.position = std::max(0.0, relative ? told.position.value_or(0) + seconds : seconds);
+        told.eof = false;
+    };
+    const auto pause = [&](bool paused) {
+        instance.setPause(paused);
+        told.paused = paused;
+    };
     switch (number) {
     case CommandPlay:
         if (status.idle) {
@@ -239,30 +263,30 @@ std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
                 if (!w.pending) beginStart(w, true);
             }
         } else if (stopped) {
-            instance.seek(0, false);
-            instance.setPause(false);
+            seek(0, false);
+            pause(false);
         } else if (status.paused) {
-            instance.setPause(false);
+            pause(false);
         }
         w.stopped = false;
         break;
     case CommandPause:
-        if (!stopped) instance.setPause(!status.paused);
+        if (!stopped) pause(!status.paused);
         break;
     case CommandStop:
         // The player's own stop would unload the song; pausing at the beginning keeps it for
         // the next play.
         if (!status.idle) {
-            instance.setPause(true);
-            instance.seek(0, false);
+            pause(true);
+            seek(0, false);
         }
         w.stopped = true;
         break;
     case CommandBack5s:
-        if (!status.idle) instance.seek(-5, true);
+        if (!status.idle) seek(-5, true);
         break;
     case CommandForward5s:
-        if (!status.idle) instance.seek(5, true);
+        if (!status.idle) seek(5, true);
         break;
     default: break;
     }
@@ -287,8 +311,12 @@ std::int64_t InstancePlayer::user(Window& w, std::int64_t wParam, std::int64_t l
                                       static_cast<std::int64_t>(std::nearbyint(status.position.value_or(0) * 1000.0)));
     }
     case UserJump:
-        if (!instance.status().idle)
-            instance.seek(static_cast<double>(std::max<std::int64_t>(wParam, 0)) / 1000.0, false);
+        if (!currentStatus(w).idle) {
+            const double seconds = static_cast<double>(std::max<std::int64_t>(wParam, 0)) / 1000.0;
+            instance.seek(seconds, false);
+            w.last.position = seconds;
+            w.last.eof = false;
+        }
         return 0;
     case UserVolume: {
         const int percent = static_cast<int>(std::nearbyint(std::clamp<std::int64_t>(wParam, 0, 255) * 100.0 / 255.0));

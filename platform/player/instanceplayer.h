@@ -23,6 +23,9 @@ namespace player {
 // up (playing, or paused where it was paused; at its beginning or where it was sent; its length
 // not yet known) and keeps what they ask of it, which the instance is given as soon as it answers:
 // its volume, its position, and last whether it plays.
+//
+// Only an answer that says so ends a song: idle, at its end, or the instance gone. An instance
+// that does not answer in time is taken to be as it last answered, and so is every message to it.
 class InstancePlayer : public Player {
 public:
     ~InstancePlayer() override;
@@ -32,6 +35,7 @@ public:
     std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                              std::int64_t lParam) override;
     bool isWindow(WindowHandle window) override;
+    bool isStarting(WindowHandle window) override;
     void beginQueries() override;
     void endQueries() override;
     QStringList takeFailedStarts() override;
@@ -56,7 +60,7 @@ private:
         explicit Pending(bool hasSong) : hasSong_(hasSong) {}
         bool alive() override { return true; }
         Start started(bool) override { return Start::Pending; }
-        Status status() override;
+        std::optional<Status> status() override;
         void loadFile(const QString&) override;
         void setPause(bool paused) override { paused_ = paused; }
         void seek(double seconds, bool relative) override;
@@ -84,6 +88,8 @@ private:
         // Within a run of queries: the instance's last answer and the clock's millisecond then.
         std::optional<Instance::Status> shared;
         std::int64_t sharedAt = 0;
+        // The last answer of the instance, or of its stand-in while it was starting.
+        Instance::Status last;
     };
 
     // The live window of the handle or of the class; windows whose instance has ended are
@@ -106,6 +112,8 @@ private:
 
     // What a message acts on: the instance, or while it is starting its stand-in.
     static Instance& target(Window& window);
+    // The state of what a message acts on: its answer, or without one in time its last.
+    static Instance::Status currentStatus(Window& window);
     // The status for a query: within a run of queries the shared one while it holds.
     Instance::Status queryStatus(Window& window);
     // Every window asks its instance again at the next query.

@@ -112,17 +112,18 @@ public:
         }
     }
 
-    Status status() override {
-        Status s;
-        if (!connected()) return s;
+    std::optional<Status> status() override {
+        if (!connected()) return std::nullopt;
         const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("eof-reached"),
                                               getProperty("pause"), getProperty("time-pos"), getProperty("duration")};
         const auto answers = connection_.request(queries, RequestTimeoutMs);
-        // Without an answer there is nothing to report: the instance counts as holding no song.
-        if (!answers[0]) return s;
+        // Without an answer in time there is nothing to report. Idle and pause always answer; the
+        // others fail without a song, or while they are not known yet.
+        if (!answers[0] || !answers[2]) return std::nullopt;
+        Status s;
         s.idle = answers[0]->toBool(true);
         s.eof = answers[1].value_or(QJsonValue(false)).toBool();
-        s.paused = answers[2].value_or(QJsonValue(false)).toBool();
+        s.paused = answers[2]->toBool();
         if (answers[3] && answers[3]->isDouble()) s.position = answers[3]->toDouble();
         if (answers[4] && answers[4]->isDouble()) s.duration = answers[4]->toDouble();
         return s;

@@ -81,6 +81,7 @@ public:
         return Antworten.takeFirst();
     }
     bool isWindow(player::WindowHandle) override { return true; }
+    bool isStarting(player::WindowHandle) override { return false; }
     QStringList takeFailedStarts() override { return {}; }
     void beginQueries() override {}
     void endQueries() override {}

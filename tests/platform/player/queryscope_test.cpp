@@ -23,7 +23,7 @@ public:
     }
     bool alive() override { return alive_; }
     Start started(bool) override { return Start::Ready; }
-    Status status() override {
+    std::optional<Status> status() override {
         ++asked_;
         return s_;
     }

@@ -58,6 +58,8 @@ TEST_P(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
 
         z.Start_Fade_Click(1);
         ASSERT_TRUE(wartet_auf(z.Player_Fenster(2), 1));
+        // The fade waits for a player that is still coming up.
+        ASSERT_TRUE(testhilfen::warte_bis([&] { return !WA::Winamp_startet(z.Player_Fenster(2)); }));
         for (int tick = 0; tick < 6 && z.Fade_aktiv(1); ++tick) z.Timer_Timer();
         EXPECT_FALSE(z.Fade_aktiv(1));
         EXPECT_EQ(dj->Crossfade[0]->value(), 200);
