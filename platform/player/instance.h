@@ -51,6 +51,8 @@ public:
     virtual void setVolume(int percent) = 0;
     // Ends the instance and waits at most waitMs for it to be gone.
     virtual void quit(int waitMs) = 0;
+    // Asks the instance to end and returns at once; one that does not listen yet is ended.
+    virtual void askToQuit() = 0;
 };
 
 } // namespace player

@@ -4,7 +4,9 @@
 #include "platform/runtime/clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace player {
@@ -18,6 +20,12 @@ WindowHandle nextHandle = 0x10000;
 // The class of a player started without a class of its own.
 const QString defaultClass = QStringLiteral("Winamp v1.x");
 
+// Waits for other processes are bounded by real time, whatever clock the program runs on.
+std::int64_t realMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 // The messages that only read the player's state: state, position and length.
 bool isQuery(std::uint32_t message, std::int64_t lParam) {
     return message == WM_USER && (lParam == UserState || lParam == UserPosition);
@@ -28,9 +36,31 @@ bool isQuery(std::uint32_t message, std::int64_t lParam) {
 InstancePlayer::~InstancePlayer() { closeAll(); }
 
 void InstancePlayer::closeAll() {
-    for (Window& w : windows_)
-        if (w.instance->alive()) w.instance->quit(CloseWaitMs);
+    // All are asked at once and given the same time, so that the time is bounded in all.
+    const std::int64_t endAt = realMs() + CloseWaitMs;
+    for (Window& w : windows_) {
+        if (w.instance->alive()) w.instance->askToQuit();
+        closing_.push_back({std::move(w.instance), endAt});
+    }
     windows_.clear();
+    while (!closing_.empty()) {
+        reapClosing();
+        if (!closing_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void InstancePlayer::reapClosing() {
+    const std::int64_t now = realMs();
+    for (auto it = closing_.begin(); it != closing_.end();) {
+        if (!it->instance->alive()) {
+            it = closing_.erase(it);
+        } else if (now >= it->endAt) {
+            it->instance->quit(0);
+            it = closing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::vector<InstancePlayer::Window>::iterator InstancePlayer::drop(std::vector<Window>::iterator it) {
@@ -61,7 +91,12 @@ InstancePlayer::Window* InstancePlayer::liveWindowOfClass(const QString& classNa
 void InstancePlayer::close(WindowHandle handle) {
     auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.handle == handle; });
     if (it == windows_.end()) return;
-    it->instance->quit(CloseWaitMs);
+    if (it->background) {
+        it->instance->askToQuit();
+        closing_.push_back({std::move(it->instance), realMs() + CloseWaitMs});
+    } else {
+        it->instance->quit(CloseWaitMs);
+    }
     windows_.erase(it);
 }
 
@@ -125,6 +160,7 @@ bool InstancePlayer::settle(Window& w, bool mayWait) {
 }
 
 void InstancePlayer::settleAll() {
+    reapClosing();
     for (auto it = windows_.begin(); it != windows_.end();) it = settle(*it, false) ? it + 1 : drop(it);
 }
 
@@ -192,7 +228,8 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
         launch(program, className, handle, line.file,
                volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
     if (!instance) return false;
-    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}});
+    windows_.push_back(
+        Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}, false});
     Window& w = windows_.back();
     beginStart(w, !line.file.isEmpty());
     if (!settle(w, false)) drop(w);
@@ -208,6 +245,10 @@ WindowHandle InstancePlayer::findWindow(const QString& className) {
 bool InstancePlayer::isWindow(WindowHandle window) {
     settleAll();
     return liveWindow(window) != nullptr;
+}
+
+void InstancePlayer::runInBackground(WindowHandle window) {
+    if (Window* w = liveWindow(window)) w->background = true;
 }
 
 bool InstancePlayer::isStarting(WindowHandle window) {
@@ -227,8 +268,9 @@ std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t mess
         close(window);
         return 0;
     }
-    // The first message after a start waits a while for the instance to come up.
-    if (!settle(*w, true)) {
+    // The first message after a start waits a while for the instance to come up, unless the
+    // window lives in the background.
+    if (!settle(*w, !w->background)) {
         drop(*w);
         return 0;
     }

@@ -36,11 +36,12 @@ public:
                              std::int64_t lParam) override;
     bool isWindow(WindowHandle window) override;
     bool isStarting(WindowHandle window) override;
+    void runInBackground(WindowHandle window) override;
     void beginQueries() override;
     void endQueries() override;
     QStringList takeFailedStarts() override;
 
-    // Ends every instance (bounded waits).
+    // Ends every instance, all of them side by side, within a bounded time in all.
     void closeAll();
 
 protected:
@@ -66,6 +67,7 @@ private:
         void seek(double seconds, bool relative) override;
         void setVolume(int percent) override { volume_ = percent; }
         void quit(int) override {}
+        void askToQuit() override {}
         // Gives the instance that has come up what was asked of it: the volume and the position
         // first, so that it plays (if it is to play) only as it was asked to.
         void handOver(Instance& instance) const;
@@ -90,6 +92,14 @@ private:
         std::int64_t sharedAt = 0;
         // The last answer of the instance, or of its stand-in while it was starting.
         Instance::Status last;
+        // No message waits for the instance (runInBackground).
+        bool background = false;
+    };
+
+    // An instance that was asked to end in the background, and when it is ended for sure.
+    struct Closing {
+        std::unique_ptr<Instance> instance;
+        std::int64_t endAt = 0;
     };
 
     // The live window of the handle or of the class; windows whose instance has ended are
@@ -102,8 +112,10 @@ private:
     void drop(Window& window);
 
     // Hands every starting window whose instance has come up what was asked of it, and drops the
-    // windows whose instance never will.
+    // windows whose instance never will; lets go of the instances that ended in the background.
     void settleAll();
+    // Lets go of the closing instances that have ended, and ends those whose time is up.
+    void reapClosing();
     // The same for one window; false when its instance failed to come up (the window is then to
     // be dropped). With mayWait the first message after a start or a load waits for it a while.
     bool settle(Window& window, bool mayWait);
@@ -123,6 +135,7 @@ private:
     std::int64_t user(Window& window, std::int64_t wParam, std::int64_t lParam);
 
     std::vector<Window> windows_;
+    std::vector<Closing> closing_;
     QHash<QString, int> volumes_; // last volume sent per class, 0..100
     int queryRuns_ = 0;           // open runs of queries
     QStringList failedStarts_;    // classes whose instance never came up, not yet told

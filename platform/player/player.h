@@ -54,6 +54,10 @@ public:
     virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
+    // From now on no message to the window waits for its instance: not for it to come up, after
+    // this start or a later load (it catches up in the background, keeping every command), and
+    // not for it to end on WM_CLOSE (it ends in the background, within a bounded time).
+    virtual void runInBackground(WindowHandle window) = 0;
     // Whether the window's instance is still starting: it has not answered with its song in place
     // yet, so nothing of it can be heard. False for a window that is gone.
     virtual bool isStarting(WindowHandle window) = 0;

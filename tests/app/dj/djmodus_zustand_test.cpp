@@ -15,6 +15,8 @@
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +115,7 @@ public:
     }
     bool isWindow(WindowHandle w) override { return fake_.isWindow(w); }
     bool isStarting(WindowHandle w) override { return fake_.isStarting(w); }
+    void runInBackground(WindowHandle w) override { fake_.runInBackground(w); }
     QStringList takeFailedStarts() override { return fake_.takeFailedStarts(); }
     void beginQueries() override { fake_.beginQueries(); }
     void endQueries() override { fake_.endQueries(); }
@@ -499,6 +502,46 @@ TEST_F(DJModus_Zustand_Test, APlayerThatAnswersLateIsNotTakenForASongThatEnded) 
 }
 
 // --- Players that take seconds to come up ---
+
+// The console shows at once: its load, a song's load and its close never wait for a player, which
+// catches up in the background with what it was told.
+TEST_F(DJModus_Zustand_Test, LoadsAndTheCloseNeverWaitForAPlayer) {
+    fake.startDelayMs = 5000;
+    const std::int64_t start = uhr.monotonicMs();
+    dj.laden();
+    dj.Lied_laden(1, 1);
+    dj.Player_Play_Pause(1, true);
+    EXPECT_EQ(uhr.monotonicMs(), start);
+    const WindowHandle eins = dj.Player_Fenster(1);
+    EXPECT_TRUE(WinAmp_Steuerung::Winamp_startet(eins));
+    uhr.advanceMs(5000);
+    dj.Timer_Timer();
+    EXPECT_FALSE(WinAmp_Steuerung::Winamp_startet(eins));
+    EXPECT_FALSE(fake.paused(eins));
+    EXPECT_EQ(fake.volume(eins), 74);
+    const std::int64_t vor_dem_Schliessen = uhr.monotonicMs();
+    dj.schliessen();
+    EXPECT_EQ(uhr.monotonicMs(), vor_dem_Schliessen);
+    EXPECT_TRUE(kein_Player_offen());
+}
+
+// However many players of the console never come up before the user is told, and however they
+// are found out, the user is told once.
+TEST_F(DJModus_Zustand_Test, PlayersThatNeverComeUpAreToldOnce) {
+    fake.startDelayMs = -1;
+    dj.laden();
+    uhr.advanceMs(1000);
+    dj.Lied_laden(1, 1);
+    uhr.advanceMs(player::StartTimeoutMs - 1000);
+    dj.Timer_Timer();
+    uhr.advanceMs(1000);
+    dj.Timer_Timer();
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(boxen.shown[0].text.startsWith(QStringLiteral("WinAmp antwortet nicht!")));
+    EXPECT_TRUE(kein_Player_offen());
+}
 
 class DJModus_spaeter_Player : public DJModus_Zustand_Test, public ::testing::WithParamInterface<int> {
 protected:

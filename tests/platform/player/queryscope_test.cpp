@@ -36,6 +36,7 @@ public:
     void seek(double seconds, bool relative) override { s_.position = relative ? *s_.position + seconds : seconds; }
     void setVolume(int) override {}
     void quit(int) override { alive_ = false; }
+    void askToQuit() override { alive_ = false; }
 
 private:
     int& asked_;

@@ -85,6 +85,7 @@ public:
         return paused_;
     }
     void quit(int) override { alive_ = false; }
+    void askToQuit() override { alive_ = false; }
     void silence(int answers) { silentAnswers_ = answers; }
 
     QString file_;
