@@ -25,6 +25,8 @@ const QString Eigene_Klasse = QStringLiteral("Soravel");
 const QString Klasse_eigenstaendig = QStringLiteral("Winamp v1.x");
 
 Hooks* aktuelle_Hooks = nullptr;
+// A message about players that never came up waits for the end of the handler that met them.
+bool Ausfall_gemeldet = false;
 
 Hooks& hooks() {
     if (!aktuelle_Hooks) qFatal("WinAmp_Steuerung: das Hauptfenster ist nicht angebunden");
@@ -37,17 +39,20 @@ std::int32_t als_Long(std::int64_t wert) {
 }
 
 // A player that never came up is told once, after the handler that met it has run: its
-// window is gone, and whatever polls the players goes on without it.
+// window is gone, and whatever polls the players goes on without it. However many failed in one
+// handler, the user is told once.
 void melde_Ausfall() {
-    if (player::player().takeFailedStarts().isEmpty()) return;
+    if (player::player().takeFailedStarts().isEmpty() || Ausfall_gemeldet) return;
     const auto melden = [] {
+        Ausfall_gemeldet = false;
         Meldung = QStringLiteral("WinAmp antwortet nicht!") + CR + CR +
                   QStringLiteral("Der gestartete Player hat sich nicht gemeldet und wurde beendet.");
         forms::MsgBox(Meldung, forms::vbInformation, QStringLiteral("Fehler"));
     };
-    if (QCoreApplication* app = QCoreApplication::instance())
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        Ausfall_gemeldet = true;
         QMetaObject::invokeMethod(app, melden, Qt::QueuedConnection);
-    else
+    } else
         melden();
 }
 
@@ -142,6 +147,14 @@ std::int32_t Winamp_Status(WindowHandle fenster) {
     }
 }
 
+void im_Hintergrund(WindowHandle fenster) { player::player().runInBackground(fenster); }
+
+bool Winamp_startet(WindowHandle fenster) {
+    const bool startet = player::player().isStarting(fenster);
+    melde_Ausfall();
+    return startet;
+}
+
 std::int32_t Winamp_Position(WindowHandle fenster) { return Frage(fenster, 0, player::UserPosition); }
 
 std::int32_t Winamp_Laenge(WindowHandle fenster) { return Frage(fenster, 1, player::UserPosition); }
@@ -156,6 +169,7 @@ void reset() {
     WinAmp_vorhanden_Flag = false;
     WinAmp_Zustand = 0;
     WinAmp_versteckt = false;
+    Ausfall_gemeldet = false;
 }
 
 } // namespace WinAmp_Steuerung

@@ -64,6 +64,12 @@ void Winamp_Befehl(std::int32_t kommando);
 void Winamp_Lautstaerke(WindowHandle fenster, std::int32_t& lautstaerke);
 // 1 playing, 2 paused, 3 stopped (also for a window that is gone).
 std::int32_t Winamp_Status(WindowHandle fenster);
+// From now on nothing sent to the window waits for its player, to come up or to end: the DJ
+// modes' players catch up in the background.
+void im_Hintergrund(WindowHandle fenster);
+// True while the player of the window is still coming up: it reads as it will be, but nothing of
+// it is heard yet.
+bool Winamp_startet(WindowHandle fenster);
 // The play position in milliseconds; negative while the player holds no song.
 std::int32_t Winamp_Position(WindowHandle fenster);
 // The length of the song in seconds; 0 while it is not known.

@@ -34,6 +34,8 @@ bool DJ_Modus_Player::starte_WinAmp(int i, const QString& datei) {
     }
     hWnd_[ix(i)] = fenster;
     if (fenster == 0) return false;
+    // The DJ modes show at once: their players come up, and end, in the background.
+    WA::im_Hintergrund(fenster);
     WT::setze_Fenster(fenster, WT::HWND_NOTOPMOST, 0, 0, 0, 0, WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_HIDEWINDOW);
     return true;
 }
@@ -51,9 +53,8 @@ bool DJ_Modus_Player::laden(int i, const QString& datei) {
     const bool gestartet = starte_WinAmp(i, neue_Datei);
     if (geschlossen_) return false;
     // The player plays a file given on its command line at once; the pause holds it near the
-    // beginning until the play key releases it. The message waits a while for the new instance to
-    // answer (the player layer's bound), which is the wait for it to come up; one that answers
-    // later keeps the pause, and the volumes sent after it, for when it does.
+    // beginning until the play key releases it. The new instance keeps the pause, and the volumes
+    // sent after it, for when it answers.
     WA::Winamp_Kommando(static_cast<std::int32_t>(player::CommandPause), hWnd_WinAmp(i));
     return gestartet;
 }

@@ -350,6 +350,9 @@ void DJModus_Zustand::Timer_Timer() {
     for (int g = 1; g <= 3; ++g) {
         if (geschlossen()) return;
         if (!Fade_aktiv(g)) continue;
+        // A player that is still coming up cannot be heard: the fade waits for it, so that the
+        // song it fades out plays on where it is instead of fading into silence.
+        if (const int p = eingeblendeter_Player(g); p != 0 && WA::Winamp_startet(Player_Fenster(p))) continue;
         const Regler regler = g == 3 ? Regler::Crossfade_OU : Regler::Crossfade;
         const int index = g == 3 ? 1 : g;
         const Bereich b = Bereich_von(regler);
@@ -372,6 +375,11 @@ void DJModus_Zustand::Timer_Timer() {
             nächster_Titel(ausgeblendet);
         }
     }
+}
+
+int DJModus_Zustand::eingeblendeter_Player(int g) const {
+    if (g != 1 && g != 2) return 0;
+    return Fade_Schritt(g) > 0 ? 2 * g : 2 * g - 1;
 }
 
 void DJModus_Zustand::Start_Fade_Click(int index) {

@@ -172,6 +172,9 @@ private:
     void Fadezeit_Scroll_Change();
     void Autozeit_Scroll_Change();
     void Position_Change(int i);
+    // The player that the running fade of group g (1 or 2) brings in; 0 for the faders' group 3,
+    // which ends no player.
+    int eingeblendeter_Player(int g) const;
 
     Anzeige& anzeige_;
     DJ_Listen listen_;

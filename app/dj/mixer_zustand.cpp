@@ -323,7 +323,11 @@ void Mixer_Zustand::Timer_Timer() {
     }
 
     if (Autofade_aktiv_) {
-        if (++Autofade_Zaehler_ > Autofade_Schritte_) {
+        // A player that is still coming up cannot be heard: the fade waits for it, so that the
+        // song it fades out plays on where it is instead of fading into silence.
+        if (WA::Winamp_startet(player_.hWnd_WinAmp(Fade_Ziel_))) {
+            // Neither the fader nor the count of steps moves.
+        } else if (++Autofade_Zaehler_ > Autofade_Schritte_) {
             Autofade_aktiv_ = false;
             stoppe_nach_Fade(3 - Fade_Ziel_);
         } else {

@@ -41,8 +41,9 @@ public:
     // after a start or a load waits until the instance is ready, at most StartWaitMs from then;
     // every other ask answers at once. Once ready, it stays so until the next load.
     virtual Start started(bool mayWait) = 0;
-    // Asked only of a ready instance.
-    virtual Status status() = 0;
+    // Asked only of a ready instance. Empty when the instance did not answer in time: a busy
+    // machine may hold a playing instance up for a while, and that says nothing about its song.
+    virtual std::optional<Status> status() = 0;
     // Replaces the loaded song and holds it paused at its beginning.
     virtual void loadFile(const QString& file) = 0;
     virtual void setPause(bool paused) = 0;
@@ -50,6 +51,8 @@ public:
     virtual void setVolume(int percent) = 0;
     // Ends the instance and waits at most waitMs for it to be gone.
     virtual void quit(int waitMs) = 0;
+    // Asks the instance to end and returns at once; one that does not listen yet is ended.
+    virtual void askToQuit() = 0;
 };
 
 } // namespace player

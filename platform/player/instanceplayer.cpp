@@ -4,7 +4,9 @@
 #include "platform/runtime/clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace player {
@@ -18,6 +20,12 @@ WindowHandle nextHandle = 0x10000;
 // The class of a player started without a class of its own.
 const QString defaultClass = QStringLiteral("Winamp v1.x");
 
+// Waits for other processes are bounded by real time, whatever clock the program runs on.
+std::int64_t realMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 // The messages that only read the player's state: state, position and length.
 bool isQuery(std::uint32_t message, std::int64_t lParam) {
     return message == WM_USER && (lParam == UserState || lParam == UserPosition);
@@ -28,9 +36,31 @@ bool isQuery(std::uint32_t message, std::int64_t lParam) {
 InstancePlayer::~InstancePlayer() { closeAll(); }
 
 void InstancePlayer::closeAll() {
-    for (Window& w : windows_)
-        if (w.instance->alive()) w.instance->quit(CloseWaitMs);
+    // All are asked at once and given the same time, so that the time is bounded in all.
+    const std::int64_t endAt = realMs() + CloseWaitMs;
+    for (Window& w : windows_) {
+        if (w.instance->alive()) w.instance->askToQuit();
+        closing_.push_back({std::move(w.instance), endAt});
+    }
     windows_.clear();
+    while (!closing_.empty()) {
+        reapClosing();
+        if (!closing_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void InstancePlayer::reapClosing() {
+    const std::int64_t now = realMs();
+    for (auto it = closing_.begin(); it != closing_.end();) {
+        if (!it->instance->alive()) {
+            it = closing_.erase(it);
+        } else if (now >= it->endAt) {
+            it->instance->quit(0);
+            it = closing_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::vector<InstancePlayer::Window>::iterator InstancePlayer::drop(std::vector<Window>::iterator it) {
@@ -61,7 +91,12 @@ InstancePlayer::Window* InstancePlayer::liveWindowOfClass(const QString& classNa
 void InstancePlayer::close(WindowHandle handle) {
     auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.handle == handle; });
     if (it == windows_.end()) return;
-    it->instance->quit(CloseWaitMs);
+    if (it->background) {
+        it->instance->askToQuit();
+        closing_.push_back({std::move(it->instance), realMs() + CloseWaitMs});
+    } else {
+        it->instance->quit(CloseWaitMs);
+    }
     windows_.erase(it);
 }
 
@@ -72,7 +107,7 @@ QStringList InstancePlayer::takeFailedStarts() {
 
 // --- Starting windows ---
 
-Instance::Status InstancePlayer::Pending::status() {
+std::optional<Instance::Status> InstancePlayer::Pending::status() {
     Status s;
     s.idle = !hasSong_;
     if (hasSong_) {
@@ -112,6 +147,8 @@ bool InstancePlayer::settle(Window& w, bool mayWait) {
     case Instance::Start::Ready: {
         const std::unique_ptr<Pending> pending = std::move(w.pending);
         pending->handOver(*w.instance);
+        // Until the instance answers for itself, it is what it was told to be.
+        w.last = *pending->status();
         w.shared.reset();
         return true;
     }
@@ -123,12 +160,18 @@ bool InstancePlayer::settle(Window& w, bool mayWait) {
 }
 
 void InstancePlayer::settleAll() {
+    reapClosing();
     for (auto it = windows_.begin(); it != windows_.end();) it = settle(*it, false) ? it + 1 : drop(it);
 }
 
 Instance& InstancePlayer::target(Window& w) {
     if (w.pending) return *w.pending;
     return *w.instance;
+}
+
+Instance::Status InstancePlayer::currentStatus(Window& w) {
+    if (const std::optional<Instance::Status> answer = target(w).status()) w.last = *answer;
+    return w.last;
 }
 
 // --- Queries ---
@@ -148,10 +191,9 @@ void InstancePlayer::forgetShared() {
 }
 
 Instance::Status InstancePlayer::queryStatus(Window& w) {
-    if (w.pending) return w.pending->status();
-    if (queryRuns_ == 0) return w.instance->status();
+    if (w.pending || queryRuns_ == 0) return currentStatus(w);
     if (w.shared && w.sharedAt == rt::clock().monotonicMs()) return *w.shared;
-    w.shared = w.instance->status();
+    w.shared = currentStatus(w);
     w.sharedAt = rt::clock().monotonicMs();
     return *w.shared;
 }
@@ -186,7 +228,8 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
         launch(program, className, handle, line.file,
                volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
     if (!instance) return false;
-    windows_.push_back(Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0});
+    windows_.push_back(
+        Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}, false});
     Window& w = windows_.back();
     beginStart(w, !line.file.isEmpty());
     if (!settle(w, false)) drop(w);
@@ -204,6 +247,16 @@ bool InstancePlayer::isWindow(WindowHandle window) {
     return liveWindow(window) != nullptr;
 }
 
+void InstancePlayer::runInBackground(WindowHandle window) {
+    if (Window* w = liveWindow(window)) w->background = true;
+}
+
+bool InstancePlayer::isStarting(WindowHandle window) {
+    settleAll();
+    const Window* w = liveWindow(window);
+    return w && w->pending;
+}
+
 std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                          std::int64_t lParam) {
     // Whatever else is sent may change what the player would answer.
@@ -215,8 +268,9 @@ std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t mess
         close(window);
         return 0;
     }
-    // The first message after a start waits a while for the instance to come up.
-    if (!settle(*w, true)) {
+    // The first message after a start waits a while for the instance to come up, unless the
+    // window lives in the background.
+    if (!settle(*w, !w->background)) {
         drop(*w);
         return 0;
     }
@@ -229,8 +283,20 @@ std::int64_t InstancePlayer::sendMessage(WindowHandle window, std::uint32_t mess
 
 std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
     Instance& instance = target(w);
-    const Instance::Status status = instance.status();
+    const Instance::Status status = currentStatus(w);
     const bool stopped = w.stopped || status.idle || status.eof;
+    // The window is as it was told from now on, until the instance answers again: a query that
+    // finds no answer in time then sees the command done.
+    Instance::Status& told = w.last;
+    const auto seek = [&](double seconds, bool relative) {
+        instance.seek(seconds, relative);
+        told.position = std::max(0.0, relative ? told.position.value_or(0) + seconds : seconds);
+        told.eof = false;
+    };
+    const auto pause = [&](bool paused) {
+        instance.setPause(paused);
+        told.paused = paused;
+    };
     switch (number) {
     case CommandPlay:
         if (status.idle) {
@@ -239,30 +305,30 @@ std::int64_t InstancePlayer::command(Window& w, std::int64_t number) {
                 if (!w.pending) beginStart(w, true);
             }
         } else if (stopped) {
-            instance.seek(0, false);
-            instance.setPause(false);
+            seek(0, false);
+            pause(false);
         } else if (status.paused) {
-            instance.setPause(false);
+            pause(false);
         }
         w.stopped = false;
         break;
     case CommandPause:
-        if (!stopped) instance.setPause(!status.paused);
+        if (!stopped) pause(!status.paused);
         break;
     case CommandStop:
         // The player's own stop would unload the song; pausing at the beginning keeps it for
         // the next play.
         if (!status.idle) {
-            instance.setPause(true);
-            instance.seek(0, false);
+            pause(true);
+            seek(0, false);
         }
         w.stopped = true;
         break;
     case CommandBack5s:
-        if (!status.idle) instance.seek(-5, true);
+        if (!status.idle) seek(-5, true);
         break;
     case CommandForward5s:
-        if (!status.idle) instance.seek(5, true);
+        if (!status.idle) seek(5, true);
         break;
     default: break;
     }
@@ -287,8 +353,12 @@ std::int64_t InstancePlayer::user(Window& w, std::int64_t wParam, std::int64_t l
                                       static_cast<std::int64_t>(std::nearbyint(status.position.value_or(0) * 1000.0)));
     }
     case UserJump:
-        if (!instance.status().idle)
-            instance.seek(static_cast<double>(std::max<std::int64_t>(wParam, 0)) / 1000.0, false);
+        if (!currentStatus(w).idle) {
+            const double seconds = static_cast<double>(std::max<std::int64_t>(wParam, 0)) / 1000.0;
+            instance.seek(seconds, false);
+            w.last.position = seconds;
+            w.last.eof = false;
+        }
         return 0;
     case UserVolume: {
         const int percent = static_cast<int>(std::nearbyint(std::clamp<std::int64_t>(wParam, 0, 255) * 100.0 / 255.0));

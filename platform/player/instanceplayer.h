@@ -23,6 +23,9 @@ namespace player {
 // up (playing, or paused where it was paused; at its beginning or where it was sent; its length
 // not yet known) and keeps what they ask of it, which the instance is given as soon as it answers:
 // its volume, its position, and last whether it plays.
+//
+// Only an answer that says so ends a song: idle, at its end, or the instance gone. An instance
+// that does not answer in time is taken to be as it last answered, and so is every message to it.
 class InstancePlayer : public Player {
 public:
     ~InstancePlayer() override;
@@ -32,11 +35,13 @@ public:
     std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                              std::int64_t lParam) override;
     bool isWindow(WindowHandle window) override;
+    bool isStarting(WindowHandle window) override;
+    void runInBackground(WindowHandle window) override;
     void beginQueries() override;
     void endQueries() override;
     QStringList takeFailedStarts() override;
 
-    // Ends every instance (bounded waits).
+    // Ends every instance, all of them side by side, within a bounded time in all.
     void closeAll();
 
 protected:
@@ -56,12 +61,13 @@ private:
         explicit Pending(bool hasSong) : hasSong_(hasSong) {}
         bool alive() override { return true; }
         Start started(bool) override { return Start::Pending; }
-        Status status() override;
+        std::optional<Status> status() override;
         void loadFile(const QString&) override;
         void setPause(bool paused) override { paused_ = paused; }
         void seek(double seconds, bool relative) override;
         void setVolume(int percent) override { volume_ = percent; }
         void quit(int) override {}
+        void askToQuit() override {}
         // Gives the instance that has come up what was asked of it: the volume and the position
         // first, so that it plays (if it is to play) only as it was asked to.
         void handOver(Instance& instance) const;
@@ -84,6 +90,16 @@ private:
         // Within a run of queries: the instance's last answer and the clock's millisecond then.
         std::optional<Instance::Status> shared;
         std::int64_t sharedAt = 0;
+        // The last answer of the instance, or of its stand-in while it was starting.
+        Instance::Status last;
+        // No message waits for the instance (runInBackground).
+        bool background = false;
+    };
+
+    // An instance that was asked to end in the background, and when it is ended for sure.
+    struct Closing {
+        std::unique_ptr<Instance> instance;
+        std::int64_t endAt = 0;
     };
 
     // The live window of the handle or of the class; windows whose instance has ended are
@@ -96,8 +112,10 @@ private:
     void drop(Window& window);
 
     // Hands every starting window whose instance has come up what was asked of it, and drops the
-    // windows whose instance never will.
+    // windows whose instance never will; lets go of the instances that ended in the background.
     void settleAll();
+    // Lets go of the closing instances that have ended, and ends those whose time is up.
+    void reapClosing();
     // The same for one window; false when its instance failed to come up (the window is then to
     // be dropped). With mayWait the first message after a start or a load waits for it a while.
     bool settle(Window& window, bool mayWait);
@@ -106,6 +124,8 @@ private:
 
     // What a message acts on: the instance, or while it is starting its stand-in.
     static Instance& target(Window& window);
+    // The state of what a message acts on: its answer, or without one in time its last.
+    static Instance::Status currentStatus(Window& window);
     // The status for a query: within a run of queries the shared one while it holds.
     Instance::Status queryStatus(Window& window);
     // Every window asks its instance again at the next query.
@@ -115,6 +135,7 @@ private:
     std::int64_t user(Window& window, std::int64_t wParam, std::int64_t lParam);
 
     std::vector<Window> windows_;
+    std::vector<Closing> closing_;
     QHash<QString, int> volumes_; // last volume sent per class, 0..100
     int queryRuns_ = 0;           // open runs of queries
     QStringList failedStarts_;    // classes whose instance never came up, not yet told

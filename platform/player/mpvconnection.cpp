@@ -52,6 +52,8 @@ void MpvConnection::close() {
     fd_ = -1;
     buffer_.clear();
     events_.clear();
+    posted_.clear();
+    postedCount_ = 0;
 }
 
 bool MpvConnection::writeAll(const QByteArray& bytes) {
@@ -107,14 +109,7 @@ std::vector<std::optional<QJsonValue>> MpvConnection::request(const std::vector<
     if (fd_ < 0 || commands.empty()) return answers;
 
     const std::int64_t firstId = nextId_;
-    QByteArray out;
-    for (const QJsonArray& command : commands) {
-        out += QJsonDocument(QJsonObject{{QStringLiteral("command"), command},
-                                         {QStringLiteral("request_id"), static_cast<qint64>(nextId_++)}})
-                   .toJson(QJsonDocument::Compact);
-        out += '\n';
-    }
-    if (!writeAll(out)) return answers;
+    if (!write(commands)) return answers;
 
     const std::int64_t deadline = nowMs() + timeoutMs;
     std::size_t pending = commands.size();
@@ -126,18 +121,57 @@ std::vector<std::optional<QJsonValue>> MpvConnection::request(const std::vector<
         if (!id.isDouble()) continue; // an event
         const std::int64_t index = id.toInteger() - firstId;
         if (index < 0 || index >= static_cast<std::int64_t>(commands.size())) continue; // an earlier request
-        auto& answer = answers[static_cast<std::size_t>(index)];
-        if (reply.value(QStringLiteral("error")).toString() == QLatin1String("success")) {
-            const QJsonValue data = reply.value(QStringLiteral("data"));
-            answer = data.isUndefined() ? QJsonValue() : data;
-        }
+        answers[static_cast<std::size_t>(index)] = answerOf(reply);
         --pending;
     }
     return answers;
 }
 
+bool MpvConnection::write(const std::vector<QJsonArray>& commands) {
+    QByteArray out;
+    for (const QJsonArray& command : commands) {
+        out += QJsonDocument(QJsonObject{{QStringLiteral("command"), command},
+                                         {QStringLiteral("request_id"), static_cast<qint64>(nextId_++)}})
+                   .toJson(QJsonDocument::Compact);
+        out += '\n';
+    }
+    return writeAll(out);
+}
+
+std::optional<QJsonValue> MpvConnection::answerOf(const QJsonObject& reply) {
+    if (reply.value(QStringLiteral("error")).toString() != QLatin1String("success")) return std::nullopt;
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    return data.isUndefined() ? QJsonValue() : data;
+}
+
+std::int64_t MpvConnection::post(const std::vector<QJsonArray>& commands) {
+    if (fd_ < 0 || commands.empty()) return 0;
+    const std::int64_t firstId = nextId_;
+    posted_.clear();
+    postedCount_ = 0;
+    if (!write(commands)) return 0;
+    postedFrom_ = firstId;
+    postedCount_ = static_cast<std::int64_t>(commands.size());
+    return firstId;
+}
+
+std::optional<std::vector<std::optional<QJsonValue>>> MpvConnection::collect(std::int64_t firstId, std::size_t count) {
+    if (firstId != postedFrom_ || static_cast<std::int64_t>(count) != postedCount_) return std::nullopt;
+    while (posted_.size() < postedCount_) {
+        const std::optional<QByteArray> line = readLine(0);
+        if (!line) return std::nullopt;
+        parse(*line);
+    }
+    std::vector<std::optional<QJsonValue>> answers(count);
+    for (std::size_t i = 0; i < count; ++i) answers[i] = posted_.value(firstId + static_cast<std::int64_t>(i));
+    return answers;
+}
+
 QJsonObject MpvConnection::parse(const QByteArray& line) {
     QJsonObject object = QJsonDocument::fromJson(cleanUtf8(line)).object();
+    const QJsonValue id = object.value(QStringLiteral("request_id"));
+    if (id.isDouble() && id.toInteger() >= postedFrom_ && id.toInteger() < postedFrom_ + postedCount_)
+        posted_.insert(id.toInteger(), answerOf(object));
     const QJsonValue event = object.value(QStringLiteral("event"));
     // Only the latest events matter to anyone waiting for one.
     if (event.isString()) {

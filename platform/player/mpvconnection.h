@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -34,6 +35,13 @@ public:
     std::optional<QJsonValue> request(const QJsonArray& command, int timeoutMs);
     // Sends a command without waiting for its reply.
     bool send(const QJsonArray& command);
+    // Sends the commands without waiting; their replies are kept for collect. Answers the id of
+    // the first, 0 when they could not be sent. A later post forgets the replies of an earlier
+    // one.
+    std::int64_t post(const std::vector<QJsonArray>& commands);
+    // The answers to the commands of the post that began with firstId (as request gives them),
+    // once all have come; reads only what has arrived. Empty while some are missing.
+    std::optional<std::vector<std::optional<QJsonValue>>> collect(std::int64_t firstId, std::size_t count);
 
     // Forgets the events seen so far.
     void clearEvents() { events_.clear(); }
@@ -46,13 +54,21 @@ private:
     // The next complete line, waiting until the deadline (monotonic ms); empty on timeout or a
     // broken connection.
     std::optional<QByteArray> readLine(std::int64_t deadline);
-    // The reply or event of a line; events are noted.
+    // The reply or event of a line; events are noted, and so are the replies of the last post.
     QJsonObject parse(const QByteArray& line);
+    // Writes the commands with ids from nextId_ on; false when they could not be sent.
+    bool write(const std::vector<QJsonArray>& commands);
+    // The answer that a reply carries.
+    static std::optional<QJsonValue> answerOf(const QJsonObject& reply);
 
     int fd_ = -1;
     QByteArray buffer_;
     std::int64_t nextId_ = 1;
     QStringList events_;
+    // The replies of the last post, by id from postedFrom_ on.
+    std::int64_t postedFrom_ = 0;
+    std::int64_t postedCount_ = 0;
+    QHash<std::int64_t, std::optional<QJsonValue>> posted_;
 };
 
 // mpv passes file names and tags through as they are, so a reply may hold bytes that are not

@@ -112,17 +112,18 @@ public:
         }
     }
 
-    Status status() override {
-        Status s;
-        if (!connected()) return s;
+    std::optional<Status> status() override {
+        if (!connected()) return std::nullopt;
         const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("eof-reached"),
                                               getProperty("pause"), getProperty("time-pos"), getProperty("duration")};
         const auto answers = connection_.request(queries, RequestTimeoutMs);
-        // Without an answer there is nothing to report: the instance counts as holding no song.
-        if (!answers[0]) return s;
+        // Without an answer in time there is nothing to report. Idle and pause always answer; the
+        // others fail without a song, or while they are not known yet.
+        if (!answers[0] || !answers[2]) return std::nullopt;
+        Status s;
         s.idle = answers[0]->toBool(true);
         s.eof = answers[1].value_or(QJsonValue(false)).toBool();
-        s.paused = answers[2].value_or(QJsonValue(false)).toBool();
+        s.paused = answers[2]->toBool();
         if (answers[3] && answers[3]->isDouble()) s.position = answers[3]->toDouble();
         if (answers[4] && answers[4]->isDouble()) s.duration = answers[4]->toDouble();
         return s;
@@ -163,6 +164,13 @@ public:
         ended();
     }
 
+    void askToQuit() override {
+        if (ended_) return;
+        const bool asked = connected() && connection_.send({QStringLiteral("quit")});
+        connection_.close();
+        if (!asked) ::kill(pid_, SIGTERM);
+    }
+
 private:
     static QJsonArray getProperty(const char* name) {
         return {QStringLiteral("get_property"), QString::fromLatin1(name)};
@@ -175,6 +183,7 @@ private:
         failAt_ = now + StartTimeoutMs;
         waited_ = false;
         ready_ = false;
+        probe_ = 0;
     }
 
     // Whether the instance answers and holds its song (or has given up on it); never waits for
@@ -187,19 +196,27 @@ private:
             loading_ = false;
             return true;
         }
-        // The song of its command line may have been loaded before anyone listened.
-        const std::vector<QJsonArray> queries{getProperty("idle-active"), getProperty("time-pos")};
-        const auto answers = connection_.request(queries, RequestTimeoutMs);
-        return answers[0] && (!withFile_ || answers[0]->toBool() || answers[1]);
+        // The song of its command line may have been loaded before anyone listened. The question
+        // is sent once and its answer picked up by a later ask, so that no ask waits for it.
+        if (probe_ == 0) probe_ = connection_.post({getProperty("idle-active"), getProperty("time-pos")});
+        if (probe_ == 0) return false;
+        const auto answers = connection_.collect(probe_, 2);
+        if (!answers) return false;
+        probe_ = 0;
+        const auto& a = *answers;
+        return a[0] && (!withFile_ || a[0]->toBool() || a[1]);
     }
 
     bool connected() {
-        if (!connection_.isOpen()) connection_.connectTo(socketPath_);
-        return connection_.isOpen();
+        if (connection_.isOpen()) return true;
+        probe_ = 0;
+        return connection_.connectTo(socketPath_);
     }
 
+    // The instance carries out what it is sent in order, so a later question sees the command
+    // done; nothing waits for its reply.
     void command(const QJsonArray& c) {
-        if (connected()) connection_.request(c, RequestTimeoutMs);
+        if (connected()) connection_.send(c);
     }
 
     bool waitForEnd(int waitMs) {
@@ -226,7 +243,8 @@ private:
     std::int64_t failAt_ = 0;
     bool waited_ = false;
     bool ready_ = false;
-    bool loading_ = false; // a song given over the connection, not yet confirmed
+    bool loading_ = false;   // a song given over the connection, not yet confirmed
+    std::int64_t probe_ = 0; // the first id of the question whether the song is in place, 0: none
     MpvConnection connection_;
     bool ended_ = false;
 };

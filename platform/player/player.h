@@ -48,10 +48,19 @@ public:
     // The window of a running instance whose class is exactly className, or 0.
     virtual WindowHandle findWindow(const QString& className) = 0;
     // Sends a message and waits for the answer. A window that is gone or unknown ignores the
-    // message and answers 0.
+    // message and answers 0. An instance that does not answer in time is taken to be as it last
+    // answered: only an answer that says so (no song, the song at its end, the instance gone)
+    // means that a song has ended.
     virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
+    // From now on no message to the window waits for its instance: not for it to come up, after
+    // this start or a later load (it catches up in the background, keeping every command), and
+    // not for it to end on WM_CLOSE (it ends in the background, within a bounded time).
+    virtual void runInBackground(WindowHandle window) = 0;
+    // Whether the window's instance is still starting: it has not answered with its song in place
+    // yet, so nothing of it can be heard. False for a window that is gone.
+    virtual bool isStarting(WindowHandle window) = 0;
 
     // The classes of the instances that never came up since the last call: each ended, or did
     // not answer in a long while (StartTimeoutMs), and its window is gone.

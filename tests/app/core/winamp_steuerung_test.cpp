@@ -13,6 +13,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonValue>
 #include <QStandardPaths>
@@ -81,6 +82,8 @@ public:
         return Antworten.takeFirst();
     }
     bool isWindow(player::WindowHandle) override { return true; }
+    bool isStarting(player::WindowHandle) override { return false; }
+    void runInBackground(player::WindowHandle) override {}
     QStringList takeFailedStarts() override { return {}; }
     void beginQueries() override {}
     void endQueries() override {}
@@ -352,7 +355,18 @@ TEST_P(WinAmp_mit_mpv, ASongPlaysPausesStopsAndEnds) {
 
     Winamp_Kommando(40046, h);
     EXPECT_EQ(Winamp_Status(h), 2);
-    const std::int32_t angehalten = Winamp_Position(h);
+    // The position the player reports may still move a little after the pause; once it has
+    // stood for a while, it stands.
+    std::int32_t angehalten = -1;
+    QElapsedTimer steht;
+    ASSERT_TRUE(warte_bis([&] {
+        const std::int32_t jetzt = Winamp_Position(h);
+        if (jetzt != angehalten) {
+            angehalten = jetzt;
+            steht.start();
+        }
+        return steht.elapsed() >= 100;
+    }));
     QThread::msleep(300);
     EXPECT_NEAR(Winamp_Position(h), angehalten, 30);
 

@@ -15,6 +15,8 @@
 #include "tests/support/spielernachrichten.h"
 #include "tests/support/testhilfen.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +114,8 @@ public:
         return fake_.sendMessage(w, m, wp, lp);
     }
     bool isWindow(WindowHandle w) override { return fake_.isWindow(w); }
+    bool isStarting(WindowHandle w) override { return fake_.isStarting(w); }
+    void runInBackground(WindowHandle w) override { fake_.runInBackground(w); }
     QStringList takeFailedStarts() override { return fake_.takeFailedStarts(); }
     void beginQueries() override { fake_.beginQueries(); }
     void endQueries() override { fake_.endQueries(); }
@@ -470,7 +474,74 @@ TEST_F(DJModus_Zustand_Test, ASongThatEndsByItselfLeavesItsPlayerPausedWithoutAC
     EXPECT_EQ(dj.Player_Lied(2), 2);
 }
 
+// A player that a busy machine holds up answers a tick late or not at all: the clock takes it to
+// be as it last answered, and the automatic show goes on once it answers again.
+TEST_F(DJModus_Zustand_Test, APlayerThatAnswersLateIsNotTakenForASongThatEnded) {
+    geladen();
+    for (const std::int32_t nr : {2, 1}) dj.Listen().anhängen(2, nr);
+    fake.setLength(Pfad(2), 60);
+    dj.Start_Automatik_Click();
+    Takt();
+    const WindowHandle eins = dj.Player_Fenster(1);
+    const qsizetype starts = fake.starts.size();
+    for (const int antworten : {1, -1}) {
+        SCOPED_TRACE(antworten);
+        fake.silence(eins, antworten);
+        for (int takt = 0; takt < 4; ++takt) Takt();
+        EXPECT_TRUE(dj.Player_spielt(1));
+        EXPECT_EQ(dj.Player_Lied(1), 2);
+        EXPECT_EQ(dj.Player_Fenster(1), eins);
+        EXPECT_EQ(fake.starts.size(), starts);
+        EXPECT_FALSE(dj.Fade_aktiv(1));
+        fake.silence(eins, 0);
+    }
+    // 16 s before its end the song fades into player 2.
+    Takt(40000);
+    EXPECT_TRUE(dj.Fade_aktiv(1));
+    EXPECT_TRUE(dj.Player_spielt(2));
+}
+
 // --- Players that take seconds to come up ---
+
+// The console shows at once: its load, a song's load and its close never wait for a player, which
+// catches up in the background with what it was told.
+TEST_F(DJModus_Zustand_Test, LoadsAndTheCloseNeverWaitForAPlayer) {
+    fake.startDelayMs = 5000;
+    const std::int64_t start = uhr.monotonicMs();
+    dj.laden();
+    dj.Lied_laden(1, 1);
+    dj.Player_Play_Pause(1, true);
+    EXPECT_EQ(uhr.monotonicMs(), start);
+    const WindowHandle eins = dj.Player_Fenster(1);
+    EXPECT_TRUE(WinAmp_Steuerung::Winamp_startet(eins));
+    uhr.advanceMs(5000);
+    dj.Timer_Timer();
+    EXPECT_FALSE(WinAmp_Steuerung::Winamp_startet(eins));
+    EXPECT_FALSE(fake.paused(eins));
+    EXPECT_EQ(fake.volume(eins), 74);
+    const std::int64_t vor_dem_Schliessen = uhr.monotonicMs();
+    dj.schliessen();
+    EXPECT_EQ(uhr.monotonicMs(), vor_dem_Schliessen);
+    EXPECT_TRUE(kein_Player_offen());
+}
+
+// However many players of the console never come up before the user is told, and however they
+// are found out, the user is told once.
+TEST_F(DJModus_Zustand_Test, PlayersThatNeverComeUpAreToldOnce) {
+    fake.startDelayMs = -1;
+    dj.laden();
+    uhr.advanceMs(1000);
+    dj.Lied_laden(1, 1);
+    uhr.advanceMs(player::StartTimeoutMs - 1000);
+    dj.Timer_Timer();
+    uhr.advanceMs(1000);
+    dj.Timer_Timer();
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(boxen.shown[0].text.startsWith(QStringLiteral("WinAmp antwortet nicht!")));
+    EXPECT_TRUE(kein_Player_offen());
+}
 
 class DJModus_spaeter_Player : public DJModus_Zustand_Test, public ::testing::WithParamInterface<int> {
 protected:
@@ -591,6 +662,45 @@ TEST_F(DJModus_Zustand_Test, AFadeFromTheCentreEndsOneTickAfterTheFaderReachesIt
     EXPECT_EQ(Kommandos(dj.Player_Fenster(1), player::CommandPause), 1);
     EXPECT_TRUE(dj.Player_spielt(2));
     EXPECT_EQ(Lautstärke(dj.Player_Fenster(2)), 188);
+}
+
+// A player that is still coming up cannot be heard: a fade into it, by the key or by the clock,
+// waits with the fader where it is, and the player it leaves plays on until the other answers.
+TEST_F(DJModus_Zustand_Test, AFadeIntoAPlayerThatIsStillComingUpWaitsForIt) {
+    for (const bool automatisch : {false, true}) {
+        SCOPED_TRACE(automatisch);
+        geladen();
+        dj.Player_Auto_Immer_Click(2, false);
+        dj.Player_Auto_Immer_Click(1, automatisch);
+        spielt(1, 1, 30);
+        fake.startDelayMs = 10000;
+        const std::int64_t start = uhr.monotonicMs();
+        dj.Lied_laden(2, 2);
+        fake.startDelayMs = 0;
+        fake.messages.clear();
+        if (automatisch)
+            Takt(14000); // 16 s left
+        else
+            dj.Start_Fade_Click(1);
+        ASSERT_TRUE(dj.Fade_aktiv(1));
+        const std::int64_t lautstärke = Lautstärke(dj.Player_Fenster(1));
+        // Every tick that ends before it answers.
+        while (uhr.monotonicMs() + DJModus_Zustand::Takt_ms - start < 10000) {
+            Takt();
+            EXPECT_EQ(dj.Wert(Regler::Crossfade, 1), 100);
+            EXPECT_TRUE(dj.Player_spielt(1));
+        }
+        EXPECT_EQ(Lautstärke(dj.Player_Fenster(1)), lautstärke);
+        EXPECT_EQ(Kommandos(dj.Player_Fenster(1), player::CommandPause), 0);
+        EXPECT_FALSE(fake.paused(dj.Player_Fenster(1)));
+        // Once it answers, the fade runs its whole time.
+        for (int takt = 1; takt <= 6; ++takt) Takt();
+        EXPECT_FALSE(dj.Fade_aktiv(1));
+        EXPECT_EQ(dj.Wert(Regler::Crossfade, 1), 200);
+        EXPECT_FALSE(dj.Player_spielt(1));
+        EXPECT_TRUE(dj.Player_spielt(2));
+        dj.Start_Center_Click(1);
+    }
 }
 
 TEST_F(DJModus_Zustand_Test, AFadeKeyOfTheRunningGroupStopsItsFade) {

@@ -260,6 +260,32 @@ TEST_F(Mixer_Zustand_Test, AFadeOfSevenSecondsMovesFourteenTicksAndStopsThePlaye
     EXPECT_EQ(Kommandos(1, player::CommandStop), 1);
 }
 
+// A player that is still coming up cannot be heard: a fade into it waits, and the player it
+// leaves plays on at its volume until the other answers.
+TEST_F(Mixer_Zustand_Test, AFadeIntoAPlayerThatIsStillComingUpWaitsForIt) {
+    geladen();
+    mixer.Crossfade_Change(0);
+    spielt(1, 1);
+    fake.startDelayMs = 10000;
+    const std::int64_t start = uhr.monotonicMs();
+    lade(2, 2);
+    mixer.Fade_anderes_Lied_Click();
+    const std::int64_t lautstärke = Lautstärke(1);
+    // Every tick that ends before it answers.
+    while (uhr.monotonicMs() + Mixer_Zustand::Takt_ms - start < 10000) {
+        Takt();
+        EXPECT_EQ(mixer.Crossfade(), 0);
+        EXPECT_EQ(Kommandos(1, player::CommandStop), 0);
+    }
+    EXPECT_EQ(Lautstärke(1), lautstärke);
+    EXPECT_TRUE(mixer.Autofade_aktiv());
+    for (int t = 1; t <= 14; ++t) Takt();
+    EXPECT_EQ(Kommandos(1, player::CommandStop), 0);
+    Takt();
+    EXPECT_EQ(Kommandos(1, player::CommandStop), 1);
+    EXPECT_FALSE(mixer.Autofade_aktiv());
+}
+
 TEST_F(Mixer_Zustand_Test, AFadeOfSpeedZeroJumpsAndStopsTheOtherPlayerAtOnce) {
     struct Fall {
         int von; // the player that plays

@@ -76,6 +76,31 @@ TEST_F(Messages, StopHoldsTheSongAtItsBeginningUntilPlay) {
     EXPECT_EQ(position(w), 1000);
 }
 
+// An instance that does not answer in time is as it last answered, for queries and commands
+// alike; only its own answer ends the song.
+TEST_F(Messages, AnInstanceThatDoesNotAnswerIsAsItLastAnswered) {
+    const WindowHandle w = startSong(QStringLiteral("Soravel"), QStringLiteral("/m/a.mp3"), 10);
+    clock.advanceMs(3000);
+    EXPECT_EQ(position(w), 3000);
+    fake.silence(w, -1);
+    clock.advanceMs(2000);
+    EXPECT_EQ(state(w), 1);
+    EXPECT_EQ(position(w), 3000);
+    EXPECT_EQ(user(w, 1, UserPosition), 10);
+    command(w, CommandPause);
+    fake.silence(w, 0);
+    EXPECT_EQ(state(w), 3);
+    EXPECT_EQ(position(w), 5000);
+
+    command(w, CommandPlay);
+    fake.silence(w, -1);
+    clock.advanceMs(9000);
+    EXPECT_EQ(state(w), 1);
+    fake.silence(w, 0);
+    EXPECT_EQ(state(w), 0);
+    EXPECT_EQ(position(w), 10000);
+}
+
 TEST_F(Messages, SkipsAndJumps) {
     const WindowHandle w = startSong(QStringLiteral("Soravel"), QStringLiteral("/m/a.mp3"), 100);
     clock.advanceMs(20000);

@@ -99,6 +99,32 @@ TEST_F(Connection, ABrokenConnectionIsClosed) {
     EXPECT_FALSE(connection.send({QStringLiteral("quit")}));
 }
 
+// A posted question never waits: its answers are picked up once all of them have come, past
+// events and past a request sent in between.
+TEST_F(Connection, APostedQuestionIsCollectedOnceAllItsAnswersHaveCome) {
+    const std::int64_t id = connection.post({get("idle-active"), get("time-pos")});
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(connection.collect(id, 2));
+    reply(QStringLiteral("{\"event\":\"idle\"}\n{\"request_id\":%1,\"error\":\"success\",\"data\":false}\n")
+              .arg(id)
+              .toUtf8());
+    EXPECT_FALSE(connection.collect(id, 2));
+    reply(QStringLiteral("{\"request_id\":%1,\"error\":\"property unavailable\"}\n"
+                         "{\"request_id\":%2,\"error\":\"success\",\"data\":true}\n")
+              .arg(id + 1)
+              .arg(id + 2)
+              .toUtf8());
+    EXPECT_EQ(connection.request(get("pause"), 1000), QJsonValue(true));
+    const auto answers = connection.collect(id, 2);
+    ASSERT_TRUE(answers);
+    EXPECT_EQ((*answers)[0], QJsonValue(false));
+    EXPECT_FALSE((*answers)[1]);
+    // Another post forgets the first.
+    const std::int64_t next = connection.post({get("pause")});
+    EXPECT_GT(next, id + 2);
+    EXPECT_FALSE(connection.collect(id, 2));
+}
+
 TEST(MpvConnectionText, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(player::cleanUtf8("gr\xC3\xBC\xC3\x9F"), QByteArray("gr\xC3\xBC\xC3\x9F"));
     EXPECT_EQ(player::cleanUtf8("a\xFF"

@@ -3,6 +3,7 @@
 #include "platform/player/mpvplayer.h"
 #include "tests/support/echter_player.h"
 #include "tests/support/kindprozesse.h"
+#include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <thread>
 #include <unistd.h>
 
 using namespace player;
@@ -91,4 +94,40 @@ TEST(MpvPlayer, InstancesEndWhenTheProgramDies) {
     ASSERT_GT(kind, 0);
     for (int i = 0; i < 200 && !testhilfen::beendet(kind); ++i) QThread::msleep(10);
     EXPECT_TRUE(testhilfen::beendet(kind));
+}
+
+// A busy machine may hold a playing player up for a while, so that a query is answered late or
+// not at all: the player still counts as playing where it was, never as holding no song.
+TEST(MpvPlayer, APlayingInstanceThatAnswersLateIsStillPlaying) {
+    if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    testhilfen::Temp_Ordner ordner;
+    const QString lied = ordner.datei(QStringLiteral("lied.mp3"));
+    // About a minute of silence.
+    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(2300));
+    MpvPlayer mpv({QStringLiteral("--ao=null")});
+    ASSERT_TRUE(mpv.start(programFile(mpvFolder()), QStringLiteral("/CLASS=\"Soravel\" \"%1\"").arg(lied)));
+    const WindowHandle w = mpv.findWindow(QStringLiteral("Soravel"));
+    ASSERT_NE(w, 0);
+    const auto state = [&] { return mpv.sendMessage(w, WM_USER, 0, UserState); };
+    const auto position = [&] { return mpv.sendMessage(w, WM_USER, 0, UserPosition); };
+    ASSERT_TRUE(testhilfen::warte_bis([&] { return state() == 1 && position() > 0; }));
+    const std::vector<pid_t> kinder = testhilfen::Kindprozesse("mpv");
+    ASSERT_EQ(kinder.size(), 1u);
+
+    // The delay of the answer in ms; negative: it comes only after the query gave up.
+    for (const int delay : {0, 200, 300, -1}) {
+        ASSERT_EQ(::kill(kinder.front(), SIGSTOP), 0);
+        std::thread weiter([&] {
+            if (delay < 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            ::kill(kinder.front(), SIGCONT);
+        });
+        const std::int64_t s = state();
+        const std::int64_t p = position();
+        weiter.join();
+        ::kill(kinder.front(), SIGCONT);
+        EXPECT_EQ(s, 1) << delay;
+        EXPECT_GT(p, 0) << delay;
+    }
+    EXPECT_TRUE(testhilfen::warte_bis([&] { return state() == 1; }));
 }

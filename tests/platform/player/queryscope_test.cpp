@@ -23,7 +23,7 @@ public:
     }
     bool alive() override { return alive_; }
     Start started(bool) override { return Start::Ready; }
-    Status status() override {
+    std::optional<Status> status() override {
         ++asked_;
         return s_;
     }
@@ -36,6 +36,7 @@ public:
     void seek(double seconds, bool relative) override { s_.position = relative ? *s_.position + seconds : seconds; }
     void setVolume(int) override {}
     void quit(int) override { alive_ = false; }
+    void askToQuit() override { alive_ = false; }
 
 private:
     int& asked_;

@@ -38,8 +38,12 @@ public:
         return Start::Pending;
     }
 
-    Status status() override {
+    std::optional<Status> status() override {
         advance();
+        if (silentAnswers_ != 0) {
+            if (silentAnswers_ > 0) --silentAnswers_;
+            return std::nullopt;
+        }
         Status s;
         s.idle = file_.isEmpty();
         if (s.idle) return s;
@@ -81,6 +85,8 @@ public:
         return paused_;
     }
     void quit(int) override { alive_ = false; }
+    void askToQuit() override { alive_ = false; }
+    void silence(int answers) { silentAnswers_ = answers; }
 
     QString file_;
     Lengths lengths_;
@@ -112,6 +118,7 @@ private:
     std::int64_t answerAfterMs_;
     std::int64_t startedAt_;
     bool waited_ = false;
+    int silentAnswers_ = 0;
 };
 
 FakePlayer::FakePlayer() : previous_(setPlayer(this)) {}
@@ -165,6 +172,10 @@ int FakePlayer::volume(WindowHandle window) {
 bool FakePlayer::paused(WindowHandle window) {
     FakeInstance* f = fake(window);
     return f && f->paused();
+}
+
+void FakePlayer::silence(WindowHandle window, int answers) {
+    if (FakeInstance* f = fake(window)) f->silence(answers);
 }
 
 void FakePlayer::endInstance(WindowHandle window) {

@@ -50,6 +50,9 @@ public:
     QString file(WindowHandle window);
     int volume(WindowHandle window); // 0..100; -1 without a window
     bool paused(WindowHandle window);
+    // The next answers of a window's instance do not come in time, as from a player that a busy
+    // machine holds up; a negative number: none comes until the next call.
+    void silence(WindowHandle window, int answers);
     // Ends an instance as if the user had closed the player.
     void endInstance(WindowHandle window);
 

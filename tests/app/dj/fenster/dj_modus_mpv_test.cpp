@@ -39,7 +39,11 @@ TEST_P(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlives
         Mixer_Zustand& m = dj->Mixer_Daten();
         m.Starte_Lied_Nr(1, 1);
         m.Starte_Lied_Nr(2, 2);
-        EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 2u);
+        // The instances the loads replaced end in the background.
+        EXPECT_TRUE(testhilfen::warte_bis([] {
+            player::player().isWindow(0);
+            return testhilfen::Kindprozesse("mpv").size() == 2u;
+        }));
         ASSERT_TRUE(ist_da(dj->hWnd_WinAmp1()));
         ASSERT_TRUE(ist_da(dj->hWnd_WinAmp2()));
         // Player 1 alone, the shortest fade (1 s, two ticks).
@@ -62,7 +66,7 @@ TEST_P(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlives
         EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(dj->hWnd_WinAmp2()) > 0; }));
 
         dj->close();
-        EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+        EXPECT_TRUE(dj_test::keine_Player_mehr());
         EXPECT_TRUE(boxen.shown.isEmpty());
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(f.isEnabled());

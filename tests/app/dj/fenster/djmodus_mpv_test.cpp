@@ -7,6 +7,11 @@
 #include "tests/app/dj/fenster/mpv.h"
 #include "tests/support/kindprozesse.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
 #include <optional>
 
 namespace {
@@ -58,6 +63,8 @@ TEST_P(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
 
         z.Start_Fade_Click(1);
         ASSERT_TRUE(wartet_auf(z.Player_Fenster(2), 1));
+        // The fade waits for a player that is still coming up.
+        ASSERT_TRUE(testhilfen::warte_bis([&] { return !WA::Winamp_startet(z.Player_Fenster(2)); }));
         for (int tick = 0; tick < 6 && z.Fade_aktiv(1); ++tick) z.Timer_Timer();
         EXPECT_FALSE(z.Fade_aktiv(1));
         EXPECT_EQ(dj->Crossfade[0]->value(), 200);
@@ -69,7 +76,7 @@ TEST_P(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
         EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(z.Player_Fenster(2)) > 0; }));
 
         dj->close();
-        EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+        EXPECT_TRUE(dj_test::keine_Player_mehr());
         EXPECT_TRUE(boxen.shown.isEmpty());
     }
 }
@@ -103,9 +110,72 @@ TEST_P(DJModus_mit_mpv, ARandomSongWaitsPausedAtTheSlidersVolumeUntilTheFadeKeyP
         EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(w) > 300; }));
 
         dj->close();
-        EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+        EXPECT_TRUE(dj_test::keine_Player_mehr());
         EXPECT_TRUE(boxen.shown.isEmpty());
     }
+}
+
+// The process of the real player of a class, read from its command line; 0 when there is none.
+pid_t mpv_der_Klasse(const QString& klasse) {
+    for (const pid_t kind : testhilfen::Kindprozesse("mpv")) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(kind));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains((klasse + QLatin1Char('-')).toUtf8()))
+            return kind;
+    }
+    return 0;
+}
+
+// A busy machine holds the playing player up for a second in the automatic show: the show takes
+// it for playing where it was, and the next transition comes as it would.
+TEST_P(DJModus_mit_mpv, APlayerHeldUpForASecondInTheAutomaticShowPlaysOn) {
+    DJModus_Zustand& z = dj->Zustand();
+    for (const std::int32_t nr : {1, 2}) z.Listen().anhängen(2, nr);
+    // The shortest fade (2 s); the transition 28 s before the end of a song of about 31 s.
+    z.Regler_geändert(DJModus_Zustand::Regler::Fadezeit_Scroll, 1, 28);
+    z.Regler_geändert(DJModus_Zustand::Regler::Autozeit_Scroll, 1, 32);
+    ASSERT_EQ(z.Autozeit(), QStringLiteral("28"));
+    z.Start_Automatik_Click();
+    const player::WindowHandle eins = z.Player_Fenster(1);
+    ASSERT_TRUE(testhilfen::warte_bis([&] {
+        z.Timer_Timer();
+        return !WA::Winamp_startet(eins) && WA::Winamp_Position(eins) > 0;
+    }));
+    ASSERT_TRUE(z.Player_spielt(1));
+    ASSERT_FALSE(z.Fade_aktiv(1));
+    const pid_t prozess = mpv_der_Klasse(DJ_Modus_Player::Klasse(1));
+    ASSERT_NE(prozess, 0);
+
+    // The clock ticks on while the player is held up.
+    ASSERT_EQ(::kill(prozess, SIGSTOP), 0);
+    QElapsedTimer angehalten;
+    angehalten.start();
+    while (angehalten.elapsed() < 1000) {
+        z.Timer_Timer();
+        EXPECT_TRUE(z.Player_spielt(1));
+        EXPECT_EQ(z.Player_Lied(1), 1);
+        EXPECT_EQ(z.Player_Fenster(1), eins);
+        QThread::msleep(50);
+    }
+    ::kill(prozess, SIGCONT);
+    EXPECT_TRUE(z.Player_spielt(1));
+    EXPECT_EQ(z.Player_Lied(1), 1);
+
+    // The transition: player 2 fades in, and player 1 ends paused once player 2 is heard.
+    ASSERT_TRUE(testhilfen::warte_bis([&] {
+        z.Timer_Timer();
+        return z.Fade_aktiv(1);
+    }));
+    EXPECT_TRUE(z.Player_spielt(2));
+    EXPECT_EQ(z.Player_Lied(2), 2);
+    ASSERT_TRUE(testhilfen::warte_bis([&] {
+        z.Timer_Timer();
+        return !z.Fade_aktiv(1);
+    }));
+    EXPECT_FALSE(z.Player_spielt(1));
+    EXPECT_TRUE(z.Player_spielt(2));
+    EXPECT_TRUE(wartet_auf(z.Player_Fenster(2), 1));
+    EXPECT_TRUE(testhilfen::warte_bis([&] { return WA::Winamp_Position(z.Player_Fenster(2)) > 0; }));
+    EXPECT_TRUE(boxen.shown.isEmpty());
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_F(DJModus_Test, TheLoadBuildsTheConsoleStartsFourEmptyPlayersAndHidesTheMai
         EXPECT_EQ(dj->Liste[static_cast<std::size_t>(n - 1)]->property("Tag").toString(),
                   QStringLiteral("Soravel - DJ-Modus Liste %1").arg(n));
     EXPECT_EQ(dj->windowTitle(), QStringLiteral("Soravel - DJ-Modus"));
-    EXPECT_TRUE(dj->Timer->isActive());
+    EXPECT_TRUE(Uhr_gestartet);
     EXPECT_FALSE(f.isVisible());
     // The main window's poll knows only its own player: the console's are not its.
     f.Timer_Timer();

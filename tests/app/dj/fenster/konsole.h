@@ -30,10 +30,13 @@ protected:
         Spielfenster_Test::TearDown();
     }
 
-    // Opens a console as the menu entry does; false when it could not be loaded.
+    // Opens a console as the menu entry does; false when it could not be loaded. Its clock then
+    // ticks only by takt(): the console's timer runs on wall time, which no test waits for.
     bool oeffne() {
         dj = std::make_unique<DJModus>(f);
         if (!dj->laden()) return false;
+        Uhr_gestartet = dj->Timer->isActive();
+        dj->Timer->stop();
         dj->show();
         return true;
     }
@@ -57,10 +60,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // One tick of the console's clock, as its timer gives it.
-    void takt() {
-        QTimerEvent ereignis(dj->Timer->timerId());
-        QCoreApplication::sendEvent(dj->Timer, &ereignis);
-    }
+    void takt() { QMetaObject::invokeMethod(dj->Timer, "timeout", Qt::DirectConnection); }
     // The messages sent to a window, of one kind.
     QList<player::FakePlayer::Message> an(player::WindowHandle w, std::uint32_t nachricht) const {
         QList<player::FakePlayer::Message> m;
@@ -72,6 +72,8 @@ protected:
     std::int64_t Lautstaerke(player::WindowHandle w) const { return testhilfen::letzte_Lautstaerke(fake, w); }
 
     std::unique_ptr<DJModus> dj;
+    // Whether the load started the console's clock.
+    bool Uhr_gestartet = false;
 };
 
 // The library's own copy of the registry layer finds its file once, at its first use: the whole

@@ -3,6 +3,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
 #include "tests/support/echter_player.h"
+#include "tests/support/kindprozesse.h"
 
 namespace dj_test {
 
@@ -24,6 +25,15 @@ private:
 // Waits until the real player's state is the one expected.
 inline bool wartet_auf(player::WindowHandle w, std::int32_t zustand) {
     return testhilfen::warte_bis([&] { return WinAmp_Steuerung::Winamp_Status(w) == zustand; });
+}
+
+// Waits until no player process of the program is left: the DJ modes end theirs in the
+// background, and every call to the player lets go of those that have ended.
+inline bool keine_Player_mehr() {
+    return testhilfen::warte_bis([] {
+        player::player().isWindow(0);
+        return testhilfen::Kindprozesse("mpv").empty();
+    });
 }
 
 // Waits until the real player has come up with its song: its length is known.

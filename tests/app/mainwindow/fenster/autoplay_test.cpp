@@ -287,3 +287,29 @@ TEST_F(Autoplay_Test, ASongWhosePlayerHasNotAnsweredYetIsNotTakenForOneThatEnded
         fake.starts.clear();
     }
 }
+
+// A playing song whose player a busy machine holds up answers a tick late or not at all: autoplay
+// neither starts the next song nor takes the play back; once the player answers again, the song
+// plays to its end and the next one follows.
+TEST_F(Autoplay_Test, APlayerThatAnswersLateKeepsItsSong) {
+    f.Autoplay->setChecked(true);
+    tick();
+    ASSERT_EQ(gestartet(), QList<int>({1}));
+    const player::WindowHandle w = WA::WinAmp_hWnd;
+    tick();
+    ASSERT_EQ(WA::WinAmp_Zustand, 1);
+    for (const int antworten : {1, -1}) {
+        SCOPED_TRACE(antworten);
+        fake.silence(w, antworten);
+        for (int i = 0; i < 4; ++i) tick();
+        EXPECT_EQ(gestartet(), QList<int>({1}));
+        EXPECT_EQ(WA::WinAmp_Zustand, 1);
+        EXPECT_EQ(Datenbank::Lieder[1].Anzahl, 1);
+        fake.silence(w, 0);
+    }
+    tick();
+    EXPECT_EQ(gestartet(), QList<int>({1}));
+    Sekunden(181);
+    tick();
+    EXPECT_EQ(gestartet(), QList<int>({1, 2}));
+}
