@@ -8,6 +8,7 @@
 #include "app/core/konverter.h"
 #include "app/core/kopfpruefung.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
 #include "platform/forms/msgbox.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Datenbank {
@@ -229,6 +231,9 @@ bool oeffne_Datenbank() {
         MsgBox(Meldung, vbInformation, QStringLiteral("Datenbank laden"));
     }
     const QString& pfad = fundort.pfad;
+    // Which file is read tells whether renames of song files that a killed run left pending came
+    // before or after it.
+    const std::optional<Umnummerierung::Kennung> gelesen = Umnummerierung::Kennung_von(pfad);
 
     rt::LineReader datei;
     if (!pruefe_Dateiversion(pfad, datei)) return fehlgeschlagen();
@@ -253,6 +258,7 @@ bool oeffne_Datenbank() {
     std::swap(Inhalt, t);
     Datenbankdatei.gelesen(fundort, DB_Verzeichnis);
     zuletzt_gespeichert = false;
+    Umnummerierung::beim_Oeffnen(gelesen);
 
     Zugriffsdatei::schreibe_Zugriffsdatei();
     if (Einstellungen::Einstellung_Lieder_Namen_lesen) Lieder_neu_einlesen();
@@ -319,6 +325,8 @@ bool speichere_Datenbank(bool Fortschritt_zeigen) {
         MsgBox(Meldung, vbInformation, Programmtitel());
         return false;
     }
+    // Renames of song files that waited for this save are final now.
+    Umnummerierung::gespeichert();
     // Whoever saved, the database is still open: another program that opens the folder now must
     // be asked about this one. The lock goes only when the database is left.
     Zugriffsdatei::schreibe_Zugriffsdatei();

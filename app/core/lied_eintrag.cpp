@@ -4,15 +4,61 @@
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/m3u.h"
+#include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/val.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace Lied_Eintrag {
+
+bool mache_Nummer_frei(std::int32_t nr) {
+    const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
+    const QString name = Lied_Dienste::Lied_Dateiname(nr);
+    QFile::remove(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu"));
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink()) return true;
+    return QFile::remove(pfad) || (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink());
+}
+
+void raeume_Zwischendateien() {
+    static const QRegularExpression Zwischenname(QStringLiteral("^\\.\\d{8}\\.MP3\\.(neu|weg)$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    const QDir ordner(Datenbank::DB_Verzeichnis);
+    // The files that wait for a save after a renumbering stay while the next open may need them back.
+    QStringList muster{QStringLiteral(".*.neu")};
+    if (!Umnummerierung::offen()) muster << QStringLiteral(".*.weg");
+    // Only the hidden names are listed: the songs themselves are not.
+    for (const QString& name : ordner.entryList(muster, QDir::Files | QDir::Hidden | QDir::System))
+        if (Zwischenname.match(name).hasMatch()) QFile::remove(ordner.filePath(name));
+}
+
+bool gleicher_Inhalt(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
+    if (sa.st_size != sb.st_size) return false;
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 Block = 1 << 20;
+    for (;;) {
+        const QByteArray ba = fa.read(Block);
+        const QByteArray bb = fb.read(Block);
+        if (ba != bb) return false;
+        if (ba.isEmpty()) return fa.atEnd() && fb.atEnd();
+    }
+}
 
 std::int32_t haenge_an(std::uint8_t kategorie) {
     if (Datenbank::Anzahl_Lieder >= Datenbank::Max_Lieder) return 0;

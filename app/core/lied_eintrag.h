@@ -16,6 +16,20 @@ namespace Lied_Eintrag {
 // category given. Answers the new number; 0 (nothing changed) when the table is full.
 std::int32_t haenge_an(std::uint8_t kategorie);
 
+// The song files numbered beyond Anzahl_Lieder and the program's own temporary names of song files
+// in the database folder belong to the program: what a killed run left there is never asked about
+// and never taken for a new song.
+//
+// Makes the number nr (beyond Anzahl_Lieder) free for a new song: a file left there and its
+// temporary name go. False when a file stays there.
+bool mache_Nummer_frei(std::int32_t nr);
+// Removes the temporary names of song files (".NNNNNNNN.MP3.neu" and the like) that a killed copy
+// or renumbering left in the database folder; one pass over the folder. Those that a renumbering
+// not yet saved still needs stay (Umnummerierung).
+void raeume_Zwischendateien();
+// Whether the two files hold the same bytes: one file under two names, or a copy of the other.
+bool gleicher_Inhalt(const QString& a, const QString& b);
+
 // Title i of album A takes song nr (its artist, title and playing time, linked) when A > 0 and
 // the album has at least i titles.
 void verknuepfe_Album_Titel(std::int32_t album, std::int32_t i, std::int32_t nr);

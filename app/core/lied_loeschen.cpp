@@ -8,6 +8,7 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/mp3_tag.h"
+#include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
 #include "platform/forms/msgbox.h"
@@ -85,9 +86,12 @@ bool schliesse_Lücke(std::int32_t n) {
         Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
         return false;
     }
-    const bool umbenannt = Einstellungen::Einstellung_loeschen_in_den_Papierkorb
-                               ? verschiebe(Pfad(letzter), Pfad(n))
-                               : rt::renameNoReplace(Pfad(letzter), Pfad(n));
+    // Until the tables are saved, the database on the disk names the last song by its old number:
+    // the rename is recorded first, so that the next open can undo it after a kill.
+    const bool umbenannt =
+        Umnummerierung::beginne({{Lied_Dienste::Lied_Dateiname(letzter), Lied_Dienste::Lied_Dateiname(n)}}) &&
+        (Einstellungen::Einstellung_loeschen_in_den_Papierkorb ? verschiebe(Pfad(letzter), Pfad(n))
+                                                               : rt::renameNoReplace(Pfad(letzter), Pfad(n)));
     if (!umbenannt) {
         Fehler(QStringLiteral("Es wurden Lücken in der Datenbank gefunden!") + CR + CR +
                QStringLiteral("Benutzen sie den Menüpunkt Lieer/Wartung/Fehlersuche/Lücken suchen/auffüllen"));
@@ -107,55 +111,90 @@ void uebernimm_Nummer(std::int32_t letzter, std::int32_t n) {
 
 namespace {
 
-// Closes the gaps of the table, where fehlt(nr, vorher) tells whether the song now at number nr
+// One step of closing the gaps, worked out before any file moves: the last song leaves the table
+// (nach 0), or it moves into the gap nach with that many renames of files (the file a leaving song
+// left in the gap waits aside first).
+struct Schritt {
+    std::int32_t letzter = 0;
+    std::int32_t nach = 0;
+    std::size_t Umbenennungen = 0;
+};
+
+// Closes the gaps of the table, where geht(nr, vorher) tells whether the song now at number nr
 // (which had the number vorher before) leaves: those at the end just go, and the last song moves
-// into every other gap. With ersetzen, the file that a leaving song left in its gap is replaced.
+// into every other gap. With ersetzen, the file that a leaving song left in its gap waits under its
+// temporary name until the save. The renames are recorded on the disk before the first of them
+// (Umnummerierung), so that a kill at any step leaves every record's file holding its song.
 std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vorher)>& geht, bool ersetzen) {
     const std::int32_t vorher = Datenbank::Anzahl_Lieder;
-    // For each song as it was: its number afterwards, 0 when it left. wo[i]: whose song holds i now.
-    std::vector<std::int32_t> neu(static_cast<std::size_t>(std::max(vorher, 0)) + 1);
-    std::vector<std::int32_t> wo(neu.size());
-    for (std::size_t n = 1; n < neu.size(); ++n) neu[n] = wo[n] = static_cast<std::int32_t>(n);
-    std::int32_t Luecken = 0;
-    const auto fehlt = [&](std::int32_t nr) { return geht(nr, wo[static_cast<std::size_t>(nr)]); };
-    // Songs at the end that go just go, and their album titles with them; the count shrinks while
-    // the last is one.
+    const auto Platz = [](std::int32_t nr) { return static_cast<std::size_t>(nr); };
+    const std::size_t groesse = Platz(std::max(vorher, 0)) + 1;
+
+    // The steps, on the numbers alone. wo[i]: whose song (by its number before) holds i then.
+    std::vector<std::int32_t> wo(groesse);
+    for (std::size_t n = 1; n < groesse; ++n) wo[n] = static_cast<std::int32_t>(n);
+    std::vector<bool> gefuellt(groesse, false);
+    const auto fehlt = [&](std::int32_t nr) { return !gefuellt[Platz(nr)] && geht(nr, wo[Platz(nr)]); };
+    std::vector<Schritt> schritte;
+    std::vector<Umnummerierung::Umbenennung> plan;
+    std::int32_t anzahl = vorher;
+    // Songs at the end that go just go; the count shrinks while the last is one.
     const auto kuerze = [&] {
-        while (Datenbank::Anzahl_Lieder > 0 && fehlt(Datenbank::Anzahl_Lieder)) {
-            Albendaten::ersetze_Lied_Nr_in_Alben(Datenbank::Anzahl_Lieder, 0);
-            neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(Datenbank::Anzahl_Lieder)])] = 0;
-            --Datenbank::Anzahl_Lieder;
-            ++Luecken;
-        }
+        while (anzahl > 0 && fehlt(anzahl)) schritte.push_back({anzahl--, 0, 0});
     };
     kuerze();
-    CSHFileOp op;
-    op.ParentWnd = Besitzer;
-    op.ConfirmOperation = !ersetzen;
-    // The count is read again on every round: each filled gap shortens the table.
-    for (std::int32_t i = 1; i < Datenbank::Anzahl_Lieder; ++i) {
-        if (fehlt(i)) {
-            const std::int32_t letzter = Datenbank::Anzahl_Lieder;
-            op.ClearSourceFiles();
-            op.ClearDestFiles();
-            op.AddSourceFile(Pfad(letzter));
-            op.AddDestFile(Pfad(i));
-            if (op.MoveFiles() && Werkzeuge::Datei_existiert(Pfad(i)) && !QFileInfo::exists(Pfad(letzter))) {
-                Albendaten::ersetze_Lied_Nr_in_Alben(i, 0);
-                Albendaten::ersetze_Lied_Nr_in_Alben(letzter, i);
-                Datenbank::Lieder[i] = Datenbank::Lieder[letzter];
-                neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(i)])] = 0;
-                neu[static_cast<std::size_t>(wo[static_cast<std::size_t>(letzter)])] = i;
-                wo[static_cast<std::size_t>(i)] = wo[static_cast<std::size_t>(letzter)];
-                // The last number is empty now; one song fewer.
-                --Datenbank::Anzahl_Lieder;
-                ++Luecken;
-                kuerze();
-            } else {
-                Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
-            }
+    for (std::int32_t i = 1; i < anzahl; ++i) {
+        if (!fehlt(i)) continue;
+        Schritt s{anzahl, i, 1};
+        if (ersetzen && QFileInfo::exists(Pfad(i))) {
+            plan.push_back({Lied_Dienste::Lied_Dateiname(i), Umnummerierung::Wartename(i)});
+            ++s.Umbenennungen;
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(Datenbank::Anzahl_Lieder, i));
+        plan.push_back({Lied_Dienste::Lied_Dateiname(anzahl), Lied_Dienste::Lied_Dateiname(i)});
+        schritte.push_back(s);
+        wo[Platz(i)] = wo[Platz(anzahl)];
+        gefuellt[Platz(i)] = true;
+        --anzahl;
+        kuerze();
+    }
+    if (!plan.empty() && !Umnummerierung::beginne(plan)) {
+        Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
+        return 0;
+    }
+
+    // For each song as it was: its number afterwards, 0 when it left.
+    std::vector<std::int32_t> neu(groesse);
+    for (std::size_t n = 1; n < groesse; ++n) neu[n] = wo[n] = static_cast<std::int32_t>(n);
+    std::int32_t Luecken = 0;
+    std::size_t erledigt = 0;
+    for (std::size_t k = 0; k < schritte.size(); ++k) {
+        const Schritt& s = schritte[k];
+        if (s.nach == 0) {
+            Albendaten::ersetze_Lied_Nr_in_Alben(s.letzter, 0);
+            neu[Platz(wo[Platz(s.letzter)])] = 0;
+        } else {
+            const std::size_t anfang = erledigt;
+            while (erledigt < anfang + s.Umbenennungen && Umnummerierung::benenne_um(plan[erledigt])) ++erledigt;
+            if (erledigt < anfang + s.Umbenennungen) {
+                // The step is taken back whole, and the gaps left stay for another time. The tables
+                // name only the renames done, which is what the next open relies on.
+                if (erledigt > anfang)
+                    rt::renameNoReplace(Datenbank::DB_Verzeichnis + plan[anfang].nach,
+                                        Datenbank::DB_Verzeichnis + plan[anfang].von);
+                Fehler(QStringLiteral("Beim Umbennen ist ein Fehler aufgetreten!"));
+                break;
+            }
+            Albendaten::ersetze_Lied_Nr_in_Alben(s.nach, 0);
+            Albendaten::ersetze_Lied_Nr_in_Alben(s.letzter, s.nach);
+            Datenbank::Lieder[Platz(s.nach)] = Datenbank::Lieder[Platz(s.letzter)];
+            neu[Platz(wo[Platz(s.nach)])] = 0;
+            neu[Platz(wo[Platz(s.letzter)])] = s.nach;
+            wo[Platz(s.nach)] = wo[Platz(s.letzter)];
+        }
+        --Datenbank::Anzahl_Lieder;
+        ++Luecken;
+        Fortschritt().anzeigen(
+            Werkzeuge::Prozent(static_cast<std::int64_t>(schritte.size()), static_cast<std::int64_t>(k) + 1));
     }
     Fortschritt().anzeigen(100);
     // The aborted-listening records follow in one rewrite of their file.

@@ -29,13 +29,15 @@ bool schliesse_Lücke(std::int32_t n);
 void uebernimm_Nummer(std::int32_t letzter, std::int32_t n);
 // Closes the gaps of the table (numbers whose file is missing) without asking: missing songs at
 // the end go, and the last song moves into every other gap, so that the numbers 1..Anzahl_Lieder
-// all have files. Album titles of the songs that went are marked missing, those of moved songs
-// follow them, and so do the aborted-listening records. Answers the songs that went.
+// all have files; the renames are safe under a kill at every step (Umnummerierung). Album titles
+// of the songs that went are marked missing, those of moved songs follow them, and so do the
+// aborted-listening records. Answers the songs that went.
 std::int32_t schliesse_Lücken();
 // The same for songs that leave the table although their files are still there, because copies of
 // them lie elsewhere now (gehen, by the songs' numbers before): the last songs move into their
-// numbers, over the files they left, and the files left at the numbers after the new count are
-// theirs. Nothing is removed beyond that; the caller removes those files once the tables are saved.
+// numbers, the files they left there waiting under a temporary name until the next save of the
+// tables removes them, and the files left at the numbers after the new count are theirs; the caller
+// removes those once the tables are saved.
 std::int32_t schliesse_Lücken(const std::vector<bool>& gehen);
 // Saves the tables at once after gaps were closed (unless the database is not to be saved); the
 // database stays open. True when they were written.

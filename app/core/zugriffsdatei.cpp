@@ -9,6 +9,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 
+#include <QFile>
+
 namespace Zugriffsdatei {
 
 using namespace forms;
@@ -25,11 +27,20 @@ struct Grund {
     bool Lesefehler = false; // the file could not be read, or ended early
 };
 
+// A file of zero bytes only: what some file systems leave of a file whose bytes never reached the
+// disk.
+bool nur_Nullen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QByteArray anfang = datei.read(4096);
+    return !anfang.isEmpty() && anfang.count('\0') == anfang.size();
+}
+
 Grund lese(const QString& pfad, rt::DateTime& zeitpunkt, QString& computer, QString& benutzer) {
     const Grund Lesefehler{QStringLiteral("Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!"),
                            true};
     rt::LineReader datei;
-    if (!datei.open(pfad)) return Lesefehler;
+    if (!datei.open(pfad) || nur_Nullen(pfad)) return Lesefehler;
     const QString titel = datei.readLine();
     if (datei.failed()) return Lesefehler;
     if (titel != Dateiformat::Programmtitel())
@@ -88,10 +99,25 @@ bool pruefe_Zugriffsdatei() {
     QString computer;
     QString benutzer;
     const Grund grund = lese(pfad, zeitpunkt, computer, benutzer);
+    const QString Warnung = QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn der Rechner ") +
+                            QStringLiteral("vorher abgestürzt ist, anonsten führt das zu Datenverlust!") + CR + CR +
+                            QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
+    const QString geoeffnet = QStringLiteral("Die Datenbank ") + Werkzeuge::in_Anfuehrungszeichen(ordner) +
+                              QStringLiteral(" ist bereits geöffnet!");
+    if (grund.Lesefehler) {
+        // An empty, cut or zero-filled lock file is what a crash or a power cut leaves of a lock that
+        // was never synced: it is asked about as a lock left behind, with the same answer preselected.
+        const QString Meldung = geoeffnet + CR + CR + QStringLiteral("Die Zugriffsdatei ") +
+                                Werkzeuge::in_Anfuehrungszeichen(pfad) +
+                                QStringLiteral(" ist leer oder unvollständig, wann und von wem die Datenbank geöffnet "
+                                               "wurde, ist daher unbekannt.") +
+                                CR + CR + Warnung;
+        return MsgBox(Meldung, vbYesNo | vbQuestion, Caption) == vbYes;
+    }
     if (!grund.text.isEmpty()) {
-        // A lock file that is cut short, zero-filled or otherwise damaged (a crash while it was
-        // written, a full disk) says nothing about who has the database open; it must not lock
-        // the user out of his data for good. One question, No preselected.
+        // A lock file another program wrote, or one of another kind, says nothing about who has the
+        // database open; it must not lock the user out of his data for good. One question, No
+        // preselected.
         const QString Meldung = grund.text + CR + CR + QStringLiteral("Die Zugriffsdatei ") +
                                 Werkzeuge::in_Anfuehrungszeichen(pfad) +
                                 QStringLiteral(" kann nicht gelesen werden, ob die Datenbank gerade von einem anderen "
@@ -102,15 +128,11 @@ bool pruefe_Zugriffsdatei() {
                                 CR + CR + QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
         return MsgBox(Meldung, vbYesNo | vbQuestion | vbDefaultButton2, Caption) == vbYes;
     }
-    const QString Meldung = QStringLiteral("Die Datenbank ") + Werkzeuge::in_Anfuehrungszeichen(ordner) +
-                            QStringLiteral(" ist bereits geöffnet!") + CR + CR + QStringLiteral("Geöffnet am ") +
+    const QString Meldung = geoeffnet + CR + CR + QStringLiteral("Geöffnet am ") +
                             zeitpunkt.format(rt::DateFormat::MediumDate) + QStringLiteral(" um ") +
                             zeitpunkt.format(rt::DateFormat::ShortTime) + QStringLiteral(" Uhr von ") +
                             Werkzeuge::in_Anfuehrungszeichen(benutzer) + QStringLiteral(" auf dem Computer ") +
-                            Werkzeuge::in_Anfuehrungszeichen(computer) + QStringLiteral(".") + CR + CR +
-                            QStringLiteral("Die Datenbank sollte jetzt nur geöffnet werden, wenn der Rechner ") +
-                            QStringLiteral("vorher abgestürzt ist, anonsten führt das zu Datenverlust!") + CR + CR +
-                            QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?");
+                            Werkzeuge::in_Anfuehrungszeichen(computer) + QStringLiteral(".") + CR + CR + Warnung;
     return MsgBox(Meldung, vbYesNo | vbQuestion, Caption) == vbYes;
 }
 

@@ -190,6 +190,11 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere(int positio
         return {Kopie::abgelehnt, 0};
 
     const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(Datenbank::Anzahl_Lieder + 1);
+    // A file that a killed run left at the next number is the program's own and goes unasked.
+    if (!Lied_Eintrag::mache_Nummer_frei(Datenbank::Anzahl_Lieder + 1)) {
+        Lieder_Kopieren::melde_Uebertragungsfehler(quelle, false);
+        return {Kopie::fehlgeschlagen, 0};
+    }
     if (!Lieder_Kopieren::uebertrage(op, quelle, ziel, laenge, false)) return {Kopie::fehlgeschlagen, 0};
 
     const std::uint8_t kategorie = kategorien_.Ziel(tabellen_->Lieder[static_cast<std::size_t>(eintrag.Nr)].Kategorie);

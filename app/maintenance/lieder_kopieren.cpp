@@ -5,6 +5,7 @@
 #include "app/core/doppelte_suche.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/lied_eintrag.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/stapel.h"
 #include "platform/forms/msgbox.h"
@@ -66,14 +67,16 @@ namespace {
 // Whether the file quelle arrived whole at ziel, however it went; see uebertrage. gemeldet: the file
 // operation has shown its error already.
 bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen, bool gemeldet) {
-    // The length of what arrived decides, whatever the operation answered.
+    // Only the source's bytes count: the same file under a second name, or a copy of it. A file of
+    // the same length that lay there before is not the song.
     const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
-    if (ziel_status && ziel_status->size == laenge) return true;
+    if (ziel_status && ziel_status->size == laenge && Lied_Eintrag::gleicher_Inhalt(quelle, ziel)) return true;
     if (!gemeldet) melde_Uebertragungsfehler(quelle, bewegen);
     const QFileInfo ziel_info(ziel);
     if (!ziel_info.exists() && !ziel_info.isSymLink()) return false;
     // The source of a move went (with a move that failed, or by another program's hand): what
-    // arrived is the only copy left. It stays, so that nothing is lost.
+    // arrived is the only copy left. It stays, so that nothing is lost; the target was made free
+    // before, so it is what this copy brought.
     if (bewegen && !QFileInfo::exists(quelle)) return true;
     QFile::remove(ziel);
     return false;
@@ -86,10 +89,12 @@ bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::
     op.AddSourceFile(quelle);
     op.ClearDestFiles();
     op.AddDestFile(ziel);
-    if (bewegen) {
-        op.MoveFiles();
-    } else {
-        op.CopyFiles();
+    const bool gelungen = bewegen ? op.MoveFiles() : op.CopyFiles();
+    // A file operation that went through made the target itself; after one that did not, what
+    // arrived decides.
+    if (gelungen) {
+        const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
+        if (ziel_status && ziel_status->size == laenge) return true;
     }
     return angekommen(quelle, ziel, laenge, bewegen, op.Fehler_gezeigt());
 }
@@ -130,6 +135,8 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
     Doppel_Index index;
     index.fuelle(m0);
 
+    // What a killed copy left under the program's own temporary names goes.
+    Lied_Eintrag::raeume_Zwischendateien();
     Fortschritt().setze_Beschreibung(QStringLiteral("Lieder hinzufügen..."));
     Stapel stapel(besitzer, bewegen);
     stapel.Ordner(Datenbank::DB_Verzeichnis);
@@ -184,9 +191,13 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
                         // A file operation that went through brought the file whole; after one that did
-                        // not, what arrived decides.
-                        if (stapel.bringe(quelle, ziel) ||
-                            angekommen(quelle, ziel, laenge, bewegen, stapel.Kopie().Fehler_gezeigt())) {
+                        // not, what arrived decides. A file a killed run left at the number is the
+                        // program's own: it goes first, unasked.
+                        if (!Lied_Eintrag::mache_Nummer_frei(m)) {
+                            melde_Uebertragungsfehler(quelle, bewegen);
+                            nicht_genommen(k, Uebertragungsfehler);
+                        } else if (stapel.bringe(quelle, ziel) ||
+                                   angekommen(quelle, ziel, laenge, bewegen, stapel.Kopie().Fehler_gezeigt())) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;

@@ -42,8 +42,8 @@ private:
     Doppelte_Suche::Datei_Daten zeiten_;
 };
 
-// Copies (or moves) the file quelle, laenge bytes long, to ziel through op. The length of what
-// arrived decides, whatever the operation answered: a file that did not arrive whole is reported
+// Copies (or moves) the file quelle, laenge bytes long, to ziel through op. After an operation
+// that failed, only the source's bytes at ziel count as arrived: a file that did not arrive whole is reported
 // once (by the file operation when it showed its error, else here), and what arrived of it is
 // removed. After a failed move whose source is gone it is the only copy: it stays, and the answer
 // is true.
@@ -81,7 +81,8 @@ struct Genommen {
 // reported; what arrived of it is removed while its source is still there, but when its source is
 // gone it is the only copy and is taken. A song that would get a number beyond the table ends the
 // copy with a message (it and the entries after it are not taken); so does the end of the session,
-// silently: what was taken until then stays taken. The batch is on the disk before the answer;
+// silently: what was taken until then stays taken. Files that a killed run left at the numbers
+// taken, and the temporary names of song files, go unasked first. The batch is on the disk before the answer;
 // when the disk reports an error, nothing is taken (after a message). The sources stay, also for a
 // move: they go once a saved database names their songs (Stapel::entferne_Quellen).
 Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWidget* besitzer);

@@ -150,10 +150,10 @@ bool writeFileSafely(const QString& path, QByteArrayView bytes, Sync sync) {
 }
 
 bool writeAdvisoryFile(const QString& path, QByteArrayView bytes) {
+    // One rename replaces the old file, so that another program that looks for it never finds it
+    // absent while the database is open.
     PendingFile file(path, Sync::Later);
-    if (!file.write(bytes)) return false;
-    ::unlink(QFile::encodeName(path).constData());
-    return file.putInPlace();
+    return file.write(bytes) && file.putInPlace();
 }
 
 DurableBatch::~DurableBatch() {

@@ -104,9 +104,9 @@ private:
 bool writeFileSafely(const QString& path, QByteArrayView bytes, Sync sync = Sync::Now);
 
 // Writes a file that only advises (a lock file), whose loss in a crash loses nothing: whole under
-// the temporary name, then the old file is removed and the new one renamed into its place, all
-// without syncs. A rename that replaces a file makes some file systems (ext4) write the new
-// file's bytes out at once, while the caller waits; a rename to a free name does not.
+// the temporary name, then renamed over the old one, without syncs, so that the file is never
+// absent. A rename that replaces a file makes some file systems (ext4) start writing the new
+// file's bytes out; it does not wait for them.
 bool writeAdvisoryFile(const QString& path, QByteArrayView bytes);
 
 // The files of a batch written without syncs of their own (Sync::Later), made durable together at

@@ -223,6 +223,43 @@ TEST_F(Lied_loeschen_Test, AGapTakesTheLastSongWithItsAlbumLinkAndRecordsAndTheT
     EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("Titel 10"));
 }
 
+TEST_F(Lied_loeschen_Test, DeletionsNeverSavedAreUndoneByTheNextOpenAndSavedOnesStay) {
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert);
+        for (const QString& name : QDir(db.pfad()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(db.datei(name));
+        Datenbank::reset();
+        Datenbank::DB_Verzeichnis = db.pfad();
+        Datenbank::setze_Standard_Kategorien(true);
+        Datenbank::Datenbank_speichern = true;
+        lege_Lieder_an(3);
+        ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+        // Song 1 goes and song 3 takes its number; then that one goes and song 2 takes it.
+        ASSERT_TRUE(schliesse_Lücke(1));
+        ASSERT_TRUE(schliesse_Lücke(1));
+        if (gespeichert) {
+            ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+        }
+
+        // The program ends without a save (killed) or after one; the next open.
+        Datenbank::reset();
+        Datenbank::DB_Verzeichnis = db.pfad();
+        boxen.answer(forms::vbYes); // the lock left behind
+        ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+        if (gespeichert) {
+            ASSERT_EQ(Datenbank::Anzahl_Lieder, 1);
+            EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Titel 2"));
+            EXPECT_EQ(lies_Bytes(Datei(1)), "2");
+        } else {
+            // Every record has its own song's file, or none when the song was deleted.
+            ASSERT_EQ(Datenbank::Anzahl_Lieder, 3);
+            EXPECT_FALSE(QFile::exists(Datei(1)));
+            EXPECT_EQ(lies_Bytes(Datei(2)), "2");
+            EXPECT_FALSE(QFile::exists(Datei(3)));
+        }
+        EXPECT_FALSE(QFile::exists(db.datei(QStringLiteral(".MP3_Info.UMN"))));
+    }
+}
+
 TEST_F(Lied_loeschen_Test, GapsAtTheEndOnlyShortenTheTable) {
     struct Fall {
         int anzahl;

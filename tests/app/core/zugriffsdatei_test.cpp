@@ -95,7 +95,9 @@ TEST_F(ZugriffsdateiTest, AForeignLockAsksWhetherToOpenAndTheSwitchISkipsOnlyThe
 }
 
 TEST_F(ZugriffsdateiTest, ALockFileThatCannotBeReadAsOursAsksWhetherToOpenAnyway) {
-    // Whatever damaged it, one question says why, names the file and preselects No.
+    // One question names the file. One that a crash or a power cut leaves (empty, cut, zero-filled)
+    // is asked about as a lock left behind, Yes preselected; another program's or another kind's
+    // says why and preselects No.
     const QByteArray zeile_1 = als_Datei({QStringLiteral("Soravel")});
     const QByteArray Lesefehler = "Es ist ein Fehler beim Lesen der Datenbank-Zugriffsdatei aufgetreten!";
     struct Fall {
@@ -113,8 +115,7 @@ TEST_F(ZugriffsdateiTest, ALockFileThatCannotBeReadAsOursAsksWhetherToOpenAnyway
          als_Datei({QStringLiteral("Soravel"), QStringLiteral("V 1.02 16"), QStringLiteral("Datenbank-Zugriffsdatai")}),
          "Die Zugriffsdatei hat einen Fehler!"},
         {"an empty one", QByteArray(), Lesefehler},
-        {"a zero-filled one", QByteArray(512, '\0'),
-         "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!"},
+        {"a zero-filled one", QByteArray(512, '\0'), Lesefehler},
         {"one cut inside its first line", zeile_1.left(4),
          "Die Zugriffsdatei ist nicht von diesem Programm erstellt worden!"},
         {"one cut short",
@@ -135,12 +136,17 @@ TEST_F(ZugriffsdateiTest, ALockFileThatCannotBeReadAsOursAsksWhetherToOpenAnyway
             boxen.answer(antwort);
             EXPECT_EQ(pruefe_Zugriffsdatei(), antwort == forms::vbYes);
             ASSERT_EQ(boxen.shown.size(), 1);
-            EXPECT_TRUE(boxen.shown[0].text.startsWith(QString::fromUtf8(f.Grund + "\r\r")));
+            const bool zurueckgelassen = f.Grund == Lesefehler;
+            const QString Anfang = zurueckgelassen
+                                       ? QStringLiteral("Die Datenbank \"") + ordner.pfad() +
+                                             QStringLiteral("\" ist bereits geöffnet!\r\rDie Zugriffsdatei \"")
+                                       : QString::fromUtf8(f.Grund + "\r\r");
+            EXPECT_TRUE(boxen.shown[0].text.startsWith(Anfang)) << boxen.shown[0].text.toStdString();
             EXPECT_TRUE(boxen.shown[0].text.contains(dbg()));
             EXPECT_TRUE(
                 boxen.shown[0].text.endsWith(QStringLiteral("Wollen sie die Datenbank jetzt trotzdem öffnen?")));
             EXPECT_EQ(boxen.shown[0].buttons, forms::vbYesNo);
-            EXPECT_EQ(boxen.shown[0].defaultButton, 2);
+            EXPECT_EQ(boxen.shown[0].defaultButton, zurueckgelassen ? 1 : 2);
             EXPECT_EQ(boxen.shown[0].caption, QStringLiteral("Datenbank öffnen"));
         }
     }

@@ -323,37 +323,38 @@ TEST_F(Live_Abgleich_Zustand_Test, AlleHinzufuegenTakesEverySongItCanInOnePassAn
         {"Q", "Jazz", 40, Zeit(4), 3},
     });
     ASSERT_EQ(zustand.beginne(quelle.pfad()), Start::gelistet);
-    // A file left over under number 3: without the question to replace it the copy of the third
-    // song does not arrive, and what lies there goes.
+    // A file a killed run left under number 3 (and a part of a copy under its temporary name) is the
+    // program's own: it goes unasked, and the third song takes the number.
     testhilfen::schreibe_Bytes(Song(3), "alt");
+    testhilfen::schreibe_Bytes(db.datei(QStringLiteral(".00000003.MP3.neu")), "halb");
     meldungen.answer(forms::vbYes);
     ASSERT_TRUE(zustand.alle_hinzufuegen_bestaetigt());
     EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Wollen sie wirklich alle 4 Lieder hinzufügen?"));
     EXPECT_EQ(meldungen.shown[0].caption, QStringLiteral("Lieder hinzufügen"));
     meldungen.shown.clear();
 
-    EXPECT_EQ(zustand.alle_hinzufuegen(Antwort(5), nullptr), 2);
+    EXPECT_EQ(zustand.alle_hinzufuegen(Antwort(5), nullptr), 3);
 
-    EXPECT_EQ(Datenbank::Anzahl_Lieder, 3);
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 4);
     EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("Techno"));
     EXPECT_EQ(Datenbank::Lieder[2].Kategorie, 6); // Techno
-    EXPECT_EQ(Datenbank::Lieder[3].Titel, QStringLiteral("Jazz"));
-    EXPECT_EQ(Datenbank::Lieder[3].Kategorie, 5);
+    EXPECT_EQ(Datenbank::Lieder[3].Titel, QStringLiteral("Besetzt"));
+    EXPECT_EQ(Datenbank::Lieder[4].Titel, QStringLiteral("Jazz"));
+    EXPECT_EQ(Datenbank::Lieder[4].Kategorie, 5);
+    EXPECT_FALSE(QFileInfo::exists(db.datei(QStringLiteral(".00000003.MP3.neu"))));
     // Asked once, after every copy.
-    EXPECT_EQ(gefragt_bei, QList<std::int32_t>{3});
+    EXPECT_EQ(gefragt_bei, QList<std::int32_t>{4});
     const auto Fehler = [](const QString& pfad) {
         return QStringLiteral("Es ist ein Fehler beim kopieren der Datei") + CR + CR + pfad + CR + CR +
                QStringLiteral("aufgetreten!");
     };
-    ASSERT_EQ(meldungen.shown.size(), 2);
+    ASSERT_EQ(meldungen.shown.size(), 1);
     EXPECT_EQ(meldungen.shown[0].text, Fehler(quelle.datei(QStringLiteral("00000002.MP3"))));
-    EXPECT_EQ(meldungen.shown[1].text, Fehler(quelle.datei(QStringLiteral("00000003.MP3"))));
-    EXPECT_EQ(meldungen.shown[1].caption, QStringLiteral("Lied hinzufügen"));
-    EXPECT_EQ(Nummern(zustand.fehlende()), (QList<std::int32_t>{2, 3}));
-    EXPECT_FALSE(QFileInfo::exists(Song(4)));
+    EXPECT_EQ(meldungen.shown[0].caption, QStringLiteral("Lied hinzufügen"));
+    EXPECT_EQ(Nummern(zustand.fehlende()), (QList<std::int32_t>{2}));
+    EXPECT_FALSE(QFileInfo::exists(Song(5)));
     EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
 
-    zustand.entferne(0);
     meldungen.answer(forms::vbNo);
     EXPECT_FALSE(zustand.alle_hinzufuegen_bestaetigt());
     EXPECT_EQ(meldungen.shown.last().text, QStringLiteral("Wollen sie wirklich alle 1 Lied hinzufügen?"));

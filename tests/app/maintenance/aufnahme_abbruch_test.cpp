@@ -14,6 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +82,37 @@ protected:
                                   {art, QDir::cleanPath(ordner.pfad())}, ordner.pfad(), schritt, code);
     }
 
+    // Puts the folder back to vorher and runs the helper that does art until its schritt-th change;
+    // true when it was killed there. A run that was not killed went through to its end.
+    bool laufe_ab(const Bytes& vorher, const QString& art, long schritt) {
+        abbruch::stelle_her(ordner.pfad(), vorher);
+        int code = 0;
+        const bool getoetet = laufe_bis(art, schritt, code);
+        EXPECT_TRUE(getoetet || code == 0) << "the helper ended with " << code;
+        return getoetet;
+    }
+
+    // Every record of the open database holds its own song's file (the record "Alt k" the bytes of
+    // Altes_Lied(k)), or none when its song had none (ohne_Datei). Answers which songs the records
+    // name, by k.
+    std::vector<bool> pruefe_Datensaetze(int lieder, std::initializer_list<int> ohne_Datei = {}) {
+        std::vector<bool> genannt(static_cast<std::size_t>(lieder) + 1, false);
+        for (int i = 1; i <= Datenbank::Anzahl_Lieder; ++i) {
+            const int k = Datenbank::Lieder[static_cast<std::size_t>(i)].Titel.mid(4).toInt();
+            if (k < 1 || k > lieder) {
+                ADD_FAILURE() << "record " << i << " names no song of the database";
+                continue;
+            }
+            genannt[static_cast<std::size_t>(k)] = true;
+            if (std::find(ohne_Datei.begin(), ohne_Datei.end(), k) != ohne_Datei.end()) {
+                EXPECT_FALSE(QFileInfo::exists(Song(i))) << i;
+            } else {
+                EXPECT_EQ(lies_Bytes(Song(i)), Altes_Lied(k)) << i;
+            }
+        }
+        return genannt;
+    }
+
     // The next start: it opens a whole database, asking nothing but about the lock of the killed
     // process.
     void oeffne() {
@@ -105,13 +140,8 @@ TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeInItsS
         for (long schritt = 1;; ++schritt) {
             ASSERT_LT(schritt, 500) << "the intake never ended";
             SCOPED_TRACE(schritt);
-            abbruch::stelle_her(ordner.pfad(), vorher);
-            int code = 0;
             const bool getoetet =
-                laufe_bis(bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren"), schritt, code);
-            if (!getoetet) {
-                ASSERT_EQ(code, 0) << "the intake went through to its end and saved";
-            }
+                laufe_ab(vorher, bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren"), schritt);
             Schritte += getoetet;
 
             ASSERT_NO_FATAL_FAILURE(oeffne());
@@ -157,12 +187,7 @@ TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfWritingThePortionFilesLeavesOnlyWh
     for (long schritt = 1;; ++schritt) {
         ASSERT_LT(schritt, 500) << "the backup never ended";
         SCOPED_TRACE(schritt);
-        abbruch::stelle_her(ordner.pfad(), vorher);
-        int code = 0;
-        const bool getoetet = laufe_bis(QStringLiteral("portionen"), schritt, code);
-        if (!getoetet) {
-            ASSERT_EQ(code, 0) << "the portion files were written";
-        }
+        const bool getoetet = laufe_ab(vorher, QStringLiteral("portionen"), schritt);
         Schritte += getoetet;
 
         ASSERT_NO_FATAL_FAILURE(oeffne());
@@ -181,4 +206,75 @@ TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfWritingThePortionFilesLeavesOnlyWh
     }
     EXPECT_GE(Schritte, 10);
     EXPECT_GT(teilweise, 0);
+}
+
+TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfFillingGapsLeavesEveryRecordWithItsOwnSongsFile) {
+    // Six songs whose files 2 and 4 are missing: songs 6 and 5 move into their numbers.
+    lege_an(6);
+    QFile::remove(Song(2));
+    QFile::remove(Song(4));
+    const Bytes vorher = abbruch::Inhalt(ordner.pfad());
+    int Schritte = 0, halb = 0;
+    for (long schritt = 1;; ++schritt) {
+        ASSERT_LT(schritt, 200) << "the gap filling never ended";
+        SCOPED_TRACE(schritt);
+        const bool getoetet = laufe_ab(vorher, QStringLiteral("luecken"), schritt);
+        Schritte += getoetet;
+        halb += QFileInfo::exists(db() + QStringLiteral(".MP3_Info.UMN")) && !QFileInfo::exists(Song(6));
+
+        ASSERT_NO_FATAL_FAILURE(oeffne());
+        const int n = Datenbank::Anzahl_Lieder;
+        ASSERT_TRUE(n == 6 || n == 4) << n;
+        const std::vector<bool> genannt = pruefe_Datensaetze(6, {2, 4});
+        for (const int k : {1, 3, 5, 6}) EXPECT_TRUE(genannt[static_cast<std::size_t>(k)]) << k;
+        EXPECT_FALSE(QFileInfo::exists(db() + QStringLiteral(".MP3_Info.UMN")));
+        if (!getoetet) {
+            EXPECT_EQ(n, 4);
+            break;
+        }
+    }
+    EXPECT_GE(Schritte, 6);
+    EXPECT_GT(halb, 0) << "a kill after a rename";
+}
+
+TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfADissolveByMovingLeavesEveryRecordWithItsOwnSongsFile) {
+    // Four songs into folders by artist in the database's own folder; the folder of song 2's
+    // artist cannot be made (a file has its name), so song 2 stays and takes number 1.
+    lege_an(4);
+    oeffne();
+    Datenbank::Lieder[2].Artist = QStringLiteral("Block");
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    leeren();
+    testhilfen::schreibe_Bytes(db() + QStringLiteral("Block"), "kein Ordner");
+    const Bytes vorher = abbruch::Inhalt(ordner.pfad());
+    const auto draussen = [&](int k) { return db() + QStringLiteral("Artist/Alt %1.mp3").arg(k); };
+    int Schritte = 0, halb = 0;
+    for (long schritt = 1;; ++schritt) {
+        ASSERT_LT(schritt, 300) << "the dissolve never ended";
+        SCOPED_TRACE(schritt);
+        QDir(db() + QStringLiteral("Artist")).removeRecursively();
+        const bool getoetet = laufe_ab(vorher, QStringLiteral("aufloesen"), schritt);
+        Schritte += getoetet;
+
+        ASSERT_NO_FATAL_FAILURE(oeffne());
+        const int n = Datenbank::Anzahl_Lieder;
+        ASSERT_TRUE(n == 4 || n == 1) << n;
+        const std::vector<bool> genannt = pruefe_Datensaetze(4);
+        // Every song is named by the database or lies whole in its new folder.
+        EXPECT_TRUE(genannt[2]);
+        for (const int k : {1, 3, 4})
+            EXPECT_TRUE(genannt[static_cast<std::size_t>(k)] || lies_Bytes(draussen(k)) == Altes_Lied(k)) << k;
+        EXPECT_FALSE(QFileInfo::exists(db() + QStringLiteral(".MP3_Info.UMN")));
+        halb += n == 4 && QFileInfo::exists(draussen(1));
+        if (!getoetet) {
+            EXPECT_EQ(n, 1);
+            // Nothing of the moved songs stays in the database folder.
+            EXPECT_EQ(
+                QDir(db()).entryList({QStringLiteral("*.MP3"), QStringLiteral(".*.weg")}, QDir::Files | QDir::Hidden),
+                QStringList{QStringLiteral("00000001.MP3")});
+            break;
+        }
+    }
+    EXPECT_GE(Schritte, 10);
+    EXPECT_GT(halb, 0) << "a kill after the copies and before the save";
 }

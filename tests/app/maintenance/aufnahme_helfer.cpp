@@ -2,15 +2,18 @@
 // or a backup in portions. It opens the database of FOLDER/db/, then either takes the MP3 files of
 // FOLDER/quelle/ in, copied or moved, all into category 1, as "Ok" of the intake window does, and
 // saves as the program's end does; or writes the portion files of all songs into
-// FOLDER/portionen/. The intake's crash test runs it with the library that kills it at a chosen
-// step.
+// FOLDER/portionen/; or fills the gaps of the database (luecken); or dissolves it by moving its
+// songs into folders by artist in its own folder (aufloesen). The crash tests run it with the
+// library that kills it at a chosen step.
 //
-// Arguments: kopieren | bewegen | portionen, then FOLDER.
+// Arguments: kopieren | bewegen | portionen | luecken | aufloesen, then FOLDER.
 // Exit code: 0 done; 1 wrong arguments; 2 the database did not open; 3 nothing was taken or
 // written; 4 the save failed.
 
 #include "app/core/datenbank.h"
 #include "app/core/kommandozeile.h"
+#include "app/core/lied_loeschen.h"
+#include "app/maintenance/aufloesen_lauf.h"
 #include "app/maintenance/backup_plan.h"
 #include "app/maintenance/neue_lieder.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -38,6 +41,18 @@ int main(int argc, char* argv[]) {
                                              Backup_Plan::Grenze(QStringLiteral("1"))) > 0
                    ? 0
                    : 3;
+    }
+    if (art == QStringLiteral("luecken")) {
+        if (Lied_loeschen::schliesse_Lücken() < 1 || !Lied_loeschen::speichere_nach_Luecken()) return 3;
+        return Datenbank::speichere_Datenbank(false) ? 0 : 4;
+    }
+    if (art == QStringLiteral("aufloesen")) {
+        // "Soll die Datenbank in ihr Verzeichnis aufgelöst werden?": Yes, the preselected answer.
+        const Auflösen_Plan::Wahl ebenen{0, Auflösen_Plan::Artist, Auflösen_Plan::keine, Auflösen_Plan::keine};
+        if (Auflösen_Lauf::Ok(nullptr, ebenen, Auflösen_Plan::Standard_Namensteile(), true) !=
+            Auflösen_Lauf::Ergebnis::bewegt)
+            return 3;
+        return Datenbank::speichere_Datenbank(false) ? 0 : 4;
     }
     if (art != QStringLiteral("kopieren") && art != QStringLiteral("bewegen")) return 1;
     const bool bewegen = art == QStringLiteral("bewegen");

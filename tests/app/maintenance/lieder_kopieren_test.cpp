@@ -1,6 +1,7 @@
 #include "app/maintenance/lieder_kopieren.h"
 
 #include "app/core/werkzeuge.h"
+#include "platform/runtime/files.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
 #include "tests/support/eigener_prozess.h"
 
@@ -222,6 +223,23 @@ TEST_F(Kopieren_Test, AfterAFailedMoveWhoseSourceIsGoneTheTargetIsTheOnlyCopyAnd
     // Said once.
     ASSERT_EQ(meldungen.shown.size(), 1);
     EXPECT_TRUE(meldungen.shown[0].text.contains(weg)) << meldungen.shown[0].text.toStdString();
+}
+
+TEST_F(Kopieren_Test, OnlyTheSourcesBytesAtTheTargetCountAsArrived) {
+    // A refused copy onto a file of the same length: that file is not the song, and it goes while
+    // the source is still there.
+    const QString q = neu(QStringLiteral("q.mp3"), 3000);
+    testhilfen::schreibe_Bytes(Song(1), QByteArray(3000, 'x'));
+    aktionen.Ersetzen = shell::Answer::No;
+    CSHFileOp op;
+    EXPECT_FALSE(Lieder_Kopieren::uebertrage(op, q, Song(1), 3000, false));
+    EXPECT_FALSE(QFileInfo::exists(Song(1)));
+    EXPECT_TRUE(QFileInfo::exists(q));
+    // The same file under a second name, or a copy of it, has arrived.
+    ASSERT_TRUE(rt::linkNoReplace(q, Song(1)));
+    EXPECT_TRUE(Lieder_Kopieren::uebertrage(op, q, Song(1), 3000, false));
+    EXPECT_TRUE(Lieder_Kopieren::uebertrage(op, q, Song(2), 3000, false));
+    EXPECT_EQ(lies_Bytes(Song(2)), lies_Bytes(q));
 }
 
 TEST_F(Kopieren_Test, TheTableLimitEndsTheCopyWithOneMessage) {

@@ -5,6 +5,7 @@
 #include "tests/support/eigener_prozess.h"
 #include "tests/support/fremde_datenbank.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <tuple>
@@ -465,4 +466,57 @@ TEST_F(Neue_Lieder_Test, AMoveLetsItsSourcesGoOnlyOnceTheSavedDatabaseNamesTheSo
     ASSERT_EQ(meldungen.shown.size(), 2);
     EXPECT_EQ(meldungen.shown[1].text, QStringLiteral("Die Datenbank wurde nicht gespeichert, daher bleiben die "
                                                       "neuen Lieder auch an ihrem alten Ort."));
+}
+
+TEST_F(Neue_Lieder_Test, WhatAKilledRunLeftAtTheNextNumbersIsTheProgramsOwnAndNeverTakenForANewSong) {
+    struct Fall {
+        bool bewegen;
+        shell::Answer Ersetzen;
+        bool gleich_lang;
+    };
+    std::vector<Fall> faelle;
+    for (const bool bewegen : {false, true})
+        for (const shell::Answer a : {shell::Answer::Yes, shell::Answer::No})
+            for (const bool gleich : {true, false}) faelle.push_back({bewegen, a, gleich});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << (f.bewegen ? "move" : "copy") << ", replace "
+                                        << (f.Ersetzen == shell::Answer::Yes ? "Yes" : "No") << ", "
+                                        << (f.gleich_lang ? "same length" : "other length"));
+        Datenbank::Anzahl_Lieder = 0;
+        for (const QString& name : QDir(db.pfad()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(db.datei(name));
+        for (const QString& name : QDir(quellen.pfad()).entryList(QDir::Files)) QFile::remove(quellen.datei(name));
+        auswahl.Reset();
+        meldungen.shown.clear();
+        aktionen.Ersetzen_gefragt.clear();
+        aktionen.Ersetzen = f.Ersetzen;
+
+        vorhanden(900, QStringLiteral("Artist"), QStringLiteral("Alt"), aufnahme::Zeitpunkt(2, 12, 0, 0));
+        biete_an(2);
+        const QStringList quellen_{auswahl.Kandidat(1).Datei, auswahl.Kandidat(2).Datei};
+        const QByteArray lied_1 = lies_Bytes(quellen_[0]), lied_2 = lies_Bytes(quellen_[1]);
+        // Left by a killed run: a file at the next number, one at the number after, and a partial copy
+        // under a temporary name beyond them.
+        testhilfen::schreibe_Bytes(Song(2), QByteArray(f.gleich_lang ? lied_1.size() : 700, 'x'));
+        testhilfen::schreibe_Bytes(Song(3), QByteArray(lied_2.size(), 'y'));
+        testhilfen::schreibe_Bytes(db.datei(QStringLiteral(".00000005.MP3.neu")), "halb");
+
+        Neue_Lieder::Uebernahme u = Neue_Lieder::uebernehme(auswahl, f.bewegen, false, false, nullptr);
+        meldungen.answer(forms::vbYes);
+        Neue_Lieder::trage_Lieder_ein(u, f.bewegen, frage());
+
+        EXPECT_TRUE(aktionen.Ersetzen_gefragt.isEmpty()) << aktionen.Ersetzen_gefragt.join(' ').toStdString();
+        ASSERT_EQ(meldungen.shown.size(), 1);
+        EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Es wurden 2 neue Lieder in die Datenbank ") +
+                                               (f.bewegen ? QStringLiteral("bewegt") : QStringLiteral("kopiert")) +
+                                               QStringLiteral(".\r\rHaben alle diese Lieder die gleiche Kategorie?"));
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 3);
+        EXPECT_EQ(lies_Bytes(Song(2)), lied_1);
+        EXPECT_EQ(lies_Bytes(Song(3)), lied_2);
+        EXPECT_FALSE(QFileInfo::exists(db.datei(QStringLiteral(".00000005.MP3.neu"))));
+        // A move lets its sources go only once the saved database names files with their bytes.
+        if (f.bewegen) {
+            EXPECT_EQ(fremde_db::Liederzahl(db.pfad()), 3);
+        }
+        for (const QString& q : quellen_) EXPECT_EQ(QFileInfo::exists(q), !f.bewegen) << q.toStdString();
+    }
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(RenameNoReplace, NeverReplacesAnExistingFile) {
     testhilfen::Temp_Ordner ordner;
     const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
@@ -79,6 +83,36 @@ TEST(WriteAdvisoryFile, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
                   QStringList{QStringLiteral("MP3_Info.DBG")});
     }
     EXPECT_FALSE(rt::writeAdvisoryFile(ordner.datei(QStringLiteral("fehlt/x")), "x"));
+}
+
+TEST(WriteAdvisoryFile, AnotherProcessNeverFindsTheFileAbsentWhileItIsWrittenAgainAndAgain) {
+    testhilfen::Temp_Ordner ordner;
+    const QString pfad = ordner.datei(QStringLiteral("MP3_Info.DBG"));
+    ASSERT_TRUE(rt::writeAdvisoryFile(pfad, "erste"));
+    const QByteArray name = QFile::encodeName(pfad);
+    int ende[2];
+    ASSERT_EQ(::pipe(ende), 0);
+    const pid_t pruefer = ::fork();
+    ASSERT_GE(pruefer, 0);
+    if (pruefer == 0) {
+        // The checker looks until the writer closes the pipe; only calls that are safe after a fork.
+        ::close(ende[1]);
+        int fehlte = 0;
+        pollfd p{ende[0], POLLIN, 0};
+        while (::poll(&p, 1, 0) == 0)
+            if (::access(name.constData(), F_OK) != 0) ++fehlte;
+        ::_exit(fehlte > 100 ? 100 : fehlte);
+    }
+    ::close(ende[0]);
+    bool geschrieben = true;
+    for (int runde = 0; runde < 3000 && geschrieben; ++runde)
+        geschrieben = rt::writeAdvisoryFile(pfad, QByteArray::number(runde));
+    ::close(ende[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pruefer, &status, 0), pruefer);
+    EXPECT_TRUE(geschrieben);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks that found no file";
 }
 
 TEST(DurableBatch, FilesWrittenWithoutTheirOwnSyncsAreWholeAndTheBatchSyncsEveryFileSystemOnce) {
