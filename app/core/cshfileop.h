@@ -10,7 +10,9 @@ class QWidget;
 // Copies, moves, deletes and renames song files through the shell's file operation, so that the
 // user sees its progress window and questions and deleted files can go to the trash. The caller
 // sets the options, fills the source and destination lists and calls one operation; options
-// and lists stay for the next operation. Each use creates its own object.
+// and lists stay for the next operation. Each use creates its own object. Within a job that shows
+// its progress (Arbeitsfortschritt), an operation reports into the job's display and opens no
+// progress window of its own; the end of the session cancels it.
 class CSHFileOp {
 public:
     bool AllowUndo = false;         // a delete moves to the trash

@@ -124,13 +124,12 @@ Datei_Daten lese_Datei_Daten(std::int32_t Lieder, const QString& Beschreibung) {
 Datei_Daten lese_Datei_Daten(const QString& ordner, std::int32_t Lieder, const QString& Beschreibung) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Lieder, 0, Datenbank::Max_Lieder);
     Datei_Daten daten(static_cast<std::size_t>(anzahl) + 1);
-    Fortschritt().setze_Beschreibung(Beschreibung);
+    Arbeitsfortschritt arbeit(Beschreibung, anzahl);
     const rt::FolderFiles dateien(ordner);
     for (std::int32_t n = 1; n <= anzahl; ++n) {
         daten[static_cast<std::size_t>(n)] = dateien.modificationTime(Lied_Dienste::Lied_Dateiname(n));
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, n));
+        if (!arbeit.weiter(n)) break;
     }
-    Fortschritt().anzeigen(100);
     return daten;
 }
 

@@ -22,6 +22,8 @@ using Datei_Daten = std::vector<std::optional<rt::DateTime>>;
 std::vector<std::int32_t> suche_doppelte(int art, const Datei_Daten& daten = {});
 
 // The modification times of the song files 1..anzahl of the open database, with progress shown.
+// When the session ends meanwhile, the songs not yet looked at have none: the caller, asking
+// forms::shuttingDown(), uses nothing of them.
 Datei_Daten lese_Datei_Daten(std::int32_t anzahl, const QString& Beschreibung);
 // The same for the song files of the database in ordner (ending with '/').
 Datei_Daten lese_Datei_Daten(const QString& ordner, std::int32_t anzahl, const QString& Beschreibung);

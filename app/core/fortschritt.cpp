@@ -1,6 +1,11 @@
 #include "app/core/fortschritt.h"
 
 #include "app/core/werkzeuge.h"
+#include "platform/forms/shutdown.h"
+#include "platform/runtime/clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +21,19 @@ public:
 Keine_Anzeige keine;
 Fortschrittsanzeige* aktuell = &keine;
 
+int laufende_Arbeiten = 0;
+std::int64_t zuletzt_gemalt_ms = 0;
+
+// Lets the windows paint what changed and the player's timers run. User input waits, so that
+// nothing the job relies on changes under it; so do the sockets, so that the end of the session
+// begins only once the job is out of the way (it hears the end through forms::shuttingDown()).
+void male(bool sofort) {
+    const std::int64_t jetzt = rt::clock().monotonicMs();
+    if (!sofort && jetzt >= zuletzt_gemalt_ms && jetzt - zuletzt_gemalt_ms < Arbeitsfortschritt::Abstand_ms) return;
+    zuletzt_gemalt_ms = jetzt;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
 } // namespace
 
 Fortschrittsanzeige& Fortschritt() { return *aktuell; }
@@ -30,3 +48,40 @@ void Fortschritt_in_Schritten::melde(std::int64_t teil) {
     const auto naechster = static_cast<std::int64_t>(std::ceil((prozent + 0.5) * static_cast<double>(gesamt_) / 100.0));
     naechster_ = std::max(naechster, teil + 1);
 }
+
+Arbeitsfortschritt::Arbeitsfortschritt(const QString& Beschreibung, std::int64_t gesamt)
+    : gesamt_(std::max<std::int64_t>(gesamt, 0)), aussen_(laufende_Arbeiten == 0) {
+    ++laufende_Arbeiten;
+    // A job of no items shows nothing.
+    if (gesamt_ == 0) aussen_ = false;
+    if (!aussen_) return;
+    Fortschritt().setze_Beschreibung(Beschreibung);
+    Fortschritt().anzeigen(0);
+    gemeldet_ = 0;
+    Fortschritt().zaehle(0, gesamt_);
+    male(true);
+}
+
+Arbeitsfortschritt::~Arbeitsfortschritt() {
+    --laufende_Arbeiten;
+    if (aussen_) Fortschritt().anzeigen(100);
+}
+
+bool Arbeitsfortschritt::weiter(std::int64_t teil) {
+    if (aussen_) {
+        // The display ends with the job, not with its last item: what follows it (the sync of
+        // a batch) is part of the job.
+        const std::int32_t prozent = std::min(Werkzeuge::Prozent(gesamt_, teil), 99);
+        if (prozent != gemeldet_) Fortschritt().anzeigen(prozent);
+        gemeldet_ = prozent;
+        Fortschritt().zaehle(teil, gesamt_);
+    }
+    return lebt();
+}
+
+bool Arbeitsfortschritt::lebt() {
+    male(false);
+    return !forms::shuttingDown();
+}
+
+bool Arbeitsfortschritt::laeuft() { return laufende_Arbeiten > 0; }

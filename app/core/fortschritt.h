@@ -13,6 +13,12 @@ public:
     virtual void setze_Beschreibung(const QString& text) = 0;
     // A percentage; 100 ends the display.
     virtual void anzeigen(std::int32_t prozent) = 0;
+    // How many items of a job are done (n of gesamt), reported at each step of the job; a display
+    // that shows no count leaves it.
+    virtual void zaehle(std::int64_t n, std::int64_t gesamt) {
+        static_cast<void>(n);
+        static_cast<void>(gesamt);
+    }
 };
 
 // The installed display; without one, reports go nowhere.
@@ -37,4 +43,38 @@ private:
     std::int64_t gesamt_;
     std::int64_t naechster_ = 0; // the first item whose percentage may differ
     std::int32_t gemeldet_ = -1;
+};
+
+// One long job as the user sees it: one display for the whole of it (its text, the bar and n of
+// gesamt), shown at once and advanced as the job goes. Every few hundredths of a second the
+// windows get to paint themselves (user input waits for the job's end), and at every step the
+// end of the session is heard (forms::shuttingDown), although the event loop does not run: the
+// job stops at its next safe point and leaves what it has done whole.
+//
+// Jobs do not nest: while one runs, an inner one (a file operation, a reader of many files that
+// reports its own progress) reports nothing of its own but keeps the windows painted and hears
+// the end all the same. The display ends (100) when the outermost job ends.
+class Arbeitsfortschritt {
+public:
+    Arbeitsfortschritt(const QString& Beschreibung, std::int64_t gesamt);
+    ~Arbeitsfortschritt();
+    Arbeitsfortschritt(const Arbeitsfortschritt&) = delete;
+    Arbeitsfortschritt& operator=(const Arbeitsfortschritt&) = delete;
+
+    // After item teil (1..gesamt): shows how far the job is. False when the session ends: the job
+    // stops here.
+    bool weiter(std::int64_t teil);
+    // Within an item that takes long (a large file being copied): keeps the windows painted.
+    // False when the session ends.
+    static bool lebt();
+    // True while a job runs.
+    static bool laeuft();
+
+    // The pause between two rounds of painting.
+    static constexpr std::int64_t Abstand_ms = 50;
+
+private:
+    std::int64_t gesamt_;
+    std::int32_t gemeldet_ = -1;
+    bool aussen_; // the outermost job, which owns the display
 };

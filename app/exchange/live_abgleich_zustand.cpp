@@ -10,6 +10,7 @@
 #include "app/exchange/lied_abgleich.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/maintenance/lieder_kopieren.h"
+#include "app/maintenance/stapel.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
@@ -85,10 +86,16 @@ Live_Abgleich_Zustand::Start Live_Abgleich_Zustand::beginne(const QString& ordne
     const std::int32_t hier = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
     const Lied_Abgleich::Dateidaten daten =
         Doppelte_Suche::lese_Datei_Daten(hier, QStringLiteral("Erstellungsdatum der MP3-Dateien einlesen..."));
+    // At the end of the session the comparison stops and lists nothing; it has changed nothing.
+    const auto abgebrochen = [this] {
+        leeren();
+        return Start::abgebrochen;
+    };
+    if (forms::shuttingDown()) return abgebrochen();
     const Lied_Abgleich::Bestand bestand(Datenbank::Lieder, hier, daten);
 
-    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbanken vergleichen..."));
     const std::int32_t anzahl = std::clamp<std::int32_t>(tabellen_->Anzahl_Lieder, 0, Datenbank::Max_Lieder);
+    Arbeitsfortschritt arbeit(QStringLiteral("Datenbanken vergleichen..."), anzahl);
     const rt::DateTime ohne_Datei = Lied_Abgleich::Datum_ohne_Datei();
     const rt::FolderFiles dateien(quelle_);
     for (std::int32_t i = 1; i <= anzahl; ++i) {
@@ -103,9 +110,8 @@ Live_Abgleich_Zustand::Start Live_Abgleich_Zustand::beginne(const QString& ordne
         case Lied_Abgleich::Ergebnis::geaendert: andere_.push_back(eintrag); break;
         case Lied_Abgleich::Ergebnis::gleich: ++gleiche_; break;
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, i));
+        if (!arbeit.weiter(i)) return abgebrochen();
     }
-    Fortschritt().anzeigen(100);
 
     if (gleiche_ == anzahl) {
         Meldung(QStringLiteral("Die beiden Datenbanken scheinen identisch zu seien."));
@@ -151,6 +157,12 @@ QString Live_Abgleich_Zustand::Quelldatei(int position) const {
 
 Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Quelle(int position, const Frage& frage,
                                                                                      QWidget* besitzer) {
+    CSHFileOp op;
+    op.ParentWnd = besitzer;
+    return kopiere(position, frage, op);
+}
+
+Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere(int position, const Frage& frage, CSHFileOp& op) {
     const QString quelle = Quelldatei(position);
     if (quelle.isEmpty()) return {};
     const Lied_Eintrag::Aufnahme laeuft;
@@ -183,8 +195,6 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere_Lied_aus_Qu
         Lieder_Kopieren::melde_Uebertragungsfehler(quelle, false);
         return {Kopie::fehlgeschlagen, 0};
     }
-    CSHFileOp op;
-    op.ParentWnd = besitzer;
     if (!Lieder_Kopieren::uebertrage(op, quelle, ziel, laenge, false)) return {Kopie::fehlgeschlagen, 0};
 
     const std::uint8_t kategorie = kategorien_.Ziel(tabellen_->Lieder[static_cast<std::size_t>(eintrag.Nr)].Kategorie);
@@ -205,17 +215,21 @@ bool Live_Abgleich_Zustand::alle_hinzufuegen_bestaetigt() const {
 }
 
 std::int32_t Live_Abgleich_Zustand::alle_hinzufuegen(const Frage& frage, QWidget* besitzer) {
+    // No save can name the new songs before their files are on the disk: the tables are not saved
+    // while this runs.
     const Lied_Eintrag::Aufnahme laeuft;
     const auto anzahl = static_cast<std::int64_t>(Liste().size());
-    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder hinzufügen..."));
-    Fortschritt().anzeigen(0);
+    const std::int32_t m0 = Datenbank::Anzahl_Lieder;
+    const std::vector<Eintrag> vorher_fehlende = fehlende_;
+    const std::vector<Eintrag> vorher_andere = andere_;
+    Stapel stapel(besitzer, false);
+    stapel.Ordner(Datenbank::DB_Verzeichnis);
     std::vector<std::int32_t> zu_fragen;
     std::int32_t genommen = 0;
     int position = 0;
+    Arbeitsfortschritt arbeit(QStringLiteral("Lieder hinzufügen..."), anzahl);
     for (std::int64_t k = 1; k <= anzahl; ++k) {
-        // At the end of the session nothing new is started.
-        if (forms::shuttingDown()) break;
-        const Kopierergebnis ergebnis = kopiere_Lied_aus_Quelle(position, {}, besitzer);
+        const Kopierergebnis ergebnis = kopiere(position, {}, stapel.Kopie());
         if (ergebnis.kopie == Kopie::kopiert) {
             ++genommen;
             if (Datenbank::Lieder[static_cast<std::size_t>(ergebnis.nr)].Kategorie == 0)
@@ -224,10 +238,22 @@ std::int32_t Live_Abgleich_Zustand::alle_hinzufuegen(const Frage& frage, QWidget
             // It stays listed; the pass goes on with the next one.
             ++position;
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
         if (ergebnis.kopie == Kopie::voll || ergebnis.kopie == Kopie::kein_Ordner) break;
+        // At the end of the session nothing new is started; what was taken is kept.
+        if (!arbeit.weiter(k)) break;
     }
-    Fortschritt().anzeigen(100);
+    if (genommen > 0 && !stapel.sichere()) {
+        forms::MsgBox(QStringLiteral("Die neuen Lieder konnten nicht vollständig auf den Datenträger geschrieben "
+                                     "werden!") +
+                          CR + CR + QStringLiteral("Es wurde kein Lied hinzugefügt."),
+                      forms::vbInformation, QStringLiteral("Lieder hinzufügen"));
+        for (std::int32_t nr = m0 + 1; nr <= Datenbank::Anzahl_Lieder; ++nr)
+            QFile::remove(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr));
+        Datenbank::Anzahl_Lieder = m0;
+        fehlende_ = vorher_fehlende;
+        andere_ = vorher_andere;
+        return 0;
+    }
     for (const std::int32_t nr : zu_fragen)
         Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = gefragt(frage, nr);
     return genommen;

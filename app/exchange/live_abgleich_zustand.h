@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class CSHFileOp;
 class QWidget;
 
 // The live reconciliation with a second database folder (the source), worked out without its
@@ -109,8 +110,10 @@ public:
     // "Wollen sie wirklich alle ..." for the shown list; true on Yes. False without entries.
     bool alle_hinzufuegen_bestaetigt() const;
     // Copies every song of the shown list in one pass, in order: a song that fails or is declined
-    // stays listed, the others are taken. Then the songs whose category is to be asked are asked,
-    // in order. A full song table ends the pass. Answers the number of songs entered.
+    // stays listed, the others are taken. The copies are one batch, made durable together at the
+    // end of the pass; when that fails, nothing is taken and the list stays as it was. Then the
+    // songs whose category is to be asked are asked, in order. A full song table or the end of the
+    // session ends the pass. Answers the number of songs entered.
     std::int32_t alle_hinzufuegen(const Frage& frage, QWidget* besitzer);
     // Takes the entry off the list. Answers the position to select afterwards: the same one, or the
     // last when the last was removed; nothing when the list is empty now or position was outside.
@@ -124,6 +127,8 @@ public:
 
 private:
     std::vector<Eintrag>& gezeigte();
+    // kopiere_Lied_aus_Quelle through the file operation given.
+    Kopierergebnis kopiere(int position, const Frage& frage, CSHFileOp& op);
 
     QString quelle_;
     std::unique_ptr<Datenbank::Tabellen> tabellen_;

@@ -7,6 +7,7 @@
 #include "app/core/werkzeuge.h"
 #include "app/exchange/vergleichsdatei.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/linefile.h"
 
@@ -34,8 +35,8 @@ Bericht pruefe() {
     datei.printLine(u"");
     datei.printLine(QStringLiteral("Datenbank: ") + Datenbank::DB_Verzeichnis);
     datei.printLine(u"");
-    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder-Namen/-Größe einlesen und vergleichen..."));
     const std::int32_t anzahl = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
+    Arbeitsfortschritt arbeit(QStringLiteral("Lieder-Namen/-Größe einlesen und vergleichen..."), anzahl);
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(i)];
         const QString name = Lied_Dienste::Lied_Dateiname(i);
@@ -67,13 +68,12 @@ Bericht pruefe() {
             }
             datei.printLine(Strich);
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, i));
+        if (!arbeit.weiter(i)) break;
     }
     datei.printLine(u"");
     datei.printLine(b.Fehler > 0
                         ? QString::number(b.Fehler) + QStringLiteral(" Einträge in der Datenbank haben Fehler!")
                         : QStringLiteral("Alle Einträge in der Datenbank scheinen zu stimmen."));
-    Fortschritt().anzeigen(100);
     b.Inhalt = datei.bytes();
     return b;
 }
@@ -84,6 +84,8 @@ bool schreiben(QWidget* besitzer) {
         QStringLiteral("Soll die vorhandene Datei wirklich überschrieben werden?"), Titel);
     if (pfad.isEmpty()) return false;
     const Bericht b = pruefe();
+    // A report read only in part until the session ended is not written.
+    if (forms::shuttingDown()) return false;
     if (!rt::writeFileSafely(pfad, b.Inhalt)) {
         MsgBox(QStringLiteral("Es ist ein Fehler beim schreiben des Vergleichs-Ergebnis aufgetreten!") + CR + CR +
                    QStringLiteral("Bitte kontaktieren sie den Autor des Programms."),

@@ -8,6 +8,7 @@
 #include "app/maintenance/austauschdatei.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/linefile.h"
@@ -48,8 +49,10 @@ bool lies_Lieder(rt::LineReader& datei, const Lied_Abgleich::Bestand& bestand, s
     const auto n = static_cast<std::int32_t>(datei.readInteger(0, Datenbank::Max_Lieder));
     if (datei.failed()) return false;
     const std::int32_t ohne_Treffer = anzahl_hier + 1;
-    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank vergleichen..."));
+    Arbeitsfortschritt arbeit(QStringLiteral("Datenbank vergleichen..."), n);
     for (std::int32_t i = 1; i <= n; ++i) {
+        // At the end of the session the comparison stops; it has changed nothing.
+        if (i > 1 && !arbeit.weiter(i - 1)) return false;
         const QString artist = Dateiformat::lese_Text(datei);
         const auto kilobytes =
             static_cast<std::int32_t>(datei.readInteger(0, std::numeric_limits<std::int32_t>::max()));
@@ -58,7 +61,6 @@ bool lies_Lieder(rt::LineReader& datei, const Lied_Abgleich::Bestand& bestand, s
         const rt::DateTime datum = Dateiformat::lese_Datum(datei);
         const rt::DateTime zeit = Dateiformat::lese_Zeit(datei);
         if (datei.failed()) return false;
-        Fortschritt().anzeigen(Werkzeuge::Prozent(n, i));
         // The other computer has no file for it: it cannot be requested.
         if (datum + zeit == Nicht_angeboten()) continue;
         const Lied_Abgleich::Treffer t = bestand.finde(titel, artist, kilobytes, datum + zeit);
@@ -129,6 +131,8 @@ bool erstellen(QWidget* besitzer) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
     const Lied_Abgleich::Dateidaten daten =
         Doppelte_Suche::lese_Datei_Daten(anzahl, QStringLiteral("Datenbank-Vergleichsdatei erstellen..."));
+    // At the end of the session no file is written from dates read only in part.
+    if (forms::shuttingDown()) return false;
     if (!rt::writeFileSafely(pfad, Inhalt(Datenbank::Lieder, anzahl, daten))) {
         MsgBox(QStringLiteral("Ein Fehler ist beim schreiben der Datei aufgetreten!"), forms::vbInformation,
                Titel_erstellen);
@@ -169,10 +173,10 @@ bool vergleiche(const QString& pfad, Ergebnis& ergebnis) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(Datenbank::Anzahl_Lieder, 0, Datenbank::Max_Lieder);
     const Lied_Abgleich::Dateidaten daten =
         Doppelte_Suche::lese_Datei_Daten(anzahl, QStringLiteral("Erstellungsdatum der MP3-Dateien einlesen..."));
+    if (forms::shuttingDown()) return false;
     const Lied_Abgleich::Bestand bestand(Datenbank::Lieder, anzahl, daten);
     Ergebnis neu;
-    if (!lies_Lieder(datei, bestand, anzahl, neu)) return Lesefehler();
-    Fortschritt().anzeigen(100);
+    if (!lies_Lieder(datei, bestand, anzahl, neu)) return forms::shuttingDown() ? false : Lesefehler();
     ergebnis = std::move(neu);
     return true;
 }

@@ -184,12 +184,24 @@ int Backup_Plan::schreibe_Portionsdateien(const QString& ordner, const QString& 
     // before the user hears that they are there.
     rt::DurableBatch batch;
     batch.add(Werkzeuge::Pfad_mit_Backslash(ordner));
-    for (std::size_t n = 1; n <= portionen.size(); ++n) {
-        const QString pfad = Portionsdatei::Pfad(ordner, name, static_cast<int>(n));
-        if (!rt::writeFileSafely(pfad, Portionsdatei::Inhalt(portionen[n - 1]), rt::Sync::Later)) {
-            melde_Schreibfehler(QStringLiteral("Die Portionsdatei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
-                                QStringLiteral(" konnte nicht geschrieben werden!"));
-            return 0;
+    bool alle = true;
+    {
+        const auto gesamt = static_cast<std::int64_t>(portionen.size());
+        Arbeitsfortschritt arbeit(QStringLiteral("Portionsdateien schreiben..."), gesamt);
+        for (std::int64_t n = 1; n <= gesamt; ++n) {
+            const QString pfad = Portionsdatei::Pfad(ordner, name, static_cast<int>(n));
+            if (!rt::writeFileSafely(pfad, Portionsdatei::Inhalt(portionen[static_cast<std::size_t>(n - 1)]),
+                                     rt::Sync::Later)) {
+                melde_Schreibfehler(QStringLiteral("Die Portionsdatei ") + Werkzeuge::in_Anfuehrungszeichen(pfad) +
+                                    QStringLiteral(" konnte nicht geschrieben werden!"));
+                return 0;
+            }
+            // At the end of the session the files written so far are made durable whole, but the set is
+            // not complete: it is not reported as made.
+            if (!arbeit.weiter(n)) {
+                alle = n == gesamt;
+                break;
+            }
         }
     }
     if (!batch.makeDurable()) {
@@ -198,7 +210,7 @@ int Backup_Plan::schreibe_Portionsdateien(const QString& ordner, const QString& 
                             QStringLiteral(" konnten nicht vollständig geschrieben werden!"));
         return 0;
     }
-    return static_cast<int>(portionen.size());
+    return alle ? static_cast<int>(portionen.size()) : 0;
 }
 
 Backup_Plan::Ergebnis Backup_Plan::Ok(QWidget* besitzer, const QString& Portionsgröße) const {

@@ -1,6 +1,7 @@
 #include "app/statistics/statistik_daten.h"
 
 #include "app/core/datenbank.h"
+#include "platform/forms/shutdown.h"
 #include "platform/runtime/val.h"
 
 void Statistik_Daten::laden() { *this = Statistik_Daten(); }
@@ -14,6 +15,12 @@ Anzahl_gehoert::Ansicht Statistik_Daten::Option_Click(int k, QStringView x_Text)
 const Einsortiert::Dateidaten& Statistik_Daten::lese_Dateidaten() {
     if (!daten_gelesen_) {
         daten_ = Einsortiert::lese_Dateidaten(Datenbank::DB_Verzeichnis, Datenbank::Anzahl_Lieder);
+        // Dates read only in part until the session ended count as not read: nothing is shown
+        // of them.
+        if (forms::shuttingDown()) {
+            daten_ = {};
+            return daten_;
+        }
         daten_gelesen_ = true;
     }
     return daten_;

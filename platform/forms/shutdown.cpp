@@ -1,6 +1,7 @@
 #include "platform/forms/shutdown.h"
 
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/termination.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,7 @@ void beginShutdown() {
         if (std::find(guards().begin(), guards().end(), *it) != guards().end()) (*it)->close();
 }
 
-bool shuttingDown() { return ending; }
+bool shuttingDown() { return ending || rt::terminationRequested(); }
 
 int safeAnswerOf(int style) {
     switch (buttonsOf(style)) {

@@ -9,6 +9,9 @@ namespace forms {
 // there is nothing else), the questions and dialogs on screen are closed with that answer, and
 // every dialog wait ends, so that whatever runs unwinds and the program can close.
 void beginShutdown();
+// True from beginShutdown(), and from the moment a termination signal arrives (rt::TerminationWatch)
+// although the event loop has not yet run to begin the shutdown: a long job asks it between its
+// steps.
 bool shuttingDown();
 
 // The answer of a message box of that style when nobody can be asked.

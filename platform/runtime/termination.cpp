@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -17,12 +18,20 @@ int readFd = -1;
 constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
 struct sigaction previous[3];
 
+// Set by the handler, so that work which keeps the thread busy hears the end before the event loop
+// runs again. Once set it stays: the end of a session is not taken back.
+std::atomic<bool> requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 void handler(int) {
+    requested.store(true, std::memory_order_relaxed);
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalFd, &byte, 1);
 }
 
 } // namespace
+
+bool terminationRequested() { return requested.load(std::memory_order_relaxed); }
 
 TerminationWatch::TerminationWatch(std::function<void()> onTermination, QObject* parent)
     : QObject(parent), onTermination_(std::move(onTermination)) {

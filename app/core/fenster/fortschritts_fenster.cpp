@@ -42,6 +42,17 @@ void Fortschritts_Fenster::anzeigen(std::int32_t Prozent) {
     }
 }
 
+void Fortschritts_Fenster::zaehle(std::int64_t n, std::int64_t gesamt) {
+    // The job keeps the thread busy; the bar is drawn anew when the job lets the windows paint.
+    Bar->setFormat(QStringLiteral("%1 von %2").arg(n).arg(gesamt));
+    Bar->setTextVisible(true);
+}
+
+void Fortschritts_Fenster::setze_Beschreibung(const QString& text) {
+    Beschreibung->setText(text);
+    Bar->setTextVisible(false);
+}
+
 void Fortschritts_Fenster::closeEvent(QCloseEvent* event) {
     // Give up the stay-on-top state first; the window is then unloaded.
     hide();
@@ -56,6 +67,8 @@ Fortschritts_Fenster* Fortschritts_Dienst::geladenes_Fenster() {
     return fenster_;
 }
 
-void Fortschritts_Dienst::setze_Beschreibung(const QString& text) { geladenes_Fenster()->Beschreibung->setText(text); }
+void Fortschritts_Dienst::setze_Beschreibung(const QString& text) { geladenes_Fenster()->setze_Beschreibung(text); }
 
 void Fortschritts_Dienst::anzeigen(std::int32_t prozent) { geladenes_Fenster()->anzeigen(prozent); }
+
+void Fortschritts_Dienst::zaehle(std::int64_t n, std::int64_t gesamt) { geladenes_Fenster()->zaehle(n, gesamt); }

@@ -16,6 +16,10 @@ public:
     explicit Fortschritts_Fenster(QWidget* parent = nullptr);
 
     void anzeigen(std::int32_t Prozent);
+    // The count of a job's items on the bar ("n von gesamt"); a new text of an operation takes
+    // it away again.
+    void zaehle(std::int64_t n, std::int64_t gesamt);
+    void setze_Beschreibung(const QString& text);
 
     QLabel* Beschreibung;
     QProgressBar* Bar;
@@ -31,6 +35,7 @@ public:
     ~Fortschritts_Dienst() override;
     void setze_Beschreibung(const QString& text) override;
     void anzeigen(std::int32_t prozent) override;
+    void zaehle(std::int64_t n, std::int64_t gesamt) override;
     // The loaded window, or nullptr.
     Fortschritts_Fenster* fenster() const { return fenster_; }
 

@@ -185,14 +185,15 @@ void Liste_einlesen_Click(Soravel& f) {
                                    "einlesen?"),
                     QStringLiteral("Name/Größe einlesen")))
         return;
-    Fortschrittsanzeige& fortschritt = Fortschritt();
-    fortschritt.setze_Beschreibung(QStringLiteral("Lieder-Namen, -Größen und -Zeiten neu einlesen..."));
-    const std::size_t gesamt = lieder.size();
-    for (std::size_t i = 0; i < gesamt; ++i) {
-        lese_Lied_neu(lieder[i]);
-        fortschritt.anzeigen(static_cast<std::int32_t>((i + 1) * 100 / gesamt));
+    {
+        // Each song is read anew whole; at the end of the session those not yet read stay as they were.
+        const auto gesamt = static_cast<std::int64_t>(lieder.size());
+        Arbeitsfortschritt arbeit(QStringLiteral("Lieder-Namen, -Größen und -Zeiten neu einlesen..."), gesamt);
+        for (std::int64_t i = 1; i <= gesamt; ++i) {
+            lese_Lied_neu(lieder[static_cast<std::size_t>(i - 1)]);
+            if (!arbeit.weiter(i)) break;
+        }
     }
-    fortschritt.anzeigen(100);
     Liederliste::aktualisiere_Liste(f);
     Playlist_aktualisieren(f);
     Suche_fokussieren(f);

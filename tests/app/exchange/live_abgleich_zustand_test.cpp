@@ -5,8 +5,11 @@
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/mp3_tag.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/manualclock.h"
+#include "tests/support/doubles/scriptedfileoperationdialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/fremde_datenbank.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
@@ -446,4 +449,39 @@ TEST_F(Live_Abgleich_Zustand_Test, TheInfoNamesTheTagTheWholeKilobytesAndTheFile
                                    QStringLiteral("Dateigröße: 40 kBytes") + CR + QStringLiteral("Dateiname: ") +
                                    quelle.datei(QStringLiteral("00000001.MP3")));
     EXPECT_TRUE(zustand.Info(1).isEmpty());
+}
+
+TEST_F(Live_Abgleich_Zustand_Test, ALogoutWhileComparingListsNothing) {
+    testhilfen::in_eigenem_Prozess([this] {
+        lokal("A", "Eins", 10, Zeit(1));
+        Quelle({{"Q", "Zwei", 10, Zeit(2)}, {"Q", "Drei", 10, Zeit(3)}, {"Q", "Vier", 10, Zeit(4)}});
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Datenbanken vergleichen..."));
+        EXPECT_EQ(zustand.beginne(quelle.pfad()), Start::abgebrochen);
+        EXPECT_TRUE(zustand.fehlende().empty());
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 1);
+        EXPECT_TRUE(meldungen.shown.isEmpty());
+    });
+}
+
+TEST_F(Live_Abgleich_Zustand_Test, ALogoutDuringAlleHinzufuegenKeepsTheSongsTakenWholeAndTheRestListed) {
+    testhilfen::in_eigenem_Prozess([this] {
+        Quelle({{"Q", "Techno", 10, Zeit(2), 2}, {"Q", "Jazz", 20, Zeit(3), 3}, {"Q", "Mehr", 30, Zeit(4), 2}});
+        ASSERT_EQ(zustand.beginne(quelle.pfad()), Start::gelistet);
+        shell::ScriptedFileOperationDialogs dialoge;
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Lieder hinzufügen..."));
+
+        EXPECT_EQ(zustand.alle_hinzufuegen(Antwort(5), nullptr), 1);
+
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 1);
+        EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Techno"));
+        EXPECT_EQ(testhilfen::lies_Bytes(Song(1)),
+                  testhilfen::lies_Bytes(quelle.datei(QStringLiteral("00000001.MP3"))));
+        EXPECT_FALSE(QFileInfo::exists(Song(2)));
+        EXPECT_EQ(Stand(db.pfad()).keys().filter(QStringLiteral(".MP3")), QStringList{QStringLiteral("00000001.MP3")});
+        EXPECT_EQ(Nummern(zustand.fehlende()), (QList<std::int32_t>{2, 3}));
+        // One display for the whole pass, no window of the file operations.
+        EXPECT_EQ(abmeldung.Beschreibungen, QStringList{QStringLiteral("Lieder hinzufügen...")});
+        EXPECT_TRUE(dialoge.shown.isEmpty());
+        EXPECT_FALSE(Lied_Eintrag::Aufnahme_laeuft());
+    });
 }

@@ -4,9 +4,11 @@
 #include "app/core/lied_dienste.h"
 #include "app/exchange/anforderungen.h"
 #include "app/exchange/pruefbericht.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedfiledialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
@@ -463,4 +465,49 @@ TEST_F(Austausch_Test, AWriteThatFailsLeavesTheOldFileWholeAndSaysSo) {
         EXPECT_EQ(boxen.shown.last().text, f.Meldung) << f.name;
         EXPECT_EQ(boxen.shown.last().caption, f.Titel) << f.name;
     }
+}
+
+// A logout while the songs' files are read: the comparison file, the result and the check report
+// are not made from what was read so far, and nothing more is said.
+TEST_F(Austausch_Test, ALogoutWhileMakingTheComparisonFileWritesNoFile) {
+    testhilfen::in_eigenem_Prozess([this] {
+        for (int nr = 1; nr <= 3; ++nr)
+            Lied(nr, QStringLiteral("A"), QStringLiteral("T"), 10, Zeitpunkt(2005, 3, 1, 12, 0, 0));
+        dateien.answer(aussen.datei(QStringLiteral("eigen.MVD")));
+        testhilfen::Abmeldung_nach abmeldung(1);
+        EXPECT_FALSE(Vergleichsdatei::erstellen(nullptr));
+        EXPECT_TRUE(Dateien(aussen.pfad()).isEmpty());
+        EXPECT_EQ(boxen.shown.size(), 1);
+    });
+}
+
+TEST_F(Austausch_Test, ALogoutWhileComparingGivesNoResult) {
+    testhilfen::in_eigenem_Prozess([this] {
+        const rt::DateTime t = Zeitpunkt(2005, 3, 1, 12, 0, 0);
+        for (int nr = 1; nr <= 3; ++nr) Lied(nr, QStringLiteral("A"), QString::number(nr), 10, t);
+        const QString mvd = aussen.datei(QStringLiteral("eigen.MVD"));
+        dateien.answer(mvd);
+        ASSERT_TRUE(Vergleichsdatei::erstellen(nullptr));
+        Datenbank::Anzahl_Lieder = 1;
+        boxen.shown.clear();
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Datenbank vergleichen..."));
+        Vergleichsdatei::Ergebnis e;
+        e.gleiche = 42;
+        EXPECT_FALSE(Vergleichsdatei::vergleiche(mvd, e));
+        EXPECT_EQ(e.gleiche, 42);
+        EXPECT_TRUE(e.fehlende.empty());
+        EXPECT_TRUE(boxen.shown.isEmpty());
+    });
+}
+
+TEST_F(Austausch_Test, ALogoutWhileCheckingWritesNoReport) {
+    testhilfen::in_eigenem_Prozess([this] {
+        for (int nr = 1; nr <= 3; ++nr) Lied(nr, QStringLiteral("A"), QStringLiteral("T"), 10, std::nullopt);
+        dateien.answer(aussen.datei(QStringLiteral("bericht.MVE")));
+        testhilfen::Abmeldung_nach abmeldung(2);
+        EXPECT_FALSE(Pruefbericht::schreiben(nullptr));
+        EXPECT_TRUE(Dateien(aussen.pfad()).isEmpty());
+        EXPECT_TRUE(boxen.shown.isEmpty());
+        EXPECT_EQ(abmeldung.Zaehlungen.back(), (std::pair<std::int64_t, std::int64_t>{2, 3}));
+    });
 }

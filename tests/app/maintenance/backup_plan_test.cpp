@@ -2,7 +2,9 @@
 
 #include "app/core/dateiformat.h"
 #include "tests/app/maintenance/backup_umgebung.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/manualclock.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <QFile>
 
@@ -230,3 +232,18 @@ TEST_F(Backup_Plan_Test, AnEntryTakesOutTheFirstSongStillInTheBackupWithExactlyI
 }
 
 } // namespace
+
+TEST_F(Backup_Plan_Test, ALogoutWhileThePortionsAreWrittenKeepsTheWholeOnesAndReportsNoBackup) {
+    testhilfen::in_eigenem_Prozess([this] {
+        Fuenf_Lieder();
+        plan.alle_Lieder();
+        ordner.answer(ziel.pfad());
+        eingaben.answer(QStringLiteral("Sicherung"));
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Portionsdateien schreiben..."));
+        EXPECT_FALSE(plan.Ok(nullptr, QStringLiteral("300")).erstellt);
+        // The first portion is whole under its name; no other was begun.
+        EXPECT_EQ(Dateien(), QStringList{QStringLiteral("Sicherung - Portion 1.MBP")});
+        EXPECT_EQ(lies_Bytes(ziel.datei(QStringLiteral("Sicherung - Portion 1.MBP"))), als_Datei(Portion({"3"})));
+        EXPECT_TRUE(boxen.shown.isEmpty());
+    });
+}

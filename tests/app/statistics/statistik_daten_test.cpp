@@ -1,6 +1,9 @@
 #include "app/statistics/statistik_daten.h"
 
 #include "app/core/datenbank.h"
+#include "app/core/lied_dienste.h"
+#include "tests/support/abmeldung.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -62,4 +65,17 @@ TEST_F(StatistikDatenTest, FileDatesAreReadOncePerOpening) {
     EXPECT_EQ(daten.lese_Dateidaten().fehlend, 2);
     daten.laden();
     EXPECT_EQ(daten.lese_Dateidaten().fehlend, 1);
+}
+
+TEST_F(StatistikDatenTest, ALogoutWhileTheFileDatesAreReadShowsNothingOfThem) {
+    testhilfen::in_eigenem_Prozess([this] {
+        for (int nr = 1; nr <= 3; ++nr) testhilfen::schreibe_Bytes(ordner.datei(Lied_Dienste::Lied_Dateiname(nr)), "x");
+        Datenbank::Anzahl_Lieder = 3;
+        testhilfen::Abmeldung_nach abmeldung(1);
+        const Einsortiert::Dateidaten& d = daten.lese_Dateidaten();
+        EXPECT_FALSE(daten.Daten_gelesen());
+        EXPECT_EQ(d.fehlend, 0);
+        EXPECT_TRUE(d.Jahre.empty());
+        EXPECT_EQ(abmeldung.Zaehlungen.back(), (std::pair<std::int64_t, std::int64_t>{1, 3}));
+    });
 }

@@ -3,16 +3,20 @@
 #include "platform/forms/dialogwait.h"
 #include "platform/forms/filedialog.h"
 #include "platform/forms/qt/qt_dialogs.h"
+#include "platform/runtime/termination.h"
 #include "tests/support/doubles/scriptedfolderdialogs.h"
 #include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/eigener_prozess.h"
 #include "tests/support/modaler_dialog.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace forms;
 
@@ -75,5 +79,25 @@ TEST_F(ShutdownTest, RunningWaitsEndAndLaterOnesReturnAtOnce) {
         EXPECT_EQ(warten.exec(), DialogWait::Outcome::Shutdown);
         DialogWait spaeter(&fenster);
         EXPECT_EQ(spaeter.exec(), DialogWait::Outcome::Shutdown);
+    });
+}
+
+TEST_F(ShutdownTest, ALogoutIsHeardBeforeTheEventLoopRunsAgain) {
+    testhilfen::in_eigenem_Prozess([] {
+        int gerufen = 0;
+        rt::TerminationWatch watch([&gerufen] {
+            ++gerufen;
+            beginShutdown();
+        });
+        ScriptedMessageBoxes boxen;
+        EXPECT_FALSE(shuttingDown());
+        std::raise(SIGTERM);
+        // Work that keeps the thread busy asks between its steps and hears it at once.
+        EXPECT_TRUE(shuttingDown());
+        EXPECT_EQ(MsgBox(QStringLiteral("Weiter?"), vbYesNo), vbNo);
+        EXPECT_TRUE(boxen.shown.isEmpty());
+        EXPECT_EQ(gerufen, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gerufen, 1);
     });
 }

@@ -1,5 +1,7 @@
 #include "app/core/fenster/fortschritts_fenster.h"
 
+#include "app/core/fortschritt.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -72,4 +74,27 @@ TEST(Fortschritts_Fenster, ClosedByTheUserItLoadsAgainOnTheNextReport) {
     ASSERT_NE(dienst.fenster(), nullptr);
     EXPECT_TRUE(dienst.fenster()->isVisible());
     EXPECT_EQ(dienst.fenster()->Bar->value(), 40);
+}
+
+TEST(Fortschritts_Fenster, AJobShowsAtOnceAndCountsItsItems) {
+    Fortschritts_Dienst dienst;
+    setze_Fortschrittsanzeige(&dienst);
+    {
+        Arbeitsfortschritt arbeit(QStringLiteral("Lieder hinzufügen..."), 3);
+        Fortschritts_Fenster* fenster = dienst.fenster();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_EQ(fenster->Beschreibung->text(), QStringLiteral("Lieder hinzufügen..."));
+        EXPECT_EQ(fenster->Bar->text(), QStringLiteral("0 von 3"));
+        arbeit.weiter(2);
+        EXPECT_EQ(fenster->Bar->value(), 67);
+        EXPECT_EQ(fenster->Bar->text(), QStringLiteral("2 von 3"));
+        arbeit.weiter(3);
+        EXPECT_TRUE(fenster->isVisible());
+    }
+    EXPECT_FALSE(dienst.fenster()->isVisible());
+    // An operation that is no job shows no count.
+    dienst.setze_Beschreibung(QStringLiteral("Datenbank speichern..."));
+    EXPECT_FALSE(dienst.fenster()->Bar->isTextVisible());
+    setze_Fortschrittsanzeige(nullptr);
 }

@@ -2,9 +2,11 @@
 
 #include "app/mainwindow/fenster/lied_dateioperationen.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedfiledialogs.h"
 #include "tests/support/doubles/scriptedinputboxes.h"
+#include "tests/support/eigener_prozess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -239,3 +241,21 @@ TEST_F(Liedfelder_Test, ACopyOfASongWhoseFileIsGoneSaysSoOnce) {
 }
 
 } // namespace
+
+TEST_F(Liedfelder_Test, ALogoutWhileTheListIsReadAnewKeepsTheSongsReadAndLeavesTheRest) {
+    testhilfen::in_eigenem_Prozess([this] {
+        for (const int nr : {1, 2, 3}) mit_Tag(nr);
+        Datenbank::Lieder[2].Titel = QStringLiteral("bleibt");
+        Datenbank::Lieder[3].Titel = QStringLiteral("auch");
+        liste({1, 2, 3});
+        boxen.answer(forms::vbYes);
+        testhilfen::Abmeldung_nach abmeldung(1);
+        LB::Liste_einlesen_Click(f);
+        EXPECT_EQ(Datenbank::Lieder[1].Titel, QStringLiteral("Alt"));
+        EXPECT_EQ(Datenbank::Lieder[1].Artist, QStringLiteral("Alter Artist"));
+        EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("bleibt"));
+        EXPECT_EQ(Datenbank::Lieder[3].Titel, QStringLiteral("auch"));
+        EXPECT_EQ(abmeldung.Beschreibungen,
+                  QStringList{QStringLiteral("Lieder-Namen, -Größen und -Zeiten neu einlesen...")});
+    });
+}
