@@ -93,12 +93,11 @@ struct Dateien {
             art->Pfade.push_back(pfad);
             art->Namen.push_back(QFile::encodeName(pfad));
         }
-        MP3_Tag::MP3_Dateiname = art->Pfade.front();
-        art->Erwartet = MP3_Tag::lese_Tag_und_Header();
+        art->Erwartet = MP3_Tag::lese_Tag_und_Header(art->Pfade.front());
         std::printf("%-12s %7lld bytes: tag %s, ", name, static_cast<long long>(laenge),
                     art->Erwartet.Tag ? "found" : "missing");
-        if (art->Erwartet.Header)
-            std::printf("playing time %d:%02d\n", MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1);
+        if (art->Erwartet.Spielzeit)
+            std::printf("playing time %d:%02d\n", art->Erwartet.Spielzeit->Minuten, art->Erwartet.Spielzeit->Sekunden);
         else
             std::printf("no playing time\n");
         Arten.push_back(std::move(art));
@@ -136,12 +135,12 @@ void BM_Tag_und_Header(benchmark::State& state, Art* art) {
 
         t = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < art->Pfade.size(); ++i) {
-            MP3_Tag::MP3_Dateiname = art->Pfade[i];
-            const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
-            if (e.Tag != art->Erwartet.Tag || e.Header != art->Erwartet.Header || e.Laenge != art->Erwartet.Laenge)
+            const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header(art->Pfade[i]);
+            if (e.Tag != art->Erwartet.Tag || e.Spielzeit != art->Erwartet.Spielzeit ||
+                e.Laenge != art->Erwartet.Laenge)
                 state.SkipWithError("the reader found something else");
             // The song keeps title and artist, as the song table does.
-            lieder[i] = {MP3_Tag::Tag_Titel, MP3_Tag::Tag_Artist};
+            if (e.Tag) lieder[i] = {e.Tag->Titel, e.Tag->Artist};
         }
         leser += Sekunden_seit(t);
     }
@@ -155,8 +154,7 @@ void BM_Tag_und_Header(benchmark::State& state, Art* art) {
 void BM_Tag_dann_Header(benchmark::State& state, Art* art) {
     for (auto _ : state) {
         for (const QString& pfad : art->Pfade) {
-            MP3_Tag::MP3_Dateiname = pfad;
-            if (!MP3_Tag::lese_ID3_Tag() || !MP3_Tag::lese_MP3_Header()) state.SkipWithError("unreadable");
+            if (!MP3_Tag::lese_ID3_Tag(pfad) || !MP3_Tag::lese_MP3_Header(pfad)) state.SkipWithError("unreadable");
         }
     }
     state.SetItemsProcessed(state.iterations() * Anzahl_Dateien);

@@ -68,7 +68,10 @@ public:
         player::player().sendMessage(WA::WinAmp_hWnd, player::WM_CLOSE, 0, 0);
         Lied_Dienste::setze_Hooks(nullptr);
         WA::setze_Hooks(nullptr);
-        WA::reset();
+        // Its player is gone with it.
+        WA::WinAmp_hWnd = 0;
+        WA::WinAmp_vorhanden_Flag = false;
+        WA::WinAmp_Zustand = 0;
         Lied_Dienste::reset();
     }
     Spielendes_Fenster(const Spielendes_Fenster&) = delete;

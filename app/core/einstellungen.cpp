@@ -1,6 +1,5 @@
 #include "app/core/einstellungen.h"
 
-#include "app/core/datenbank.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/val.h"
 
@@ -40,8 +39,10 @@ struct Text {
     const char* standard;
 };
 // A position whose default a window computes (Hooks); it is read and written as a 32-bit number.
+// Its default in the table is what it holds until the window has computed it.
 struct Position {
     std::int32_t* ziel;
+    std::int32_t standard;
 };
 using Art = std::variant<Byte, Long, Bool, Text, Position>;
 
@@ -50,86 +51,11 @@ struct Eintrag {
     Art art;
 };
 
-// Every setting after the two recent lists, in reading and writing order.
-const Eintrag Tabelle[] = {
-    {"Anzahl-Zeit", Long{&Anzahl_Zeit, 10}},
-    {"Lieder-Namen lesen", Bool{&Einstellung_Lieder_Namen_lesen, false}},
-    {"Liste-Doppelklick", Byte{&Einstellung_Liste_Doppelklick, 1}},
-    {"bei_Listensuche_sichtbar", Bool{&Einstellung_bei_Listensuche_sichtbar, true}},
-    {"Listensuche_Anzahl_Buchstaben", Byte{&Einstellung_Listensuche_Anzahl_Buchstaben, 1}},
-    {"löschen in den Papierkorb", Bool{&Einstellung_loeschen_in_den_Papierkorb, true}},
-    {"Alben-Liste animiert", Bool{&Einstellung_Alben_Liste_animiert, true}},
-    {"WinAmp", Text{&WinAmp_Verzeichnis, "/usr/bin/"}},
-    {"WinAmp Lautstärke", Long{&Einstellung_WinAmp_Lautstaerke, 75}},
-    {"WinAmp Zeit vorwärts", Bool{&Einstellung_WinAmp_Zeit_vorwaerts, true}},
-    {"WinAmp Fernsteuerung", Bool{&Einstellung_WinAmp_Fernsteuerung, true}},
-    {"WinAmp Fernsteuerung animiert", Bool{&Einstellung_WinAmp_Fernsteuerung_animiert, true}},
-    {"WinAmp Fernsteuerung Lautstärke", Bool{&Einstellung_WinAmp_Fernsteuerung_Lautstaerke, false}},
-    {"WinAmp verstecken", Bool{&Einstellung_WinAmp_verstecken, false}},
-    {"WinAmp verstecken wenn DB minimiert", Bool{&Einstellung_WinAmp_verstecken_wenn_DB_minimiert, true}},
-    {"WinAmp beenden", Long{&Einstellung_WinAmp_beenden, 4}},
-    {"PositionX", Position{&Einstellung_PositionX}},
-    {"PositionY", Position{&Einstellung_PositionY}},
-    {"Kategorien merken", Bool{&Einstellung_Kategorien_merken, false}},
-    {"Kategorien", Long{&Einstellung_Kategorien, 1}},
-    {"Random-Einstellung", Byte{&Einstellung_Random_Einstellung, 25}},
-    {"Kategorie-Rechtsklick", Byte{&Einstellung_Kategorie_Rechtsklick, 1}},
-    {"Kategorie wechsel bestätigen", Bool{&Einstellung_Kategorie_wechsel_bestaetigen, true}},
-    {"Kategorie-Farbe", Long{&Einstellung_Kategorie_Farbe, Palette_Hellgelb}},
-    {"automatische Kategorien Farbe", Long{&Einstellung_automatische_Kategorien_Farbe, Palette_Gruen}},
-    {"Markierte Farbe", Long{&Einstellung_Markierte_Farbe, RGB(150, 200, 255)}},
-    {"Markierte Listen-Farbe", Long{&Einstellung_Markierte_Listen_Farbe, RGB(220, 240, 255)}},
-    {"Position merken", Bool{&Einstellung_Position_merken, true}},
-    {"automatisch Kategorie Wechseln\\Status", Bool{&Einstellung_automatisch_Kategorie_Wechseln_Status, false}},
-    {"automatisch Kategorie Wechseln\\Anzahl Lieder",
-     Long{&Einstellung_automatisch_Kategorie_Wechseln_Anzahl_Lieder, 5}},
-    {"Random-Autoplay", Bool{&Einstellung_Random_Autoplay, true}},
-    {"Fenster minimieren", Byte{&Einstellung_Fenster_minimieren, 2}},
-    {"System-Tray-Symbol immer sichtbar", Bool{&Einstellung_System_Tray_Symbol_immer_sichtbar, true}},
-    {"Objekt markierung aktiv", Bool{&Einstellung_Objekt_markierung_aktiv, true}},
-    {"Alben-Verwaltung\\PositionX", Long{&Einstellung_Alben_Verwaltung_PositionX, 0}},
-    {"Alben-Verwaltung\\PositionY", Long{&Einstellung_Alben_Verwaltung_PositionY, 0}},
-    {"Playlist\\PositionX", Position{&Einstellung_Playlist_PositionX}},
-    {"Playlist\\PositionY", Position{&Einstellung_Playlist_PositionY}},
-    {"Playlist\\Breite", Position{&Einstellung_Playlist_Breite}},
-    {"Playlist\\Höhe", Position{&Einstellung_Playlist_Hoehe}},
-    {"Playlist\\Always on top", Bool{&Einstellung_Playlist_Always_on_top, false}},
-    {"Playlist\\autoshow", Byte{&Einstellung_Playlist_autoshow, 3}},
-    {"Playlist\\Status", Bool{&Einstellung_Playlist_Status, false}},
-    {"Playlist\\Position merken", Bool{&Einstellung_Playlist_Position_merken, true}},
-    {"Playlist\\Minimieren", Bool{&Einstellung_Playlist_Minimieren, true}},
-    {"Display\\Datenport", Long{&Display_Datenport, 888}},
-    {"Display\\Statusport", Long{&Display_Statusport, 889}},
-    {"Display\\Controlport", Long{&Display_Controlport, 890}},
-    {"Display\\Register-Select", Long{&Display_Register_Select, 1}},
-    {"Display\\Enable", Long{&Display_Enable, 2}},
-    {"Display\\Taster 1", Long{&Display_Taster_1, 1}},
-    {"Display\\Taster 2", Long{&Display_Taster_2, 2}},
-    {"Display\\Taster 3", Long{&Display_Taster_3, 3}},
-    {"Display\\Taster 1 aktiv", Bool{&Display_Taster_1_aktiv, false}},
-    {"Display\\Taster 2 aktiv", Bool{&Display_Taster_2_aktiv, false}},
-    {"Display\\Taster 3 aktiv", Bool{&Display_Taster_3_aktiv, false}},
-    {"Display\\Anzahl Zeilen", Long{&Display_Anzahl_Zeilen, 4}},
-    {"Display\\Anzahl Zeichen", Long{&Display_Anzahl_Zeichen, 20}},
-    {"Display\\Adresse Zeile 1", Long{&Display_Adresse_Zeile_1, 0}},
-    {"Display\\Adresse Zeile 2", Long{&Display_Adresse_Zeile_2, 40}},
-    {"Display\\Adresse Zeile 3", Long{&Display_Adresse_Zeile_3, 20}},
-    {"Display\\Adresse Zeile 4", Long{&Display_Adresse_Zeile_4, 60}},
-    {"Display\\Befehls-Zeit", Long{&Display_Befehls_Zeit, 40}},
-    {"Display\\Anzeige-Zeit", Long{&Display_Anzeige_Zeit, 40}},
-    {"Display\\Init 1 aktiv", Bool{&Display_Init_1_aktiv, true}},
-    {"Display\\Init 1 Wert", Long{&Display_Init_1_Wert, 48}},
-    {"Display\\Init 1 Zeit", Long{&Display_Init_1_Zeit, 80}},
-    {"Display\\Init 2 aktiv", Bool{&Display_Init_2_aktiv, true}},
-    {"Display\\Init 2 Wert", Long{&Display_Init_2_Wert, 56}},
-    {"Display\\Init 2 Zeit", Long{&Display_Init_2_Zeit, 80}},
-    {"Display\\Init 3 aktiv", Bool{&Display_Init_3_aktiv, true}},
-    {"Display\\Init 3 Wert", Long{&Display_Init_3_Wert, 12}},
-    {"Display\\Init 3 Zeit", Long{&Display_Init_3_Zeit, 40}},
-    {"Display\\Init 4 aktiv", Bool{&Display_Init_4_aktiv, true}},
-    {"Display\\Init 4 Wert", Long{&Display_Init_4_Wert, 6}},
-    {"Display\\Init 4 Zeit", Long{&Display_Init_4_Zeit, 40}},
-};
+// Every setting after the two recent lists, in reading and writing order: the rows of
+// SORAVEL_EINSTELLUNGEN_TABELLE.
+#define SORAVEL_EINSTELLUNG_ZEILE(name, global, art, standard) {name, art{&global, standard}},
+const Eintrag Tabelle[] = {SORAVEL_EINSTELLUNGEN_TABELLE(SORAVEL_EINSTELLUNG_ZEILE)};
+#undef SORAVEL_EINSTELLUNG_ZEILE
 
 template <class... F> struct Besucher : F... { using F::operator()...; };
 // Spelled out for compilers that do not deduce it for aggregates yet.
@@ -139,7 +65,7 @@ void setze_Standard(const Art& art) {
     std::visit(Besucher{[](const Byte& e) { *e.ziel = e.standard; }, [](const Long& e) { *e.ziel = e.standard; },
                         [](const Bool& e) { *e.ziel = e.standard; },
                         [](const Text& e) { *e.ziel = QString::fromUtf8(e.standard); },
-                        [](const Position& e) { *e.ziel = 0; }},
+                        [](const Position& e) { *e.ziel = e.standard; }},
                art);
 }
 
@@ -272,7 +198,6 @@ void lese_Einstellungen() {
         for (QString& e : *l.eintraege) e.clear();
     }
     for (const Eintrag& e : Tabelle) setze_Standard(e.art);
-    Datenbank::DB_Verzeichnis.clear();
     if (!aktuelle_Hooks) qFatal("Einstellungen: die Vorgaben der Fenster sind nicht installiert");
     aktuelle_Hooks->zentriere_Hauptfenster();
     aktuelle_Hooks->zentriere_Playlist_Click();

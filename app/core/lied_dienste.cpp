@@ -48,15 +48,14 @@ QString Lied_Pfad(std::int32_t nr) { return Datenbank::DB_Verzeichnis + Lied_Dat
 
 std::int32_t Kilobytes(std::int64_t bytes) { return rt::CLng(static_cast<double>(bytes) / 1024.0); }
 
-rt::DateTime Spielzeit(bool gelesen) {
-    return gelesen ? rt::DateTime::TimeSerial(0, MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1)
-                   : rt::DateTime::TimeSerial(0, 0, 0);
+rt::DateTime Spielzeit(const std::optional<MP3_Tag::Spielzeit>& zeit) {
+    return zeit ? rt::DateTime::TimeSerial(0, zeit->Minuten, zeit->Sekunden) : rt::DateTime::TimeSerial(0, 0, 0);
 }
 
-void setze_Tagtexte(bool gelesen, QString& titel, QString& artist) {
-    if (gelesen) {
-        titel = MP3_Tag::Tag_Titel;
-        artist = MP3_Tag::Tag_Artist;
+void setze_Tagtexte(const std::optional<MP3_Tag::Tag>& tag, QString& titel, QString& artist) {
+    if (tag) {
+        titel = tag->Titel;
+        artist = tag->Artist;
     } else {
         artist = QStringLiteral("---");
         titel = QStringLiteral("kein Tag/Datei nicht gefunden");
@@ -83,22 +82,17 @@ QString Export_Dateiname(std::int32_t nr) {
 
 std::int32_t Lied_Dateigroesse(std::int32_t nr) { return Kilobytes(Werkzeuge::Datei_Laenge(Lied_Pfad(nr))); }
 
-rt::DateTime Lied_Spielzeit(std::int32_t nr) {
-    MP3_Tag::MP3_Dateiname = Lied_Pfad(nr);
-    return Spielzeit(MP3_Tag::lese_MP3_Header());
-}
+rt::DateTime Lied_Spielzeit(std::int32_t nr) { return Spielzeit(MP3_Tag::lese_MP3_Header(Lied_Pfad(nr))); }
 
 void lese_MP3_Tag(const QString& pfad, QString& titel, QString& artist) {
-    MP3_Tag::MP3_Dateiname = pfad;
-    setze_Tagtexte(MP3_Tag::lese_ID3_Tag(), titel, artist);
+    setze_Tagtexte(MP3_Tag::lese_ID3_Tag(pfad), titel, artist);
 }
 
 void lese_Lied_aus_Datei(std::int32_t nr, Datenbank::Lied& lied) {
-    MP3_Tag::MP3_Dateiname = Lied_Pfad(nr);
-    const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header();
+    const MP3_Tag::Ergebnis e = MP3_Tag::lese_Tag_und_Header(Lied_Pfad(nr));
     setze_Tagtexte(e.Tag, lied.Titel, lied.Artist);
     lied.Dateigröße = Kilobytes(e.Laenge);
-    lied.Dauer = Spielzeit(e.Header);
+    lied.Dauer = Spielzeit(e.Spielzeit);
 }
 
 int vergleiche_Lieder(const Datenbank::Lied& a, const Datenbank::Lied& b, rt::DateTime datum_a, rt::DateTime datum_b) {

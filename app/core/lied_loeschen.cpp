@@ -29,6 +29,19 @@ namespace {
 
 using forms::CR;
 
+Hooks* aktuelle_Hooks = nullptr;
+
+Hooks& hooks() {
+    if (!aktuelle_Hooks) qFatal("Lied_loeschen: das Hauptfenster ist nicht angebunden");
+    return *aktuelle_Hooks;
+}
+
+// The owner of the file operations' windows, asked of the hooks each time it is read.
+struct Besitzer_im_Hauptfenster {
+    operator QWidget*() const { return hooks().Besitzer(); }
+};
+constexpr Besitzer_im_Hauptfenster Besitzer;
+
 QString Pfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
 
 void Fehler(const QString& text) { MsgBox(text, vbInformation, QStringLiteral("Fehler")); }
@@ -43,6 +56,8 @@ bool verschiebe(const QString& von, const QString& nach) {
 }
 
 } // namespace
+
+void setze_Hooks(Hooks* h) { aktuelle_Hooks = h; }
 
 bool lösche_Lied_Datei(std::int32_t n) {
     // The player lets go of the file when it is stopped.
@@ -263,17 +278,14 @@ bool Lied_austauschen(const QString& datei, std::int32_t n) {
                    QStringLiteral("Wollen sie die alte Version vorher noch irgendwohin kopieren?"),
                vbYesNoCancel | vbQuestion, Titel);
     if (vorher == vbCancel) return false;
-    if (vorher == vbYes && Lied_kopieren) Lied_kopieren();
+    if (vorher == vbYes) hooks().Lied_kopieren();
 
     const Datenbank::Lied& alt = Datenbank::Lieder[n];
     QString neuer_Titel;
     QString neuer_Artist;
     Lied_Dienste::lese_MP3_Tag(datei, neuer_Titel, neuer_Artist);
-    MP3_Tag::MP3_Dateiname = datei;
-    MP3_Tag::MP3_Header_Wert_1 = 0;
-    MP3_Tag::MP3_Header_Wert_2 = 0;
-    MP3_Tag::lese_MP3_Header();
-    const rt::DateTime neue_Dauer = rt::DateTime::TimeSerial(0, MP3_Tag::MP3_Header_Wert_2, MP3_Tag::MP3_Header_Wert_1);
+    const MP3_Tag::Spielzeit zeit = MP3_Tag::lese_MP3_Header(datei).value_or(MP3_Tag::Spielzeit{});
+    const rt::DateTime neue_Dauer = rt::DateTime::TimeSerial(0, zeit.Minuten, zeit.Sekunden);
     const QString frage =
         QStringLiteral("Wollen sie folgendes Lied:") + CR + CR + QStringLiteral("Titel: ") + alt.Titel + CR +
         QStringLiteral("Artist: ") + alt.Artist + CR + QStringLiteral("Kategorie: ") + Datenbank::Kategorie_von(alt) +

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -13,10 +12,20 @@ class QWidget;
 // without gaps. Albums and the aborted-listening file follow.
 namespace Lied_loeschen {
 
-// The window that owns the progress window and the questions of the file operations.
-inline QWidget* Besitzer = nullptr;
-// Copies the song selected in the main window somewhere the user chooses (before a replacement).
-inline std::function<void()> Lied_kopieren;
+// What deleting and replacing need of the main window, which installs it at start. A file
+// operation or a replacement while nothing is installed stops the program with a fatal message:
+// the user's answer to copy the old version first would be lost unseen.
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+    // The window that owns the progress window and the questions of the file operations.
+    virtual QWidget* Besitzer() = 0;
+    // Copies the song selected in the main window somewhere the user chooses (before a replacement).
+    virtual void Lied_kopieren() = 0;
+};
+
+// Installs the hooks; nullptr removes them. The caller keeps ownership.
+void setze_Hooks(Hooks* hooks);
 
 // Deletes the file of song n; true when it is gone. A file that could not go to the trash is
 // put back under its song name.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The one notice of the tables: songs were added, removed or changed (their fields, their
 // category, their number), or the albums that the main window lists beside them. Whoever changes
 // them says so once the change is whole, once for the whole change (an intake of 500 songs says
@@ -13,6 +15,10 @@ public:
     virtual ~Folger() = default;
     virtual void Lieder_geaendert() = 0;
 };
+
+// The followers, in the order they began to follow; each Anmeldung adds its own and takes it
+// away again.
+extern std::vector<Folger*> Folger_Liste;
 
 // Every follower, in the order they began to follow, follows the change.
 void melden();

@@ -62,10 +62,11 @@ QString Durchschnitt_Text(const std::vector<std::int32_t>& lieder) {
 
 bool setze_Tag_Text(std::int32_t n, bool Artist, const QString& text) {
     if (!gueltig(n)) return false;
-    MP3_Tag::MP3_Dateiname = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n);
-    if (!MP3_Tag::lese_ID3_Tag()) return false;
-    (Artist ? MP3_Tag::Tag_Artist : MP3_Tag::Tag_Titel) = text;
-    if (!MP3_Tag::schreibe_ID3_Tag()) return false;
+    const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n);
+    std::optional<MP3_Tag::Tag> tag = MP3_Tag::lese_ID3_Tag(pfad);
+    if (!tag) return false;
+    (Artist ? tag->Artist : tag->Titel) = text;
+    if (!MP3_Tag::schreibe_ID3_Tag(pfad, *tag)) return false;
     (Artist ? Datenbank::Lieder[n].Artist : Datenbank::Lieder[n].Titel) = text;
     return true;
 }

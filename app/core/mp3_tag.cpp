@@ -18,16 +18,6 @@
 
 namespace MP3_Tag {
 
-QString MP3_Dateiname;
-QString Tag_Titel;
-QString Tag_Artist;
-QString Tag_Album;
-QString Tag_Jahr;
-QString Tag_Kommentar;
-std::uint8_t Tag_Genre = 0;
-std::int32_t MP3_Header_Wert_2 = 0;
-std::int32_t MP3_Header_Wert_1 = 0;
-
 namespace {
 
 constexpr std::int64_t Taglaenge = 128;
@@ -112,9 +102,9 @@ private:
     int fd_;
 };
 
-bool lies_Dateiteile(bool kopf, bool ende, Dateiteile& t) {
+bool lies_Dateiteile(const QString& pfad, bool kopf, bool ende, Dateiteile& t) {
     // Opened without waiting, so that a pipe or device under the name cannot block the reader.
-    const Datei datei(MP3_Dateiname, O_RDONLY | O_NONBLOCK);
+    const Datei datei(pfad, O_RDONLY | O_NONBLOCK);
     t.Laenge = datei.Laenge();
     if (t.Laenge < 0) return false;
     if (kopf) {
@@ -143,52 +133,44 @@ const cp1252::Table& Zeichen_der_Bytes() {
 
 // A text field of the tag into ziel: NUL bytes removed wherever they stand, line breaks as blanks,
 // then leading and trailing blanks removed. So the text runs from the first to the last byte that
-// is no filler. ziel keeps its buffer when no one shares it and it is large enough, so that
-// reading song after song needs no new one.
-void setze_Tagtext(QString& ziel, const unsigned char* feld, int breite) {
+// is no filler.
+QString Tagtext(const unsigned char* feld, int breite) {
     const unsigned char* anfang = feld;
     const unsigned char* ende = feld + breite;
     while (anfang < ende && Fuellbyte(*anfang)) ++anfang;
     while (ende > anfang && Fuellbyte(ende[-1])) --ende;
     const qsizetype laenge = (ende - anfang) - std::count(anfang, ende, 0);
 
-    if (ziel.isDetached() && ziel.capacity() >= laenge)
-        ziel.resize(laenge);
-    else
-        ziel = QString(laenge, Qt::Uninitialized);
+    QString ziel(laenge, Qt::Uninitialized);
     const cp1252::Table& zeichen_von = Zeichen_der_Bytes();
     QChar* zeichen = ziel.data();
     for (const unsigned char* p = anfang; p < ende; ++p) {
         if (*p != 0) *zeichen++ = QChar(zeichen_von[*p]);
     }
+    return ziel;
 }
 
-bool werte_Tag_aus(const Dateiteile& t) {
+std::optional<Tag> werte_Tag_aus(const Dateiteile& t) {
     const unsigned char* tag = t.Ende.data();
-    if (!t.Ende_gelesen || std::memcmp(tag, "TAG", 3) != 0) return false;
-    setze_Tagtext(Tag_Titel, tag + 3, 30);
-    setze_Tagtext(Tag_Artist, tag + 33, 30);
-    setze_Tagtext(Tag_Album, tag + 63, 30);
-    setze_Tagtext(Tag_Jahr, tag + 93, 4);
-    setze_Tagtext(Tag_Kommentar, tag + 97, 30);
-    Tag_Genre = tag[127];
-    return true;
+    if (!t.Ende_gelesen || std::memcmp(tag, "TAG", 3) != 0) return std::nullopt;
+    return Tag{Tagtext(tag + 3, 30), Tagtext(tag + 33, 30), Tagtext(tag + 63, 30),
+               Tagtext(tag + 93, 4), Tagtext(tag + 97, 30), tag[127]};
 }
 
 std::uint32_t Zahl_32(const unsigned char* b) {
     return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3];
 }
 
-bool werte_Header_aus(const Dateiteile& t) {
-    if (t.Laenge <= 255) return false;
+std::optional<Spielzeit> werte_Header_aus(const Dateiteile& t) {
+    if (t.Laenge <= 255) return std::nullopt;
     const unsigned char* kopf = t.Kopf.data();
     // A frame needs its four header bytes inside the file.
     const std::int64_t letzter = std::min<std::int64_t>(Suchbereich - 1, t.Kopf_Laenge - 4);
     std::int64_t p = 0;
     for (;; ++p) {
-        if (p > letzter) return false;
+        if (p > letzter) return std::nullopt;
         const void* ff = std::memchr(kopf + p, 0xFF, static_cast<std::size_t>(letzter - p + 1));
-        if (!ff) return false;
+        if (!ff) return std::nullopt;
         p = static_cast<const unsigned char*>(ff) - kopf;
         if (kopf[p + 1] == 0xFA || kopf[p + 1] == 0xFB) break;
     }
@@ -201,21 +183,19 @@ bool werte_Header_aus(const Dateiteile& t) {
     if (p + 48 <= t.Kopf_Laenge && std::memcmp(kopf + p + 36, "Xing", 4) == 0) {
         const std::uint32_t Rahmen = Zahl_32(kopf + p + 44);
         // Without frames there is nothing to divide by: the file has no playing time.
-        if (Rahmen == 0) return false;
+        if (Rahmen == 0) return std::nullopt;
         const std::int64_t a = rt::CLng64(Abtastrate / 1000.0 * static_cast<double>(t.Laenge));
         const std::int64_t b = rt::CLng64(static_cast<double>(a) / Rahmen);
         Bitrate = rt::CLng64(static_cast<double>(b) / 144.0);
     } else {
         Bitrate = Bitraten[kopf[p + 2] >> 4];
     }
-    if (Bitrate <= 0) return false;
+    if (Bitrate <= 0) return std::nullopt;
 
     const std::int64_t ms = rt::CLng64(static_cast<double>(t.Laenge) * 8.0 / static_cast<double>(Bitrate));
     const std::int64_t Sekunden = ms / 1000;
     const std::int64_t Minuten = Sekunden / 60;
-    MP3_Header_Wert_2 = rt::CLng(static_cast<double>(Minuten));
-    MP3_Header_Wert_1 = static_cast<std::int32_t>(Sekunden - 60 * Minuten);
-    return true;
+    return Spielzeit{rt::CLng(static_cast<double>(Minuten)), static_cast<std::int32_t>(Sekunden - 60 * Minuten)};
 }
 
 void setze_Feld(char* ziel, const QString& text, int breite) {
@@ -229,39 +209,41 @@ void setze_Feld(char* ziel, const QString& text, int breite) {
 
 bool MP3_Datei_existiert(const QString& pfad) { return Werkzeuge::Datei_existiert(pfad); }
 
-bool lese_ID3_Tag() {
+std::optional<Tag> lese_ID3_Tag(const QString& pfad) {
     Dateiteile t;
-    return lies_Dateiteile(false, true, t) && werte_Tag_aus(t);
+    if (!lies_Dateiteile(pfad, false, true, t)) return std::nullopt;
+    return werte_Tag_aus(t);
 }
 
-bool lese_MP3_Header() {
+std::optional<Spielzeit> lese_MP3_Header(const QString& pfad) {
     Dateiteile t;
-    return lies_Dateiteile(true, false, t) && werte_Header_aus(t);
+    if (!lies_Dateiteile(pfad, true, false, t)) return std::nullopt;
+    return werte_Header_aus(t);
 }
 
-Ergebnis lese_Tag_und_Header() {
+Ergebnis lese_Tag_und_Header(const QString& pfad) {
     Ergebnis e;
     Dateiteile t;
-    if (!lies_Dateiteile(true, true, t)) return e;
+    if (!lies_Dateiteile(pfad, true, true, t)) return e;
     e.Laenge = t.Laenge;
     e.Tag = werte_Tag_aus(t);
-    e.Header = werte_Header_aus(t);
+    e.Spielzeit = werte_Header_aus(t);
     return e;
 }
 
-bool schreibe_ID3_Tag() {
-    const Datei datei(MP3_Dateiname, O_RDWR | O_NONBLOCK);
+bool schreibe_ID3_Tag(const QString& pfad, const Tag& werte) {
+    const Datei datei(pfad, O_RDWR | O_NONBLOCK);
     const std::int64_t laenge = datei.Laenge();
     if (laenge < 0) return false;
 
     char tag[Taglaenge];
     std::memcpy(tag, "TAG", 3);
-    setze_Feld(tag + 3, Tag_Titel, 30);
-    setze_Feld(tag + 33, Tag_Artist, 30);
-    setze_Feld(tag + 63, Tag_Album, 30);
-    setze_Feld(tag + 93, Tag_Jahr, 4);
-    setze_Feld(tag + 97, Tag_Kommentar, 30);
-    tag[127] = static_cast<char>(Tag_Genre);
+    setze_Feld(tag + 3, werte.Titel, 30);
+    setze_Feld(tag + 33, werte.Artist, 30);
+    setze_Feld(tag + 63, werte.Album, 30);
+    setze_Feld(tag + 93, werte.Jahr, 4);
+    setze_Feld(tag + 97, werte.Kommentar, 30);
+    tag[127] = static_cast<char>(werte.Genre);
 
     char marke[3] = {};
     if (laenge >= Taglaenge) {
@@ -272,18 +254,6 @@ bool schreibe_ID3_Tag() {
     // Never leave half a tag behind.
     [[maybe_unused]] const int r = ::ftruncate(datei.fd(), laenge);
     return false;
-}
-
-void reset() {
-    MP3_Dateiname.clear();
-    Tag_Titel.clear();
-    Tag_Artist.clear();
-    Tag_Album.clear();
-    Tag_Jahr.clear();
-    Tag_Kommentar.clear();
-    Tag_Genre = 0;
-    MP3_Header_Wert_2 = 0;
-    MP3_Header_Wert_1 = 0;
 }
 
 } // namespace MP3_Tag

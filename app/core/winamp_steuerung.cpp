@@ -163,13 +163,4 @@ void Winamp_springe_zu(WindowHandle fenster, std::int32_t position) {
     Nachricht(fenster, player::WM_USER, position, player::UserJump);
 }
 
-void reset() {
-    Meldung.clear();
-    WinAmp_hWnd = 0;
-    WinAmp_vorhanden_Flag = false;
-    WinAmp_Zustand = 0;
-    WinAmp_versteckt = false;
-    Ausfall_gemeldet = false;
-}
-
 } // namespace WinAmp_Steuerung

@@ -76,7 +76,4 @@ std::int32_t Winamp_Position(WindowHandle fenster);
 std::int32_t Winamp_Laenge(WindowHandle fenster);
 void Winamp_springe_zu(WindowHandle fenster, std::int32_t position);
 
-// Empties the globals of this module (as at program start).
-void reset();
-
 } // namespace WinAmp_Steuerung

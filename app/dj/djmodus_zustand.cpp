@@ -465,10 +465,9 @@ void DJModus_Zustand::Dateien_ablegen(int i, const QStringList& dateien) {
     Titel_laden(i, datei);
     if (geschlossen()) return;
     // The file need not belong to the database: the song number stays as it was.
-    MP3_Tag::MP3_Dateiname = datei;
-    if (MP3_Tag::lese_ID3_Tag()) {
-        Player_Artist_[ix(i)] = MP3_Tag::Tag_Artist;
-        Player_Titel_[ix(i)] = MP3_Tag::Tag_Titel;
+    if (const std::optional<MP3_Tag::Tag> tag = MP3_Tag::lese_ID3_Tag(datei)) {
+        Player_Artist_[ix(i)] = tag->Artist;
+        Player_Titel_[ix(i)] = tag->Titel;
     } else {
         Player_Artist_[ix(i)] = QStringLiteral("---");
         Player_Titel_[ix(i)] = QStringLiteral("kein Tag/Datei nicht gefunden");

@@ -79,11 +79,4 @@ QString beschaedigt_Meldung(const QString& pfad) {
            QStringLiteral(" ist beschädigt oder unvollständig und konnte nicht gelesen werden!");
 }
 
-void reset() {
-    Quell_Verzeichnis_Hinzufuegen.clear();
-    Kat_Anzahl_Hinzufuegen = 0;
-    Kat_Namen_Hinzufuegen = {};
-    Kat_Wahl_Hinzufuegen = {};
-}
-
 } // namespace DB_Hinzufuegen

@@ -62,7 +62,4 @@ Lesen lese_Tabellen_von(const QString& pfad, Datenbank::Tabellen& t);
 // "Die Datenbank-Datei "<pfad>" ist beschädigt oder unvollständig und konnte nicht gelesen werden!"
 QString beschaedigt_Meldung(const QString& pfad);
 
-// Empties every global of this module.
-void reset();
-
 } // namespace DB_Hinzufuegen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/lied_dienste.h"
+#include "app/core/lied_loeschen.h"
 #include "app/core/winamp_steuerung.h"
 
 #include <cstdint>
@@ -36,10 +37,25 @@ public:
     void Schnellsuche_fokussieren() override {}
 };
 
-// Both, for a test that starts songs and players without a main window.
+// Deleting and replacing songs without a main window: the file operations have no owner window,
+// and the old version of a replaced song is copied nowhere (kopiert counts the user's wishes).
+class Loeschen_ohne_Hauptfenster final : public Lied_loeschen::Hooks {
+public:
+    Loeschen_ohne_Hauptfenster() { Lied_loeschen::setze_Hooks(this); }
+    ~Loeschen_ohne_Hauptfenster() override { Lied_loeschen::setze_Hooks(nullptr); }
+    Loeschen_ohne_Hauptfenster(const Loeschen_ohne_Hauptfenster&) = delete;
+    Loeschen_ohne_Hauptfenster& operator=(const Loeschen_ohne_Hauptfenster&) = delete;
+
+    QWidget* Besitzer() override { return nullptr; }
+    void Lied_kopieren() override { ++kopiert; }
+    int kopiert = 0;
+};
+
+// All three, for a test that starts songs and players or deletes songs without a main window.
 struct Ohne_Hauptfenster {
     Lieder_ohne_Hauptfenster lieder;
     Player_ohne_Hauptfenster player;
+    Loeschen_ohne_Hauptfenster loeschen;
 };
 
 } // namespace testhilfen

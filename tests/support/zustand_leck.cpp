@@ -8,6 +8,7 @@
 #include "app/core/einstellungen.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
+#include "platform/player/player.h"
 #include "platform/runtime/clock.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -23,9 +24,11 @@ TEST(Leak, ClockLeftInstalled) {
     rt::setClock(&uhr);
 }
 
+forms::MessageBoxService* gelassene_Boxen = nullptr;
+
 TEST(Leak, MessageBoxesLeftInstalled) {
-    static forms::ScriptedMessageBoxes* boxen = new forms::ScriptedMessageBoxes;
-    EXPECT_EQ(forms::messageBoxService(), boxen);
+    gelassene_Boxen = new forms::ScriptedMessageBoxes;
+    EXPECT_EQ(forms::messageBoxService(), gelassene_Boxen);
 }
 
 TEST(Leak, SettingAndSongTableLeftChanged) {
@@ -39,10 +42,25 @@ TEST(Leak, WindowLeftOpen) {
     fenster->show();
 }
 
+TEST(Leak, SongRecordLeftChanged) { Datenbank::Lieder[1].Anzahl = 99; }
+
+// The two watches of the common main: a question nobody scripted, a player nobody installed.
+TEST(Leak, UnscriptedQuestion) {
+    EXPECT_EQ(forms::MsgBox(QStringLiteral("Wirklich?"), forms::vbYesNo, QStringLiteral("Frage")), forms::vbYes);
+}
+
+TEST(Leak, UnplannedPlayerStart) {
+    EXPECT_FALSE(player::player().start(QStringLiteral("/opt/mpv"), QStringLiteral("lied.mp3")));
+}
+
+// A plain message with only its Ok button decides nothing: it passes the watch.
+TEST(Leak, APlainMessagePasses) { EXPECT_EQ(forms::MsgBox(QStringLiteral("Fertig.")), forms::vbOK); }
+
 TEST(Leak, NothingIsLeftForTheNextTest) {
-    EXPECT_EQ(forms::messageBoxService(), nullptr);
+    EXPECT_NE(forms::messageBoxService(), gelassene_Boxen);
     EXPECT_EQ(Einstellungen::Anzahl_Zeit, 0);
     EXPECT_EQ(Datenbank::Anzahl_Lieder, 0);
+    EXPECT_EQ(Datenbank::Lieder[1].Anzahl, 0);
     EXPECT_NE(dynamic_cast<rt::SystemClock*>(&rt::clock()), nullptr);
 }
 

@@ -24,6 +24,43 @@
 namespace testhilfen {
 namespace {
 
+// The name of the running test, or a note that none runs.
+QString laufender_Test() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return QStringLiteral("(no test)");
+    return QString::fromUtf8(test->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(test->name());
+}
+
+// Answers a question that no test scripted by failing the test that asked it; it answers the
+// default button, as the program without a user interface would.
+class Wachboxen final : public forms::MessageBoxService {
+public:
+    int show(const QString& text, int style, const QString& caption) override {
+        if (forms::answersOf(forms::buttonsOf(style)).size() > 1)
+            ADD_FAILURE() << laufender_Test().toStdString() << " asked an unscripted question: \"" << text.toStdString()
+                          << "\" (" << caption.toStdString() << ')';
+        return forms::defaultAnswerOf(style);
+    }
+};
+
+// Fails the test that starts a player while none is installed, and starts nothing: a real player
+// belongs only to the tests that install it on purpose.
+class Wachplayer final : public player::Player {
+public:
+    bool start(const QString& program, const QString& arguments) override {
+        ADD_FAILURE() << laufender_Test().toStdString()
+                      << " started a player that it did not install: " << program.toStdString() << ' '
+                      << arguments.toStdString();
+        return false;
+    }
+    player::WindowHandle findWindow(const QString&) override { return 0; }
+    std::int64_t sendMessage(player::WindowHandle, std::uint32_t, std::int64_t, std::int64_t) override { return 0; }
+    bool isWindow(player::WindowHandle) override { return false; }
+    QStringList takeFailedStarts() override { return {}; }
+    void beginQueries() override {}
+    void endQueries() override {}
+};
+
 // A slot of the forms toolkit or the shell: the installed service, or none.
 template <class Service> std::unique_ptr<Zustandsteil> Dienst(const char* name) {
     return Wert<Service*>(
@@ -110,6 +147,21 @@ const Zustandsteil_anmelden teile[] = {
 };
 
 } // namespace
+
+struct Zustandswaechter::Wachen {
+    Wachboxen boxen;
+    Wachplayer player;
+};
+
+Zustandswaechter::Zustandswaechter() : wachen_(std::make_unique<Wachen>()) {
+    forms::setMessageBoxService(&wachen_->boxen);
+    player::setPlayer(&wachen_->player);
+}
+
+Zustandswaechter::~Zustandswaechter() {
+    if (forms::messageBoxService() == &wachen_->boxen) forms::setMessageBoxService(nullptr);
+    if (installierter_Player() == &wachen_->player) player::setPlayer(nullptr);
+}
 
 std::vector<std::unique_ptr<Zustandsteil>>& Zustandsteile() {
     static std::vector<std::unique_ptr<Zustandsteil>> teile;

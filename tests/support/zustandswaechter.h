@@ -59,10 +59,25 @@ struct Zustandsteil_anmelden {
 
 // The listener. It notes every part when the environments of the program are set up, and after
 // each test (its fixture already gone) lets the deferred deletions run, then compares.
+//
+// While it lives, two watches stand in the slots of the message boxes and of the player, where the
+// program would otherwise answer a question with its default button unseen or start a real player:
+// a question that no test scripted, and a player started while no test installed one, fail the test
+// that met them, by name. A test installs the scripted boxes or the fake player (or the real one, on
+// purpose) over them; a plain message with only an Ok button passes the watch, answered Ok.
 class Zustandswaechter final : public ::testing::EmptyTestEventListener {
 public:
+    Zustandswaechter();
+    ~Zustandswaechter() override;
+    Zustandswaechter(const Zustandswaechter&) = delete;
+    Zustandswaechter& operator=(const Zustandswaechter&) = delete;
+
     void OnEnvironmentsSetUpEnd(const ::testing::UnitTest&) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
+
+private:
+    struct Wachen;
+    std::unique_ptr<Wachen> wachen_;
 };
 
 } // namespace testhilfen

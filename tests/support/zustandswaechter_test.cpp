@@ -50,6 +50,7 @@ TEST_F(Zustandswaechter_Test, FailsEachTestThatLeavesSomethingAndNamesIt) {
         {"MessageBoxesLeftInstalled", {QStringLiteral("message boxes")}},
         {"SettingAndSongTableLeftChanged", {QStringLiteral("setting Anzahl_Zeit"), QStringLiteral("song table")}},
         {"WindowLeftOpen", {QStringLiteral("open window Liegengelassen (QWidget)")}},
+        {"SongRecordLeftChanged", {QStringLiteral("song records")}},
         {"QuitLeftPending", {QStringLiteral("pending quit")}},
     };
     for (const Fall& f : faelle) {
@@ -59,11 +60,29 @@ TEST_F(Zustandswaechter_Test, FailsEachTestThatLeavesSomethingAndNamesIt) {
     }
 }
 
+// The watches fail the test in which they are met, with its name and what it asked or started.
+TEST_F(Zustandswaechter_Test, FailsATestThatAsksUnscriptedOrStartsAPlayerItDidNotInstall) {
+    const struct {
+        const char* test;
+        QString meldung;
+    } faelle[] = {
+        {"UnscriptedQuestion",
+         QStringLiteral("Leak.UnscriptedQuestion asked an unscripted question: \"Wirklich?\" (Frage)")},
+        {"UnplannedPlayerStart",
+         QStringLiteral("Leak.UnplannedPlayerStart started a player that it did not install: /opt/mpv lied.mp3")},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_TRUE(fehlgeschlagen(QString::fromUtf8(f.test))) << f.test << "\n" << ausgabe.toStdString();
+        EXPECT_TRUE(ausgabe.contains(f.meldung)) << f.test << "\n" << ausgabe.toStdString();
+    }
+    EXPECT_TRUE(bestanden(QStringLiteral("APlainMessagePasses"))) << ausgabe.toStdString();
+}
+
 TEST_F(Zustandswaechter_Test, PutsTheProcessBackForTheNextTest) {
     EXPECT_TRUE(bestanden(QStringLiteral("NothingIsLeftForTheNextTest"))) << ausgabe.toStdString();
     EXPECT_TRUE(bestanden(QStringLiteral("ASettingPutBackByItsFixturePasses"))) << ausgabe.toStdString();
     EXPECT_TRUE(bestanden(QStringLiteral("AQuitIsNamedOnlyOnce"))) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains(QStringLiteral("5 FAILED TESTS"))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("8 FAILED TESTS"))) << ausgabe.toStdString();
 }
 
 } // namespace

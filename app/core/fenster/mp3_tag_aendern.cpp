@@ -80,13 +80,12 @@ void Tag_ändern(QWidget* aufrufer, const QString& pfad, QString& artist, QStrin
         // A dialog of a disabled window would be disabled too: it is enabled on its own.
         fenster.setEnabled(true);
         if (fenster.warten->exec() == forms::DialogWait::Outcome::Finished && fenster.bestaetigt) {
-            MP3_Tag::MP3_Dateiname = pfad;
-            if (MP3_Tag::lese_ID3_Tag()) {
-                MP3_Tag::Tag_Artist = fenster.Artist->text();
-                MP3_Tag::Tag_Titel = fenster.Titel->text();
-                if (MP3_Tag::schreibe_ID3_Tag()) {
-                    artist = MP3_Tag::Tag_Artist;
-                    titel = MP3_Tag::Tag_Titel;
+            if (std::optional<MP3_Tag::Tag> tag = MP3_Tag::lese_ID3_Tag(pfad)) {
+                tag->Artist = fenster.Artist->text();
+                tag->Titel = fenster.Titel->text();
+                if (MP3_Tag::schreibe_ID3_Tag(pfad, *tag)) {
+                    artist = tag->Artist;
+                    titel = tag->Titel;
                 }
             }
         }

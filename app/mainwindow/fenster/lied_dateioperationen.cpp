@@ -171,8 +171,6 @@ void Lücken_füllen_Click(Soravel& f) {
 
 void verbinde(Soravel& f) {
     Soravel* p = &f;
-    Lied_loeschen::Besitzer = &f;
-    Lied_loeschen::Lied_kopieren = [p] { Lied_kopieren_Click(*p); };
     QObject::connect(f.Lied_kopieren, &QPushButton::clicked, p, [p] { Lied_kopieren_Click(*p); });
     QObject::connect(f.Lied_löschen, &QPushButton::clicked, p, [p] { Lied_loeschen_Click(*p); });
     Hauptmenue::verbinde(f, "Menü_Lied_kopieren", Lied_kopieren_Click);

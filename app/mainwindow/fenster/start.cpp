@@ -13,6 +13,7 @@
 #include "app/core/ignorieren.h"
 #include "app/core/kommandozeile.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/lied_loeschen.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/anbindungen.h"
 #include "app/mainwindow/fenster/autoplay.h"
@@ -20,6 +21,7 @@
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/lied_dateioperationen.h"
 #include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/listenbedienung.h"
@@ -79,7 +81,10 @@ void an_gemerkte_Position(Soravel& f) {
 }
 
 // What the core and the splash window need of the main window, served by it.
-class Anbindung final : public Splash_Hooks, public WinAmp_Steuerung::Hooks, public Lied_Dienste::Hooks {
+class Anbindung final : public Splash_Hooks,
+                        public WinAmp_Steuerung::Hooks,
+                        public Lied_Dienste::Hooks,
+                        public Lied_loeschen::Hooks {
 public:
     Soravel* fenster = nullptr;
 
@@ -116,6 +121,12 @@ public:
             fenster->Autoplay->isChecked())
             return;
         fenster->Schnellsuche->setFocus();
+    }
+
+    // Deleting and replacing songs.
+    QWidget* Besitzer() override { return fenster; }
+    void Lied_kopieren() override {
+        if (fenster) Lied_Dateioperationen::Lied_kopieren_Click(*fenster);
     }
 };
 
@@ -266,6 +277,7 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     ES::setze_Hooks(&vorgaben);
     WinAmp_Steuerung::setze_Hooks(&anbindung);
     Lied_Dienste::setze_Hooks(&anbindung);
+    Lied_loeschen::setze_Hooks(&anbindung);
     const std::unique_ptr<Fensteranbindungen> fensteranbindungen = Fenster_bauen(fenster);
     Datenbank_Wechsel::verbinde(fenster);
     verbinde_SysTray(fenster);
@@ -276,7 +288,8 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
         QTimer::singleShot(0, &fenster, [&fenster] { fenster.erzwungen_schliessen(); });
     });
 
-    // 9.-10.
+    // 9.-10. No database is open before the settings name the first one.
+    Datenbank::DB_Verzeichnis.clear();
     ES::lese_Einstellungen();
     uebernehme_Einstellungen(fenster);
     setze_Fensterposition(fenster);
@@ -301,6 +314,7 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
         if (!fenster.beendet()) ende_Code = QApplication::exec();
     }
 
+    Lied_loeschen::setze_Hooks(nullptr);
     Lied_Dienste::setze_Hooks(nullptr);
     WinAmp_Steuerung::setze_Hooks(nullptr);
     ES::setze_Hooks(nullptr);

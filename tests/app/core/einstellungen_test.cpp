@@ -46,9 +46,11 @@ protected:
 } // namespace
 
 TEST_F(EinstellungenTest, AFreshUserGetsEveryDefaultAndTheFirstEndStoresThemAll) {
+    // Reading the settings changes nothing but the settings.
     Datenbank::DB_Verzeichnis = QStringLiteral("/alt/");
     lese_Einstellungen();
-    EXPECT_TRUE(Datenbank::DB_Verzeichnis.isEmpty());
+    EXPECT_EQ(Datenbank::DB_Verzeichnis, QStringLiteral("/alt/"));
+    Datenbank::DB_Verzeichnis.clear();
     EXPECT_EQ(Anzahl_Zeit, 10);
     EXPECT_EQ(WinAmp_Verzeichnis, QStringLiteral("/usr/bin/"));
     EXPECT_EQ(Einstellung_Kategorie_Farbe, 0x00FFFF);

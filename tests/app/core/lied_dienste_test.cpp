@@ -10,6 +10,7 @@
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/ohne_hauptfenster.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ protected:
         reset();
         Datenbank::reset();
         Albendaten::reset();
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         rt::setClock(&uhr);
         setze_Hooks(&hooks_);
         alt_XDG_DATA_HOME = qgetenv("XDG_DATA_HOME");
@@ -76,7 +77,7 @@ protected:
         qputenv("XDG_DATA_HOME", alt_XDG_DATA_HOME);
         Einstellungen::WinAmp_Verzeichnis.clear();
         Einstellungen::Anzahl_Zeit = 0;
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Datenbank::reset();
         Albendaten::reset();
         reset();

@@ -8,6 +8,7 @@
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedfileoperationdialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 #include "tests/support/umgebung.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Datenbank::DB_Verzeichnis = db.pfad();
         Datenbank::setze_Standard_Kategorien(true);
         rt::setClock(&uhr);
@@ -63,6 +64,7 @@ protected:
     testhilfen::Umgebung home{"HOME", heim.pfad()};
     forms::ScriptedMessageBoxes boxen;
     shell::ScriptedFileOperationDialogs dialoge;
+    testhilfen::Loeschen_ohne_Hauptfenster hauptfenster;
 };
 
 } // namespace
@@ -122,8 +124,6 @@ TEST_F(Lied_loeschen_Test, ReplacingASongsFile) {
     lege_Lieder_an(2);
     const QString neu = daten.datei(QStringLiteral("neu.mp3"));
     schreibe_Bytes(neu, QByteArray(3000, 'n')); // no tag
-    int kopiert = 0;
-    Lied_kopieren = [&] { ++kopiert; };
 
     // Cancel at the first question, No at the comparison: nothing changes.
     boxen.answer(forms::vbCancel);
@@ -137,19 +137,33 @@ TEST_F(Lied_loeschen_Test, ReplacingASongsFile) {
                                                                 "nicht gefunden\rArtist: ---\rDateiname: ") +
                                                  neu + QStringLiteral("\rDateigröße: 2 kBytes\r")));
     EXPECT_EQ(lies_Bytes(Datei(2)), "2");
-    EXPECT_EQ(kopiert, 0);
+    EXPECT_EQ(hauptfenster.kopiert, 0);
 
     // Yes to the copy, then Yes: the song takes the new file and what its tag says.
     boxen.answer(forms::vbYes);
     boxen.answer(forms::vbYes);
     EXPECT_TRUE(Lied_austauschen(neu, 2));
-    EXPECT_EQ(kopiert, 1);
+    EXPECT_EQ(hauptfenster.kopiert, 1);
     EXPECT_EQ(lies_Bytes(Datei(2)), QByteArray(3000, 'n'));
     EXPECT_EQ(Datenbank::Lieder[2].Titel, QStringLiteral("kein Tag/Datei nicht gefunden"));
     EXPECT_EQ(Datenbank::Lieder[2].Artist, QStringLiteral("---"));
     EXPECT_EQ(Datenbank::Lieder[2].Dateigröße, 3);
     EXPECT_EQ(QDir(db.pfad()).entryList(QDir::Files).size(), 2) << "nothing left beside the songs";
-    Lied_kopieren = nullptr;
+}
+
+// Without the main window the user's wish to copy the old version first cannot be kept: the
+// replacement stops the program rather than delete the old version unasked.
+TEST_F(Lied_loeschen_Test, WithoutTheMainWindowAReplacementIsRefusedLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ES::Einstellung_loeschen_in_den_Papierkorb = false;
+    lege_Lieder_an(1);
+    const QString neu = daten.datei(QStringLiteral("neu.mp3"));
+    schreibe_Bytes(neu, "neu");
+    Lied_loeschen::setze_Hooks(nullptr);
+    boxen.answer(forms::vbYes);
+    EXPECT_DEATH(Lied_austauschen(neu, 1), "Lied_loeschen: das Hauptfenster ist nicht angebunden");
+    EXPECT_EQ(lies_Bytes(Datei(1)), "1");
+    Lied_loeschen::setze_Hooks(&hauptfenster);
 }
 
 TEST_F(Lied_loeschen_Test, AReplacementWhoseOldFileStaysChangesNothing) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,23 +22,18 @@ namespace {
 
 class MP3_Tag_Test : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reset();
-        MP3_Dateiname = ordner.datei(QStringLiteral("lied.mp3"));
-    }
-    void TearDown() override { reset(); }
-
     void lege_an(const QByteArray& anfang, std::int64_t laenge, const QByteArray& ende = {}) {
-        ASSERT_TRUE(testhilfen::schreibe_MP3(MP3_Dateiname, anfang, laenge, ende));
+        ASSERT_TRUE(testhilfen::schreibe_MP3(datei, anfang, laenge, ende));
     }
     // Minutes and seconds, or -1 when the reader found no playing time.
-    std::pair<int, int> Spielzeit() {
-        MP3_Header_Wert_2 = MP3_Header_Wert_1 = -1;
-        if (!lese_MP3_Header()) return {-1, -1};
-        return {MP3_Header_Wert_2, MP3_Header_Wert_1};
+    std::pair<int, int> Spielzeit() const {
+        const std::optional<MP3_Tag::Spielzeit> zeit = lese_MP3_Header(datei);
+        if (!zeit) return {-1, -1};
+        return {zeit->Minuten, zeit->Sekunden};
     }
 
     testhilfen::Temp_Ordner ordner;
+    QString datei = ordner.datei(QStringLiteral("lied.mp3"));
 };
 
 } // namespace
@@ -51,17 +47,14 @@ TEST_F(MP3_Tag_Test, ATagIsReadWithoutNulsLineBreaksAndOuterBlanks) {
     tag.Kommentar = "Zeile 1\r\nZeile 2";
     tag.Genre = 17;
     lege_an(testhilfen::stille_Rahmen(4), 2000, testhilfen::ID3v1_Tag(tag));
-    ASSERT_TRUE(lese_ID3_Tag());
-    EXPECT_EQ(Tag_Titel, QStringLiteral("Rock"));
-    EXPECT_EQ(Tag_Artist, QStringLiteral("Die Ärzte"));
-    EXPECT_EQ(Tag_Album, QStringLiteral("Erstes"));
-    EXPECT_EQ(Tag_Jahr, QStringLiteral("1998"));
-    EXPECT_EQ(Tag_Kommentar, QStringLiteral("Zeile 1  Zeile 2"));
-    EXPECT_EQ(Tag_Genre, 17);
+    const std::optional<Tag> gelesen = lese_ID3_Tag(datei);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(*gelesen, (Tag{QStringLiteral("Rock"), QStringLiteral("Die Ärzte"), QStringLiteral("Erstes"),
+                             QStringLiteral("1998"), QStringLiteral("Zeile 1  Zeile 2"), 17}));
 
     // Written back, the texts fill their fields with blanks.
-    ASSERT_TRUE(schreibe_ID3_Tag());
-    const QByteArray bytes = lies_Bytes(MP3_Dateiname);
+    ASSERT_TRUE(schreibe_ID3_Tag(datei, *gelesen));
+    const QByteArray bytes = lies_Bytes(datei);
     ASSERT_EQ(bytes.size(), 2000);
     EXPECT_EQ(bytes.mid(2000 - 128, 33), QByteArray("TAGRock") + QByteArray(26, ' '));
     EXPECT_EQ(bytes.mid(2000 - 128 + 33, 30), QByteArray("Die \xC4rzte") + QByteArray(21, ' '));
@@ -72,40 +65,38 @@ TEST_F(MP3_Tag_Test, ATagIsReadWithoutNulsLineBreaksAndOuterBlanks) {
 TEST_F(MP3_Tag_Test, AFileWithoutTagGetsOneAppended) {
     for (const std::int64_t laenge : {std::int64_t{2000}, std::int64_t{127}, std::int64_t{0}}) {
         lege_an(testhilfen::stille_Rahmen(1), laenge);
-        Tag_Titel = QStringLiteral("bleibt");
-        EXPECT_FALSE(lese_ID3_Tag()) << laenge;
-        EXPECT_EQ(Tag_Titel, QStringLiteral("bleibt"));
+        EXPECT_FALSE(lese_ID3_Tag(datei)) << laenge;
 
-        Tag_Titel = QStringLiteral("Ein Titel mit 31 Zeichen Länge!");
-        Tag_Artist = QStringLiteral("Ä");
-        Tag_Genre = 255;
-        ASSERT_TRUE(schreibe_ID3_Tag()) << laenge;
-        const QByteArray bytes = lies_Bytes(MP3_Dateiname);
+        Tag tag;
+        tag.Titel = QStringLiteral("Ein Titel mit 31 Zeichen Länge!");
+        tag.Artist = QStringLiteral("Ä");
+        tag.Genre = 255;
+        ASSERT_TRUE(schreibe_ID3_Tag(datei, tag)) << laenge;
+        const QByteArray bytes = lies_Bytes(datei);
         ASSERT_EQ(bytes.size(), laenge + 128);
         EXPECT_EQ(bytes.left(laenge), testhilfen::stille_Rahmen(1).left(laenge).leftJustified(laenge, '\0'));
         EXPECT_EQ(bytes.mid(laenge, 34), QByteArray("TAGEin Titel mit 31 Zeichen L\xE4nge\xC4"));
         EXPECT_EQ(bytes.mid(laenge + 34, 29), QByteArray(29, ' '));
-        ASSERT_TRUE(lese_ID3_Tag());
-        EXPECT_EQ(Tag_Titel, QStringLiteral("Ein Titel mit 31 Zeichen Länge"));
+        const std::optional<Tag> gelesen = lese_ID3_Tag(datei);
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(gelesen->Titel, QStringLiteral("Ein Titel mit 31 Zeichen Länge"));
     }
 }
 
 TEST_F(MP3_Tag_Test, MissingOrUnwritableFilesFail) {
-    EXPECT_FALSE(lese_ID3_Tag());
-    EXPECT_FALSE(schreibe_ID3_Tag());
-    EXPECT_FALSE(lese_MP3_Header());
-    EXPECT_FALSE(MP3_Datei_existiert(MP3_Dateiname));
-    MP3_Dateiname = ordner.pfad();
-    EXPECT_FALSE(lese_ID3_Tag());
-    EXPECT_FALSE(schreibe_ID3_Tag());
+    EXPECT_FALSE(lese_ID3_Tag(datei));
+    EXPECT_FALSE(schreibe_ID3_Tag(datei, Tag{}));
+    EXPECT_FALSE(lese_MP3_Header(datei));
+    EXPECT_FALSE(MP3_Datei_existiert(datei));
+    EXPECT_FALSE(lese_ID3_Tag(ordner.pfad()));
+    EXPECT_FALSE(schreibe_ID3_Tag(ordner.pfad(), Tag{}));
 
-    MP3_Dateiname = ordner.datei(QStringLiteral("lied.mp3"));
     lege_an({}, 300);
-    ASSERT_TRUE(QFile::setPermissions(MP3_Dateiname, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner));
     testhilfen::Ohne_Rechte_Ueberschreibung ohne_Rechte;
-    EXPECT_TRUE(MP3_Datei_existiert(MP3_Dateiname));
-    EXPECT_FALSE(schreibe_ID3_Tag());
-    EXPECT_EQ(QFileInfo(MP3_Dateiname).size(), 300);
+    EXPECT_TRUE(MP3_Datei_existiert(datei));
+    EXPECT_FALSE(schreibe_ID3_Tag(datei, Tag{}));
+    EXPECT_EQ(QFileInfo(datei).size(), 300);
 }
 
 TEST_F(MP3_Tag_Test, PlayingTimeFromTheFirstFrame) {
@@ -158,19 +149,16 @@ TEST_F(MP3_Tag_Test, TagAndHeaderWithOneReading) {
     tag.Titel = "Titel";
     tag.Artist = "Artist";
     lege_an(testhilfen::stille_Rahmen(2), 4'000'000, testhilfen::ID3v1_Tag(tag));
-    const Ergebnis e = lese_Tag_und_Header();
-    EXPECT_TRUE(e.Tag);
-    EXPECT_TRUE(e.Header);
+    const Ergebnis e = lese_Tag_und_Header(datei);
+    ASSERT_TRUE(e.Tag);
+    EXPECT_EQ(e.Tag->Titel, QStringLiteral("Titel"));
+    EXPECT_EQ(e.Tag->Artist, QStringLiteral("Artist"));
+    EXPECT_EQ(e.Spielzeit, (MP3_Tag::Spielzeit{4, 10}));
     EXPECT_EQ(e.Laenge, 4'000'000);
-    EXPECT_EQ(Tag_Titel, QStringLiteral("Titel"));
-    EXPECT_EQ(Tag_Artist, QStringLiteral("Artist"));
-    EXPECT_EQ(MP3_Header_Wert_2, 4);
-    EXPECT_EQ(MP3_Header_Wert_1, 10);
 
-    MP3_Dateiname = ordner.datei(QStringLiteral("fehlt.mp3"));
-    const Ergebnis fehlt = lese_Tag_und_Header();
+    const Ergebnis fehlt = lese_Tag_und_Header(ordner.datei(QStringLiteral("fehlt.mp3")));
     EXPECT_FALSE(fehlt.Tag);
-    EXPECT_FALSE(fehlt.Header);
+    EXPECT_FALSE(fehlt.Spielzeit);
     EXPECT_EQ(fehlt.Laenge, -1);
 }
 
@@ -189,22 +177,20 @@ TEST_F(MP3_Tag_Test, FileNamesBeyondAsciiAreFoundAsQtNamesThem) {
     };
     for (const QString& name : namen) {
         const std::string wo = name.left(40).toStdString();
-        MP3_Dateiname = ordner.datei(name);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(MP3_Dateiname).path()));
+        datei = ordner.datei(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(datei).path()));
         lege_an(inhalt, inhalt.size(), {});
-        Tag_Titel.clear();
-        const Ergebnis e = lese_Tag_und_Header();
+        Ergebnis e = lese_Tag_und_Header(datei);
         EXPECT_EQ(e.Laenge, inhalt.size()) << wo;
-        EXPECT_TRUE(e.Tag) << wo;
-        EXPECT_EQ(Tag_Titel, QStringLiteral("Titel")) << wo;
-        Tag_Titel = QStringLiteral("Neu");
-        EXPECT_TRUE(schreibe_ID3_Tag()) << wo;
-        EXPECT_TRUE(lese_ID3_Tag()) << wo;
-        EXPECT_EQ(Tag_Titel, QStringLiteral("Neu")) << wo;
+        ASSERT_TRUE(e.Tag) << wo;
+        EXPECT_EQ(e.Tag->Titel, QStringLiteral("Titel")) << wo;
+        e.Tag->Titel = QStringLiteral("Neu");
+        EXPECT_TRUE(schreibe_ID3_Tag(datei, *e.Tag)) << wo;
+        EXPECT_EQ(lese_ID3_Tag(datei).value_or(Tag{}).Titel, QStringLiteral("Neu")) << wo;
     }
 }
 
-TEST_F(MP3_Tag_Test, EachReadingReplacesTheTextsAndLeavesCopiesAlone) {
+TEST_F(MP3_Tag_Test, EachReadingAnswersItsOwnTexts) {
     struct Lied {
         const char* Datei;
         ID3v1 Tag;
@@ -228,18 +214,15 @@ TEST_F(MP3_Tag_Test, EachReadingReplacesTheTextsAndLeavesCopiesAlone) {
         {"wieder_lang.mp3", lang, QStringLiteral("„Straßen“ – 5 € noch länger!"), QStringLiteral("Die Ärzte’s Söhne"),
          QStringLiteral("Größte Hits"), QStringLiteral("1998"), QStringLiteral("“Zugabe”")},
     };
-    // Each song keeps its texts as the song table does, sharing them with the module.
+    // Each song keeps its texts as the song table does; a later reading does not reach them.
     std::vector<std::pair<QString, QString>> behalten;
     for (const Lied& l : lieder) {
-        MP3_Dateiname = ordner.datei(QString::fromLatin1(l.Datei));
+        datei = ordner.datei(QString::fromLatin1(l.Datei));
         lege_an(testhilfen::stille_Rahmen(2), 4'000'000, testhilfen::ID3v1_Tag(l.Tag));
-        ASSERT_TRUE(lese_Tag_und_Header().Tag) << l.Datei;
-        EXPECT_EQ(Tag_Titel, l.Titel) << l.Datei;
-        EXPECT_EQ(Tag_Artist, l.Artist) << l.Datei;
-        EXPECT_EQ(Tag_Album, l.Album) << l.Datei;
-        EXPECT_EQ(Tag_Jahr, l.Jahr) << l.Datei;
-        EXPECT_EQ(Tag_Kommentar, l.Kommentar) << l.Datei;
-        behalten.emplace_back(Tag_Titel, Tag_Artist);
+        const Ergebnis e = lese_Tag_und_Header(datei);
+        ASSERT_TRUE(e.Tag) << l.Datei;
+        EXPECT_EQ(*e.Tag, (Tag{l.Titel, l.Artist, l.Album, l.Jahr, l.Kommentar, 0})) << l.Datei;
+        behalten.emplace_back(e.Tag->Titel, e.Tag->Artist);
     }
     for (std::size_t i = 0; i < behalten.size(); ++i) {
         EXPECT_EQ(behalten[i].first, lieder[i].Titel) << lieder[i].Datei;

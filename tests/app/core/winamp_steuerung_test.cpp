@@ -48,7 +48,7 @@ class WinAmp_Test : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        reset();
+        testhilfen::leere_Playerzustand();
         rt::setClock(&uhr);
         setze_Hooks(&fenster);
         testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
@@ -62,7 +62,7 @@ protected:
         setze_Hooks(nullptr);
         rt::setClock(nullptr);
         Einstellungen::WinAmp_Verzeichnis.clear();
-        reset();
+        testhilfen::leere_Playerzustand();
     }
 
     testhilfen::Temp_Ordner ordner;
@@ -318,12 +318,12 @@ class WinAmp_mit_mpv : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
-        reset();
+        testhilfen::leere_Playerzustand();
         Einstellungen::WinAmp_Verzeichnis = mpv.Ordner();
     }
     void TearDown() override {
         Einstellungen::WinAmp_Verzeichnis.clear();
-        reset();
+        testhilfen::leere_Playerzustand();
     }
 
     testhilfen::Temp_Ordner ordner;

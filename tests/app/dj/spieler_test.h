@@ -11,6 +11,7 @@
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/ohne_hauptfenster.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,9 @@ namespace dj_test {
 class Spieler_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Lied_Dienste::reset();
         Datenbank::reset();
-        MP3_Tag::reset();
         rt::setClock(&uhr);
         alter_Player_Ordner = Einstellungen::WinAmp_Verzeichnis;
         Lieder_im_Ordner(ordner, 3);
@@ -35,10 +35,9 @@ protected:
         rt::setRandomSource(nullptr);
         Einstellungen::WinAmp_Verzeichnis = alter_Player_Ordner;
         rt::setClock(nullptr);
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Lied_Dienste::reset();
         Datenbank::reset();
-        MP3_Tag::reset();
     }
 
     QString Pfad(int nr) const { return ordner.pfad() + Lied_Dienste::Lied_Dateiname(nr); }

@@ -56,7 +56,6 @@ protected:
     Live_Abgleich_Zustand_Test() {
         Datenbank::reset();
         Ignorieren::reset();
-        MP3_Tag::reset();
         Datenbank::DB_Verzeichnis = db.pfad();
         Datenbank::setze_Standard_Kategorien(true);
         rt::setClock(&uhr);
@@ -65,7 +64,6 @@ protected:
         rt::setClock(nullptr);
         Datenbank::reset();
         Ignorieren::reset();
-        MP3_Tag::reset();
     }
 
     // Song Anzahl_Lieder + 1 of the open database; its file only when zeit is given.

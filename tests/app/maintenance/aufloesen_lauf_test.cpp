@@ -7,6 +7,7 @@
 #include "tests/app/maintenance/aufnahme_umgebung.h"
 #include "tests/support/doubles/scriptedfolderdialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDateTime>
@@ -84,6 +85,7 @@ protected:
     forms::ScriptedMessageBoxes boxen;
     forms::ScriptedFolderDialogs ordnerwahl;
     aufnahme::Fortschritts_Protokoll fortschritt;
+    testhilfen::Loeschen_ohne_Hauptfenster hauptfenster;
 };
 
 TEST_F(Aufloesen_Lauf_Test, TheQuestionsOfTheMenuAndOfMoving) {

@@ -80,7 +80,6 @@ protected:
     ~Aufnahme_Test() override {
         Datenbank::reset();
         Albendaten::reset();
-        MP3_Tag::reset();
     }
 
     // An MP3 file of that length with a tag, modified at zeit plus millisekunden.

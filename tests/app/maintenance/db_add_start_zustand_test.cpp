@@ -1,6 +1,7 @@
 #include "app/maintenance/db_add_start_zustand.h"
 
 #include "app/maintenance/db_hinzufuegen.h"
+#include "tests/support/programmzustand.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(DB_add_start_Zustand, TheBoxRulesKeepBoxOneApartFromTheOthers) {
 }
 
 TEST(DB_add_start_Zustand, OkStoresTheShownBoxesAndKeepsTheEntriesAbove) {
-    DB_Hinzufuegen::reset();
+    testhilfen::leere_Aufnahmelisten();
     DB_Hinzufuegen::Kat_Wahl_Hinzufuegen[1] = true;
     DB_Hinzufuegen::Kat_Wahl_Hinzufuegen[7] = true;
     DB_add_start_Zustand z;
@@ -58,5 +59,5 @@ TEST(DB_add_start_Zustand, OkStoresTheShownBoxesAndKeepsTheEntriesAbove) {
     for (int i = 1; i <= 20; ++i)
         if (DB_Hinzufuegen::Kat_Wahl_Hinzufuegen[static_cast<std::size_t>(i)]) gewaehlt.push_back(i);
     EXPECT_EQ(gewaehlt, (std::vector<int>{2, 5, 7}));
-    DB_Hinzufuegen::reset();
+    testhilfen::leere_Aufnahmelisten();
 }

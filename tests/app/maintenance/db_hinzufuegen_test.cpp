@@ -5,6 +5,7 @@
 #include "app/core/lied_dienste.h"
 #include "platform/runtime/linefile.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ void waehle(std::initializer_list<int> boxen) {
 class Fremde_Datenbank_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        testhilfen::leere_Aufnahmelisten();
         Datenbank::reset();
         quelle = quell_ordner.pfad() + QStringLiteral("andere/");
         QDir().mkpath(quelle);
@@ -114,7 +115,7 @@ protected:
     void TearDown() override {
         QFile::setPermissions(quelle, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("TEMP", alt_TEMP_);
-        reset();
+        testhilfen::leere_Aufnahmelisten();
         Datenbank::reset();
     }
 
@@ -226,7 +227,7 @@ TEST_F(Fremde_Datenbank_Test, ReadingChangesNeitherTheSourceNorTheOpenDatabase) 
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        reset();
+        testhilfen::leere_Aufnahmelisten();
         boxen.shown.clear();
         QFile::setPermissions(quelle, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::remove(mdb());

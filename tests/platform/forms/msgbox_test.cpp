@@ -35,9 +35,11 @@ TEST(MsgBox, ScriptedBoxesRecordAndAnswer) {
         EXPECT_EQ(boxes.shown[0].defaultButton, 1);
         EXPECT_EQ(boxes.shown[1].defaultButton, 2);
     }
-    // Without a service the default button answers.
-    EXPECT_EQ(messageBoxService(), nullptr);
+    // Without a service the default button answers (the tests' own watch leaves the slot meanwhile).
+    MessageBoxService* wache = messageBoxService();
+    setMessageBoxService(nullptr);
     EXPECT_EQ(MsgBox(QStringLiteral("x"), vbOKCancel | vbDefaultButton2), vbCancel);
+    setMessageBoxService(wache);
 }
 
 TEST(InputBox, ScriptedAnswersAndCancel) {

@@ -57,6 +57,7 @@ TEST_F(ShutdownTest, EveryQuestionGetsItsSafeAnswerWithoutBeingShown) {
 TEST_F(ShutdownTest, AQuestionOnScreenClosesWithTheSafeAnswer) {
     testhilfen::in_eigenem_Prozess([] {
         QtMessageBoxes dienst;
+        MessageBoxService* vorher = messageBoxService();
         setMessageBoxService(&dienst);
         bool gezeigt = false;
         testhilfen::am_modalen_Dialog([&](QWidget*) {
@@ -65,7 +66,7 @@ TEST_F(ShutdownTest, AQuestionOnScreenClosesWithTheSafeAnswer) {
         });
         // Yes is preselected; the end of the session answers No.
         EXPECT_EQ(MsgBox(QStringLiteral("Wollen sie?"), vbYesNo | vbQuestion), vbNo);
-        setMessageBoxService(nullptr);
+        setMessageBoxService(vorher);
         EXPECT_TRUE(gezeigt);
     });
 }

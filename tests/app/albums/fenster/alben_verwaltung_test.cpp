@@ -192,11 +192,23 @@ TEST_F(Alben_Verwaltung_Test, AnAlbumMadeFromTheMainListIsSavedReloadedAndPlayed
     EXPECT_EQ(testhilfen::lies_Bytes(Lied_Dienste::Playlist_Datei()), soll.toUtf8());
 }
 
-TEST_F(Alben_Verwaltung_Test, TheGridFollowsTheSelectedTitleAndItsEdits) {
-    QList<int> zeiten{290, 200, 3723};
-    for (int t = 4; t <= 20; ++t) zeiten << 0;
-    Albumdatei({{"A", "Best", zeiten}});
-    oeffne();
+namespace {
+
+// One album of 20 titles: 4:50, 3:20 and 1:02:03, the others without a time.
+class Alben_Raster_Test : public Alben_Verwaltung_Test {
+protected:
+    void SetUp() override {
+        Alben_Verwaltung_Test::SetUp();
+        QList<int> zeiten{290, 200, 3723};
+        for (int t = 4; t <= 20; ++t) zeiten << 0;
+        Albumdatei({{"A", "Best", zeiten}});
+        oeffne();
+    }
+};
+
+} // namespace
+
+TEST_F(Alben_Raster_Test, TheGridShowsTheTimesAndScrollsToTheSelectedTitle) {
     // 4:50 + 3:20, and 1:02:03 counts as 2:03.
     EXPECT_EQ(v.Album_Zeit->text(), QStringLiteral("10:13"));
     EXPECT_EQ(Zeile(3), QStringLiteral("3 |A|Lied Nr. 3|02:03"));
@@ -211,8 +223,10 @@ TEST_F(Alben_Verwaltung_Test, TheGridFollowsTheSelectedTitleAndItsEdits) {
     EXPECT_EQ(v.Titel->text(), QStringLiteral("Lied Nr. 14"));
     v.Lieder_Scroll->setValue(1);
     EXPECT_EQ(v.Raster().Erster(), 1);
+}
 
-    // A click on a row selects its title; what is typed goes into it.
+// A click on a row selects its title; what is typed goes into it and into its row.
+TEST_F(Alben_Raster_Test, WhatIsTypedGoesIntoTheClickedTitle) {
     QTest::mouseClick(v.Lied_Artist[3], Qt::LeftButton);
     EXPECT_EQ(v.Lieder_Scroll->value(), 3);
     tippe(v.Zeit, QStringLiteral("4:75"));
@@ -221,21 +235,28 @@ TEST_F(Alben_Verwaltung_Test, TheGridFollowsTheSelectedTitleAndItsEdits) {
     EXPECT_EQ(v.Album_Zeit->text(), QStringLiteral("13:25"));
     tippe(v.Titel, QStringLiteral("Neu"));
     EXPECT_EQ(v.Lied_Titel[3]->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Titel, QStringLiteral("Neu"));
     tippe(v.Datenbank_Nr, QStringLiteral("abc"));
     EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Lied_Nr, 0);
     tippe(v.Jahr, QString());
     EXPECT_EQ(Albendaten::Alben(0, 1).Jahr, 0);
+}
 
-    // Up by the position control, down by the popup menu; the control rests at 2.
+// Up by the position control, down by the popup menu; the selection goes with the title.
+TEST_F(Alben_Raster_Test, ThePositionControlAndThePopupMoveTheSelectedTitle) {
+    QTest::mouseClick(v.Lied_Artist[3], Qt::LeftButton);
     v.Lied_Position->setValue(1);
-    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 2).Titel, QStringLiteral("Neu"));
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 2).Titel, QStringLiteral("Lied Nr. 3"));
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Titel, QStringLiteral("Lied Nr. 2"));
     EXPECT_EQ(v.Lieder_Scroll->value(), 2);
-    EXPECT_EQ(v.Lied_Position->value(), 2);
+    EXPECT_EQ(v.Lied_Position->value(), 2) << "the control rests in its middle";
     Popup("AV_unten")->trigger();
-    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Titel, QStringLiteral("Neu"));
+    EXPECT_EQ(Albendaten::Alben_Titel(0, 1, 3).Titel, QStringLiteral("Lied Nr. 3"));
     EXPECT_EQ(v.Lieder_Scroll->value(), 3);
+}
 
-    // The right button selects the row and pops up the title menu of the popup-menu window.
+// The right button selects the row and pops up the title menu of the popup-menu window.
+TEST_F(Alben_Raster_Test, TheRightButtonSelectsTheRowAndShowsTheTitleMenu) {
     QString gezeigt;
     testhilfen::am_modalen_Dialog([&](QWidget* w) {
         gezeigt = w->objectName();

@@ -3,6 +3,7 @@
 #include "app/maintenance/db_hinzufuegen.h"
 #include "tests/support/beschriftung.h"
 #include "tests/support/modaler_dialog.h"
+#include "tests/support/programmzustand.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ namespace {
 class DB_add_start_Kategorien_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        testhilfen::leere_Aufnahmelisten();
         const char* namen[] = {"Alle", "Rock", "Pop", "Dance", "Jazz", "R&B"};
         Kat_Anzahl_Hinzufuegen = 6;
         for (int k = 1; k <= 6; ++k)
@@ -33,7 +34,7 @@ protected:
         Kat_Wahl_Hinzufuegen[8] = true;
         hauptfenster.show();
     }
-    void TearDown() override { reset(); }
+    void TearDown() override { testhilfen::leere_Aufnahmelisten(); }
 
     QCheckBox* Box(int i) const { return fenster.zeige_Kategorie[static_cast<std::size_t>(i)]; }
     // The checked boxes, as the window shows them.

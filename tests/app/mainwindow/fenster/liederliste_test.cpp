@@ -322,6 +322,9 @@ TEST_F(Liste_Test, TheRightButtonOnASchemeStoresItAndAsksForItsDescription) {
 
 TEST_F(Liste_Test, TheComboAsksBeforeAChangeAndNoRestoresIt) {
     ES::Einstellung_Kategorie_wechsel_bestaetigen = true;
+    // Only Pop is ticked: a list built anew after the change would lose the song.
+    Box(3)->click();
+    ASSERT_EQ(Nummern(), QList<int>{2});
     waehle(2);
     f.Lied_Kategorie->setCurrentIndex(2); // the song's own category: no question
     Q_EMIT f.Lied_Kategorie->activated(2);
@@ -342,7 +345,7 @@ TEST_F(Liste_Test, TheComboAsksBeforeAChangeAndNoRestoresIt) {
     f.Lied_Kategorie->setCurrentIndex(3);
     Q_EMIT f.Lied_Kategorie->activated(3);
     EXPECT_EQ(Datenbank::Lieder[2].Kategorie, 4);
-    EXPECT_EQ(Nummern().size(), 5) << "the list is not rebuilt";
+    EXPECT_EQ(Nummern(), QList<int>{2}) << "the list is not rebuilt: the song stays, though Dance is not ticked";
 
     // Refilling the combo box is no choice.
     Liederliste::aktualisiere_Kategorie_List(f, false);

@@ -82,9 +82,9 @@ TEST_F(ProgrammTest, TheProgramOpensItsLastDatabaseAndSavesItWhenTheSessionEnds)
 
     QProcess programm;
     starte(programm);
-    // The lock file says that the database is open.
+    // The lock file says that the database is open: it is written once the open has taken the
+    // tables over, and from then on the session's end must save them, wherever the start stands.
     ASSERT_TRUE(warte_bis([&] { return QFile::exists(db() + QStringLiteral("MP3_Info.DBG")); }, 15000));
-    QThread::msleep(300);
     ::kill(static_cast<pid_t>(programm.processId()), SIGTERM);
     ASSERT_TRUE(programm.waitForFinished(15000));
     EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);

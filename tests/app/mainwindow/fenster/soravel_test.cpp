@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         Datenbank::reset();
-        WA::reset();
+        testhilfen::leere_Playerzustand();
         ES::setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
         ES::lese_Einstellungen();
         ES::Einstellungen_speichern = true;
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         Datenbank::reset();
-        WA::reset();
+        testhilfen::leere_Playerzustand();
     }
 
     testhilfen::Eigene_Registry registry_;

@@ -7,9 +7,11 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/lied_loeschen.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/mainwindow/fenster/fernsteuerung_panel.h"
 #include "app/mainwindow/fenster/kategorien.h"
+#include "app/mainwindow/fenster/lied_dateioperationen.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "tests/app/mainwindow/fenster/feste_vorgaben.h"
@@ -32,8 +34,9 @@ namespace spielen {
 
 // What the program's start-up binds: the player start runs the window's tick. The song services
 // see no selected song and the quick search keeps its focus, on purpose: these tests read play
-// counts from the table, and a focus that moved would steer their keys elsewhere.
-class Bindung final : public WinAmp_Steuerung::Hooks, public Lied_Dienste::Hooks {
+// counts from the table, and a focus that moved would steer their keys elsewhere. Deleting and
+// replacing songs reach the window as in the program.
+class Bindung final : public WinAmp_Steuerung::Hooks, public Lied_Dienste::Hooks, public Lied_loeschen::Hooks {
 public:
     explicit Bindung(Soravel& f) : f_(f) {}
     void Timer_Timer() override { f_.Timer_Timer(); }
@@ -41,6 +44,8 @@ public:
     void Schnellsuche_fokussieren() override {}
     std::int32_t ausgewaehltes_Lied() override { return 0; }
     void zeige_Anzahl(std::int32_t) override {}
+    QWidget* Besitzer() override { return &f_; }
+    void Lied_kopieren() override { Lied_Dateioperationen::Lied_kopieren_Click(f_); }
 
 private:
     Soravel& f_;
@@ -53,7 +58,7 @@ class Spielfenster_Test : public ::testing::Test {
 protected:
     // Songs 1..anzahl, all in category 2; play counts as given (the rest 0).
     void SetUp() override {
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Lied_Dienste::reset();
         Datenbank::reset();
         Albendaten::reset();
@@ -62,6 +67,7 @@ protected:
         rt::setRandomSource(&zufall);
         WinAmp_Steuerung::setze_Hooks(&bindung);
         Lied_Dienste::setze_Hooks(&bindung);
+        Lied_loeschen::setze_Hooks(&bindung);
         testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "");
         Einstellungen::WinAmp_Verzeichnis = ordner.pfad();
         Datenbank::DB_Verzeichnis = ordner.pfad();
@@ -73,11 +79,12 @@ protected:
         lege_Lieder_an(5);
     }
     void TearDown() override {
+        Lied_loeschen::setze_Hooks(nullptr);
         Lied_Dienste::setze_Hooks(nullptr);
         WinAmp_Steuerung::setze_Hooks(nullptr);
         rt::setRandomSource(nullptr);
         rt::setClock(nullptr);
-        WinAmp_Steuerung::reset();
+        testhilfen::leere_Playerzustand();
         Lied_Dienste::reset();
         Datenbank::reset();
         Albendaten::reset();

@@ -5,6 +5,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/fenster/splash.h"
 #include "app/core/kommandozeile.h"
+#include "app/core/lied_dienste.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/runtime/instancelock.h"
@@ -50,6 +51,9 @@ protected:
         Datenbank::reset();
         qputenv("XDG_RUNTIME_DIR", alt_runtime);
         Kommandozeile::Text.clear();
+        // The start notes when the last song was started, and a song started plays in the player.
+        Lied_Dienste::reset();
+        testhilfen::leere_Playerzustand();
     }
     // The splash window's glide pauses on this clock.
     rt::ManualClock uhr;
