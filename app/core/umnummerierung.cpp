@@ -66,15 +66,18 @@ bool schreibe(const Kennung& k, const std::vector<Umbenennung>& plan) {
 
 bool wartet(const Umbenennung& u) { return u.nach.endsWith(QStringLiteral(".weg")); }
 
-void entferne_Protokoll(const std::vector<Umbenennung>& plan, bool endgueltig) {
-    // The files that waited for the save go only once the database that no longer names them is
-    // on the disk.
-    if (endgueltig)
+// Removes the record. Only after an undo must the renames back be on the disk before it goes; a
+// record that a crash brings back after a save finds a later database and changes nothing.
+void entferne_Protokoll(const std::vector<Umbenennung>& plan, bool rueckgaengig) {
+    if (rueckgaengig) {
+        rt::syncFolder(Datenbank::DB_Verzeichnis);
+    } else {
+        // The files that waited for the save go once the database that no longer names them is on
+        // the disk.
         for (const Umbenennung& u : plan)
             if (wartet(u)) QFile::remove(Pfad(u.nach));
-    rt::syncFolder(Datenbank::DB_Verzeichnis);
+    }
     QFile::remove(Protokoll());
-    rt::syncFolder(Datenbank::DB_Verzeichnis);
 }
 
 } // namespace
@@ -107,7 +110,7 @@ bool benenne_um(const Umbenennung& u) { return rt::renameNoReplace(Pfad(u.von), 
 void gespeichert() {
     if (!offen()) return;
     const std::optional<Gelesen> g = lies();
-    entferne_Protokoll(g ? g->plan : std::vector<Umbenennung>{}, true);
+    entferne_Protokoll(g ? g->plan : std::vector<Umbenennung>{}, false);
 }
 
 void beim_Oeffnen(const std::optional<Kennung>& gelesen) {
@@ -126,7 +129,7 @@ void beim_Oeffnen(const std::optional<Kennung>& gelesen) {
     if (vorher)
         for (auto u = g->plan.rbegin(); u != g->plan.rend(); ++u)
             if (da(u->nach) && !da(u->von)) rt::renameNoReplace(Pfad(u->nach), Pfad(u->von));
-    entferne_Protokoll(g->plan, !vorher);
+    entferne_Protokoll(g->plan, vorher);
 }
 
 } // namespace Umnummerierung
