@@ -186,6 +186,25 @@ void BM_Oeffnen_mpv(benchmark::State& state) {
 
 // A connection of its own to each DJ player instance: the runtime folder (see main) holds their
 // sockets.
+std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen();
+
+// The DJ modes' players come up, and the instances they replaced end, in the background: waits
+// until the players answer with their songs and a connection of its own reaches each of them
+// (at most a minute). Empty when they did not.
+std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen_wenn_da(const std::vector<WA::WindowHandle>& fenster) {
+    using Uhr = std::chrono::steady_clock;
+    const Uhr::time_point ende = Uhr::now() + std::chrono::minutes(1);
+    while (Uhr::now() < ende) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bool da = true;
+        for (const WA::WindowHandle f : fenster) da = da && !WA::Winamp_startet(f) && WA::Winamp_Laenge(f) > 0;
+        if (!da) continue;
+        auto verbindungen = Verbindungen();
+        if (verbindungen.size() == fenster.size()) return verbindungen;
+    }
+    return {};
+}
+
 std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen() {
     std::vector<std::unique_ptr<player::MpvConnection>> verbindungen;
     QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("SoravelWA*.sock")}, QDir::System,
@@ -215,7 +234,8 @@ struct Konsole_mit_mpv {
         for (int i = 1; i <= 4; ++i) z.Lied_laden(i, i);
         z.Player_Play_Pause(1, true);
         z.Player_Play_Pause(2, true);
-        verbindungen = Verbindungen();
+        verbindungen =
+            Verbindungen_wenn_da({z.Player_Fenster(1), z.Player_Fenster(2), z.Player_Fenster(3), z.Player_Fenster(4)});
     }
     ~Konsole_mit_mpv() {
         verbindungen.clear();
@@ -281,7 +301,7 @@ struct Rahmen_mit_mpv {
             m.Starte_Lied_Nr(i, i);
             m.Play_Pause_Click(i);
         }
-        verbindungen = Verbindungen();
+        verbindungen = Verbindungen_wenn_da({dj->hWnd_WinAmp1(), dj->hWnd_WinAmp2()});
     }
     ~Rahmen_mit_mpv() {
         verbindungen.clear();
