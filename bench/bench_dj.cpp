@@ -1,5 +1,6 @@
 // The DJ console: opening it (the window complete, with its 51 keys and four players) against the
-// fake player and against mpv, a keystroke in its search box with 5000 songs (the pool built,
+// fake player and against mpv, beside the same open with the player program missing (the console
+// and its keys without a player), a keystroke in its search box with 5000 songs (the pool built,
 // sorted and shown anew), and one tick of its clock with four mpv players, two of them
 // playing. Beside the tick, its floor: the round trips the tick needs, one pipelined request of
 // the five properties of a player status to each of the four instances, on connections of their
@@ -44,11 +45,34 @@ namespace {
 namespace ES = Einstellungen;
 namespace WA = WinAmp_Steuerung;
 
+// What the core asks of the main window while the console starts its players: the program's own
+// player is not part of what is measured, so no poll step looks for it, and no song is selected.
+class Ohne_Hauptfenster final : public WA::Hooks, public Lied_Dienste::Hooks {
+public:
+    Ohne_Hauptfenster() {
+        WA::setze_Hooks(this);
+        Lied_Dienste::setze_Hooks(this);
+    }
+    ~Ohne_Hauptfenster() override {
+        Lied_Dienste::setze_Hooks(nullptr);
+        WA::setze_Hooks(nullptr);
+    }
+    Ohne_Hauptfenster(const Ohne_Hauptfenster&) = delete;
+    Ohne_Hauptfenster& operator=(const Ohne_Hauptfenster&) = delete;
+
+    void Timer_Timer() override {}
+    void WinAmp_Vol_Change() override {}
+    void Schnellsuche_fokussieren() override {}
+    std::int32_t ausgewaehltes_Lied() override { return 0; }
+    void zeige_Anzahl(std::int32_t) override {}
+};
+
 // A database of four songs with four categories, and the main window.
 struct Umgebung {
     QTemporaryDir ordner;
     Soravel f;
     forms::ScriptedMessageBoxes boxen;
+    Ohne_Hauptfenster hooks;
 
     explicit Umgebung(const QString& programm_ordner) {
         Datenbank::reset();
@@ -67,7 +91,8 @@ struct Umgebung {
     }
 };
 
-// Opens and closes the console; the time is the opening's, up to the shown window.
+// Opens and closes the console; the time is the opening's, up to the shown window. Without the
+// player program each of the four starts shows its message, which the scripted boxes answer.
 void oeffne(benchmark::State& state, Umgebung& u) {
     using Uhr = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -130,6 +155,19 @@ QString mpv_Ordner() {
     return programm.isEmpty() ? QString() : programm.left(programm.size() - 3);
 }
 
+// The floor of the open with mpv: the same open, every player start failing at once because the
+// player program is not in its folder.
+void BM_Oeffnen_ohne_Player(benchmark::State& state) {
+    player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
+    player::Player* vorher = player::setPlayer(&mpv);
+    {
+        QTemporaryDir leer;
+        Umgebung u(leer.path() + QLatin1Char('/'));
+        oeffne(state, u);
+    }
+    player::setPlayer(vorher);
+}
+
 void BM_Oeffnen_mpv(benchmark::State& state) {
     if (mpv_Ordner().isEmpty()) {
         state.SkipWithError("mpv is not installed");
@@ -148,6 +186,25 @@ void BM_Oeffnen_mpv(benchmark::State& state) {
 
 // A connection of its own to each DJ player instance: the runtime folder (see main) holds their
 // sockets.
+std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen();
+
+// The DJ modes' players come up, and the instances they replaced end, in the background: waits
+// until the players answer with their songs and a connection of its own reaches each of them
+// (at most a minute). Empty when they did not.
+std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen_wenn_da(const std::vector<WA::WindowHandle>& fenster) {
+    using Uhr = std::chrono::steady_clock;
+    const Uhr::time_point ende = Uhr::now() + std::chrono::minutes(1);
+    while (Uhr::now() < ende) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        bool da = true;
+        for (const WA::WindowHandle f : fenster) da = da && !WA::Winamp_startet(f) && WA::Winamp_Laenge(f) > 0;
+        if (!da) continue;
+        auto verbindungen = Verbindungen();
+        if (verbindungen.size() == fenster.size()) return verbindungen;
+    }
+    return {};
+}
+
 std::vector<std::unique_ptr<player::MpvConnection>> Verbindungen() {
     std::vector<std::unique_ptr<player::MpvConnection>> verbindungen;
     QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("SoravelWA*.sock")}, QDir::System,
@@ -177,7 +234,8 @@ struct Konsole_mit_mpv {
         for (int i = 1; i <= 4; ++i) z.Lied_laden(i, i);
         z.Player_Play_Pause(1, true);
         z.Player_Play_Pause(2, true);
-        verbindungen = Verbindungen();
+        verbindungen =
+            Verbindungen_wenn_da({z.Player_Fenster(1), z.Player_Fenster(2), z.Player_Fenster(3), z.Player_Fenster(4)});
     }
     ~Konsole_mit_mpv() {
         verbindungen.clear();
@@ -243,7 +301,7 @@ struct Rahmen_mit_mpv {
             m.Starte_Lied_Nr(i, i);
             m.Play_Pause_Click(i);
         }
-        verbindungen = Verbindungen();
+        verbindungen = Verbindungen_wenn_da({dj->hWnd_WinAmp1(), dj->hWnd_WinAmp2()});
     }
     ~Rahmen_mit_mpv() {
         verbindungen.clear();
@@ -292,6 +350,7 @@ void BM_Mixer_Takt_mpv(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Oeffnen_Fake)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Oeffnen_ohne_Player)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Oeffnen_mpv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Schnellsuche_5000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
@@ -301,9 +360,11 @@ BENCHMARK(BM_Mixer_Takt_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 int main(int argc, char** argv) {
     // A tick needs one round trip per player: its length, position and state share one answer.
-    // The mixer's tick needs two round trips per player: its status and its volume.
+    // The mixer's tick needs two round trips per player: its status and its volume. The console
+    // opens without waiting for its players, which catch up in the background.
     return spieler_bench::laufen(argc, argv,
-                                 {{"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"},
+                                 {{"BM_Oeffnen_mpv", "BM_Oeffnen_ohne_Player", 3.0},
+                                  {"BM_Takt_mpv", "4 requests of the 5 properties", 1.5, "Tick/Boden"},
                                   {"BM_Mixer_Takt_mpv", "2 status requests and 2 volumes", 1.5, "Tick/Boden"}},
                                  [] {
                                      // The console makes its keys from the button library, registered as an installer
