@@ -11,6 +11,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "bench/spieler_bench.h"
+#include "platform/player/instance.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
 #include "tests/support/doubles/fakeplayer.h"
@@ -107,8 +108,9 @@ struct Mpv {
         const QStringList alte = Sockets();
         fenster = std::make_unique<Spielendes_Fenster>(programm.left(programm.size() - 3));
         // The instance may take a while on a busy machine to make its socket and to play its song
-        // (until then it knows no position): the measurement starts once it plays.
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // (until then it knows no position): the measurement starts once it plays, waiting as long
+        // as the program waits for a new player.
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(player::StartTimeoutMs);
         while (!spielt() && std::chrono::steady_clock::now() < bis) {
             for (const QString& socket : Sockets())
                 if (!verbindung.isOpen() && !alte.contains(socket)) verbindung.connectTo(socket);
