@@ -1,8 +1,9 @@
 // Rebuilding the main window's song list of a 5000-song database (filter, sort, fill the list and
 // lay it out): after a category click and after a search keystroke, when the songs' texts did not
-// change, and after a change of the sort mode. Beside each, in the same run, its floor: the German
-// sort of the same entries with their collation keys made beforehand, then the list filled with
-// the same ready row texts and laid out. Argument 1: realistic texts, 0: plain texts.
+// change, and after a change of the sort mode. Beside each, in the same run, its floor: the least
+// any program must do for the job when the texts did not change, with the order of all songs, their
+// entries and row texts made beforehand: pick the songs that pass (category and search) in that
+// order, fill the list with their rows and lay it out. Argument 1: realistic texts, 0: plain texts.
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/werkzeuge.h"
@@ -13,6 +14,7 @@
 #include "bench/fenster_bench.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCollator>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,38 +58,47 @@ struct Fenster {
     }
 };
 
-// The floor: the entries the list sorts for the songs that pass the search (all songs for an empty
-// text), their collation keys made beforehand, in sort mode 2.
+// The floor: the songs that pass the categories and the search (all songs for an empty text) in
+// the German order of sort mode 2, their entries and row texts made beforehand.
 void messe_Boden(benchmark::State& state, const QString& suche) {
     Fenster w(state.range(0) != 0);
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setIgnorePunctuation(false);
     std::vector<QCollatorSortKey> schluessel;
+    QStringList eintraege;
     QStringList texte;
-    const QString gross = Werkzeuge::Grossbuchstaben(suche);
     for (int i = 1; i <= Datenbank::Anzahl_Lieder; ++i) {
         const Datenbank::Lied& l = Datenbank::Lieder[static_cast<std::size_t>(i)];
-        const QString eintrag = Listenaufbau::Schluessel(l, 2);
-        if (!eintrag.contains(gross)) continue;
-        schluessel.push_back(collator.sortKey(eintrag + Werkzeuge::fuehrende_Nullen(i, 8)));
+        eintraege << Listenaufbau::Schluessel(l, 2);
+        schluessel.push_back(collator.sortKey(eintraege.back() + Werkzeuge::fuehrende_Nullen(i, 8)));
         texte << Listenaufbau::Zeilentext(l, 2);
     }
     std::vector<int> folge(schluessel.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) {
+        return schluessel[static_cast<std::size_t>(a)].compare(schluessel[static_cast<std::size_t>(b)]) < 0;
+    });
+    Listenaufbau::Auswahl auswahl{};
+    for (int k = 1; k <= Datenbank::Max_Kategorien; ++k)
+        auswahl[static_cast<std::size_t>(k)] = w.f.zeige_Kategorie[static_cast<std::size_t>(k)]->isChecked();
     QStringList zeilen;
     for (auto _ : state) {
-        std::iota(folge.begin(), folge.end(), 0);
-        std::sort(folge.begin(), folge.end(), [&](int a, int b) {
-            return schluessel[static_cast<std::size_t>(a)].compare(schluessel[static_cast<std::size_t>(b)]) < 0;
-        });
+        const QString gross = Werkzeuge::Grossbuchstaben(suche);
         zeilen.clear();
-        zeilen.reserve(static_cast<qsizetype>(folge.size()));
-        for (const int j : folge) zeilen << texte[j];
-        w.f.Liste->clear();
-        w.f.Liste->addItems(zeilen);
+        for (const int j : folge) {
+            if (!Listenaufbau::gezeigt(auswahl, Datenbank::Lieder[static_cast<std::size_t>(j) + 1])) continue;
+            if (!gross.isEmpty() && !eintraege[j].contains(gross)) continue;
+            zeilen << texte[j];
+        }
+        {
+            const QSignalBlocker still(w.f.Liste);
+            w.f.Liste->clear();
+            w.f.Liste->addItems(zeilen);
+        }
         w.f.Liste->doItemsLayout();
     }
-    state.counters["rows"] = static_cast<double>(folge.size());
+    state.counters["rows"] = static_cast<double>(zeilen.size());
 }
 
 void BM_Boden(benchmark::State& state) { messe_Boden(state, QString()); }

@@ -11,6 +11,7 @@
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/fenster/start.h"
 #include "bench/spieler_bench.h"
+#include "platform/player/instance.h"
 #include "platform/player/mpvconnection.h"
 #include "platform/player/mpvplayer.h"
 #include "tests/support/doubles/fakeplayer.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,8 +88,19 @@ private:
     Bindung bindung_{f};
 };
 
-// The program's player in mpv, made once for every run of the benchmark (the runs that find the
-// number of iterations, the repetitions), and a connection of its own to that instance.
+// The sockets in the benchmark's runtime folder (see main), where every instance makes its own.
+QStringList Sockets() {
+    QStringList sockets;
+    QDirIterator it(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("*.sock")}, QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) sockets << it.next();
+    return sockets;
+}
+
+// The program's player in mpv, playing in a main window of its own, and a connection of its own to
+// that instance. Every run of the benchmark (the runs that find the number of iterations, the
+// repetitions) makes its own, so that it relies on nothing another benchmark's run left behind or
+// took away.
 struct Mpv {
     player::MpvPlayer mpv{{QStringLiteral("--ao=null")}};
     player::Player* vorher = player::setPlayer(&mpv);
@@ -95,11 +108,21 @@ struct Mpv {
     player::MpvConnection verbindung;
 
     explicit Mpv(const QString& programm) {
+        const QStringList alte = Sockets();
         fenster = std::make_unique<Spielendes_Fenster>(programm.left(programm.size() - 3));
-        // The benchmark's runtime folder (see main) holds the one socket of the one instance.
-        QDirIterator sockets(qEnvironmentVariable("XDG_RUNTIME_DIR"), {QStringLiteral("*.sock")}, QDir::System,
-                             QDirIterator::Subdirectories);
-        if (sockets.hasNext()) verbindung.connectTo(sockets.next());
+        // The instance may take a while on a busy machine to make its socket and to play its song
+        // (until then it knows no position): the measurement starts once it plays, waiting as long
+        // as the program waits for a new player.
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(player::StartTimeoutMs);
+        while (!spielt() && std::chrono::steady_clock::now() < bis) {
+            for (const QString& socket : Sockets())
+                if (!verbindung.isOpen() && !alte.contains(socket)) verbindung.connectTo(socket);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    // The instance answers its position on the connection of its own.
+    bool spielt() {
+        return verbindung.isOpen() && verbindung.request(spieler_bench::Statusfragen(), 250)[3].has_value();
     }
     ~Mpv() {
         verbindung.close();
@@ -109,23 +132,6 @@ struct Mpv {
     Mpv(const Mpv&) = delete;
     Mpv& operator=(const Mpv&) = delete;
 };
-
-std::unique_ptr<Mpv> mpv_Spieler;
-
-// The shared mpv player, or nullptr after skipping the benchmark.
-Mpv* hole_mpv(benchmark::State& state) {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (!programm.isEmpty() && !mpv_Spieler) mpv_Spieler = std::make_unique<Mpv>(programm);
-    const char* fehler = programm.isEmpty()                  ? "mpv is not installed"
-                         : !mpv_Spieler->fenster->spielt()   ? "the player did not start"
-                         : !mpv_Spieler->verbindung.isOpen() ? "the player's socket was not found"
-                                                             : nullptr;
-    if (!fehler) return mpv_Spieler.get();
-    state.SkipWithError(fehler);
-    for (auto _ : state) {
-    }
-    return nullptr;
-}
 
 void BM_Tick_Fake(benchmark::State& state) {
     player::FakePlayer fake;
@@ -140,8 +146,20 @@ void BM_Tick_Fake(benchmark::State& state) {
 // the machine in the same state: the time is the tick's; "Boden_us" is the floor's time and
 // "Tick/Boden" the ratio of the two.
 void BM_Tick_mpv(benchmark::State& state) {
-    Mpv* m = hole_mpv(state);
-    if (!m) return;
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    std::unique_ptr<Mpv> m;
+    if (!programm.isEmpty()) m = std::make_unique<Mpv>(programm);
+    const char* fehler = !m                        ? "mpv is not installed"
+                         : !m->fenster->spielt()   ? "the player did not start"
+                         : !m->verbindung.isOpen() ? "the player's socket was not found"
+                         : !m->spielt()            ? "the player did not play its song"
+                                                   : nullptr;
+    if (fehler) {
+        state.SkipWithError(fehler);
+        for (auto _ : state) {
+        }
+        return;
+    }
     const std::vector<QJsonArray> fragen = spieler_bench::Statusfragen();
     spieler_bench::miss_gegen_Boden(
         state, [&] { return m->verbindung.request(fragen, 250)[3].has_value(); }, [&] { m->fenster->f.Timer_Timer(); });
@@ -154,6 +172,5 @@ BENCHMARK(BM_Tick_mpv)->Unit(benchmark::kMicrosecond)->UseManualTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    return spieler_bench::laufen(argc, argv, {{"BM_Tick_mpv", "one request of the 5 properties", 1.5, "Tick/Boden"}},
-                                 {}, [] { mpv_Spieler.reset(); });
+    return spieler_bench::laufen(argc, argv, {{"BM_Tick_mpv", "one request of the 5 properties", 1.5, "Tick/Boden"}});
 }

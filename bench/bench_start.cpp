@@ -1,19 +1,20 @@
 // The start of the program with a database of 5000 songs: from the process start until the main
-// window is ready, next to a bare Qt window started the same way (the limit).
+// window is ready, next to a bare Qt program that shows one empty window, started the same way
+// (the floor: build/bench/leeres_fenster).
 //
 // "Ready" is the moment the program's event loop first waits for the user with its main window
 // shown: the database is read, the list is filled and the window painted. Each measurement starts
-// this benchmark again as a child process that runs the program's own start (or shows the bare
-// window) and watches its event loop from outside the program; the program itself does nothing
-// for the measurement.
+// a child process (this benchmark again, running the program's own start, or the bare program)
+// and watches its event loop from outside the program; the program itself does nothing for the
+// measurement.
 #include "app/core/dateiformat.h"
 #include "app/core/datenbank.h"
 #include "app/mainwindow/fenster/start.h"
 #include "app/programm.h"
+#include "bench/bereit.h"
 #include "bench/liedtexte.h"
 #include "bench/verhaeltnis.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <ctime>
-#include <functional>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
-
-qint64 monoton_ns() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
 
 bool gezeigt(const char* fenstername) {
     for (const QWidget* w : QApplication::topLevelWidgets())
@@ -43,34 +34,12 @@ bool gezeigt(const char* fenstername) {
     return false;
 }
 
-// In the child: the first time the event loop waits once the start is done, the moment goes to the
-// standard output and the process ends at once, writing nothing.
-void melde_bereit_sobald_wartend(std::function<bool()> fertig) {
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [fertig = std::move(fertig)] {
-                         if (!fertig()) return;
-                         std::printf("%lld\n", static_cast<long long>(monoton_ns()));
-                         std::fflush(stdout);
-                         ::_exit(0);
-                     });
-}
-
 int starte_Programm(int argc, char** argv) {
     QApplication app(argc, argv);
     const Programmumgebung umgebung;
     // Ready: the database is read and the main window shown.
-    melde_bereit_sobald_wartend([] { return Datenbank::DB_geladen && gezeigt("Soravel"); });
+    bench_bereit::melde_bereit_sobald_wartend([] { return Datenbank::DB_geladen && gezeigt("Soravel"); });
     return Start::Main({}, Programmfenster::bauen);
-}
-
-int starte_leeres_Fenster(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget fenster;
-    fenster.setObjectName(QStringLiteral("leer"));
-    fenster.resize(618, 496);
-    fenster.show();
-    melde_bereit_sobald_wartend([] { return gezeigt("leer"); });
-    return QApplication::exec();
 }
 
 struct Umgebung {
@@ -107,12 +76,15 @@ struct Umgebung {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
 
-    // Starts the child and answers the seconds until it was ready.
-    double einmal(const char* art) {
+    // Starts the program (or the bare one) and answers the seconds until it was ready.
+    double einmal(bool leer) {
         QProcess p;
         p.setProcessEnvironment(env);
-        const qint64 start = monoton_ns();
-        p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(art)});
+        const qint64 start = bench_bereit::monoton_ns();
+        if (leer)
+            p.start(QStringLiteral(LEERES_FENSTER));
+        else
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--Programm")});
         if (!p.waitForFinished(20000) || p.exitCode() != 0)
             qFatal("the measured start did not become ready: %s", p.readAllStandardError().constData());
         const qint64 bereit_ns = p.readAllStandardOutput().trimmed().toLongLong();
@@ -124,7 +96,7 @@ struct Umgebung {
 
 void BM_Start_leeres_Qt_Fenster(benchmark::State& state) {
     Umgebung u(0);
-    for (auto _ : state) state.SetIterationTime(u.einmal("--leeres-Fenster"));
+    for (auto _ : state) state.SetIterationTime(u.einmal(true));
 }
 
 // The program's start, and in every iteration the bare window's start just before it, so that
@@ -135,8 +107,8 @@ void messe_Start(benchmark::State& state, int lieder) {
     double leer = 0;
     double programm = 0;
     for (auto _ : state) {
-        leer += u.einmal("--leeres-Fenster");
-        const double t = u.einmal("--Programm");
+        leer += u.einmal(true);
+        const double t = u.einmal(false);
         programm += t;
         state.SetIterationTime(t);
     }
@@ -155,10 +127,10 @@ BENCHMARK(BM_Start_Soravel_ohne_Lieder)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--Programm") return starte_Programm(1, argv);
-    if (argc == 2 && std::string_view(argv[1]) == "--leeres-Fenster") return starte_leeres_Fenster(1, argv);
     // Child processes are watched by the application object.
     QCoreApplication app(argc, argv);
-    return bench_verhaeltnis::laufen(argc, argv,
-                                     {{"BM_Start_Soravel_5000_Lieder", "the bare window, in turn", 3.0, "Start/leer"},
-                                      {"BM_Start_Soravel_ohne_Lieder", "the bare window, in turn", 0, "Start/leer"}});
+    return bench_verhaeltnis::laufen(
+        argc, argv,
+        {{"BM_Start_Soravel_5000_Lieder", "the bare Qt program, in turn", 3.0, "Start/leer"},
+         {"BM_Start_Soravel_ohne_Lieder", "the bare Qt program, in turn", 0, "Start/leer"}});
 }

@@ -1,10 +1,12 @@
 // The statistics over a database of 5000 songs: the view "Einsortiert" (the dates of 5000 real
-// song files, the counts and the chart of a year) beside plain stat() calls on the same files,
-// and the play-count view with the most played songs first.
+// song files, the counts and the chart of a year) beside its floor, the dates of the same files
+// looked up as the view looks them up (by their names relative to the open folder), and the
+// play-count view with the most played songs first.
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/statistics/anzahl_gehoert.h"
 #include "app/statistics/einsortiert.h"
+#include "bench/verhaeltnis.h"
 #include "platform/runtime/clock.h"
 
 #include <QByteArray>
@@ -13,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -34,10 +38,11 @@ public:
                     static_cast<time_t>(jetzt - (nr * 7919LL) % (3 * 365 * 86400LL))
             };
             ::utime(name.constData(), &zeit);
-            namen_.push_back(name);
+            namen_.push_back(QFile::encodeName(Lied_Dienste::Lied_Dateiname(nr)));
         }
     }
     const QString& pfad() const { return pfad_; }
+    // The files' names within the folder.
     const std::vector<QByteArray>& namen() const { return namen_; }
 
 private:
@@ -51,18 +56,22 @@ Ordner& ordner() {
     return o;
 }
 
+// The floor: the folder opened, the dates of its 5000 files by their names made beforehand.
 void BM_stat_5000(benchmark::State& state) {
     const Ordner& o = ordner();
+    const QByteArray pfad = QFile::encodeName(o.pfad());
     for (auto _ : state) {
+        const int ordner_fd = ::open(pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::int64_t summe = 0;
         for (const QByteArray& name : o.namen()) {
             struct stat info {};
-            if (::stat(name.constData(), &info) == 0) summe += info.st_mtime;
+            if (::fstatat(ordner_fd, name.constData(), &info, 0) == 0) summe += info.st_mtime;
         }
+        ::close(ordner_fd);
         benchmark::DoNotOptimize(summe);
     }
 }
-BENCHMARK(BM_stat_5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_stat_5000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_Einsortiert_5000(benchmark::State& state) {
     const Ordner& o = ordner();
@@ -75,7 +84,7 @@ void BM_Einsortiert_5000(benchmark::State& state) {
             Einsortiert::berechne(daten.Daten, Datenbank::Max_Lieder, heute.Year(), 250, spalten, heute));
     }
 }
-BENCHMARK(BM_Einsortiert_5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Einsortiert_5000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_Anzahl_gehoert_5000(benchmark::State& state) {
     std::vector<Datenbank::Lied> lieder(Datenbank::Max_Lieder + 1);
@@ -89,8 +98,10 @@ void BM_Anzahl_gehoert_5000(benchmark::State& state) {
         benchmark::DoNotOptimize(
             Anzahl_gehoert::baue(Anzahl_gehoert::meistgespielte_zuerst, 0, lieder, Datenbank::Max_Lieder));
 }
-BENCHMARK(BM_Anzahl_gehoert_5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Anzahl_gehoert_5000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_verhaeltnis::laufen(argc, argv, {{"BM_Einsortiert_5000", "BM_stat_5000"}});
+}

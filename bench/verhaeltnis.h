@@ -17,7 +17,8 @@ struct Paar {
 };
 
 // Runs the benchmarks (the command line's filters apply) and prints the ratios of the pairs
-// whose two benchmarks ran. Answers 0.
+// whose two benchmarks ran. A pair whose job or floor lost repetitions (a run that ended with an
+// error) says how many of how many and does not meet its goal. Answers 0.
 int laufen(int argc, char** argv, const std::vector<Paar>& paare);
 
 } // namespace bench_verhaeltnis

@@ -26,9 +26,12 @@ using testhilfen::warte_bis;
 TEST_P(Spielen_mit_mpv, ADoubleClickPlaysAndAutoplayFollowsWithTheNextSong) {
     testhilfen::Echter_Player mpv(GetParam());
     if (!mpv.da()) GTEST_SKIP() << "mpv is not installed";
-    // Real time for the real player; songs of about three seconds.
+    // Real time for the real player; songs of about three seconds, but the second of about twelve,
+    // so that it still plays while the test looks for a third song that must not follow it yet,
+    // however late a busy machine lets the test see that it started.
     rt::setClock(nullptr);
-    for (int nr = 1; nr <= 3; ++nr) testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(120));
+    for (int nr = 1; nr <= 3; ++nr)
+        testhilfen::schreibe_Bytes(Pfad(nr), testhilfen::stille_Rahmen(nr == 2 ? 460 : 120));
     ES::WinAmp_Verzeichnis = mpv.Ordner();
     ES::Einstellung_Liste_Doppelklick = 1;
     ES::Einstellung_Random_Autoplay = false;
