@@ -119,7 +119,8 @@ TEST_F(DBadd_Kategorien_Test, AMappingWhoseCategoryWasDeletedInTheEditorAsksAgai
     EXPECT_TRUE(zuordnung.isEnabled());
     EXPECT_FALSE(f.isEnabled());
     EXPECT_EQ(zuordnung.neue_Kategorie->count(), 4);
-    EXPECT_EQ(zuordnung.Liste->item(0)->text(), QStringLiteral("Jazz --->"));
+    // The mapped category is gone: its line asks again.
+    EXPECT_EQ(zuordnung.Liste->item(0)->text(), QStringLiteral("Jazz --->bei jedem Lied fragen"));
 
     int gefragt = 0;
     Ablauf ablauf;
