@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -264,8 +265,11 @@ void BM_VorlageLaden(benchmark::State& state) {
 }
 
 // The properties verb of a control on a form in design mode, then "Edit properties..." on its
-// general page, until the tabbed dialog is painted: what a designer waits for. Goal: under 100 ms.
+// general page, until the tabbed dialog is painted: what a designer waits for. Goal: under 100 ms,
+// whatever the number of font families the system has (the counter; run it with a FONTCONFIG_FILE
+// of few and of many families to see that it does not grow with them).
 void BM_EigenschaftenOeffnen(benchmark::State& state) {
+    state.counters["Schriftfamilien"] = static_cast<double>(QFontDatabase::families().size());
     com::ControlContainer form;
     form.setUserMode(false);
     form.resize(200, 100);

@@ -353,7 +353,11 @@ void CVorloCtrl::OnCursorChanged(com::DispId) {
     m_cursor.Free();
     m_cursorFromHandle.reset();
     if (!m_cursorName.isEmpty() && !(m_cursor.LoadFromFile(m_cursorName) && m_cursor.IsLoaded())) {
-        errorOpening(m_cursorName);
+        // An animated cursor is named as what it is: a kind of file the button does not play.
+        if (m_cursor.Error() == media::animatedCursorMessage())
+            message(m_cursor.Error());
+        else
+            errorOpening(m_cursorName);
         m_cursor.Free();
         m_cursorName.clear();
     }

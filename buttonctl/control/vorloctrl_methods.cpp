@@ -187,11 +187,13 @@ void CVorloCtrl::SetSurfaceColor(std::int16_t element, std::uint32_t colour, std
                                  std::int16_t render3D) {
     CColor* c = SurfaceOf(m_renderer.Params(), element);
     if (!c) return;
-    // The colour comes as RGB (or -1); the gradient type stays.
+    // The colour comes as RGB (or -1); the gradient type stays. The render type is clamped as the
+    // surface's own property clamps it: a type the face has no shades for would leave the face
+    // in the old colour, and grey after a save and load.
     ColorDesc desc;
     desc.color = static_cast<std::int32_t>(colour);
     desc.gradientFactor = gradientFactor;
-    desc.render3DType = render3D;
+    desc.render3DType = CColor::ClampRender3DType(render3D);
     desc.gradientType = c->GetGradientType();
     c->SetDesc(desc);
     UpdateLayout(false);

@@ -97,23 +97,25 @@ void CFontCombo::Init(const FontCatalogue& catalogue) {
     const QSignalBlocker quiet(this);
     clear();
     for (const ListedFont& font : ListedFonts(QFontDatabase::families(), catalogue)) addItem(font.face, font.flags);
-    Measure();
-    SetDroppedWidth();
+    m_measured = false;
     if (count() > 0) setCurrentIndex(0);
 }
 
 void CFontCombo::SetDisplayStyle(int style) {
     m_style = std::clamp(style, 0, 4);
-    Measure();
-    SetDroppedWidth();
+    m_measured = false;
     update();
 }
 
 void CFontCombo::SetSampleText(const QString& text) {
     m_sample = text;
-    Measure();
-    SetDroppedWidth();
+    m_measured = false;
     update();
+}
+
+void CFontCombo::showPopup() {
+    SetDroppedWidth();
+    QComboBox::showPopup();
 }
 
 int CFontCombo::FontType(int index) const { return itemData(index).toInt(); }
@@ -132,7 +134,9 @@ int CFontCombo::ItemHeight(int index) const {
     return QFontMetrics(FaceFont(itemText(index))).height();
 }
 
-void CFontCombo::Measure() {
+void CFontCombo::Measure() const {
+    if (m_measured) return;
+    m_measured = true;
     m_widestName = 0;
     m_widestSample = 0;
     for (int i = 0; i < count(); ++i) {
@@ -142,7 +146,18 @@ void CFontCombo::Measure() {
     }
 }
 
+int CFontCombo::WidestName() const {
+    Measure();
+    return m_widestName;
+}
+
+int CFontCombo::WidestSample() const {
+    Measure();
+    return m_widestSample;
+}
+
 int CFontCombo::DroppedWidth() const {
+    Measure();
     const int scrollBars = 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     switch (m_style) {
     case 2:
@@ -176,13 +191,13 @@ void CFontCombo::DrawItem(QPainter& painter, const QRect& rect, int index, bool 
     case 1: draw(nameFont, face); break;
     case 2: {
         const int width = draw(nameFont, face);
-        text.setLeft(text.left() + (editPart ? width : m_widestName) + kGap);
+        text.setLeft(text.left() + (editPart ? width : WidestName()) + kGap);
         draw(own, m_sample);
         break;
     }
     case 3: {
         const int width = draw(own, m_sample);
-        text.setLeft(text.left() + (editPart ? width : m_widestSample) + kGap);
+        text.setLeft(text.left() + (editPart ? width : WidestSample()) + kGap);
         draw(nameFont, face);
         break;
     }

@@ -19,8 +19,9 @@ class CFontCombo final : public QComboBox {
 public:
     explicit CFontCombo(QWidget* parent = nullptr);
 
-    // Fills the list with the faces of the system that the catalogue knows (fontfiles.h), measures
-    // them and selects the first.
+    // Fills the list with the faces of the system that the catalogue knows (fontfiles.h) and
+    // selects the first. The faces are measured only when the list drops down (or a width is asked
+    // for): each face must be loaded for it, which takes long with the many faces of a desktop.
     void Init(const FontCatalogue& catalogue = SystemFontCatalogue());
     // The width of the drop-down list: room for the widest name and sample and two scroll bars.
     void SetDroppedWidth();
@@ -34,12 +35,14 @@ public:
     int FontType(int index) const;
     // The height of an item in the drop-down list.
     int ItemHeight(int index) const;
-    int WidestName() const { return m_widestName; }
-    int WidestSample() const { return m_widestSample; }
+    int WidestName() const;
+    int WidestSample() const;
 
     // Draws an item into rect: the icon, then name and sample by the display style. In the edit
     // part the sample follows the name's own width, in the list the widest name's.
     void DrawItem(QPainter& painter, const QRect& rect, int index, bool editPart) const;
+    // Measures the faces and sizes the list before it drops down.
+    void showPopup() override;
 
     // The font height of the samples, in pixels.
     static constexpr int kSampleHeight = 16;
@@ -55,13 +58,15 @@ private:
     QFont FaceFont(const QString& face) const;
     // The font a face's name is drawn in by the display style.
     QFont NameFont(const QString& face) const;
-    // Records the widest name and sample of the items.
-    void Measure();
+    // Records the widest name and sample of the items, once after every change of the items, the
+    // display style or the sample.
+    void Measure() const;
 
     QString m_sample = QStringLiteral("abcdeABCDE");
     int m_style = 2;
     QPixmap m_trueType;
     QPixmap m_signed;
-    int m_widestName = 0;
-    int m_widestSample = 0;
+    mutable bool m_measured = false;
+    mutable int m_widestName = 0;
+    mutable int m_widestSample = 0;
 };

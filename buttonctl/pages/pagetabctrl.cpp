@@ -129,11 +129,13 @@ void CTabCtrlEx::EraseBackground(QPainter& p) {
     // The band above the tabs reaches down to the tabs themselves: the unselected ones are drawn
     // from their own top, and nothing else paints the rows above them.
     p.fillRect(QRect(0, 0, width(), std::max(0, tabs.top())), back);
+    // Beside the band of tabs, down to the display area: the two columns left of the first tab,
+    // and everything right of the last one from the column after its edge on.
+    const int right = tabs.right() + 1;
     tabs.adjust(-2, -3, 2, 3);
     const int bottom = tabs.bottom() + 2;
     p.fillRect(QRect(tabs.left(), tabs.top(), 2, bottom - tabs.top() + 1), back);
-    p.fillRect(QRect(tabs.right() + 1, tabs.top(), std::max(0, width() - tabs.right() - 1), bottom - tabs.top() + 1),
-               back);
+    p.fillRect(QRect(right, tabs.top(), std::max(0, width() - right), bottom - tabs.top() + 1), back);
     // The display area's background, under the pages.
     p.fillRect(DisplayRect(), back);
 }

@@ -202,11 +202,9 @@ public:
     // The control's picture of a state (0 normal, 1 mouse over, 2 pressed, 3 disabled) composed
     // by `PicturePosition`; null when there is none.
     QImage DrawPicture(int state) const;
-    // Draws a composed picture into rect with the transparent colour left out. atAnchor places it
-    // by `PicturePosition` (plus the offsets), else centred. Pictures of fewer bits per pixel
-    // than depthThreshold take the key colour as it is.
-    void DrawPictureTransparent(QPainter& painter, const QRect& rect, const CDIB& picture, const QImage& composed,
-                                bool atAnchor, int depthThreshold);
+    // Where a composed picture goes in rect: atAnchor places it by `PicturePosition` (plus the
+    // offsets), else it is centred.
+    QPoint PicturePlace(const QRect& rect, const QSize& size, bool atAnchor) const;
 
     // --- shapes and region ---
     void SetIntensityLevel(std::int16_t level);
@@ -279,6 +277,13 @@ private:
     bool Focused() const { return m_forced ? m_forced->focused : m_host.IsFocused(); }
     void RenderMorphoImage(CBtnMorpho& snapshot, int image);
     void DrawStatePicture(QPainter& painter, int drawFlags, bool pressed);
+    struct ShownPicture;
+    // Draws the part of a composed picture that the client area shows at its place, with the
+    // transparent colour left out (kept with the part for as long as the key stays); the key of
+    // pictures not at the anchor and of `PictureTranspMode` 1 is the composed picture's top-left
+    // pixel. Pictures of fewer bits per pixel than depthThreshold take the key colour as it is.
+    void DrawPictureTransparent(QPainter& painter, ShownPicture& shown, const CDIB& picture, bool atAnchor,
+                                int depthThreshold);
     void DrawTexts(QPainter& painter, int drawFlags, bool pressed);
     void DrawHalo(QPainter& painter, const QRectF& layout, int flags, const QFont& font, const QString& s,
                   const QRectF& frame, const CText& text, bool solidBack, const QTransform& transform);
@@ -308,6 +313,24 @@ private:
         bool focused = false;
     };
     std::optional<ForcedState> m_forced;
+    // The state pictures (normal, mouse over, pressed, disabled) as DrawStatePicture last fitted
+    // them into the face, in place and moved by a press, so that a repaint does not convert a
+    // large picture again: the part the client area shows, and what it was made from. The
+    // picture's bytes are held shared, so that any change to the picture gives it other bytes.
+    struct ShownPicture {
+        QByteArray source;
+        QRect rect;
+        QRect client;
+        int fit = -1;
+        bool keepRatio = false;
+        QPoint anchor;
+        QPoint at;
+        QImage part;
+        QRgb corner = 0;
+        std::optional<QRgb> keyedWith;
+        QImage keyed;
+    };
+    std::array<ShownPicture, 8> m_shownPictures;
     std::int64_t m_cacheIndex = -1;
     std::shared_ptr<CBtnMorpho> m_shared;
     std::unique_ptr<CBtnMorpho> m_embedded;

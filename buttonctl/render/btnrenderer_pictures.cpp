@@ -66,9 +66,16 @@ QImage CBtnRenderer::DrawPicture(int state) const {
     }
 }
 
-void CBtnRenderer::DrawPictureTransparent(QPainter& painter, const QRect& rect, const CDIB& picture,
-                                          const QImage& composed, bool atAnchor, int depthThreshold) {
-    if (composed.isNull()) return;
+QPoint CBtnRenderer::PicturePlace(const QRect& rect, const QSize& size, bool atAnchor) const {
+    const int w = size.width(), h = size.height();
+    if (!atAnchor) return rect.topLeft() + QPoint((rect.width() - w) / 2, (rect.height() - h) / 2);
+    return GetPictureAnchor(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h) +
+           QPoint(m_host.PictureXOffset(), m_host.PictureYOffset());
+}
+
+void CBtnRenderer::DrawPictureTransparent(QPainter& painter, ShownPicture& shown, const CDIB& picture, bool atAnchor,
+                                          int depthThreshold) {
+    if (shown.part.isNull()) return;
     painter.save();
     CBtnMorpho* snapshot = GetActiveSnapshot();
     if (m_params.SpecialEffect != 0 && snapshot) {
@@ -76,14 +83,8 @@ void CBtnRenderer::DrawPictureTransparent(QPainter& painter, const QRect& rect, 
         BuildOutlinePath(outline, snapshot->frameRect);
         painter.setClipPath(outline);
     }
-    const int w = composed.width(), h = composed.height();
-    QPoint at = rect.topLeft() + QPoint((rect.width() - w) / 2, (rect.height() - h) / 2);
-    if (atAnchor)
-        at = GetPictureAnchor(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), w, h) +
-             QPoint(m_host.PictureXOffset(), m_host.PictureYOffset());
-    const QImage source = composed.convertToFormat(QImage::Format_RGB32);
     if (m_host.Style() == 4) {
-        painter.drawImage(at, source);
+        painter.drawImage(shown.at, shown.part);
         painter.restore();
         return;
     }
@@ -92,7 +93,7 @@ void CBtnRenderer::DrawPictureTransparent(QPainter& painter, const QRect& rect, 
     const COLORREF c = translated && *translated != kNoColor ? *translated : RGB(255, 0, 255);
     key = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     if (!atAnchor || m_host.PictureTranspMode() == 1) {
-        key = source.pixel(0, 0);
+        key = shown.corner;
     } else if (picture.IsValid() && picture.BitCount() < depthThreshold && picture.BitCount() <= 8) {
         // A palette picture holds only its own colours: the key becomes the nearest of them.
         const std::vector<COLORREF> table = CDIB::FixedColorTable(1 << picture.BitCount());
@@ -100,7 +101,12 @@ void CBtnRenderer::DrawPictureTransparent(QPainter& painter, const QRect& rect, 
         const COLORREF nearest = own[static_cast<size_t>(CDIB::NearestIndex(own, c))];
         key = qRgb(GetRValue(nearest), GetGValue(nearest), GetBValue(nearest));
     }
-    gdi::KeyColorBlit(painter, QRect(at, source.size()), source, source.rect(), key & 0xFFFFFF);
+    key &= 0xFFFFFF;
+    if (shown.keyedWith != key) {
+        shown.keyed = gdi::WithoutKeyColor(shown.part, shown.part.rect(), key);
+        shown.keyedWith = key;
+    }
+    painter.drawImage(shown.at, shown.keyed);
     painter.restore();
 }
 
@@ -110,11 +116,13 @@ void CBtnRenderer::DrawStatePicture(QPainter& painter, int drawFlags, bool press
     const int style = m_host.Style();
     QRect rect = m_host.ClientRect();
     const CDIB* chosen = nullptr;
+    int chosenState = -1; // the state whose picture (not animation) was chosen
     auto pick = [&](std::initializer_list<std::pair<int, bool>> order) {
         for (const auto& [s, animation] : order) {
             const CDIB* d = animation ? m_host.AnimationFrame(s) : m_host.Picture(s);
             if (d && d->IsValid()) {
                 chosen = d;
+                if (!animation) chosenState = s;
                 return;
             }
         }
@@ -137,21 +145,58 @@ void CBtnRenderer::DrawStatePicture(QPainter& painter, int drawFlags, bool press
     } else {
         pick({{0, false}, {0, true}});
     }
+    // A picture no state holds any more is let go with its bytes.
+    for (size_t i = 0; i < m_shownPictures.size(); ++i) {
+        const CDIB* held = m_host.Picture(static_cast<int>(i / 2));
+        if (!held || held->Packed().constData() != m_shownPictures[i].source.constData())
+            m_shownPictures[i] = ShownPicture{};
+    }
     if (!chosen) return;
     // Placed pictures are drawn at the anchor as they are; the other compositions fill the
     // client rectangle (or the custom outline) and are centred.
-    const QImage image = chosen->CreateBitmap();
-    QImage composed = image;
-    bool atAnchor = true;
-    if (m_params.Shape == SHAPE_CUSTOM && m_host.ButtonCustomFitPicture()) {
-        composed = FitPictureToCustomShape(image, rect);
-        atAnchor = false;
-    } else if (m_host.PicturePosition() == 9) {
-        composed = TilePicture(image);
-        atAnchor = false;
-    } else if (m_host.PicturePosition() == 10) {
-        composed = StretchPicture(image, rect);
-        atAnchor = false;
+    enum Fit { PLACED, CUSTOM, TILED, STRETCHED };
+    Fit fit = PLACED;
+    if (m_params.Shape == SHAPE_CUSTOM && m_host.ButtonCustomFitPicture())
+        fit = CUSTOM;
+    else if (m_host.PicturePosition() == 9)
+        fit = TILED;
+    else if (m_host.PicturePosition() == 10)
+        fit = STRETCHED;
+    const bool atAnchor = fit == PLACED;
+    const QRect client = m_host.ClientRect();
+    // The anchor of a placed picture follows from its size; the others are made from rect.
+    const QPoint anchor = atAnchor ? PicturePlace(rect, QSize(chosen->Width(), chosen->Height()), true) : QPoint();
+    // One picture of each state as it is drawn in place and as it is drawn pressed (moved).
+    ShownPicture fresh;
+    ShownPicture& shown =
+        chosenState >= 0 ? m_shownPictures[static_cast<size_t>(2 * chosenState + (rect == client ? 0 : 1))] : fresh;
+    const bool same = shown.fit == fit && shown.source.constData() == chosen->Packed().constData() &&
+                      shown.source.size() == chosen->Packed().size() && shown.rect == rect && shown.client == client &&
+                      shown.keepRatio == m_host.PictureKeepRatio() && shown.anchor == anchor;
+    if (!same) {
+        const QImage image = chosen->CreateBitmap();
+        QImage composed = image;
+        switch (fit) {
+        case CUSTOM: composed = FitPictureToCustomShape(image, rect); break;
+        case TILED: composed = TilePicture(image); break;
+        case STRETCHED: composed = StretchPicture(image, rect); break;
+        case PLACED: break;
+        }
+        shown = ShownPicture{};
+        shown.source = chosen->Packed();
+        shown.rect = rect;
+        shown.client = client;
+        shown.fit = fit;
+        shown.keepRatio = m_host.PictureKeepRatio();
+        shown.anchor = anchor;
+        if (!composed.isNull()) {
+            // Only the part inside the client area can show.
+            const QPoint at = PicturePlace(rect, composed.size(), atAnchor);
+            const QRect visible = QRect(at, composed.size()) & client;
+            shown.at = visible.topLeft();
+            shown.part = composed.copy(visible.translated(-at)).convertToFormat(QImage::Format_RGB32);
+            shown.corner = composed.pixel(0, 0);
+        }
     }
-    DrawPictureTransparent(painter, rect, *chosen, composed, atAnchor, 8);
+    DrawPictureTransparent(painter, shown, *chosen, atAnchor, 8);
 }

@@ -94,9 +94,11 @@ void CColor::SetGradientFactor(std::int16_t factor) {
 
 void CColor::SetRender3DType(std::int16_t type) {
     m_bSet = 1;
-    m_render3DType = type < 0 ? 0 : (type >= 2 ? 1 : type);
+    m_render3DType = ClampRender3DType(type);
     ComputeShades();
 }
+
+std::int16_t CColor::ClampRender3DType(std::int16_t type) { return type < 0 ? 0 : (type >= 2 ? 1 : type); }
 
 void CColor::SetGradientType(std::int16_t type) { m_gradientType = std::clamp<std::int16_t>(type, 0, 3); }
 

@@ -60,7 +60,9 @@ public:
     void Reset();
     void SetColor(COLORREF color);
     void SetGradientFactor(std::int16_t factor);
+    // Negative types become 0, types of 2 and above 1.
     void SetRender3DType(std::int16_t type);
+    static std::int16_t ClampRender3DType(std::int16_t type);
     void SetGradientType(std::int16_t type);
     void SetDesc(const ColorDesc& desc);
     void ComputeShades();

@@ -2,7 +2,10 @@
 
 #include <QPixmap>
 
-bool CCursor::LoadFromFile(const QString& path) { return LoadFileBytes(path); }
+bool CCursor::LoadFromFile(const QString& path) {
+    m_error.clear();
+    return LoadFileBytes(path);
+}
 
 void CCursor::Free() {
     CMediaBlob::Free();

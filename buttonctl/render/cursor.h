@@ -15,7 +15,8 @@ public:
     const media::CursorImage& Image() const { return m_image; }
     // The cursor for the widget (needs the application object).
     QCursor Cursor() const;
-    // Why the last load failed.
+    // Why the last load from a file failed, when the file was read: empty for a file that could
+    // not be read.
     const QString& Error() const { return m_error; }
 
 protected:

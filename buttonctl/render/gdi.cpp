@@ -160,13 +160,19 @@ void FillPath(QImage& target, const QPainterPath& path, const QBrush& brush, boo
 
 void KeyColorBlit(QPainter& painter, const QRect& target, const QImage& source, const QRect& sourceRect, QRgb key) {
     if (target.isEmpty() || sourceRect.isEmpty() || source.isNull()) return;
-    QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_ARGB32);
+    painter.drawImage(target, WithoutKeyColor(source, sourceRect, key));
+}
+
+QImage WithoutKeyColor(const QImage& source, const QRect& sourceRect, QRgb key) {
+    // Every pixel is opaque or wholly transparent: premultiplied, it is the same colour, and it is
+    // drawn faster.
+    QImage part = source.copy(sourceRect).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < part.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(part.scanLine(y));
         for (int x = 0; x < part.width(); ++x)
             if ((row[x] & 0xFFFFFFu) == (key & 0xFFFFFFu)) row[x] = 0;
     }
-    painter.drawImage(target, part);
+    return part;
 }
 
 } // namespace gdi

@@ -80,5 +80,7 @@ void FillPath(QImage& target, const QPainterPath& path, const QBrush& brush, boo
 // Draws source onto the painter, leaving out the pixels of the key colour. An empty source or
 // target rectangle draws nothing.
 void KeyColorBlit(QPainter& painter, const QRect& target, const QImage& source, const QRect& sourceRect, QRgb key);
+// The part of source with the pixels of the key colour transparent, as KeyColorBlit draws it.
+QImage WithoutKeyColor(const QImage& source, const QRect& sourceRect, QRgb key);
 
 } // namespace gdi

@@ -125,6 +125,30 @@ TEST_F(VorloTest, SoundsTakeWaveFilesOnly) {
     EXPECT_FALSE(ctrl->Sound(0).HasData());
 }
 
+// An animated cursor is refused by name; any other cursor that does not load is a file that
+// could not be opened. Either way the cursor name is cleared.
+TEST_F(VorloTest, AnAnimatedCursorIsRefusedByName) {
+    create();
+    MediaFiles files;
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {files.bytes("laeuft.ani", QByteArray("RIFF\x04\x00\x00\x00"
+                                              "ACON",
+                                              12)),
+         QStringLiteral("Animierte Mauszeiger (.ani) werden nicht unterstützt.")},
+        {files.bytes("kaputt.cur", "no cursor"), kError.arg(files.path("kaputt.cur"))},
+        {files.path("fehlt.cur"), kError.arg(files.path("fehlt.cur"))},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        ctrl->SetProperty(vorlo::DISPID_CURSOR, c.file);
+        EXPECT_EQ(messages(), std::vector<QString>{c.message}) << c.file.toStdString();
+        EXPECT_EQ(text(*ctrl, vorlo::DISPID_CURSOR), QString()) << c.file.toStdString();
+    }
+}
+
 TEST_F(VorloTest, AFailedCustomShapeFallsBackToTheDefaultShape) {
     create();
     ctrl->SetProperty(vorlo::DISPID_SHAPE, SHAPE_CUSTOM);

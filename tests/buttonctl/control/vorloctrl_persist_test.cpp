@@ -352,6 +352,27 @@ TEST_F(PersistTest, BlackIsReadBackAsAutomatic) {
     EXPECT_EQ(colour(*other, vorlo::DISPID_BACKCOLOR), 0u);
 }
 
+// SetSurfaceColor takes the render types as the surface's own member does: 2 and above become 1.
+// The face shows the new colour at once and keeps it through a save and a load.
+TEST_F(PersistTest, ASurfaceColourOfRenderType2KeepsItsFace) {
+    create(false);
+    const QImage before = grab();
+    for (const std::int16_t type : {std::int16_t(2), std::int16_t(7)}) {
+        ctrl->SetSurfaceColor(0, RGB(200, 40, 40), 4, type);
+        std::optional<std::int32_t> colour;
+        std::optional<std::int16_t> factor, render;
+        ctrl->GetSurfaceColor(0, colour, factor, render);
+        EXPECT_EQ(render, std::optional<std::int16_t>(1)) << type;
+        const QImage face = grab();
+        EXPECT_NE(face, before) << type;
+        ctrl->SetSurfaceColor(0, RGB(200, 40, 40), 4, 1);
+        EXPECT_EQ(grab(), face) << type << ": the same as render type 1";
+        ctrl->SetSurfaceColor(0, RGB(200, 40, 40), 4, type);
+        ASSERT_EQ(ctrl->loadStream(saved(*ctrl)), com::S_OK);
+        EXPECT_EQ(grab(), face) << type << " after a save and a load";
+    }
+}
+
 TEST_F(PersistTest, AStoredCheckBoxStyleBringsTheCheckBoxLook) {
     OldStream s(0x7000C);
     s.items(10, 56, {{10, 3}, {13, 0}, {19, 3}, {26, 7}});

@@ -196,7 +196,10 @@ TEST(FontCombo, DroppedWidthAndItemHeightFollowTheDisplayStyle) {
     for (const auto& c : cases) {
         combo.SetDisplayStyle(c.style);
         width[c.style] = combo.DroppedWidth();
+        // The list takes its width when it drops down.
+        combo.showPopup();
         EXPECT_EQ(combo.view()->minimumWidth(), width[c.style]) << c.style;
+        combo.hidePopup();
         EXPECT_GT(width[c.style], (c.names ? name : 0) + (c.samples ? sample : 0)) << c.style;
         const QFont itemFont = c.ownHeight ? faceFont(combo.itemText(last)) : combo.font();
         EXPECT_EQ(combo.ItemHeight(last), QFontMetrics(itemFont).height()) << c.style;

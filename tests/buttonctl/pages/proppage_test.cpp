@@ -131,6 +131,35 @@ TEST_F(PropertiesTest, TheTabsFollowTheStyle) {
     }
 }
 
+// The tab control paints every pixel of its own, whichever tab is selected, however many tabs the
+// style gives it and whether it draws the tabs' faces itself: drawn over a colour it never uses,
+// none of that colour is left.
+TEST_F(PropertiesTest, TheTabControlPaintsEveryPixel) {
+    const QRgb unpainted = qRgb(1, 254, 3);
+    for (const int style : {0, 3, 5}) {
+        for (const int flags : {0, TDF_OWNCOLOR | TDF_GRADIENT | TDF_RAISED}) {
+            SetTabDrawFlags(true, flags);
+            auto d = dialog(style);
+            CPageTabCtrl& tabs = d->Tabs();
+            for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+                tabs.setProperty("currentIndex", tab);
+                QImage image(tabs.size(), QImage::Format_RGB32);
+                image.fill(unpainted);
+                // The control alone: the pages over its display area paint themselves.
+                tabs.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+                QPoint first(-1, -1);
+                int left = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) == unpainted && left++ == 0) first = QPoint(x, y);
+                EXPECT_EQ(left, 0) << "style " << style << ", flags " << flags << ", tab " << tab << ": first at "
+                                   << first.x() << "," << first.y() << " of " << image.width() << "x" << image.height();
+            }
+        }
+    }
+    SetTabDrawFlags(false, 0);
+}
+
 TEST_F(PropertiesTest, TheLastTabIsRecalledByCloseOnly) {
     {
         auto d = dialog(0);

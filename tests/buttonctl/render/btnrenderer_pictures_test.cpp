@@ -67,6 +67,36 @@ TEST(Pictures, StateChoice) {
     EXPECT_EQ(moved.pixel(46, 21), qRgb(0, 0, 255));
 }
 
+// A repaint draws the picture as it is now, though the face keeps what it fitted last: a picture
+// changed in place, another picture at the same place, a new key colour, a moved anchor, a picture
+// larger than the face (only the part inside shows).
+TEST(Pictures, ARepaintFollowsEveryChangeOfThePicture) {
+    Button b;
+    CDIB picture = solid(10, 10, qRgb(255, 0, 0));
+    b.host.pictures[0] = &picture;
+    b.host.transpMode = 0;
+    EXPECT_EQ(b.paint().pixel(50, 25), qRgb(255, 0, 0));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture.SetPixel(x, y, RGB(0, 0, 255));
+    EXPECT_EQ(b.paint().pixel(50, 25), qRgb(0, 0, 255)) << "changed in place";
+    picture = solid(10, 10, qRgb(0, 255, 0));
+    EXPECT_EQ(b.paint().pixel(50, 25), qRgb(0, 255, 0)) << "another picture";
+    b.host.transpColor = RGB(0, 255, 0);
+    EXPECT_EQ(b.paint().pixel(50, 25), qRgb(255, 255, 255)) << "its colour is the key now";
+    b.host.transpColor = RGB(255, 0, 255);
+    b.host.picturePosition = 1; // top left
+    const QImage placed = b.paint();
+    EXPECT_EQ(placed.pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(placed.pixel(50, 25), qRgb(255, 255, 255));
+    QImage large(400, 300, QImage::Format_RGB32);
+    large.fill(qRgb(10, 20, 30));
+    large.setPixel(99, 49, qRgb(200, 100, 0));
+    ASSERT_TRUE(picture.CreateFromBitmap(large, 24, nullptr));
+    const QImage cut = b.paint();
+    EXPECT_EQ(cut.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(cut.pixel(99, 49), qRgb(200, 100, 0));
+}
+
 TEST(Pictures, StretchKeepsTheRatioWhenAsked) {
     Button b(200, 100);
     QImage square(10, 10, QImage::Format_RGB32);
