@@ -11,8 +11,10 @@
 namespace {
 
 // The dialogs of a file operation within a job (Arbeitsfortschritt): its progress goes into the
-// job's display instead of a window of its own for each file, and the end of the session cancels
-// it between two pieces of a file; its questions are asked as ever.
+// job's display instead of a window of its own for each file, and the windows are painted between
+// two pieces of a file; its questions are asked as ever. The installed dialogs still see each step
+// and may cancel it, but their progress window is never begun. The end of the session lets the
+// file at work arrive whole: the job stops before its next one.
 class Im_Auftrag final : public shell::FileOperationDialogs {
 public:
     Im_Auftrag() : aussen_(shell::fileOperationDialogs()) { shell::setFileOperationDialogs(this); }
@@ -21,7 +23,10 @@ public:
     Im_Auftrag& operator=(const Im_Auftrag&) = delete;
 
     void beginProgress(QWidget*, const QString&, bool) override {}
-    bool progress(const QString&, const QString&, qint64, qint64) override { return Arbeitsfortschritt::lebt(); }
+    bool progress(const QString& from, const QString& to, qint64 done, qint64 total) override {
+        Arbeitsfortschritt::lebt();
+        return !aussen_ || aussen_->progress(from, to, done, total);
+    }
     void endProgress() override {}
     // Without dialogs installed, an operation replaces nothing and creates the folders it needs.
     shell::Answer confirmReplace(QWidget* owner, const QString& target, const QString& source) override {

@@ -12,7 +12,7 @@ class QWidget;
 // sets the options, fills the source and destination lists and calls one operation; options
 // and lists stay for the next operation. Each use creates its own object. Within a job that shows
 // its progress (Arbeitsfortschritt), an operation reports into the job's display and opens no
-// progress window of its own; the end of the session cancels it.
+// progress window of its own.
 class CSHFileOp {
 public:
     bool AllowUndo = false;         // a delete moves to the trash

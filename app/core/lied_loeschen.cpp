@@ -140,7 +140,8 @@ struct Schritt {
 // into every other gap. With ersetzen, the file that a leaving song left in its gap waits under its
 // temporary name until the save. The renames are recorded on the disk before the first of them
 // (Umnummerierung), so that a kill at any step leaves every record's file holding its song.
-std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vorher)>& geht, bool ersetzen) {
+std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vorher)>& geht, bool ersetzen,
+                       const QString& Beschreibung) {
     const std::int32_t vorher = Datenbank::Anzahl_Lieder;
     const auto Platz = [](std::int32_t nr) { return static_cast<std::size_t>(nr); };
     const std::size_t groesse = Platz(std::max(vorher, 0)) + 1;
@@ -182,7 +183,11 @@ std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vo
     for (std::size_t n = 1; n < groesse; ++n) neu[n] = wo[n] = static_cast<std::int32_t>(n);
     std::int32_t Luecken = 0;
     std::size_t erledigt = 0;
+    Arbeitsfortschritt arbeit(Beschreibung, static_cast<std::int64_t>(schritte.size()));
     for (std::size_t k = 0; k < schritte.size(); ++k) {
+        // At the end of the session no further step begins: the gaps left stay for another time,
+        // as after a failed rename, and the tables name the renames done.
+        if (k > 0 && !arbeit.weiter(static_cast<std::int64_t>(k))) break;
         const Schritt& s = schritte[k];
         if (s.nach == 0) {
             Albendaten::ersetze_Lied_Nr_in_Alben(s.letzter, 0);
@@ -208,10 +213,7 @@ std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vo
         }
         --Datenbank::Anzahl_Lieder;
         ++Luecken;
-        Fortschritt().anzeigen(
-            Werkzeuge::Prozent(static_cast<std::int64_t>(schritte.size()), static_cast<std::int64_t>(k) + 1));
     }
-    Fortschritt().anzeigen(100);
     // The aborted-listening records follow in one rewrite of their file.
     if (Luecken > 0) ABR_Datei::nummeriere_um(neu);
     return Luecken;
@@ -220,15 +222,16 @@ std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vo
 } // namespace
 
 std::int32_t schliesse_Lücken() {
-    return schliesse([](std::int32_t nr, std::int32_t) { return !Werkzeuge::Datei_existiert(Pfad(nr)); }, false);
+    return schliesse([](std::int32_t nr, std::int32_t) { return !Werkzeuge::Datei_existiert(Pfad(nr)); }, false,
+                     QStringLiteral("Lücken suchen/auffüllen..."));
 }
 
-std::int32_t schliesse_Lücken(const std::vector<bool>& gehen) {
+std::int32_t schliesse_Lücken(const std::vector<bool>& gehen, const QString& Beschreibung) {
     return schliesse(
         [&](std::int32_t, std::int32_t vorher) {
             return vorher >= 0 && static_cast<std::size_t>(vorher) < gehen.size() && gehen[vorher];
         },
-        true);
+        true, Beschreibung);
 }
 
 bool speichere_nach_Luecken() {
@@ -254,7 +257,6 @@ std::int32_t fülle_Lücken() {
         QStringLiteral("Wollen sie jetzt nach Lücken suchen und diese füllen?");
     if (MsgBox(frage, vbYesNo | vbQuestion, Titel) != vbYes) return -1;
 
-    Fortschritt().setze_Beschreibung(QStringLiteral("Lücken suchen/auffüllen..."));
     const std::int32_t Luecken = schliesse_Lücken();
     if (Luecken > 0) speichere_nach_Luecken();
     MsgBox(Luecken > 0 ? QStringLiteral("Es wurden ") + QString::number(Luecken) +

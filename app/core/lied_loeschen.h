@@ -40,14 +40,15 @@ void uebernimm_Nummer(std::int32_t letzter, std::int32_t n);
 // the end go, and the last song moves into every other gap, so that the numbers 1..Anzahl_Lieder
 // all have files; the renames are safe under a kill at every step (Umnummerierung). Album titles
 // of the songs that went are marked missing, those of moved songs follow them, and so do the
-// aborted-listening records. Answers the songs that went.
+// aborted-listening records. Answers the songs that went. At the end of the session no further
+// step begins; the gaps left stay for another time.
 std::int32_t schliesse_Lücken();
 // The same for songs that leave the table although their files are still there, because copies of
 // them lie elsewhere now (gehen, by the songs' numbers before): the last songs move into their
 // numbers, the files they left there waiting under a temporary name until the next save of the
 // tables removes them, and the files left at the numbers after the new count are theirs; the caller
-// removes those once the tables are saved.
-std::int32_t schliesse_Lücken(const std::vector<bool>& gehen);
+// removes those once the tables are saved. Its progress shows under the text given.
+std::int32_t schliesse_Lücken(const std::vector<bool>& gehen, const QString& Beschreibung);
 // Saves the tables at once after gaps were closed (unless the database is not to be saved); the
 // database stays open. True when they were written.
 bool speichere_nach_Luecken();

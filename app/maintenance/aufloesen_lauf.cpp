@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace Auflösen_Lauf {
 
@@ -27,6 +28,11 @@ using Auflösen_Plan::Ziel;
 using forms::CR;
 
 QString Meldungstitel() { return QStringLiteral("Datenbank auflösen"); }
+
+QString Beschreibung(bool bewegen) {
+    return QStringLiteral("Datenbank auflösen, Lieder ") +
+           (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) + QStringLiteral("...");
+}
 
 QString Liedpfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
 
@@ -49,7 +55,7 @@ bool bestätige_Bewegen() {
 }
 
 std::vector<bool> erstelle_Ordner(const std::vector<Ziel>& plan, const QString& Zielordner) {
-    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank auflösen, Verzeichnisse erstellen..."));
+    Arbeitsfortschritt arbeit(QStringLiteral("Datenbank auflösen, Verzeichnisse erstellen..."), Anzahl(plan));
     std::vector<bool> da(plan.size(), false);
     // Whether each folder path is there, so that every folder is tried once.
     QHash<QString, bool> bekannt;
@@ -69,17 +75,15 @@ std::vector<bool> erstelle_Ordner(const std::vector<Ziel>& plan, const QString& 
             if (!ok) break;
         }
         da[i] = ok;
-        Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl(plan), static_cast<std::int64_t>(i) + 1));
+        // At the end of the session no more folders are made; the songs without one stay.
+        if (!arbeit.weiter(static_cast<std::int64_t>(i) + 1)) break;
     }
-    Fortschritt().anzeigen(100);
     return da;
 }
 
 std::vector<bool> übertrage(const std::vector<Ziel>& plan, const QString& Zielordner,
                             const std::vector<bool>& Ordner_da, bool bewegen, QWidget* Besitzer) {
-    Fortschritt().setze_Beschreibung(QStringLiteral("Datenbank auflösen, Lieder ") +
-                                     (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) +
-                                     QStringLiteral("..."));
+    std::optional<Arbeitsfortschritt> arbeit(std::in_place, Beschreibung(bewegen), Anzahl(plan));
     std::vector<bool> angekommen(plan.size(), false);
     // One file at a time, so that each song has its own result. Nothing is asked and nothing is
     // replaced: a name that was taken meanwhile makes the shell choose another one. A copy keeps
@@ -102,11 +106,12 @@ std::vector<bool> übertrage(const std::vector<Ziel>& plan, const QString& Zielo
             const QString ziel = ordner + plan[i].Name;
             angekommen[i] = stapel.bringe(Liedpfad(plan[i].Nr), ziel) && QFileInfo(ziel).isFile();
         }
-        Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl(plan), static_cast<std::int64_t>(i) + 1));
+        // At the end of the session no more songs go; those that did are made durable below.
+        if (!arbeit->weiter(static_cast<std::int64_t>(i) + 1)) break;
     }
-    Fortschritt().anzeigen(100);
     // Only files that are on the disk count as arrived: a move lets the others stay in the database.
     if (!stapel.sichere()) angekommen.assign(plan.size(), false);
+    arbeit.reset();
     return angekommen;
 }
 
@@ -139,7 +144,7 @@ Ergebnis Ok(QWidget* Besitzer, const Auflösen_Plan::Wahl& ebenen, const Auflös
             std::vector<bool> gehen(static_cast<std::size_t>(std::max(vorher, 0)) + 1, false);
             for (std::size_t i = 0; i < plan.size(); ++i)
                 if (angekommen[i] && plan[i].Nr >= 1 && plan[i].Nr <= vorher) gehen[plan[i].Nr] = true;
-            nachher = vorher - Lied_loeschen::schliesse_Lücken(gehen);
+            nachher = vorher - Lied_loeschen::schliesse_Lücken(gehen, Beschreibung(bewegen));
         } else {
             nachher = vorher;
         }

@@ -131,17 +131,18 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
     Genommen genommen;
     if (eintraege.empty()) return genommen;
     const std::int32_t m0 = Datenbank::Anzahl_Lieder;
+    const auto anzahl = static_cast<std::int64_t>(eintraege.size());
 
     Doppel_Index index;
     index.fuelle(m0);
 
+    // One display for the copies; it ends once the batch is on the disk.
+    std::optional<Arbeitsfortschritt> arbeit(std::in_place, QStringLiteral("Lieder hinzufügen..."), anzahl);
+
     // What a killed copy left under the program's own temporary names goes.
     Lied_Eintrag::raeume_Zwischendateien();
-    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder hinzufügen..."));
     Stapel stapel(besitzer, bewegen);
     stapel.Ordner(Datenbank::DB_Verzeichnis);
-    const auto anzahl = static_cast<std::int64_t>(eintraege.size());
-    Fortschritt_in_Schritten fortschritt(anzahl);
     const auto nicht_genommen = [&](std::int64_t k, const QString& grund) {
         genommen.nicht_genommen.push_back({static_cast<std::size_t>(k - 1), grund});
     };
@@ -211,12 +212,12 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
             melde_Fehler_beim_Hinzufuegen(quelle);
             nicht_genommen(k, QStringLiteral("Fehler beim hinzufügen"));
         }
-        fortschritt.nach(k);
-        if (!weiter) break;
+        if (!arbeit->weiter(k) || !weiter) break;
     }
-    Fortschritt().anzeigen(100);
     // The songs are on the disk before any save can name them.
-    if (!genommen.Kategorien.empty() && !stapel.sichere()) {
+    const bool gesichert = genommen.Kategorien.empty() || stapel.sichere();
+    arbeit.reset();
+    if (!gesichert) {
         forms::MsgBox(QStringLiteral("Die neuen Lieder konnten nicht vollständig auf den Datenträger geschrieben "
                                      "werden!") +
                           CR + CR + QStringLiteral("Es wurde kein Lied hinzugefügt."),

@@ -132,13 +132,13 @@ bool Auswahl::Platz_reicht() const {
 }
 
 void Auswahl::Tags_lesen() {
-    Fortschritt().setze_Beschreibung(QStringLiteral("MP3-Tag's lesen..."));
     const auto anzahl = static_cast<std::int64_t>(kandidaten_.size());
+    Arbeitsfortschritt arbeit(QStringLiteral("MP3-Tag's lesen..."), anzahl);
     for (std::int64_t k = 1; k <= anzahl; ++k) {
         lese_Datei(kandidaten_[static_cast<std::size_t>(k - 1)]);
-        Fortschritt().anzeigen(Werkzeuge::Prozent(anzahl, k));
+        // At the end of the session the songs not yet read keep their file names.
+        if (!arbeit.weiter(k)) break;
     }
-    Fortschritt().anzeigen(100);
 }
 
 void Auswahl::lese_Tag(int k) {

@@ -9,7 +9,6 @@
 #include "tests/support/testhilfen.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,23 +113,4 @@ TEST_F(JobProgress, AFileOperationInAJobOpensNoWindowOfItsOwnButStillAsks) {
     allein.AddDestFile(ordner.datei(QStringLiteral("c.mp3")));
     EXPECT_TRUE(allein.CopyFiles());
     EXPECT_EQ(dialoge.shown.size(), 1);
-}
-
-TEST_F(JobProgress, ALogoutCancelsAFileOperationOfTheJob) {
-    testhilfen::in_eigenem_Prozess([] {
-        testhilfen::Temp_Ordner ordner;
-        const QString quelle = ordner.datei(QStringLiteral("a.mp3"));
-        const QString ziel = ordner.datei(QStringLiteral("b.mp3"));
-        testhilfen::schreibe_Bytes(quelle, QByteArray(1 << 20, 'x'));
-        shell::ScriptedFileOperationDialogs dialoge;
-        Abmeldung_nach anzeige(1);
-        Arbeitsfortschritt arbeit(QStringLiteral("Lieder hinzufügen..."), 2);
-        EXPECT_FALSE(arbeit.weiter(1));
-        CSHFileOp op;
-        op.AddSourceFile(quelle);
-        op.AddDestFile(ziel);
-        EXPECT_FALSE(op.CopyFiles());
-        EXPECT_FALSE(QFile::exists(ziel));
-        EXPECT_TRUE(QFile::exists(quelle));
-    });
 }

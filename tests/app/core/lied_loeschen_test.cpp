@@ -5,9 +5,12 @@
 #include "app/core/einstellungen.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/winamp_steuerung.h"
+#include "platform/runtime/linefile.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedfileoperationdialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/programmzustand.h"
 #include "tests/support/testhilfen.h"
@@ -15,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -352,4 +357,28 @@ TEST_F(Lied_loeschen_Test, SongsThatGoFromTheEndTakeTheirAlbumTitlesAndRecordsWi
     EXPECT_EQ(lies_Bytes(db.datei(QStringLiteral("MP3_Info.ABR"))),
               als_Datei({QStringLiteral("   2: 7"), QStringLiteral(" 900: 1")}));
     EXPECT_TRUE(boxen.shown.isEmpty());
+}
+
+TEST_F(Lied_loeschen_Test, ALogoutWhileGapsAreFilledEndsAfterAWholeStepAndTheTablesNameIt) {
+    testhilfen::in_eigenem_Prozess([this] {
+        lege_Lieder_an(10);
+        Datenbank::Datenbank_speichern = true;
+        QFile::remove(Datei(2));
+        QFile::remove(Datei(4));
+        boxen.answer(forms::vbYes);
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Lücken suchen/auffüllen..."));
+        EXPECT_EQ(fülle_Lücken(), 1);
+        // The last song took the first gap; the second gap stays for another time.
+        EXPECT_EQ(Datenbank::Anzahl_Lieder, 9);
+        EXPECT_EQ(lies_Bytes(Datei(2)), "10");
+        EXPECT_FALSE(QFile::exists(Datei(4)));
+        // The tables on the disk say so (an open is refused once the session ends: read them).
+        rt::LineReader datei;
+        ASSERT_TRUE(Datenbank::pruefe_Dateiversion_nur_lesen(db.datei(QStringLiteral("MP3_Info.MDB")), datei));
+        const auto t = std::make_unique<Datenbank::Tabellen>();
+        ASSERT_TRUE(Datenbank::lese_Tabellen(datei, *t, false));
+        EXPECT_EQ(t->Anzahl_Lieder, 9);
+        EXPECT_EQ(t->Lieder[2].Titel, QStringLiteral("Titel 10"));
+        EXPECT_EQ(t->Lieder[9].Titel, QStringLiteral("Titel 9"));
+    });
 }

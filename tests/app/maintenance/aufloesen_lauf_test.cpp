@@ -4,9 +4,12 @@
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
+#include "app/maintenance/db_hinzufuegen.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/doubles/scriptedfolderdialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
+#include "tests/support/eigener_prozess.h"
 #include "tests/support/ohne_hauptfenster.h"
 #include "tests/support/testhilfen.h"
 
@@ -231,3 +234,25 @@ TEST_F(Aufloesen_Lauf_Test, ACopyThatFailsIsReportedAndTheOthersArrive) {
 }
 
 } // namespace
+
+TEST_F(Aufloesen_Lauf_Test, ALogoutWhileMovingLetsTheSongsThatWentGoAndKeepsTheOthers) {
+    testhilfen::in_eigenem_Prozess([this] {
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Datenbank auflösen, Lieder bewegen..."));
+        EXPECT_EQ(Ok_nach(ziel.pfad(), {x, A, x, x}, {x, T, x, x}, true), AL::Ergebnis::bewegt);
+        // The first song went whole; the others stay in the table with their files, and the
+        // tables on the disk say so.
+        EXPECT_EQ(Baum(ziel.pfad()), (QMap<QString, QByteArray>{{QStringLiteral("Abba/Waterloo.mp3"), "1"}}));
+        ASSERT_EQ(Datenbank::Anzahl_Lieder, 2);
+        const QMap<QString, QByteArray> lieder = {{Datenbank::Lieder[1].Titel, lies_Bytes(Datei(1))},
+                                                  {Datenbank::Lieder[2].Titel, lies_Bytes(Datei(2))}};
+        EXPECT_EQ(lieder,
+                  (QMap<QString, QByteArray>{{QStringLiteral("T.N.T."), "2"}, {QStringLiteral("Believe"), "3"}}));
+        EXPECT_FALSE(QFile::exists(Datei(3)));
+        // An open is refused once the session ends: the saved tables are read.
+        const auto t = std::make_unique<Datenbank::Tabellen>();
+        ASSERT_EQ(DB_Hinzufuegen::lese_Tabellen_von(db.datei(QStringLiteral("MP3_Info.MDB")), *t),
+                  DB_Hinzufuegen::Lesen::gelesen);
+        EXPECT_EQ(t->Anzahl_Lieder, 2);
+        EXPECT_EQ(t->Lieder[1].Titel, Datenbank::Lieder[1].Titel);
+    });
+}

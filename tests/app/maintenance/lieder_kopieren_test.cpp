@@ -3,6 +3,7 @@
 #include "app/core/werkzeuge.h"
 #include "platform/runtime/files.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
+#include "tests/support/abmeldung.h"
 #include "tests/support/eigener_prozess.h"
 
 #include <QDir>
@@ -288,4 +289,24 @@ TEST_F(Kopieren_Test, TheIndexFindsSongsBySizeAndSecondOnly) {
     EXPECT_TRUE(index.Verdaechtige(4, aufnahme::Zeitpunkt(5, 10, 0, 1)).empty());
     EXPECT_EQ(index.Zeit(4), t);
     EXPECT_EQ(index.Zeit(2), rt::DateTime());
+}
+
+TEST_F(Kopieren_Test, ALogoutIsHeardAtTheNextSongAndAMoveLeavesEverySourceInPlace) {
+    testhilfen::in_eigenem_Prozess([&] {
+        const QString a = neu(QStringLiteral("a.mp3"), 3000);
+        const QString b = neu(QStringLiteral("b.mp3"), 4000);
+        const QString c = neu(QStringLiteral("c.mp3"), 5000);
+        const QByteArray bytes_a = lies_Bytes(a);
+        testhilfen::Abmeldung_nach abmeldung(1, QStringLiteral("Lieder hinzufügen..."));
+        const Lieder_Kopieren::Genommen g = kopiere_Lieder({{a, 1}, {b, 2}, {c, 3}}, true, nullptr);
+        // The song taken is whole under its number; its source goes only after a save names it.
+        ASSERT_EQ(g.Kategorien.size(), 1u);
+        EXPECT_EQ(lies_Bytes(Song(1)), bytes_a);
+        EXPECT_FALSE(QFileInfo::exists(Song(2)));
+        for (const QString& quelle : {a, b, c}) EXPECT_TRUE(QFileInfo::exists(quelle)) << quelle.toStdString();
+        EXPECT_TRUE(meldungen.shown.isEmpty());
+        // One display for the copies.
+        EXPECT_EQ(abmeldung.Beschreibungen, QStringList{QStringLiteral("Lieder hinzufügen...")});
+        EXPECT_EQ(abmeldung.Prozente.back(), 100);
+    });
 }

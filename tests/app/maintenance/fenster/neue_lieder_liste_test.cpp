@@ -1,12 +1,14 @@
 #include "app/maintenance/fenster/neue_lieder_liste.h"
 
 #include "app/core/dateiformat.h"
+#include "app/core/fenster/fortschritts_fenster.h"
 #include "app/core/lied_eintrag.h"
 #include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/programm.h"
 #include "platform/forms/filedialog.h"
 #include "platform/runtime/linefile.h"
+#include "platform/shell/fileopdialogs.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/fensterantwort.h"
 #include "tests/support/fremde_datenbank.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -267,4 +270,48 @@ TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithThei
     EXPECT_EQ(testhilfen::lies_Bytes(Pfad(7)), testhilfen::lies_Bytes(quelle.datei(Lied_Dienste::Lied_Dateiname(3))));
     // The other database is as it was.
     EXPECT_EQ(fensterantwort::Stand(quelle.pfad()), vorher);
+}
+
+TEST_F(Neue_Lieder_Liste_Test, TheProgressDisplayShowsAtOnceAndCountsTheSongsAsTheyAreCopied) {
+    // What the progress window shows at each step of the file operations.
+    struct Beobachter final : shell::FileOperationDialogs {
+        explicit Beobachter(Fortschritts_Dienst& d) : dienst(d), vorher(shell::fileOperationDialogs()) {
+            shell::setFileOperationDialogs(this);
+        }
+        ~Beobachter() override { shell::setFileOperationDialogs(vorher); }
+        void beginProgress(QWidget*, const QString&, bool) override { ++eigene_Fenster; }
+        bool progress(const QString&, const QString&, qint64, qint64) override {
+            const Fortschritts_Fenster* fenster = dienst.fenster();
+            const QString jetzt = fenster && fenster->isVisible()
+                                      ? fenster->Beschreibung->text() + QLatin1Char(' ') + fenster->Bar->text()
+                                      : QStringLiteral("nicht zu sehen");
+            if (gesehen.isEmpty() || gesehen.last() != jetzt) gesehen << jetzt;
+            return true;
+        }
+        void endProgress() override {}
+        shell::Answer confirmReplace(QWidget*, const QString&, const QString&) override { return shell::Answer::No; }
+        shell::Answer confirmCreateFolder(QWidget*, const QString&) override { return shell::Answer::Yes; }
+        Fortschritts_Dienst& dienst;
+        shell::FileOperationDialogs* vorher;
+        QStringList gesehen;
+        int eigene_Fenster = 0;
+    };
+    Fortschritts_Dienst dienst;
+    setze_Fortschrittsanzeige(&dienst);
+    Beobachter beobachter(dienst);
+    w().Reset();
+    for (int i = 1; i <= 4; ++i)
+        w().add_Lied(Quelldatei(QStringLiteral("%1.mp3").arg(i), "Artist", QByteArray::number(i).constData(), 40));
+    w().activate(Quelle::Dateien, true);
+    boxen.answer(forms::vbYes);
+    Kategorie_Klicker klicker(2);
+    w().Ok->click();
+    setze_Fortschrittsanzeige(nullptr);
+
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 9);
+    const QString text = QStringLiteral("Lieder hinzufügen... ");
+    EXPECT_EQ(beobachter.gesehen, (QStringList{text + QStringLiteral("0 von 4"), text + QStringLiteral("1 von 4"),
+                                               text + QStringLiteral("2 von 4"), text + QStringLiteral("3 von 4")}));
+    EXPECT_EQ(beobachter.eigene_Fenster, 0);
+    EXPECT_FALSE(dienst.fenster()->isVisible());
 }
