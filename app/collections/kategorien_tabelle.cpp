@@ -37,11 +37,6 @@ private:
     std::uint8_t wert_;
 };
 
-std::vector<Folger*>& Folger_Liste() {
-    static std::vector<Folger*> folger;
-    return folger;
-}
-
 // Every category keeps its number, but for those given.
 Umnummerierung unveraendert() {
     Umnummerierung neu{};
@@ -50,18 +45,15 @@ Umnummerierung unveraendert() {
 }
 
 void melde(const Umnummerierung& neu) {
-    // A follower may end itself when it is told: the list is copied first.
-    const std::vector<Folger*> folger = Folger_Liste();
-    for (Folger* f : folger)
-        if (std::find(Folger_Liste().begin(), Folger_Liste().end(), f) != Folger_Liste().end())
-            f->Kategorien_umnummeriert(neu);
+    sage_allen(Folger_Liste(), [&neu](Folger& f) { f.Kategorien_umnummeriert(neu); });
 }
 
 } // namespace
 
-Anmeldung::Anmeldung(Folger& folger) : folger_(folger) { Folger_Liste().push_back(&folger_); }
-
-Anmeldung::~Anmeldung() { std::erase(Folger_Liste(), &folger_); }
+std::vector<Folger*>& Folger_Liste() {
+    static std::vector<Folger*> folger;
+    return folger;
+}
 
 std::int32_t Lieder_in_Kategorie(int k) {
     if (k == 1) return Datenbank::Anzahl_Lieder;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/core/datenbank.h"
+#include "app/core/folgerliste.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // What the category editor does to the category table of the open database: the names 1 to
 // Anzahl_Kategorien and the category of every song. It works on the live table, so every change
@@ -26,16 +28,13 @@ public:
     virtual void Kategorien_umnummeriert(const Umnummerierung& neu) = 0;
 };
 
-// Registers a follower for as long as it lives.
-class Anmeldung {
-public:
-    explicit Anmeldung(Folger& folger);
-    ~Anmeldung();
-    Anmeldung(const Anmeldung&) = delete;
-    Anmeldung& operator=(const Anmeldung&) = delete;
+// The followers, in the order they began to follow.
+std::vector<Folger*>& Folger_Liste();
 
-private:
-    Folger& folger_;
+// Registers a follower for as long as it lives.
+class Anmeldung : public Folger_Anmeldung<Folger> {
+public:
+    explicit Anmeldung(Folger& folger) : Folger_Anmeldung(Folger_Liste(), folger) {}
 };
 
 // A longer name is marked in the editor and warned about when it closes.

@@ -1,6 +1,5 @@
 #include "app/core/liedaenderung.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace Liedaenderung {
@@ -9,14 +8,7 @@ namespace Liedaenderung {
 constinit std::vector<Folger*> Folger_Liste;
 
 void melden() {
-    // A follower may end another's following while it follows: each is looked up again.
-    const std::vector<Folger*> folger = Folger_Liste;
-    for (Folger* f : folger)
-        if (std::find(Folger_Liste.begin(), Folger_Liste.end(), f) != Folger_Liste.end()) f->Lieder_geaendert();
+    sage_allen(Folger_Liste, [](Folger& f) { f.Lieder_geaendert(); });
 }
-
-Anmeldung::Anmeldung(Folger& folger) : folger_(folger) { Folger_Liste.push_back(&folger_); }
-
-Anmeldung::~Anmeldung() { std::erase(Folger_Liste, &folger_); }
 
 } // namespace Liedaenderung

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/folgerliste.h"
+
 #include <vector>
 
 // The one notice of the tables: songs were added, removed or changed (their fields, their
@@ -24,15 +26,9 @@ extern std::vector<Folger*> Folger_Liste;
 void melden();
 
 // While it lives, the follower is told of every change.
-class Anmeldung {
+class Anmeldung : public Folger_Anmeldung<Folger> {
 public:
-    explicit Anmeldung(Folger& folger);
-    ~Anmeldung();
-    Anmeldung(const Anmeldung&) = delete;
-    Anmeldung& operator=(const Anmeldung&) = delete;
-
-private:
-    Folger& folger_;
+    explicit Anmeldung(Folger& folger) : Folger_Anmeldung(Folger_Liste, folger) {}
 };
 
 } // namespace Liedaenderung
