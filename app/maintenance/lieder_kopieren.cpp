@@ -191,14 +191,15 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                     }
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
-                        // A file operation that went through brought the file whole; after one that did
-                        // not, what arrived decides. A file a killed run left at the number is the
-                        // program's own: it goes first, unasked.
+                        // The number is the program's own until the save names it: a file a killed
+                        // run left there goes first, unasked, and the song is written straight under
+                        // it. A copy that went through brought the file whole; after one that did
+                        // not, what arrived decides.
                         if (!Lied_Eintrag::mache_Nummer_frei(m)) {
                             melde_Uebertragungsfehler(quelle, bewegen);
                             nicht_genommen(k, Uebertragungsfehler);
-                        } else if (stapel.bringe(quelle, ziel) ||
-                                   angekommen(quelle, ziel, laenge, bewegen, stapel.Kopie().Fehler_gezeigt())) {
+                        } else if (stapel.schreibe_neu(quelle, ziel, laenge) ||
+                                   angekommen(quelle, ziel, laenge, bewegen, false)) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;

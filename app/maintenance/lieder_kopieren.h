@@ -73,8 +73,9 @@ struct Genommen {
 };
 
 // kopiere_Lieder: brings each entry's file into the database folder as song m0+1, m0+2, ...
-// (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied, or for a move given a
-// second name on the same file system. Missing, empty and unreadable files, declined duplicates and
+// (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied straight under its
+// number, which is the program's own until a save names it, or for a move given a second name on
+// the same file system. Missing, empty and unreadable files, declined duplicates and
 // failed copies are skipped without leaving a number free; each taken song's category byte is set.
 // Every entry skipped but a declined one is answered in nicht_genommen. After a copy that failed,
 // the length of what arrived decides (as uebertrage judges): a file that did not arrive whole is

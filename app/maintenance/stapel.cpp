@@ -1,5 +1,8 @@
 #include "app/maintenance/stapel.h"
 
+#include "app/core/fortschritt.h"
+#include "platform/shell/fileopdialogs.h"
+
 #include <QFile>
 
 Stapel::Stapel(QWidget* besitzer, bool bewegen) : bewegen_(bewegen) {
@@ -16,6 +19,18 @@ bool Stapel::bringe(const QString& quelle, const QString& ziel) {
     op_.ClearDestFiles();
     op_.AddDestFile(ziel);
     return op_.CopyFiles();
+}
+
+bool Stapel::schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge) {
+    if (bewegen_ && rt::linkNoReplace(quelle, ziel)) return true;
+    // As a file operation within a job: the windows stay painted while a large file is copied, the
+    // end of the session lets it arrive whole (the intake stops before its next song), and the
+    // installed dialogs see each step and may cancel it.
+    shell::FileOperationDialogs* dialoge = shell::fileOperationDialogs();
+    return rt::copyToNewFile(quelle, ziel, [&](std::int64_t fertig) {
+               Arbeitsfortschritt::lebt();
+               return !dialoge || dialoge->progress(quelle, ziel, fertig, laenge);
+           }) == 0;
 }
 
 QStringList Stapel::entferne_Quellen(const QStringList& quellen) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class QWidget;
 
 // Song files brought into folders as one batch that a later save relies on (the songs of an
@@ -26,6 +28,12 @@ public:
     // Brings quelle to ziel: a copy, or a second name of the same file for a move within one file
     // system. Answers what the file operation answered; the caller judges what arrived.
     bool bringe(const QString& quelle, const QString& ziel);
+    // Brings quelle, laenge bytes long, to ziel, a name the program owns until a save names its file (a song number
+    // beyond the song count, made free before): a second name of the same file for a move within
+    // one file system, else a copy whose bytes go straight under that name, without a temporary
+    // name or a rename of its own. True when the file arrived whole; after false, what lies at ziel
+    // is the program's leftover, and nothing was said.
+    bool schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge);
     // Waits until everything brought so far is on the disk; false when the disk reported an error.
     bool sichere() { return batch_.makeDurable(); }
 

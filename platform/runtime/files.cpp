@@ -216,6 +216,70 @@ bool linkNoReplace(const QString& existing, const QString& path) {
     return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+int copyBytes(int from, int to, std::int64_t length, const std::function<bool(std::int64_t piece)>& step) {
+    constexpr std::int64_t Piece = 1 << 20;
+    bool inKernel = true;
+    std::int64_t copied = 0;
+    QByteArray buffer;
+    const auto lastError = [] { return errno != 0 ? errno : EIO; };
+    for (;;) {
+        errno = 0;
+        std::int64_t n = 0;
+        if (inKernel) {
+            n = ::copy_file_range(from, nullptr, to, nullptr, Piece, 0);
+            if (n < 0 && copied == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            if (buffer.isEmpty()) buffer.resize(Piece);
+            n = ::read(from, buffer.data(), static_cast<size_t>(buffer.size()));
+            for (std::int64_t written = 0; n > 0 && written < n;) {
+                const ssize_t w = ::write(to, buffer.constData() + written, static_cast<size_t>(n - written));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) return lastError();
+                written += w;
+            }
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return lastError();
+        if (n == 0) return 0;
+        copied += n;
+        if (!step(n)) return copyCancelled;
+        if (copied >= length) return 0;
+    }
+}
+
+int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
+    errno = 0;
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno != 0 ? errno : EIO;
+    struct stat info {};
+    int error = 0;
+    if (::fstat(in, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = EINVAL;
+    else if (!step(0))
+        error = copyCancelled;
+    // Never written over: whatever lay at the name was cleared by the caller, and a file that
+    // came there since is not this program's.
+    const int out =
+        error != 0 ? -1
+                   : ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            static_cast<mode_t>(info.st_mode & 0777));
+    if (error == 0 && out < 0) error = errno;
+    if (out >= 0) {
+        std::int64_t done = 0;
+        error = copyBytes(in, out, info.st_size, [&](std::int64_t piece) { return step(done += piece); });
+        const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+        if (error == 0 && ::futimens(out, times) != 0) error = errno;
+        if (::close(out) != 0 && error == 0) error = errno;
+    }
+    ::close(in);
+    return error;
+}
+
 FolderFiles::FolderFiles(const QString& folder)
     : fd_(::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
                  O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,24 @@ std::optional<FileStatus> fileStatus(const QString& path);
 // caller makes it durable with a batch). False when a file has that name or the file system
 // cannot (another one than the file's, or one without such names): the caller copies instead.
 bool linkNoReplace(const QString& existing, const QString& path);
+
+// Copies the bytes of the open file from into the open file to, in pieces, up to from's end or
+// length bytes, whichever comes first. The kernel copies them where it can, without a trip through
+// this program's memory; between file systems that cannot, a buffer carries them. step is given the
+// bytes of each piece as it is done; false cancels. Answers 0, the error number of a failed read or
+// write, or copyCancelled.
+constexpr int copyCancelled = -1;
+int copyBytes(int from, int to, std::int64_t length, const std::function<bool(std::int64_t piece)>& step);
+
+// Copies the regular file source into a new file at target, where no file may be yet: the bytes go
+// straight under the target's name, without a temporary name, a rename or a sync (the caller makes
+// them durable with a batch, DurableBatch), with the source's permissions as the umask lets them and
+// with its modification time. For a name whose file the program owns until a later save names it:
+// a crash leaves a partial file there that the program clears before it uses the name again.
+// step is given the bytes done before the copy begins (0) and after each piece; false cancels.
+// Answers 0, the error number of the call that failed (EEXIST when a file has the name), or
+// copyCancelled; what was written of a copy that did not end stays at the target for the caller.
+int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
 
 // The last-modified times of many files of one folder: the folder is opened once, and each file is
 // looked up by its name in it, so that the path of the folder is not walked again for every file.

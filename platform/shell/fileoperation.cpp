@@ -363,44 +363,14 @@ private:
         return Go::On;
     }
 
-    // The bytes of one file, in steps that report progress, up to its end or its length as it was
-    // looked at, whichever comes first. The kernel copies them where it can, without a trip
-    // through this program's memory; between file systems that cannot, a buffer carries them.
-    // Answers 0, the error number of a failed read or write, or Cancelled.
-    static constexpr int Cancelled = -1;
+    // The bytes of one file, in steps that report progress (rt::copyBytes). Answers 0, the error
+    // number of a failed read or write, or Cancelled.
+    static constexpr int Cancelled = rt::copyCancelled;
     int copyBytes(int from, int to, qint64 length, const QString& source, const QString& target) {
-        constexpr qint64 Step = 1 << 20;
-        bool inKernel = true;
-        qint64 copied = 0;
-        QByteArray buffer;
-        for (;;) {
-            errno = 0;
-            qint64 n = 0;
-            if (inKernel) {
-                n = ::copy_file_range(from, nullptr, to, nullptr, Step, 0);
-                if (n < 0 && copied == 0 &&
-                    (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                    inKernel = false;
-                    continue;
-                }
-            } else {
-                if (buffer.isEmpty()) buffer.resize(Step);
-                n = ::read(from, buffer.data(), static_cast<size_t>(buffer.size()));
-                for (qint64 written = 0; n > 0 && written < n;) {
-                    const ssize_t w = ::write(to, buffer.constData() + written, static_cast<size_t>(n - written));
-                    if (w < 0 && errno == EINTR) continue;
-                    if (w <= 0) return lastError();
-                    written += w;
-                }
-            }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return lastError();
-            if (n == 0) return 0;
-            copied += n;
-            done_ += n;
-            if (!step(source, target)) return Cancelled;
-            if (copied >= length) return 0;
-        }
+        return rt::copyBytes(from, to, length, [&](std::int64_t piece) {
+            done_ += piece;
+            return step(source, target);
+        });
     }
 
     Go ensureFolder(const QString& folder) {

@@ -1,6 +1,7 @@
 // An intake of new songs and the portion files of a backup, killed (SIGKILL) at any step, leave a
 // database folder whose database opens whole and names only files that are whole; a moving intake
-// leaves every song whole in its source or in a place the database names.
+// leaves every song whole in its source or in a place the database names, and the next intake
+// clears what a killed one left.
 
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
@@ -13,8 +14,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -76,18 +79,20 @@ protected:
         return abbruch::Inhalt(ordner.pfad());
     }
 
-    // Runs the helper that does art; true when it was killed.
-    bool laufe_bis(const QString& art, long schritt, int& code) {
+    // Runs the helper that does art (with further arguments); true when it was killed. Step 0
+    // runs it to its end.
+    bool laufe_bis(const QString& art, long schritt, int& code, const QStringList& weitere = {}) {
         return abbruch::laufe_bis(QStringLiteral(SORAVEL_TOD_NACH_SCHRITT), QStringLiteral(SORAVEL_AUFNAHME_HELFER),
-                                  {art, QDir::cleanPath(ordner.pfad())}, ordner.pfad(), schritt, code);
+                                  QStringList{art, QDir::cleanPath(ordner.pfad())} + weitere, ordner.pfad(), schritt,
+                                  code);
     }
 
     // Puts the folder back to vorher and runs the helper that does art until its schritt-th change;
     // true when it was killed there. A run that was not killed went through to its end.
-    bool laufe_ab(const Bytes& vorher, const QString& art, long schritt) {
+    bool laufe_ab(const Bytes& vorher, const QString& art, long schritt, const QStringList& weitere = {}) {
         abbruch::stelle_her(ordner.pfad(), vorher);
         int code = 0;
-        const bool getoetet = laufe_bis(art, schritt, code);
+        const bool getoetet = laufe_bis(art, schritt, code, weitere);
         EXPECT_TRUE(getoetet || code == 0) << "the helper ended with " << code;
         return getoetet;
     }
@@ -113,6 +118,31 @@ protected:
         return genannt;
     }
 
+    // After intakes: every record of the open database holds its own song's file ("Alt k" the bytes
+    // of Altes_Lied(k), "Neu k" those of Neues_Lied(k)), every new song lies whole in its source or
+    // a record names it, and nothing lies in the database folder beyond the song count.
+    void pruefe_Aufnahme(const std::function<QString(int)>& quelle) {
+        std::vector<bool> genannt(Neu + 1, false);
+        for (int i = 1; i <= Datenbank::Anzahl_Lieder; ++i) {
+            const QString& titel = Datenbank::Lieder[static_cast<std::size_t>(i)].Titel;
+            const bool neu = titel.startsWith(QStringLiteral("Neu "));
+            const int k = titel.mid(4).toInt();
+            if (k < 1 || k > (neu ? Neu : Alt)) {
+                ADD_FAILURE() << "record " << i << " names no song: " << titel.toStdString();
+                continue;
+            }
+            EXPECT_EQ(lies_Bytes(Song(i)), neu ? Neues_Lied(k) : Altes_Lied(k)) << i;
+            if (neu) genannt[static_cast<std::size_t>(k)] = true;
+        }
+        for (int k = 1; k <= Neu; ++k)
+            EXPECT_TRUE(genannt[static_cast<std::size_t>(k)] || lies_Bytes(quelle(k)) == Neues_Lied(k))
+                << "song " << k << " is lost";
+        for (const QString& name :
+             QDir(db()).entryList({QStringLiteral("*.MP3"), QStringLiteral(".*.MP3.neu")}, QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(!name.startsWith(QLatin1Char('.')) && name.left(8).toInt() <= Datenbank::Anzahl_Lieder)
+                << name.toStdString() << " is left over";
+    }
+
     // The next start: it opens a whole database, asking nothing but about the lock of the killed
     // process.
     void oeffne() {
@@ -132,16 +162,30 @@ protected:
 
 } // namespace
 
-TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeInItsSourceOrNamedByTheDatabase) {
+TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeAndNothingTheNextIntakeCannotClear) {
     const Bytes vorher = lege_an(Alt);
-    for (const bool bewegen : {false, true}) {
-        SCOPED_TRACE(bewegen ? "bewegen" : "kopieren");
+    // Files on another file system, which a move copies (as a copy does) and lets go after the save.
+    QTemporaryDir anderes(QStringLiteral("/dev/shm/soravel-test-XXXXXX"));
+    ASSERT_TRUE(anderes.isValid());
+    const auto fremd = [&](int k) { return anderes.filePath(QStringLiteral("%1.mp3").arg(k)); };
+    for (int k = 1; k <= Neu; ++k) testhilfen::schreibe_Bytes(fremd(k), Neues_Lied(k));
+    const Bytes fremd_vorher = abbruch::Inhalt(anderes.path());
+    struct Fall {
+        bool bewegen;
+        bool von_anderem_Dateisystem;
+    };
+    for (const Fall fall : {Fall{false, false}, Fall{true, false}, Fall{true, true}}) {
+        const bool bewegen = fall.bewegen;
+        const QString art = bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren");
+        SCOPED_TRACE(art.toStdString() + (fall.von_anderem_Dateisystem ? " from another file system" : ""));
+        const QStringList weitere = fall.von_anderem_Dateisystem ? QStringList{anderes.path()} : QStringList{};
+        const auto quelle = [&](int k) { return fall.von_anderem_Dateisystem ? fremd(k) : Quelle(k); };
         int Schritte = 0, nur_kopiert = 0, an_beiden_Orten = 0, neu_gefunden = 0;
         for (long schritt = 1;; ++schritt) {
             ASSERT_LT(schritt, 500) << "the intake never ended";
             SCOPED_TRACE(schritt);
-            const bool getoetet =
-                laufe_ab(vorher, bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren"), schritt);
+            abbruch::stelle_her(anderes.path(), fremd_vorher);
+            const bool getoetet = laufe_ab(vorher, art, schritt, weitere);
             Schritte += getoetet;
 
             ASSERT_NO_FATAL_FAILURE(oeffne());
@@ -155,7 +199,7 @@ TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeInItsS
             // its source.
             bool doppelt = false;
             for (int k = 1; k <= Neu; ++k) {
-                const bool in_der_Quelle = lies_Bytes(Quelle(k)) == Neues_Lied(k);
+                const bool in_der_Quelle = lies_Bytes(quelle(k)) == Neues_Lied(k);
                 EXPECT_TRUE(in_der_Quelle || n >= Alt + k) << k;
                 if (!bewegen || n == Alt) {
                     EXPECT_TRUE(in_der_Quelle) << k;
@@ -166,9 +210,18 @@ TEST_F(AufnahmeAbbruchTest, AKillAtEveryStepOfAnIntakeLeavesEverySongWholeInItsS
             an_beiden_Orten += bewegen && doppelt;
             if (!getoetet) {
                 EXPECT_EQ(n, Alt + Neu);
-                for (int k = 1; k <= Neu; ++k) EXPECT_EQ(QFileInfo::exists(Quelle(k)), !bewegen) << k;
+                for (int k = 1; k <= Neu; ++k) EXPECT_EQ(QFileInfo::exists(quelle(k)), !bewegen) << k;
+                pruefe_Aufnahme(quelle);
                 break;
             }
+            // The next intake clears what the killed one left, asks nothing about it and takes
+            // every song still in its source.
+            int code = 0;
+            ASSERT_FALSE(laufe_bis(art, 0, code, weitere));
+            EXPECT_TRUE(code == 0 || (code == 3 && bewegen)) << code;
+            ASSERT_NO_FATAL_FAILURE(oeffne());
+            EXPECT_GE(Datenbank::Anzahl_Lieder, Alt + Neu);
+            pruefe_Aufnahme(quelle);
         }
         // Every step was met: the copies, the batch's sync, the save, the sources' removal.
         EXPECT_GE(Schritte, 20);

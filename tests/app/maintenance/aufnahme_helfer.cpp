@@ -6,7 +6,8 @@
 // songs into folders by artist in its own folder (aufloesen). The crash tests run it with the
 // library that kills it at a chosen step.
 //
-// Arguments: kopieren | bewegen | portionen | luecken | aufloesen, then FOLDER.
+// Arguments: kopieren | bewegen | portionen | luecken | aufloesen, then FOLDER; for an intake, a
+// third one may name the folder of its files instead of FOLDER/quelle/ (one on another file system).
 // Exit code: 0 done; 1 wrong arguments; 2 the database did not open; 3 nothing was taken or
 // written; 4 the save failed.
 
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
     if (art != QStringLiteral("kopieren") && art != QStringLiteral("bewegen")) return 1;
     const bool bewegen = art == QStringLiteral("bewegen");
     Neue_Lieder::Auswahl auswahl;
-    const QDir quelle(ordner + QStringLiteral("quelle/"));
+    const QDir quelle(argc > 3 ? QString::fromLocal8Bit(argv[3]) : ordner + QStringLiteral("quelle/"));
     for (const QString& name : quelle.entryList({QStringLiteral("*.mp3")}, QDir::Files, QDir::Name))
         auswahl.add_Lied(quelle.filePath(name));
     auswahl.aktiviere(Neue_Lieder::Quelle::Dateien, true);

@@ -1,6 +1,5 @@
 #include "app/maintenance/lieder_kopieren.h"
 
-#include "app/core/werkzeuge.h"
 #include "platform/runtime/files.h"
 #include "tests/app/maintenance/aufnahme_umgebung.h"
 #include "tests/support/abmeldung.h"
@@ -187,11 +186,11 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsCopiesAndReportsAFailedCopy) {
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
     EXPECT_FALSE(QFileInfo::exists(Song(1)));
-    // Each failure is said once, by the operation itself, which names the file and why.
+    // Each failure is said once, with the file named.
     ASSERT_EQ(meldungen.shown.size(), 2);
     for (const auto& m : meldungen.shown) {
-        EXPECT_EQ(m.caption, QStringLiteral("Fehler beim Kopieren")) << "across file systems a move copies";
-        EXPECT_TRUE(m.text.startsWith(Werkzeuge::in_Anfuehrungszeichen(q))) << m.text.toStdString();
+        EXPECT_EQ(m.caption, QStringLiteral("Lied hinzufügen"));
+        EXPECT_EQ(m.text, Fehler_beim(QStringLiteral("bewegen"), q));
     }
 
     // And once it can, the song is copied; its source stays until a save names the song.

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -150,6 +154,38 @@ TEST(LinkNoReplace, GivesASecondNameOnlyWhereTheNameIsFree) {
     if (shm.isValid()) {
         EXPECT_FALSE(rt::linkNoReplace(a, shm.filePath(QStringLiteral("c"))));
     }
+}
+
+TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesThePart) {
+    testhilfen::Temp_Ordner ordner;
+    const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
+    const QByteArray inhalt = QByteArray(3 * (1 << 20) + 5, 'x');
+    testhilfen::schreibe_Bytes(a, inhalt);
+    const QDateTime zeit(QDate(2021, 5, 6), QTime(7, 8, 9));
+    {
+        QFile f(a);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+    }
+    std::vector<std::int64_t> schritte;
+    ASSERT_EQ(rt::copyToNewFile(a, b, [&](std::int64_t n) { return schritte.push_back(n), true; }), 0);
+    EXPECT_EQ(testhilfen::lies_Bytes(b), inhalt);
+    EXPECT_EQ(QFileInfo(b).lastModified(), zeit);
+    EXPECT_EQ(schritte, (std::vector<std::int64_t>{0, 1 << 20, 2 << 20, 3 << 20, inhalt.size()}));
+
+    // A file at the name (a second name of another file, say) is never written over.
+    const QString c = ordner.datei(QStringLiteral("c"));
+    testhilfen::schreibe_Bytes(c, "C");
+    ASSERT_TRUE(rt::linkNoReplace(c, ordner.datei(QStringLiteral("d"))));
+    EXPECT_EQ(rt::copyToNewFile(a, ordner.datei(QStringLiteral("d")), [](std::int64_t) { return true; }), EEXIST);
+    EXPECT_EQ(testhilfen::lies_Bytes(c), "C");
+
+    // A cancel before the first byte makes no file; one after a piece leaves the part.
+    const QString e = ordner.datei(QStringLiteral("e"));
+    EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t) { return false; }), rt::copyCancelled);
+    EXPECT_FALSE(QFileInfo::exists(e));
+    EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t n) { return n == 0; }), rt::copyCancelled);
+    EXPECT_EQ(QFileInfo(e).size(), 1 << 20);
 }
 
 TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndMissingFiles) {
