@@ -36,12 +36,6 @@ Hooks& hooks() {
     return *aktuelle_Hooks;
 }
 
-// The owner of the file operations' windows, asked of the hooks each time it is read.
-struct Besitzer_im_Hauptfenster {
-    operator QWidget*() const { return hooks().Besitzer(); }
-};
-constexpr Besitzer_im_Hauptfenster Besitzer;
-
 QString Pfad(std::int32_t n) { return Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n); }
 
 void Fehler(const QString& text) { MsgBox(text, vbInformation, QStringLiteral("Fehler")); }
@@ -49,7 +43,7 @@ void Fehler(const QString& text) { MsgBox(text, vbInformation, QStringLiteral("F
 // A move by the shell's file operation, so that the user sees its progress and questions.
 bool verschiebe(const QString& von, const QString& nach) {
     CSHFileOp op;
-    op.ParentWnd = Besitzer;
+    op.ParentWnd = hooks().Besitzer();
     op.AddSourceFile(von);
     op.AddDestFile(nach);
     return op.MoveFiles();
@@ -77,7 +71,7 @@ bool lösche_Lied_Datei(std::int32_t n) {
     if (QFile::exists(datei)) rt::Sleep(1000);
     if (QFile::exists(datei) || !QFile::exists(lesbar)) return false;
     CSHFileOp loeschen;
-    loeschen.ParentWnd = Besitzer;
+    loeschen.ParentWnd = hooks().Besitzer();
     loeschen.AllowUndo = true;
     loeschen.AddSourceFile(lesbar);
     if (loeschen.DeleteFiles() && !QFile::exists(lesbar)) return true;
@@ -305,7 +299,7 @@ bool Lied_austauschen(const QString& datei, std::int32_t n) {
     const QString neu = Pfad(n) + QStringLiteral(".neu");
     QFile::remove(neu);
     CSHFileOp kopieren;
-    kopieren.ParentWnd = Besitzer;
+    kopieren.ParentWnd = hooks().Besitzer();
     kopieren.AddSourceFile(datei);
     kopieren.AddDestFile(neu);
     bool gelungen = kopieren.CopyFiles() && QFile::exists(neu);

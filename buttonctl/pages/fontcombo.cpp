@@ -96,7 +96,8 @@ void CFontCombo::Init(const FontCatalogue& catalogue) {
     m_signed = WithMask(FontBitmap(250));
     const QSignalBlocker quiet(this);
     clear();
-    for (const ListedFont& font : ListedFonts(QFontDatabase::families(), catalogue)) addItem(font.face, font.flags);
+    m_fontTypes.clear();
+    for (const ListedFont& font : ListedFonts(QFontDatabase::families(), catalogue)) addItem(font.face, font.file);
     m_measured = false;
     if (count() > 0) setCurrentIndex(0);
 }
@@ -118,7 +119,14 @@ void CFontCombo::showPopup() {
     QComboBox::showPopup();
 }
 
-int CFontCombo::FontType(int index) const { return itemData(index).toInt(); }
+int CFontCombo::FontType(int index) const {
+    if (index < 0 || index >= count()) return 0;
+    const QString file = itemData(index).toString();
+    if (file.isEmpty()) return 0;
+    auto known = m_fontTypes.constFind(file);
+    if (known == m_fontTypes.cend()) known = m_fontTypes.insert(file, FontFileType(file));
+    return *known;
+}
 
 QFont CFontCombo::FaceFont(const QString& face) const {
     QFont f(face);

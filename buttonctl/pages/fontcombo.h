@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 
@@ -14,14 +15,18 @@ class QRect;
 // or signed font) and its face name and/or a sample in its own font, by the display style:
 //   0 the name in its own font, 1 the name in the list's font, 2 the name, then the sample,
 //   3 the sample, then the name, 4 the sample only.
-// Every item carries the font type flags of its font (kFontTypeTrueType, kFontTypeSigned) as data.
+// Every item carries the file of its font as data; the item's font type flags (kFontTypeTrueType,
+// kFontTypeSigned), which choose its icon, are read from that file the first time the item is drawn
+// or its flags are asked for, and kept: a desktop has hundreds of faces, and opening all their files
+// would hold up the page that shows the list.
 class CFontCombo final : public QComboBox {
 public:
     explicit CFontCombo(QWidget* parent = nullptr);
 
     // Fills the list with the faces of the system that the catalogue knows (fontfiles.h) and
     // selects the first. The faces are measured only when the list drops down (or a width is asked
-    // for): each face must be loaded for it, which takes long with the many faces of a desktop.
+    // for): each face must be loaded for it, which takes long with the many faces of a desktop. No
+    // font file is opened here either (see above).
     void Init(const FontCatalogue& catalogue = SystemFontCatalogue());
     // The width of the drop-down list: room for the widest name and sample and two scroll bars.
     void SetDroppedWidth();
@@ -31,7 +36,7 @@ public:
     int DisplayStyle() const { return m_style; }
     void SetSampleText(const QString& text);
     const QString& SampleText() const { return m_sample; }
-    // The font type flags of an item.
+    // The font type flags of an item, read from its file once.
     int FontType(int index) const;
     // The height of an item in the drop-down list.
     int ItemHeight(int index) const;
@@ -66,6 +71,8 @@ private:
     int m_style = 2;
     QPixmap m_trueType;
     QPixmap m_signed;
+    // The font type flags of the files read so far.
+    mutable QHash<QString, int> m_fontTypes;
     mutable bool m_measured = false;
     mutable int m_widestName = 0;
     mutable int m_widestSample = 0;

@@ -149,7 +149,7 @@ std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const Fo
         const std::optional<FontCatalogueEntry> entry = FindFontFile(face, catalogue);
         if (!entry) continue;
         if (QFileInfo(entry->file).suffix().compare(QLatin1String("fon"), Qt::CaseInsensitive) == 0) continue;
-        listed.push_back({face, FontFileType(entry->file)});
+        listed.push_back({face, entry->file});
     }
     return listed;
 }

@@ -37,13 +37,13 @@ std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<co
 // announces, is not signed.
 int FontFileType(const QString& path);
 
-// A face of the font list and its font type flags.
+// A face of the font list and the file its font type flags are read from.
 struct ListedFont {
     QString face;
-    int flags = 0;
+    QString file;
 };
 
 // The faces the font list shows, in the order given: a face without an entry in the catalogue is
-// left out, and so is one whose file is a ".fon" file (any case); the others carry the TrueType
-// and signed flags their files give.
+// left out, and so is one whose file is a ".fon" file (any case). No font file is opened: the list
+// reads a face's file only when its flags are first asked for (FontFileType).
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue);

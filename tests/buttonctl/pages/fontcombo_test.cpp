@@ -1,11 +1,13 @@
 #include "buttonctl/pages/fontcombo.h"
 #include "buttonctl/pages/fontfiles.h"
 
+#include "tests/support/schriften.h"
 #include "tests/support/testhilfen.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -139,11 +141,57 @@ TEST_F(FontFiles, TheListLeavesOutUnknownFacesAndFonFiles) {
                     catalogue);
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0].face, QStringLiteral("Arial Black"));
-    EXPECT_EQ(listed[0].flags, kFontTypeTrueType | kFontTypeSigned);
+    EXPECT_EQ(listed[0].file, signedFont);
     EXPECT_EQ(listed[1].face, QStringLiteral("Arial"));
-    EXPECT_EQ(listed[1].flags, kFontTypeTrueType);
+    EXPECT_EQ(listed[1].file, plain);
     EXPECT_EQ(listed[2].face, QStringLiteral("Kursiv"));
-    EXPECT_EQ(listed[2].flags, 0);
+    EXPECT_EQ(listed[2].file, postscript);
+}
+
+namespace {
+
+// True when the picture has a pixel of that colour: the icons' colours show which icon is drawn.
+bool Shows(const QImage& picture, QRgb colour) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+constexpr QRgb kSignedRing = 0xFF0070C0;   // the ring of the signed icon
+constexpr QRgb kTrueTypeBlue = 0xFF0000A0; // the front letter of the TrueType icon
+
+} // namespace
+
+// Filling the list opens no font file: the files are made only after it. An item's file is read
+// when the item is drawn, once.
+TEST_F(FontFiles, AnItemsFileIsReadWhenTheItemIsDrawn) {
+    const QStringList families = QFontDatabase::families();
+    if (families.size() < 3) GTEST_SKIP() << "the system has fewer than three font families";
+    const FontCatalogue catalogue = {
+        {families[0] + QStringLiteral(" (TrueType)"), dir.datei(QStringLiteral("first.ttf"))},
+        {families[1] + QStringLiteral(" (TrueType)"), dir.datei(QStringLiteral("second.ttf"))},
+        {families[2] + QStringLiteral(" (CFF)"), dir.datei(QStringLiteral("third.otf"))},
+    };
+    const testhilfen::Anwendungsschrift schrift(testhilfen::Schriftsatz::DejaVu);
+    CFontCombo combo;
+    combo.resize(240, 24);
+    combo.Init(catalogue);
+    ASSERT_EQ(combo.count(), 3);
+    write(QStringLiteral("first.ttf"), Sfnt(kTrueType, {"glyf", "DSIG"}));
+    write(QStringLiteral("second.ttf"), Sfnt(kTrueType, {"glyf"}));
+    write(QStringLiteral("third.otf"), Sfnt(kOtto, {"CFF "}));
+
+    const struct { bool signedIcon, trueTypeIcon; } shown[] = {{true, false}, {false, true}, {false, false}};
+    for (int i = 0; i < 3; ++i) {
+        combo.setCurrentIndex(i);
+        const QImage closed = combo.grab().toImage();
+        EXPECT_EQ(Shows(closed, kSignedRing), shown[i].signedIcon) << i;
+        EXPECT_EQ(Shows(closed, kTrueTypeBlue), shown[i].trueTypeIcon) << i;
+    }
+    // What a file holds after it was read no longer changes its item.
+    write(QStringLiteral("first.ttf"), Sfnt(kOtto, {"CFF "}));
+    EXPECT_EQ(combo.FontType(0), kFontTypeTrueType | kFontTypeSigned);
 }
 
 TEST_F(FontFiles, InitListsTheSystemsFacesThatTheCatalogueKnows) {
@@ -161,9 +209,19 @@ TEST_F(FontFiles, InitListsTheSystemsFacesThatTheCatalogueKnows) {
     EXPECT_EQ(combo.FontType(0), kFontTypeTrueType | kFontTypeSigned);
     EXPECT_EQ(combo.currentIndex(), 0);
 
-    // The system's own catalogue knows the system's fonts.
-    combo.Init();
-    EXPECT_GT(combo.count(), 0);
+    // The system's own catalogue knows the system's fonts, and each item's flags are those of its
+    // face's file.
+    const FontCatalogue system = SystemFontCatalogue();
+    combo.Init(system);
+    ASSERT_GT(combo.count(), 0);
+    int trueType = 0;
+    for (int i = 0; i < combo.count(); ++i) {
+        const std::optional<FontCatalogueEntry> entry = FindFontFile(combo.itemText(i), system);
+        ASSERT_TRUE(entry) << combo.itemText(i).toStdString();
+        EXPECT_EQ(combo.FontType(i), FontFileType(entry->file)) << combo.itemText(i).toStdString();
+        if (combo.FontType(i) & kFontTypeTrueType) ++trueType;
+    }
+    EXPECT_GT(trueType, 0) << "the fonts set up for the tests are TrueType fonts";
 }
 
 TEST(FontCombo, DroppedWidthAndItemHeightFollowTheDisplayStyle) {
