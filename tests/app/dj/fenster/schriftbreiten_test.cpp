@@ -24,6 +24,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <map>
 
@@ -203,7 +204,15 @@ protected:
             fenster->show();
             QCoreApplication::sendPostedEvents();
             gesehen << fenster->objectName();
-            const QStringList fehler = abgeschnitten(fenster);
+            // Each page of a tab control is looked at while it is shown.
+            QStringList fehler = abgeschnitten(fenster);
+            for (QTabWidget* reiter : fenster->findChildren<QTabWidget*>())
+                for (int i = 0; i < reiter->count(); ++i) {
+                    reiter->setCurrentIndex(i);
+                    QCoreApplication::sendPostedEvents();
+                    fehler << abgeschnitten(fenster);
+                }
+            fehler.removeDuplicates();
             EXPECT_TRUE(fehler.isEmpty())
                 << fenster->objectName().toStdString() << ":\n  " << fehler.join(QStringLiteral("\n  ")).toStdString();
         }
