@@ -4,6 +4,8 @@
 #include "platform/forms/twips.h"
 #include "platform/runtime/val.h"
 
+#include <algorithm>
+
 namespace DJModus_Layout {
 
 namespace {
@@ -33,7 +35,7 @@ constexpr double Zeitregler_B = 255;
 // The lower pair of panels starts here.
 constexpr double Untere_Reihe = 6080;
 
-Panel Panel_von(int i) {
+Panel Panel_von(int i, const Textbreiten& texte) {
     Panel p;
     const double rechts = Rahmen_B;
     p.Nummer = QString::number(i);
@@ -42,8 +44,8 @@ Panel Panel_von(int i) {
     p.Titel = {p.Artist.Left, p.Artist.Height, Text_B, Text_H};
     p.Lautstärke = {rechts - Lautstärke_B, 0, Lautstärke_B, Lautstärke_H};
     p.Position = {0, p.Label.Height, Position_B, Position_H};
-    p.Auto_1x = {0, p.Position.Top + p.Position.Height, Auto_B, Auto_H};
-    p.Auto_Immer = {p.Auto_1x.Left + p.Auto_1x.Width, p.Auto_1x.Top, Auto_B, Auto_H};
+    p.Auto_1x = {0, p.Position.Top + p.Position.Height, std::max(Auto_B, texte.Auto_1x), Auto_H};
+    p.Auto_Immer = {p.Auto_1x.Left + p.Auto_1x.Width, p.Auto_1x.Top, std::max(Auto_B, texte.Auto_Immer), Auto_H};
     p.Auto_Label = {p.Auto_Immer.Left + p.Auto_Immer.Width, p.Auto_Immer.Top, Pfeil_B, Auto_H};
     p.Auto_Pfeil = i % 2 == 1 ? QStringLiteral("   ---------->") : QStringLiteral("   <----------");
     p.Taste_Play = {0, Rahmen_H - Taste_B, Taste_B, Taste_B};
@@ -59,7 +61,8 @@ Panel Panel_von(int i) {
         p.nach_sichtbar[static_cast<std::size_t>(n - 1)] = i != n;
         links += nach_B;
     }
-    p.Minus = {rechts - Minus_B - 2 * Anzeige_B, Rahmen_H - Anzeige_H + 120, Minus_B, Minus_H};
+    const double Minus_Breite = std::max(Minus_B, texte.Minus);
+    p.Minus = {rechts - Minus_Breite - 2 * Anzeige_B, Rahmen_H - Anzeige_H + 120, Minus_Breite, Minus_H};
     p.Minuten = {p.Minus.Left + p.Minus.Width, Rahmen_H - Anzeige_H, Anzeige_B, Anzeige_H};
     p.Sekunden = {p.Minuten.Left + p.Minuten.Width, p.Minuten.Top, Anzeige_B, Anzeige_H};
     return p;
@@ -67,9 +70,9 @@ Panel Panel_von(int i) {
 
 } // namespace
 
-Konsole berechne() {
+Konsole berechne(const Textbreiten& texte) {
     Konsole k;
-    for (int i = 1; i <= 4; ++i) k.Panels[static_cast<std::size_t>(i - 1)] = Panel_von(i);
+    for (int i = 1; i <= 4; ++i) k.Panels[static_cast<std::size_t>(i - 1)] = Panel_von(i, texte);
     Rechteck& r1 = k.Panels[0].Rahmen;
     r1 = {0, 0, Rahmen_B, Rahmen_H};
     k.Panels[1].Rahmen = {r1.Width, 0, Rahmen_B, Rahmen_H};
@@ -105,12 +108,21 @@ Konsole berechne() {
     k.Kat_Schemas = {0, cf[0].Top + cf[0].Height, ou.Left, 0};
     k.Kat_Schemas.Height = k.Kategorie_Schema.Top - k.Kat_Schemas.Top;
 
-    // The category boxes: two columns of ten.
+    // The category boxes: two columns of ten, as wide as their names need within the room left of
+    // the upper/lower fader; where both columns need more, each keeps at least half of it.
+    const double Kategorie_Raum = ou.Left - Kategorie_Left;
+    const bool zwei_Spalten = texte.Kategorien > 10;
+    const double will_links = std::max(Kategorie_B, texte.Kategorie_links);
+    const double will_rechts = zwei_Spalten ? std::max(Kategorie_B, texte.Kategorie_rechts) : Kategorie_B;
+    const double links_B = zwei_Spalten
+                               ? std::min(will_links, std::max(Kategorie_Raum / 2, Kategorie_Raum - will_rechts))
+                               : std::min(will_links, Kategorie_Raum);
+    const double rechts_B = std::max(0.0, std::min(will_rechts, Kategorie_Raum - links_B));
     auto& kat = k.Kategorie;
-    kat[0] = {Kategorie_Left, cf[0].Top + cf[0].Height, Kategorie_B, Kategorie_H};
+    kat[0] = {Kategorie_Left, cf[0].Top + cf[0].Height, links_B, Kategorie_H};
     for (std::size_t c = 2; c <= 20; ++c) {
         Rechteck& box = kat[c - 1];
-        box = {c <= 10 ? kat[0].Left : kat[0].Left + kat[0].Width, 0, Kategorie_B, Kategorie_H};
+        box = {c <= 10 ? kat[0].Left : kat[0].Left + kat[0].Width, 0, c <= 10 ? links_B : rechts_B, Kategorie_H};
         box.Top = c == 11 ? kat[0].Top : kat[c - 2].Top + box.Height;
     }
 

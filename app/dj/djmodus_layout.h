@@ -65,8 +65,23 @@ struct Konsole {
     Rechteck Autozeit_Label1, Autozeit, Autozeit_Label2, Autozeit_Scroll;
 };
 
+// The widths, in twips, that texts of the console need in the window's fonts. A control whose
+// text needs more than its designed width is widened by that much, and the controls placed after
+// it move along; 0 keeps the designed width. The category boxes of a column share the width of
+// its widest name; both columns together keep left of the upper/lower fader, so a name wider
+// than that room is cut. With ten categories or fewer the second column shows nothing and the
+// first may take the whole room.
+struct Textbreiten {
+    double Auto_1x = 0;
+    double Auto_Immer = 0;
+    double Minus = 0;
+    double Kategorie_links = 0;  // the widest box of 1..10
+    double Kategorie_rechts = 0; // the widest box of 11..20
+    int Kategorien = 20;         // how many boxes are shown
+};
+
 // The whole layout.
-Konsole berechne();
+Konsole berechne(const Textbreiten& texte = {});
 
 // The control's rectangle in pixels: the edges rounded to the nearest pixel, not the sizes.
 QRect in_Pixeln(const Rechteck& r);

@@ -2,7 +2,6 @@
 
 #include "app/core/cshfileop.h"
 #include "app/core/datenbank.h"
-#include "app/core/doppelte_suche.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_eintrag.h"
@@ -99,27 +98,32 @@ bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::
     return angekommen(quelle, ziel, laenge, bewegen, op.Fehler_gezeigt());
 }
 
-std::size_t Doppel_Index::Streuung::operator()(const Schluessel& s) const noexcept {
-    const auto a = static_cast<std::uint64_t>(s.sekunden) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(a ^
-                                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.kilobytes)) + (a >> 29)));
-}
-
 void Doppel_Index::fuelle(std::int32_t m0) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(m0, 0, Datenbank::Max_Lieder);
-    nach_Schluessel_.clear();
-    zeiten_ = Doppelte_Suche::lese_Datei_Daten(anzahl, QStringLiteral("Sammle Informationen..."));
-    nach_Schluessel_.reserve(zeiten_.size());
-    for (std::int32_t nr = 1; nr < static_cast<std::int32_t>(zeiten_.size()); ++nr)
-        if (const auto& zeit = zeiten_[static_cast<std::size_t>(nr)])
-            nach_Schluessel_[{Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße, zeit->seconds()}].push_back(
-                nr);
+    nach_Groesse_.clear();
+    zeiten_.assign(static_cast<std::size_t>(anzahl) + 1, std::nullopt);
+    angesehen_.assign(zeiten_.size(), false);
+    ordner_ = std::make_unique<rt::FolderFiles>(Datenbank::DB_Verzeichnis);
+    Arbeitsfortschritt arbeit(QStringLiteral("Sammle Informationen..."), anzahl);
+    for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
+        nach_Groesse_[Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße].push_back(nr);
+        if (!arbeit.weiter(nr)) break;
+    }
 }
 
-std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) const {
-    const auto treffer = nach_Schluessel_.find({kilobytes, zeit.seconds()});
-    if (treffer == nach_Schluessel_.end()) return {};
-    return treffer->second;
+std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) {
+    std::vector<std::int32_t> verdaechtig;
+    const auto gleich_gross = nach_Groesse_.find(kilobytes);
+    if (gleich_gross == nach_Groesse_.end()) return verdaechtig;
+    for (const std::int32_t nr : gleich_gross->second) {
+        const auto i = static_cast<std::size_t>(nr);
+        if (!angesehen_[i]) {
+            zeiten_[i] = ordner_->modificationTime(Lied_Dienste::Lied_Dateiname(nr));
+            angesehen_[i] = true;
+        }
+        if (zeiten_[i] && zeiten_[i]->seconds() == zeit.seconds()) verdaechtig.push_back(nr);
+    }
+    return verdaechtig;
 }
 
 rt::DateTime Doppel_Index::Zeit(std::int32_t nr) const {

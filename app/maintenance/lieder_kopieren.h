@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/core/cshfileop.h"
-#include "app/core/doppelte_suche.h"
 #include "platform/runtime/datetime.h"
+#include "platform/runtime/files.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,27 +21,26 @@ namespace Lieder_Kopieren {
 
 // The songs of the database by file size (kilobytes, as the song table holds it) and
 // modification time (to the second) of their files: the suspects of a new file are found by one
-// lookup. A song whose file is missing has no time and is never a suspect.
+// lookup. A song whose file is missing has no time and is never a suspect. The files' times are
+// looked at when a new file of their songs' size is first looked up, once each: the files of
+// songs 1..m0 do not change while the intake writes beyond them, and a song of another size
+// never needs its time.
 class Doppel_Index {
 public:
-    // The files of songs 1..m0 of the database folder, with progress ("Sammle Informationen...").
+    // The songs 1..m0 of the database by their size, with progress ("Sammle Informationen...").
     void fuelle(std::int32_t m0);
     // The songs whose size and time equal these, in song order.
-    std::vector<std::int32_t> Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit) const;
-    // The modification time of song nr's file as collected (0 when it had no file).
+    std::vector<std::int32_t> Verdaechtige(std::int32_t kilobytes, rt::DateTime zeit);
+    // The modification time of song nr's file as looked at (0 when it had no file or was not
+    // looked at).
     rt::DateTime Zeit(std::int32_t nr) const;
 
 private:
-    struct Schluessel {
-        std::int32_t kilobytes;
-        std::int64_t sekunden;
-        bool operator==(const Schluessel&) const = default;
-    };
-    struct Streuung {
-        std::size_t operator()(const Schluessel& s) const noexcept;
-    };
-    std::unordered_map<Schluessel, std::vector<std::int32_t>, Streuung> nach_Schluessel_;
-    Doppelte_Suche::Datei_Daten zeiten_;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> nach_Groesse_;
+    // Per song: whether its file was looked at, and its time (none without a file).
+    std::vector<bool> angesehen_;
+    std::vector<std::optional<rt::DateTime>> zeiten_;
+    std::unique_ptr<rt::FolderFiles> ordner_;
 };
 
 // Copies (or moves) the file quelle, laenge bytes long, to ziel through op. After an operation

@@ -1,6 +1,5 @@
 #include "buttonctl/pages/dlgitems.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,16 +74,6 @@ int TextRoom(const QWidget* item) {
                metrics.horizontalAdvance(radio->text());
     if (const auto* label = qobject_cast<const QLabel*>(item)) return metrics.horizontalAdvance(label->text());
     return item->width();
-}
-
-void FitDroppedList(QComboBox* list) {
-    int widest = 0;
-    const QFontMetrics metrics = list->view()->fontMetrics();
-    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
-    // The entry's margins in the list and a scroll bar beside the entries.
-    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 8;
-    list->view()->setMinimumWidth(widest + margins +
-                                  list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->view()));
 }
 
 DialogUnits::DialogUnits(const QFont& font) {

@@ -54,9 +54,6 @@ QFont DialogFont();
 // The width an item's text takes in its font: a label's text, a check box's or radio button's with
 // its box before it. Other items answer their width.
 int TextRoom(const QWidget* item);
-// Makes a drop list's list at least as wide as its widest entry, whatever the width of the
-// closed list.
-void FitDroppedList(QComboBox* list);
 
 // Dialog units: a quarter of the font's average character width across, an eighth of its height
 // down.

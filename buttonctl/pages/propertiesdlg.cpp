@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 int lastTab = 0;
@@ -86,6 +88,17 @@ CPropertiesDlg::CPropertiesDlg(CVorloPropPage* owner, QWidget* parent)
     if (style != 3 && style != 4 && style != 7) {
         AddPage(m_resource, QStringLiteral("Resources"));
         AddPage(m_hyperlink, QStringLiteral("Others"));
+    }
+    // A page whose texts need more room than the template gives it (a wide desktop font) widens the
+    // tab control and the dialog, and the buttons beside the tabs move along.
+    int wider = 0;
+    for (CPropSubDlg* page : Pages())
+        if (page->parentWidget() == m_tabs) wider = std::max(wider, page->minimumWidth() - m_tabs->PageRect().width());
+    if (wider > 0) {
+        m_tabs->resize(m_tabs->width() + wider, m_tabs->height());
+        for (QPushButton* button : {close, refresh, load, save, helpButton})
+            button->move(button->x() + wider, button->y());
+        setFixedSize(width() + wider, height());
     }
     m_tabs->SelectPage(lastTab);
     m_tabs->update();

@@ -16,9 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +57,18 @@ constexpr pages::NumberItem kNumbers[] = {
     {445, 447, vorlo::DISPID_SPOTLIGHTRESIZEHEIGHT, -100, 100},
 };
 
+// The template's columns, in dialog units: the captions of the lists, the lists, and the
+// spotlight and custom shape items right of them, on a page of kPageWidth.
+constexpr int kLabelX = 4;
+constexpr int kCaptionWidth = 72;
+constexpr int kListX = 76;
+constexpr int kListWidth = 80;
+constexpr int kRightX = 160;
+constexpr int kPageWidth = 300;
+// The lists, the effect list included; the number edits of the left column and their spins.
+constexpr int kColumnLists[] = {201, 202, 204, 208, 209, 211, 212, 393};
+constexpr std::pair<int, int> kColumnEdits[] = {{378, 379}, {273, 271}};
+
 bool SpotlightSurface(int surface) { return surface >= SURFACE_PLASTIC && surface <= SURFACE_GEL; }
 
 using pages::I2;
@@ -73,11 +89,11 @@ void CShapeDlg::OnInitDialog() {
     pages::DialogBuilder b(this);
     CVorloCtrl* control = GetControl();
 
-    // The lists, one row each, on the left.
-    constexpr int labelX = 4, labelW = 72, listX = 76, listW = 80;
+    // The lists, one row each, on the left; FitColumns sets their width and the captions'.
+    std::vector<QLabel*> captions;
     auto list = [&](int labelId, const char* label, int id, int y) {
-        QLabel* caption = b.Label(labelId, QString::fromUtf8(label), labelX, y + 2, labelW, 9);
-        return std::pair{caption, b.DropList(id, listX, y, listW, 12)};
+        captions.push_back(b.Label(labelId, QString::fromUtf8(label), kLabelX, y + 2, kCaptionWidth, 9));
+        return std::pair{captions.back(), b.DropList(id, kListX, y, kListWidth, 12)};
     };
     QComboBox* shape = list(418, "Shape:", 201, 4).second;
     QComboBox* surface = list(417, "Surface type:", 202, 18).second;
@@ -87,10 +103,10 @@ void CShapeDlg::OnInitDialog() {
     auto [flatPillowLabel, flatPillow] = list(0, "Flat pillow factor:", 211, 74);
     QComboBox* shadow = list(0, "Shadow Mode:", 212, 88).second;
     QComboBox* orientation = list(392, "Orientation:", 393, 102).second;
-    b.Label(421, QStringLiteral("Corner factor:"), labelX, 120, labelW, 9);
-    b.Edit(378, listX, 118, 36, 12);
-    b.Label(278, QStringLiteral("Raise factor:"), labelX, 136, labelW, 9);
-    b.Edit(273, listX, 134, 26, 12);
+    captions.push_back(b.Label(421, QStringLiteral("Corner factor:"), kLabelX, 120, kCaptionWidth, 9));
+    b.Edit(378, kListX, 118, 36, 12);
+    captions.push_back(b.Label(278, QStringLiteral("Raise factor:"), kLabelX, 136, kCaptionWidth, 9));
+    b.Edit(273, kListX, 134, 26, 12);
 
     // The spotlight of the glossy surfaces, top right.
     b.Group(438, QStringLiteral("Spotlight offset"), 160, 0, 66, 44);
@@ -128,8 +144,7 @@ void CShapeDlg::OnInitDialog() {
     }
     FillEffectList(control && control->Style() == STYLE_FRAME);
     m_filling = false;
-    // The closed lists are narrower than some of their entries; the open ones show them whole.
-    for (const ListItem& l : kLists) pages::FitDroppedList(pages::ItemAs<QComboBox>(this, l.id));
+    FitColumns(b.Units(), captions);
 
     connect(shape, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnShapeChanged);
     connect(surface, &QComboBox::currentIndexChanged, this, &CShapeDlg::OnSurfaceChanged);
@@ -157,6 +172,40 @@ void CShapeDlg::OnInitDialog() {
             pages::ShowItem(this, id, false);
 
     LoadFromControl();
+}
+
+void CShapeDlg::FitColumns(const pages::DialogUnits& du, std::span<QLabel* const> captions) {
+    int captionWidth = 0;
+    for (const QLabel* caption : captions) captionWidth = std::max(captionWidth, pages::TextRoom(caption));
+    // A closed list shows its entry whole: as wide as its widest entry with the arrow beside it.
+    int listWidth = du.x(kListWidth);
+    for (int id : kColumnLists) listWidth = std::max(listWidth, pages::ItemAs<QComboBox>(this, id)->sizeHint().width());
+    const int listX = du.x(kLabelX) + captionWidth + du.x(2);
+    const int shift = std::max(0, listX + listWidth + du.x(4) - du.x(kRightX));
+
+    QSet<QWidget*> left;
+    const auto place = [&left](QWidget* w, int x, int width) {
+        w->setGeometry(x, w->y(), width, w->height());
+        left.insert(w);
+    };
+    // A caption on one line: one that wraps where the room is its text's width to the pixel would
+    // lose its last word below the row.
+    for (QLabel* caption : captions) {
+        caption->setWordWrap(false);
+        place(caption, du.x(kLabelX), captionWidth);
+    }
+    for (int id : kColumnLists) place(pages::Item(this, id), listX, listWidth);
+    for (const auto& [editId, spinId] : kColumnEdits) {
+        QWidget* edit = pages::Item(this, editId);
+        QWidget* spin = pages::Item(this, spinId);
+        const int moved = listX - edit->x();
+        place(edit, listX, edit->width());
+        place(spin, spin->x() + moved, spin->width());
+    }
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!left.contains(w)) w->move(w->x() + shift, w->y());
+    // The dialog that shows the page gives it this much room at least.
+    setMinimumWidth(du.x(kPageWidth) + shift);
 }
 
 void CShapeDlg::FillEffectList(bool frame) {

@@ -8,8 +8,11 @@
 #include "platform/com/unknown.h"
 #include "platform/com/variant.h"
 
+#include <span>
+
 class CDIB;
 class CVorloCtrl;
+class QLabel;
 class QPainter;
 class QRect;
 
@@ -56,6 +59,12 @@ private:
     void EnableByShape(int shape);
     void EnableSurfaceItems(int surface);
     void FillEffectList(bool frame);
+    // Lays the page out across by the room its captions and list entries take in its font, which
+    // differs from font to font more than the dialog units do: the captions as wide as the widest
+    // of them, the lists as wide as their widest entry needs (at least as the template has them),
+    // the spotlight and custom shape items moved right as far as the lists need. The page asks for
+    // the width it then takes as its minimum; the properties dialog widens to give it that.
+    void FitColumns(const pages::DialogUnits& du, std::span<QLabel* const> captions);
 
     bool m_filling = false;
     bool m_customShapeEnabled = false;

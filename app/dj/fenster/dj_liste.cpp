@@ -45,6 +45,8 @@ void DJ_Kategorien::laden() {
         box->setText(c <= namen.size() ? forms::literalCaption(namen[c - 1]) : QString());
         box->setVisible(c <= namen.size());
     }
+    // A box takes its new name while it may still be hidden, which its frame does not hear of.
+    Kat[0]->parentWidget()->updateGeometry();
     const QStringList schemas = DJ_Liste_Zustand::Schema_Namen();
     KatSchema->clear();
     KatSchema->addItems(schemas);

@@ -80,6 +80,8 @@ void DJ_Modus::Kinder_laden() {
     Wunsch_Fenster->layout()->activate();
     wuensche_.laden();
     Kategorien_Fenster->laden();
+    // The boxes have their names only now: the window takes the room they need.
+    k->adjustSize();
 
     A::Kinder groessen;
     // The display's own least height and its frame in the area.

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 namespace L = DJModus_Layout;
@@ -389,6 +391,21 @@ bool DJModus::Tasten_erzeugen(const L::Konsole& k) {
     return true;
 }
 
+L::Textbreiten DJModus::Textbedarf() const {
+    const auto twips = [](int pixel) { return double(pixel * forms::TwipsPerPixelX); };
+    const Panel& p = Panels[0];
+    L::Textbreiten t;
+    t.Auto_1x = twips(p.Player_Auto_1x->sizeHint().width());
+    t.Auto_Immer = twips(p.Player_Auto_Immer->sizeHint().width());
+    t.Minus = twips(p.Player_Minus->fontMetrics().horizontalAdvance(QLatin1Char('-')));
+    t.Kategorien = static_cast<int>(Datenbank::Anzahl_Kategorien);
+    for (int c = 1; c <= std::min(t.Kategorien, 20); ++c) {
+        double& spalte = c <= 10 ? t.Kategorie_links : t.Kategorie_rechts;
+        spalte = std::max(spalte, twips(Kategorie[std::size_t(c - 1)]->sizeHint().width()));
+    }
+    return t;
+}
+
 void DJModus::Layout_anwenden(const L::Konsole& k) {
     for (int i = 1; i <= 4; ++i) {
         const L::Panel& lp = k.Panels[std::size_t(i - 1)];
@@ -416,9 +433,7 @@ void DJModus::Layout_anwenden(const L::Konsole& k) {
     for (std::size_t c = 0; c < 20; ++c) {
         QCheckBox* box = Kategorie[c];
         platziere(box, k.Kategorie[c]);
-        const bool da = c + 1 <= Datenbank::Anzahl_Kategorien;
-        box->setText(da ? forms::literalCaption(Datenbank::Kategorie_Name[c + 1]) : QString());
-        box->setVisible(da);
+        box->setVisible(c + 1 <= Datenbank::Anzahl_Kategorien);
         faerbe(box, L::Konsolenfarbe, Helle_Schrift);
     }
     for (std::size_t n = 0; n < 3; ++n) platziere(Liste[n], k.Liste[n]);
@@ -443,7 +458,12 @@ void DJModus::Layout_anwenden(const L::Konsole& k) {
 
 bool DJModus::laden() {
     if (geladen_) return true;
-    const L::Konsole layout = L::berechne();
+    // The category boxes are named first: the layout gives them the room their names need.
+    for (std::size_t c = 0; c < 20; ++c)
+        Kategorie[c]->setText(c + 1 <= Datenbank::Anzahl_Kategorien
+                                  ? forms::literalCaption(Datenbank::Kategorie_Name[c + 1])
+                                  : QString());
+    const L::Konsole layout = L::berechne(Textbedarf());
     if (!Tasten_erzeugen(layout)) return false;
     // The console opens where the main window stands.
     move(f_.frameGeometry().topLeft());

@@ -24,6 +24,7 @@ class Rsz_7Seg;
 
 namespace DJModus_Layout {
 struct Konsole;
+struct Textbreiten;
 } // namespace DJModus_Layout
 
 // The DJ console: four player panels two by two, the faders and fade keys between the pairs, the
@@ -122,6 +123,8 @@ private:
     // Makes the keys; false, after the message, when the library cannot make them.
     bool Tasten_erzeugen(const DJModus_Layout::Konsole& layout);
     void Panel_erzeugen(int i);
+    // What the console's texts need of their controls' widths in the window's fonts.
+    DJModus_Layout::Textbreiten Textbedarf() const;
     void Layout_anwenden(const DJModus_Layout::Konsole& layout);
     void Player_Textfarbe(int i, std::uint32_t farbe);
     void Player_Hintergrundfarbe(int i, std::uint32_t farbe);

@@ -63,6 +63,45 @@ TEST(DJModusLayout, CategoryBoxesFormTwoColumnsOfTen) {
     }
 }
 
+TEST(DJModusLayout, TextsWiderThanTheirDesignedControlsWidenThemAndWhatFollowsMoves) {
+    Textbreiten texte;
+    texte.Auto_1x = 960;
+    texte.Minus = 150;
+    const Panel p = berechne(texte).Panels[0];
+    expect_at(p.Auto_1x, 0, 740, 960, 255, "Auto_1x");
+    expect_at(p.Auto_Immer, 960, 740, 855, 255, "Auto_Immer, designed");
+    EXPECT_DOUBLE_EQ(p.Auto_Label.Left, 960 + 855);
+    // The sign stays against the time display and grows to the left.
+    expect_at(p.Minus, 4695 - 150 - 2 * 495, 1080, 150, 375, "Minus");
+    EXPECT_DOUBLE_EQ(p.Minus.Left + p.Minus.Width, p.Minuten.Left);
+}
+
+TEST(DJModusLayout, CategoryColumnsTakeTheirWidestNameWithinTheRoomLeftOfTheFader) {
+    // The room from the boxes' left edge to the upper/lower fader: 4425 - 120.
+    const struct {
+        double links, rechts;
+        int Kategorien;
+        double links_B, rechts_B;
+    } faelle[] = {
+        {1000, 1500, 20, 2055, 2055},     // narrow names keep the design
+        {3000, 1500, 20, 2250, 2055},     // the first column takes what the second leaves
+        {3000, 3000, 20, 2152.5, 2152.5}, // both too wide: half each
+        {3000, 0, 6, 3000, 1305},         // one column alone takes what it needs
+        {5000, 0, 10, 4305, 0},           // but no more than the room
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.links << " " << f.rechts << " " << f.Kategorien);
+        Textbreiten texte;
+        texte.Kategorie_links = f.links;
+        texte.Kategorie_rechts = f.rechts;
+        texte.Kategorien = f.Kategorien;
+        const Konsole k = berechne(texte);
+        expect_at(k.Kategorie[9], 120, 2145 + 9 * 255, f.links_B, 255, "box 10");
+        expect_at(k.Kategorie[10], 120 + f.links_B, 2145, f.rechts_B, 255, "box 11");
+        EXPECT_LE(k.Kategorie[19].Left + k.Kategorie[19].Width, k.Crossfade_OU.Left);
+    }
+}
+
 TEST(DJModusLayout, ListsStackOnOnePlaceWithTheKeyColumnInsideListOne) {
     const Konsole k = berechne();
     expect_at(k.Listen_Mode[0], 5835, 2145, 1180, 375, "Listen_Mode(1)");

@@ -15,6 +15,8 @@
 
 #include "platform/com/qt/propertyframe.h"
 
+#include "tests/support/schriften.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -158,6 +160,28 @@ TEST_F(PropertiesTest, TheTabControlPaintsEveryPixel) {
         }
     }
     SetTabDrawFlags(false, 0);
+}
+
+// The shape page widens with the font its lists are drawn in; the dialog gives it the room: the
+// page lies whole in the tab control, the tab control left of the buttons, all within the dialog.
+TEST_F(PropertiesTest, EveryPageFitsTheDialogInEitherFontSet) {
+    for (const auto satz : {testhilfen::Schriftsatz::DejaVu, testhilfen::Schriftsatz::Liberation}) {
+        SCOPED_TRACE(testhilfen::Name(satz).toStdString());
+        testhilfen::Anwendungsschrift schrift(satz);
+        auto d = dialog(0);
+        CPageTabCtrl& tabs = d->Tabs();
+        for (int i = 0; i < tabs.GetItemCount(); ++i) {
+            tabs.setProperty("currentIndex", i);
+            QWidget* page = tabs.Page(i);
+            EXPECT_TRUE(tabs.PageRect().contains(page->geometry())) << tabs.GetItemText(i).toStdString();
+            EXPECT_GE(page->width(), page->minimumWidth()) << tabs.GetItemText(i).toStdString();
+        }
+        for (const int id : {1, 415, 413, 414, 391}) {
+            const QRect button = item(d.get(), id)->geometry();
+            EXPECT_GT(button.left(), tabs.geometry().right()) << id;
+            EXPECT_LE(button.right(), d->width()) << id;
+        }
+    }
 }
 
 TEST_F(PropertiesTest, TheLastTabIsRecalledByCloseOnly) {

@@ -15,7 +15,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,25 +146,48 @@ TEST_F(SeitenTest, EveryChangeOfTheShapePageReachesBothControls) {
     EXPECT_EQ(b->GetProperty(vorlo::DISPID_BUTTONCUSTOMRAISED).toBool(), !before);
 }
 
-// The captions of the lists show whole, and each open list is as wide as its widest entry
-// ("4 - Very Low (Small buttons)" is wider than the closed list), in either font set.
+// The captions of the lists show whole, and each list, closed or open, shows its widest entry
+// whole ("2 - Medium (Medium buttons)" of the special effect factor is wider than the template's
+// list), in either font set; the items right of the lists make room and the page asks for it.
 TEST_F(SeitenTest, TheListsAndTheirCaptionsAreNotCut) {
     for (const auto satz : {testhilfen::Schriftsatz::DejaVu, testhilfen::Schriftsatz::Liberation}) {
         SCOPED_TRACE(testhilfen::Name(satz).toStdString());
         testhilfen::Anwendungsschrift schrift(satz);
         auto dlg = open<CShapeDlg>();
+        int captionsRight = 0;
         for (QLabel* l : dlg->findChildren<QLabel*>()) {
             if (l->isVisibleTo(dlg.get()) && l->text().endsWith(u':')) {
                 EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+                if (l->wordWrap()) {
+                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString() << " wraps";
+                }
+                if (l->x() < item(dlg.get(), 201)->x()) captionsRight = std::max(captionsRight, l->geometry().right());
             }
         }
-        for (const int id : {201, 202, 208, 209, 211, 212, 393}) {
+        // The spotlight groups and the custom shape group on the right.
+        const int rightColumn =
+            std::min({item(dlg.get(), 438)->x(), item(dlg.get(), 439)->x(), item(dlg.get(), 277)->x()});
+        for (const int id : {201, 202, 204, 208, 209, 211, 212, 393}) {
             auto* list = itemAs<QComboBox>(dlg.get(), id);
             int widest = 0;
             for (int i = 0; i < list->count(); ++i)
-                widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
-            EXPECT_GT(list->view()->minimumWidth(), widest) << id;
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+            QStyleOptionComboBox closed;
+            closed.initFrom(list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &closed, QStyle::SC_ComboBoxEditField, list);
+            EXPECT_GE(field.width(), widest) << id << " closed";
+            list->showPopup();
+            EXPECT_GT(list->view()->width(), widest) << id << " open";
+            list->hidePopup();
+            EXPECT_GT(list->x(), captionsRight) << id;
+            EXPECT_LT(list->geometry().right(), rightColumn) << id;
         }
+        for (const int id : {378, 273}) EXPECT_LT(item(dlg.get(), id)->geometry().right(), rightColumn) << id;
+        // Nothing reaches beyond the width the page asks for.
+        for (QWidget* w : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_LT(w->geometry().right(), dlg->minimumWidth()) << w->objectName().toStdString();
+        EXPECT_GE(dlg->width(), dlg->minimumWidth());
     }
 }
 

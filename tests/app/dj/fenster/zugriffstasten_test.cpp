@@ -3,18 +3,9 @@
 // the same key make Alt and that letter move the focus between them instead of pressing either.
 // This test program has every window, the DJ console's key library included.
 
-#include "app/albums/fenster/album_importieren.h"
-#include "app/albums/fenster/album_titel_liste.h"
-#include "app/core/fenster/datenbank_oeffnen.h"
-#include "app/core/fenster/kategorie_wahl.h"
-#include "app/core/fenster/mp3_tag_aendern.h"
-#include "app/maintenance/fenster/db_add_start_kategorien.h"
-#include "app/maintenance/fenster/verzeichnis_add.h"
-#include "app/mainwindow/fenster/display_setup.h"
-#include "app/mainwindow/fenster/infofenster.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/liederliste.h"
-#include "app/programm.h"
+#include "tests/app/dj/fenster/alle_fenster.h"
 #include "tests/app/mainwindow/fenster/spielfenster.h"
 #include "tests/support/beschriftung.h"
 
@@ -103,31 +94,7 @@ protected:
 TEST_F(Zugriffstasten_Test, NoTwoCaptionsOfAWindowShareAKeyUnlessTheirOwnTextsDo) {
     // Windows that earlier tests left to be deleted are not this program's.
     const QWidgetList vorher = QApplication::topLevelWidgets();
-    Programmfenster programm(f);
-    // The windows made on their first use, as their entries make them.
-    programm.Albenverwaltung();
-    programm.Vergleich();
-    programm.Live_Abgleich();
-    programm.Ignorieren_Liste();
-    programm.Kategorien_Vergleich();
-    programm.Statistikfenster();
-    programm.Ausgabe();
-    programm.Aufloesen();
-    f.Menü_Backup_Portionen->trigger();
-    // The dialogs, as their procedures make them while they wait.
-    Datenbank_öffnen datenbank(&f);
-    Verzeichnis_add verzeichnis(&f);
-    Kategorie_Wahl kategorie(&f);
-    MP3_Tag_ändern tag(&f);
-    DB_add_start_Kategorien db_kategorien(&f);
-    std::unique_ptr<Album_Titel_Liste> titel;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Album_importieren")) titel = std::make_unique<Album_Titel_Liste>(w);
-    Infofenster::zeige(f);
-    Display_Setup::zeige(f);
-    // Both DJ modes; each hides the main window.
-    programm.DJ_Konsole().zeigen();
-    f.starte_DJ_Modus_alt->trigger();
+    const Alle_Fenster alle(f);
 
     // Where captions of the windows' own texts share a key, they keep it: Alt and the letter then
     // move the focus from one to the next. Two pages of a tab control with the same buttons count
