@@ -266,8 +266,9 @@ void BM_VorlageLaden(benchmark::State& state) {
 
 // The properties verb of a control on a form in design mode, then "Edit properties..." on its
 // general page, until the tabbed dialog is painted: what a designer waits for. Goal: under 100 ms,
-// whatever the number of font families the system has (the counter; run it with a FONTCONFIG_FILE
-// of few and of many families to see that it does not grow with them).
+// whatever the number of font families the system has (the counter): run it once with the
+// system's fonts and once with FONTCONFIG_FILE naming bench/wenige_schriften.conf by its whole
+// path (a dozen families) to see that it does not grow with them.
 void BM_EigenschaftenOeffnen(benchmark::State& state) {
     state.counters["Schriftfamilien"] = static_cast<double>(QFontDatabase::families().size());
     com::ControlContainer form;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <fontconfig/fontconfig.h>
 
@@ -78,6 +79,31 @@ bool HasSignature(QFile& file) {
     return found;
 }
 
+// The entries of a catalogue by the faces that find them: an entry answers to its whole name and
+// to every beginning of it that " (" follows, case-folded, and a face finds the first entry of the
+// catalogue that answers to it. One look-up per face, where a walk through the catalogue for each
+// of a desktop's hundreds of faces grew with their product.
+class FaceIndex {
+public:
+    explicit FaceIndex(std::span<const FontCatalogueEntry> catalogue) {
+        const QString open = QStringLiteral(" (");
+        for (const FontCatalogueEntry& entry : catalogue) {
+            const QString name = entry.name.toCaseFolded();
+            Answer(name, entry);
+            for (qsizetype at = name.indexOf(open); at >= 0; at = name.indexOf(open, at + 1))
+                Answer(name.left(at), entry);
+        }
+    }
+    const FontCatalogueEntry* Find(const QString& face) const { return m_byFace.value(face.toCaseFolded()); }
+
+private:
+    void Answer(const QString& face, const FontCatalogueEntry& entry) {
+        if (!face.isEmpty() && !m_byFace.contains(face)) m_byFace.insert(face, &entry);
+    }
+
+    QHash<QString, const FontCatalogueEntry*> m_byFace;
+};
+
 } // namespace
 
 FontCatalogue SystemFontCatalogue() {
@@ -123,12 +149,7 @@ FontCatalogue SystemFontCatalogue() {
 }
 
 std::optional<FontCatalogueEntry> FindFontFile(const QString& face, std::span<const FontCatalogueEntry> catalogue) {
-    if (face.isEmpty()) return std::nullopt;
-    for (const FontCatalogueEntry& entry : catalogue) {
-        if (!entry.name.startsWith(face, Qt::CaseInsensitive)) continue;
-        const QStringView rest = QStringView(entry.name).mid(face.size());
-        if (rest.isEmpty() || rest.startsWith(QLatin1String(" ("))) return entry;
-    }
+    if (const FontCatalogueEntry* entry = FaceIndex(catalogue).Find(face)) return *entry;
     return std::nullopt;
 }
 
@@ -144,9 +165,10 @@ int FontFileType(const QString& path) {
 }
 
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue) {
+    const FaceIndex index(catalogue);
     std::vector<ListedFont> listed;
     for (const QString& face : faces) {
-        const std::optional<FontCatalogueEntry> entry = FindFontFile(face, catalogue);
+        const FontCatalogueEntry* entry = index.Find(face);
         if (!entry) continue;
         if (QFileInfo(entry->file).suffix().compare(QLatin1String("fon"), Qt::CaseInsensitive) == 0) continue;
         listed.push_back({face, entry->file});

@@ -43,7 +43,7 @@ struct ListedFont {
     QString file;
 };
 
-// The faces the font list shows, in the order given: a face without an entry in the catalogue is
-// left out, and so is one whose file is a ".fon" file (any case). No font file is opened: the list
+// The faces the font list shows, in the order given: a face without an entry in the catalogue
+// (FindFontFile) is left out, and so is one whose file is a ".fon" file (any case). No font file is opened: the list
 // reads a face's file only when its flags are first asked for (FontFileType).
 std::vector<ListedFont> ListedFonts(const QStringList& faces, std::span<const FontCatalogueEntry> catalogue);

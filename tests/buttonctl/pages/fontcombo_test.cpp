@@ -92,10 +92,8 @@ TEST_F(FontFiles, TheFileTellsTrueTypeAndSignature) {
 
 TEST(FontCatalogue, FindFontFileMatchesTheWholeFace) {
     const FontCatalogue catalogue = {
-        {"Arial Black (TrueType)", "/f/ariblk.ttf"},
-        {"Arial (TrueType)", "/f/arial.ttf"},
-        {"Courier", "/f/cour.pcf"},
-        {"Symbol (Type 1)", "/f/symbol.pfb"},
+        {"Arial Black (TrueType)", "/f/ariblk.ttf"}, {"Arial (TrueType)", "/f/arial.ttf"},   {"Courier", "/f/cour.pcf"},
+        {"Symbol (Type 1)", "/f/symbol.pfb"},        {"Symbol (TrueType)", "/f/symbol.ttf"},
     };
     const struct {
         const char* face;
@@ -107,7 +105,8 @@ TEST(FontCatalogue, FindFontFileMatchesTheWholeFace) {
         {"Courier", "/f/cour.pcf"},
         {"Cour", nullptr},
         {"Arial B", nullptr},
-        {"Symbol", "/f/symbol.pfb"},
+        {"Symbol", "/f/symbol.pfb"}, // the first of its entries
+        {"symbol (truetype)", "/f/symbol.ttf"},
         {"", nullptr},
         {"Symbol (Type 1) extra", nullptr},
     };
