@@ -15,18 +15,22 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Lied_Eintrag {
 
 bool mache_Nummer_frei(std::int32_t nr) {
-    const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
     const QString name = Lied_Dienste::Lied_Dateiname(nr);
-    QFile::remove(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu"));
-    const QFileInfo info(pfad);
-    if (!info.exists() && !info.isSymLink()) return true;
-    return QFile::remove(pfad) || (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink());
+    // One call for each name: whatever lies there goes (a file, or a link, never what it points
+    // to), and a name that is free stays free. A folder of that name stays, and the number is not
+    // free.
+    ::unlink(
+        QFile::encodeName(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu")).constData());
+    errno = 0;
+    return ::unlink(QFile::encodeName(Datenbank::DB_Verzeichnis + name).constData()) == 0 || errno == ENOENT;
 }
 
 void raeume_Zwischendateien() {
