@@ -3,6 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/m3u.h"
 #include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
@@ -69,6 +70,7 @@ std::int32_t haenge_an(std::uint8_t kategorie) {
     lied.Kategorie = kategorie;
     Datenbank::Lieder[static_cast<std::size_t>(nr)] = lied;
     Datenbank::Anzahl_Lieder = nr;
+    Liedaenderung::melden();
     return nr;
 }
 

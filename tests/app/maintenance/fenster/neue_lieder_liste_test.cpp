@@ -36,7 +36,7 @@ using Neue_Lieder::Quelle;
 
 // Counts the tables' notices of changed songs while it lives.
 struct Mitteilungen final : Liedaenderung::Folger {
-    void Lieder_geaendert() override { ++anzahl; }
+    void Lieder_geaendert(Liedaenderung::Art) override { ++anzahl; }
     int anzahl = 0;
     Liedaenderung::Anmeldung anmeldung{*this};
 };
