@@ -38,6 +38,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,7 +93,9 @@ struct Umgebung {
 };
 
 // Opens and closes the console; the time is the opening's, up to the shown window. Without the
-// player program each of the four starts shows its message, which the scripted boxes answer.
+// player program the open shows its message, which the scripted boxes answer. The players come up
+// in the background: before the close, outside the time, the open waits until they have, so that
+// every open starts four players and none is ended before it ran.
 void oeffne(benchmark::State& state, Umgebung& u) {
     using Uhr = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -103,6 +106,17 @@ void oeffne(benchmark::State& state, Umgebung& u) {
         QCoreApplication::processEvents();
         const Uhr::time_point t1 = Uhr::now();
         if (!geladen) state.SkipWithError("the console did not load");
+        const Uhr::time_point ende = t1 + std::chrono::minutes(1);
+        const auto startet = [&] {
+            for (int i = 1; i <= 4; ++i)
+                if (WA::Winamp_startet(dj->Zustand().Player_Fenster(i))) return true;
+            return false;
+        };
+        while (startet() && Uhr::now() < ende) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (startet()) state.SkipWithError("the players did not come up");
         dj->close();
         dj.reset();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());

@@ -32,17 +32,14 @@ const QString Suchtext = QStringLiteral("e");
 
 struct Fenster {
     Soravel f;
-    Start::Fenstervorgaben vorgaben{f};
     explicit Fenster(bool realistisch) {
         fenster_bench::fuelle_Datenbank(realistisch);
-        Einstellungen::setze_Hooks(&vorgaben);
-        Einstellungen::lese_Einstellungen();
+        Einstellungen::lese_Einstellungen(Start::Fenstervorgaben(f));
         Liederliste::aktualisiere_Kategorie_List(f, false);
         f.setEnabled(true);
         f.show();
         QApplication::processEvents();
     }
-    ~Fenster() { Einstellungen::setze_Hooks(nullptr); }
     Fenster(const Fenster&) = delete;
     Fenster& operator=(const Fenster&) = delete;
 

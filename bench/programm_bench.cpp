@@ -11,8 +11,7 @@ namespace fenster_bench {
 Programm::Programm(const QString& name)
     : ordner(QDir::tempPath() + QStringLiteral("/bench-") + name + QStringLiteral("-XXXXXX")) {
     // The settings first: reading them forgets the database folder.
-    Einstellungen::setze_Hooks(&vorgaben);
-    Einstellungen::lese_Einstellungen();
+    Einstellungen::lese_Einstellungen(Start::Fenstervorgaben(f));
     Datenbank::DB_Verzeichnis = ordner.path() + QStringLiteral("/Lieder/");
     QDir().mkpath(Datenbank::DB_Verzeichnis);
     fuelle_Datenbank();
@@ -20,7 +19,6 @@ Programm::Programm(const QString& name)
 
 Programm::~Programm() {
     fenster.reset();
-    Einstellungen::setze_Hooks(nullptr);
     Datenbank::reset();
 }
 

@@ -26,7 +26,6 @@ struct Programm {
 
     QTemporaryDir ordner;
     Soravel f;
-    Start::Fenstervorgaben vorgaben{f};
     std::unique_ptr<Programmfenster> fenster;
     forms::ScriptedMessageBoxes boxen;
 };

@@ -56,10 +56,7 @@ int laufen(int argc, char** argv, const std::vector<bench_verhaeltnis::Paar>& pa
     {
         // The settings' defaults of the main window, as the start computes them.
         Soravel fenster;
-        Start::Fenstervorgaben vorgaben(fenster);
-        Einstellungen::setze_Hooks(&vorgaben);
-        Einstellungen::lese_Einstellungen();
-        Einstellungen::setze_Hooks(nullptr);
+        Einstellungen::lese_Einstellungen(Start::Fenstervorgaben(fenster));
     }
     if (vorher) vorher();
     const int ergebnis = bench_verhaeltnis::laufen(argc, argv, paare);

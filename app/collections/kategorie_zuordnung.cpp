@@ -2,6 +2,8 @@
 
 #include "app/collections/kategorien_tabelle.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
+#include "app/core/liederfelder.h"
 #include "platform/forms/msgbox.h"
 
 #include <algorithm>
@@ -81,6 +83,8 @@ void Kategorie_Zuordnung::uebernehme_Lieder(const Frage& frage) {
     const std::vector<std::uint8_t> lieder = std::move(lieder_);
     lieder_.clear();
     const std::unique_ptr<Lied_Eintrag::Neue_Playlist> playlist = std::move(playlist_);
+    // The songs are told once, when all of them are in the table with their categories.
+    const Liedaenderung::Sammlung einmal;
     for (std::size_t k = 0; k < lieder.size(); ++k) {
         // Until the song's category is known it stands in category 1, which every operation of
         // the category editor leaves alone.
@@ -92,7 +96,7 @@ void Kategorie_Zuordnung::uebernehme_Lieder(const Frage& frage) {
         }
         std::uint8_t c = Ziel(lieder[k]);
         if (c == 0) c = Kategorien_Tabelle::gueltige_Kategorie([&] { return frage_nach(frage, nr); });
-        Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = c;
+        Liederfelder::setze_Kategorie(nr, c);
         Lied_Eintrag::verknuepfe_Album_Titel(album_, static_cast<std::int32_t>(k + 1), nr);
         if (playlist) playlist->Zeile(nr);
     }

@@ -1,6 +1,7 @@
 #include "app/collections/kategorien_tabelle.h"
 
 #include "app/core/datenbank.h"
+#include "app/core/liedaenderung.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/shutdown.h"
 
@@ -44,8 +45,11 @@ Umnummerierung unveraendert() {
     return neu;
 }
 
+// The songs' categories got other numbers: the keepers of numbers follow first, then whoever
+// shows songs.
 void melde(const Umnummerierung& neu) {
     sage_allen(Folger_Liste(), [&neu](Folger& f) { f.Kategorien_umnummeriert(neu); });
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
 }
 
 } // namespace
@@ -73,11 +77,14 @@ bool hinzufuegen() {
     }
     Datenbank::Anzahl_Kategorien = static_cast<std::uint8_t>(anzahl + 1);
     Name(anzahl + 1) = QStringLiteral("Kategorie ") + QString::number(anzahl + 1);
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
     return true;
 }
 
 void benenne(int s, const QString& name) {
-    if (s >= 1 && s <= Anzahl()) Name(s) = name;
+    if (s < 1 || s > Anzahl()) return;
+    Name(s) = name;
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
 }
 
 bool zu_lang(const QString& name) { return name.size() > Max_Namenslaenge; }
@@ -140,6 +147,7 @@ Loeschung loesche(int s, const Frage& frage) {
     // The table may have changed while the user chose: the marked songs are looked up again.
     for (int i = 1; i <= Lieder(); ++i)
         if (Lied(i).Kategorie == marke.wert()) Lied(i).Kategorie = neu;
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
     return Loeschung::Geloescht;
 }
 

@@ -12,7 +12,8 @@
 
 // What the category editor does to the category table of the open database: the names 1 to
 // Anzahl_Kategorien and the category of every song. It works on the live table, so every change
-// is in effect at once; refusals and questions are shown as message boxes. Category 1 stands for
+// is in effect at once and told through the tables' notice (Liedaenderung); refusals and
+// questions are shown as message boxes. Category 1 stands for
 // all songs: it is neither deleted nor moved. Category schemes keep their numbers.
 namespace Kategorien_Tabelle {
 
@@ -71,7 +72,9 @@ enum class Loeschung {
 // Deletes category s after asking: the names above it move down one place, the songs of the
 // categories above it keep their category under its new number, and the songs of s get the
 // category that frage answers (after a message that says how many songs they are; not asked when
-// s had none). The followers are told the new numbers before frage is asked. While frage waits, the songs of s are held
+// s had none). The followers are told the new numbers, and the notice is given, before frage is
+// asked: the category is gone whole then, its songs waiting for their new one; the notice is given
+// again once they have it. While frage waits, the songs of s are held
 // under a mark of this deletion, which no other operation takes for a category: a deletion started meanwhile (from the
 // editor opened in the choice) neither renumbers nor takes them.
 Loeschung loesche(int s, const Frage& frage);

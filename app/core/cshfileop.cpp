@@ -3,44 +3,7 @@
 #include "app/core/dateiformat.h"
 #include "app/core/fortschritt.h"
 #include "platform/forms/msgbox.h"
-#include "platform/shell/fileopdialogs.h"
 #include "platform/shell/fileoperation.h"
-
-#include <optional>
-
-namespace {
-
-// The dialogs of a file operation within a job (Arbeitsfortschritt): its progress goes into the
-// job's display instead of a window of its own for each file, and the windows are painted between
-// two pieces of a file; its questions are asked as ever. The installed dialogs still see each step
-// and may cancel it, but their progress window is never begun. The end of the session lets the
-// file at work arrive whole: the job stops before its next one.
-class Im_Auftrag final : public shell::FileOperationDialogs {
-public:
-    Im_Auftrag() : aussen_(shell::fileOperationDialogs()) { shell::setFileOperationDialogs(this); }
-    ~Im_Auftrag() override { shell::setFileOperationDialogs(aussen_); }
-    Im_Auftrag(const Im_Auftrag&) = delete;
-    Im_Auftrag& operator=(const Im_Auftrag&) = delete;
-
-    void beginProgress(QWidget*, const QString&, bool) override {}
-    bool progress(const QString& from, const QString& to, qint64 done, qint64 total) override {
-        Arbeitsfortschritt::lebt();
-        return !aussen_ || aussen_->progress(from, to, done, total);
-    }
-    void endProgress() override {}
-    // Without dialogs installed, an operation replaces nothing and creates the folders it needs.
-    shell::Answer confirmReplace(QWidget* owner, const QString& target, const QString& source) override {
-        return aussen_ ? aussen_->confirmReplace(owner, target, source) : shell::Answer::No;
-    }
-    shell::Answer confirmCreateFolder(QWidget* owner, const QString& folder) override {
-        return aussen_ ? aussen_->confirmCreateFolder(owner, folder) : shell::Answer::Yes;
-    }
-
-private:
-    shell::FileOperationDialogs* aussen_;
-};
-
-} // namespace
 
 bool CSHFileOp::MoveFiles() { return fuehre_aus(shell::FO_MOVE); }
 bool CSHFileOp::CopyFiles() { return fuehre_aus(shell::FO_COPY); }
@@ -80,8 +43,7 @@ bool CSHFileOp::fuehre_aus(int Operation) {
     Auftrag.flags = Flags;
     Auftrag.progressTitle = CustomText;
     Auftrag.sync = ohne_Sync ? rt::Sync::Later : rt::Sync::Now;
-    std::optional<Im_Auftrag> im_Auftrag;
-    if (Arbeitsfortschritt::laeuft()) im_Auftrag.emplace();
+    Auftrag.job = Arbeitsfortschritt::fuer_Dateioperation();
     const shell::FileOperationResult Ergebnis = shell::runFileOperation(Auftrag);
     Fehler_gezeigt_ = Ergebnis.errorShown;
     return Ergebnis.succeeded();

@@ -8,6 +8,7 @@
 #include "app/core/konverter.h"
 #include "app/core/kopfpruefung.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/zugriffsdatei.h"
@@ -132,6 +133,17 @@ bool lese_Tabellen(rt::LineReader& datei, Tabellen& t, bool laden) {
 }
 
 namespace {
+
+// Artist, title, size and playing time of every song from its file, without a notice: the open of
+// a database reads them before anyone shows its songs.
+void lies_alle_Lieder() {
+    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder-Namen/-Größe/-Zeit neu einlesen..."));
+    for (std::int32_t i = 1; i <= Anzahl_Lieder && i <= Max_Lieder; ++i) {
+        Lied_Dienste::lese_Lied_aus_Datei(i, Lieder[i]);
+        Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl_Lieder, i));
+    }
+    Fortschritt().anzeigen(100);
+}
 
 // How an old layout that the user agreed to read is converted (klasse: Kopfpruefung::Versionsklasse).
 using Konvertierung = bool (*)(const QString& pfad, int klasse, rt::LineReader& datei);
@@ -261,7 +273,7 @@ bool oeffne_Datenbank() {
     Umnummerierung::beim_Oeffnen(gelesen);
 
     Zugriffsdatei::schreibe_Zugriffsdatei();
-    if (Einstellungen::Einstellung_Lieder_Namen_lesen) Lieder_neu_einlesen();
+    if (Einstellungen::Einstellung_Lieder_Namen_lesen) lies_alle_Lieder();
     DB_geladen = true;
     return true;
 }
@@ -366,12 +378,8 @@ void setze_Standard_Kategorien(bool mit_Kategorien) {
 }
 
 void Lieder_neu_einlesen() {
-    Fortschritt().setze_Beschreibung(QStringLiteral("Lieder-Namen/-Größe/-Zeit neu einlesen..."));
-    for (std::int32_t i = 1; i <= Anzahl_Lieder && i <= Max_Lieder; ++i) {
-        Lied_Dienste::lese_Lied_aus_Datei(i, Lieder[i]);
-        Fortschritt().anzeigen(Werkzeuge::Prozent(Anzahl_Lieder, i));
-    }
-    Fortschritt().anzeigen(100);
+    lies_alle_Lieder();
+    Liedaenderung::melden();
 }
 
 void reset() {

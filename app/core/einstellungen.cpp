@@ -12,8 +12,6 @@ namespace {
 registry::Root Wurzel = registry::Root::CurrentUser;
 QString Basis = QStringLiteral("Software\\Soravel");
 
-Hooks* aktuelle_Hooks = nullptr;
-
 QString Schluessel_von(const QString& name) { return Basis + QLatin1Char('\\') + name; }
 
 // The colours of the 16-colour palette and mixed colours, as the windows store them: red in
@@ -38,8 +36,8 @@ struct Text {
     QString* ziel;
     const char* standard;
 };
-// A position whose default a window computes (Hooks); it is read and written as a 32-bit number.
-// Its default in the table is what it holds until the window has computed it.
+// A position whose default depends on the screen (Fenstervorgaben); it is read and written as a
+// 32-bit number. Its default in the table is what it holds until the given default replaces it.
 struct Position {
     std::int32_t* ziel;
     std::int32_t standard;
@@ -190,17 +188,18 @@ void lese_Einstellung_Bool(const QString& name, bool& wert) {
     if (!text.isEmpty()) wert = text == QLatin1String("True");
 }
 
-void setze_Hooks(Hooks* hooks) { aktuelle_Hooks = hooks; }
-
-void lese_Einstellungen() {
+void lese_Einstellungen(const Fenstervorgaben& vorgaben) {
     for (const Liste& l : Listen) {
         *l.anzahl = 0;
         for (QString& e : *l.eintraege) e.clear();
     }
     for (const Eintrag& e : Tabelle) setze_Standard(e.art);
-    if (!aktuelle_Hooks) qFatal("Einstellungen: die Vorgaben der Fenster sind nicht installiert");
-    aktuelle_Hooks->zentriere_Hauptfenster();
-    aktuelle_Hooks->zentriere_Playlist_Click();
+    Einstellung_PositionX = vorgaben.PositionX;
+    Einstellung_PositionY = vorgaben.PositionY;
+    Einstellung_Playlist_PositionX = vorgaben.Playlist_PositionX;
+    Einstellung_Playlist_PositionY = vorgaben.Playlist_PositionY;
+    Einstellung_Playlist_Breite = vorgaben.Playlist_Breite;
+    Einstellung_Playlist_Hoehe = vorgaben.Playlist_Hoehe;
 
     for (const Liste& l : Listen) {
         lese_Einstellung_Byte(Anzahl_Name(l), *l.anzahl);

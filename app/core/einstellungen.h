@@ -48,21 +48,21 @@ void lese_Einstellung_Bool(const QString& name, bool& wert);
 
 // --- All settings -------------------------------------------------------------------------------
 
-// Defaults that the windows compute (centred positions): the main window registers these before
-// the settings are read. Without them the settings cannot be read: lese_Einstellungen stops the
-// program with a fatal message rather than store positions nobody computed.
-class Hooks {
-public:
-    virtual ~Hooks() = default;
-    // Sets Einstellung_PositionX/Y so that the main window is centred on the screen.
-    virtual void zentriere_Hauptfenster() = 0;
-    // Sets the four playlist-window settings to its centred default.
-    virtual void zentriere_Playlist_Click() = 0;
+// The defaults of the places that depend on the screen and on the main window's size, in twips:
+// the main window centred, the playlist window half its size and centred. Whoever reads the
+// settings computes them first (the start, from its main window).
+struct Fenstervorgaben {
+    std::int32_t PositionX = 0;
+    std::int32_t PositionY = 0;
+    std::int32_t Playlist_PositionX = 0;
+    std::int32_t Playlist_PositionY = 0;
+    std::int32_t Playlist_Breite = 0;
+    std::int32_t Playlist_Hoehe = 0;
 };
-void setze_Hooks(Hooks* hooks); // nullptr removes them
 
-// Assigns every default, then reads every stored setting. Nothing but the settings changes.
-void lese_Einstellungen();
+// Assigns every default, the windows' places from vorgaben, then reads every stored setting.
+// Nothing but the settings changes: no window, no other global.
+void lese_Einstellungen(const Fenstervorgaben& vorgaben);
 // Writes every setting, in the same order.
 void schreibe_Einstellungen();
 

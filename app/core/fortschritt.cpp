@@ -3,6 +3,7 @@
 #include "app/core/werkzeuge.h"
 #include "platform/forms/shutdown.h"
 #include "platform/runtime/clock.h"
+#include "platform/shell/fileoperation.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,6 +34,19 @@ void male(bool sofort) {
     zuletzt_gemalt_ms = jetzt;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
+
+// A file operation within a job reports to the job's display. The end of the session lets the file
+// at work arrive whole: the job hears it at its next item.
+class Dateioperation_im_Auftrag final : public shell::JobProgress {
+public:
+    bool progress(const QString& von, const QString&, qint64 fertig, qint64 gesamt) override {
+        const bool weiter = Fortschritt().Dateischritt(von, fertig, gesamt);
+        Arbeitsfortschritt::lebt();
+        return weiter;
+    }
+};
+
+Dateioperation_im_Auftrag dateioperation_im_Auftrag;
 
 } // namespace
 
@@ -85,3 +99,7 @@ bool Arbeitsfortschritt::lebt() {
 }
 
 bool Arbeitsfortschritt::laeuft() { return laufende_Arbeiten > 0; }
+
+shell::JobProgress* Arbeitsfortschritt::fuer_Dateioperation() {
+    return laeuft() ? &dateioperation_im_Auftrag : nullptr;
+}

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace shell {
+class JobProgress;
+}
+
 // The progress display of long operations. The data modules report through this interface;
 // the program installs the progress window behind it, tests a recorder.
 class Fortschrittsanzeige {
@@ -18,6 +22,14 @@ public:
     virtual void zaehle(std::int64_t n, std::int64_t gesamt) {
         static_cast<void>(n);
         static_cast<void>(gesamt);
+    }
+    // While a file operation of a job works on a file (von): how far it is, in bytes. False when
+    // the user cancelled the operation there; a display without a cancel key leaves it.
+    virtual bool Dateischritt(const QString& von, std::int64_t fertig, std::int64_t gesamt) {
+        static_cast<void>(von);
+        static_cast<void>(fertig);
+        static_cast<void>(gesamt);
+        return true;
     }
 };
 
@@ -69,6 +81,10 @@ public:
     static bool lebt();
     // True while a job runs.
     static bool laeuft();
+    // Where a file operation within the running job reports its steps (nullptr while none runs):
+    // the operation then opens no progress window of its own, and the windows are painted between
+    // two pieces of a large file.
+    static shell::JobProgress* fuer_Dateioperation();
 
     // The pause between two rounds of painting.
     static constexpr std::int64_t Abstand_ms = 50;

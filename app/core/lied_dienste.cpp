@@ -3,6 +3,7 @@
 #include "app/core/abbruch_aufzeichnung.h"
 #include "app/core/alben.h"
 #include "app/core/einstellungen.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/m3u.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/werkzeuge.h"
@@ -140,6 +141,7 @@ void starte_Lied(std::int32_t nr) {
     letzte_Erhoehung = {Datenbank::DB_Verzeichnis, lied.Titel, lied.Artist, lied.Anzahl};
     Abbruch_Aufzeichnung::gestartet(nr);
     if (hooks().ausgewaehltes_Lied() == nr) hooks().zeige_Anzahl(lied.Anzahl);
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
 }
 
 bool schreibe_Playlist(const std::vector<std::int32_t>& lieder, const QString& titel) {

@@ -3,6 +3,7 @@
 #include "app/core/alben.h"
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/m3u.h"
 #include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
@@ -15,18 +16,22 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Lied_Eintrag {
 
 bool mache_Nummer_frei(std::int32_t nr) {
-    const QString pfad = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr);
     const QString name = Lied_Dienste::Lied_Dateiname(nr);
-    QFile::remove(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu"));
-    const QFileInfo info(pfad);
-    if (!info.exists() && !info.isSymLink()) return true;
-    return QFile::remove(pfad) || (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink());
+    // One call for each name: whatever lies there goes (a file, or a link, never what it points
+    // to), and a name that is free stays free. A folder of that name stays, and the number is not
+    // free.
+    ::unlink(
+        QFile::encodeName(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu")).constData());
+    errno = 0;
+    return ::unlink(QFile::encodeName(Datenbank::DB_Verzeichnis + name).constData()) == 0 || errno == ENOENT;
 }
 
 void raeume_Zwischendateien() {
@@ -69,6 +74,7 @@ std::int32_t haenge_an(std::uint8_t kategorie) {
     lied.Kategorie = kategorie;
     Datenbank::Lieder[static_cast<std::size_t>(nr)] = lied;
     Datenbank::Anzahl_Lieder = nr;
+    Liedaenderung::melden();
     return nr;
 }
 

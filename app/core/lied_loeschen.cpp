@@ -7,6 +7,7 @@
 #include "app/core/einstellungen.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/mp3_tag.h"
 #include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
@@ -89,6 +90,7 @@ bool schliesse_Lücke(std::int32_t n) {
         Albendaten::ersetze_Lied_Nr_in_Alben(n, 0);
         ABR_Datei::schreibe_ABR_Datei(n, 0);
         --Datenbank::Anzahl_Lieder;
+        Liedaenderung::melden();
         return true;
     }
     if (!QFile::exists(Pfad(letzter))) {
@@ -108,6 +110,7 @@ bool schliesse_Lücke(std::int32_t n) {
     }
     uebernimm_Nummer(letzter, n);
     --Datenbank::Anzahl_Lieder;
+    Liedaenderung::melden();
     return true;
 }
 
@@ -213,19 +216,25 @@ std::int32_t schliesse(const std::function<bool(std::int32_t nr, std::int32_t vo
     return Luecken;
 }
 
+// The songs that went, once the table tells of them.
+std::int32_t gemeldet(std::int32_t gegangen) {
+    if (gegangen > 0) Liedaenderung::melden();
+    return gegangen;
+}
+
 } // namespace
 
 std::int32_t schliesse_Lücken() {
-    return schliesse([](std::int32_t nr, std::int32_t) { return !Werkzeuge::Datei_existiert(Pfad(nr)); }, false,
-                     QStringLiteral("Lücken suchen/auffüllen..."));
+    return gemeldet(schliesse([](std::int32_t nr, std::int32_t) { return !Werkzeuge::Datei_existiert(Pfad(nr)); },
+                              false, QStringLiteral("Lücken suchen/auffüllen...")));
 }
 
 std::int32_t schliesse_Lücken(const std::vector<bool>& gehen, const QString& Beschreibung) {
-    return schliesse(
+    return gemeldet(schliesse(
         [&](std::int32_t, std::int32_t vorher) {
             return vorher >= 0 && static_cast<std::size_t>(vorher) < gehen.size() && gehen[vorher];
         },
-        true, Beschreibung);
+        true, Beschreibung));
 }
 
 bool speichere_nach_Luecken() {
@@ -313,6 +322,7 @@ bool Lied_austauschen(const QString& datei, std::int32_t n) {
     Lied_Dienste::lese_MP3_Tag(Pfad(n), lied.Titel, lied.Artist);
     lied.Dateigröße = Lied_Dienste::Lied_Dateigroesse(n);
     lied.Dauer = Lied_Dienste::Lied_Spielzeit(n);
+    Liedaenderung::melden();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/mp3_tag.h"
 #include "platform/runtime/val.h"
 
@@ -39,7 +40,26 @@ bool aendere_Anzahlen(const std::vector<std::int32_t>& lieder, const QString& an
             anzahl = begrenzt(std::int64_t{anzahl} + (zeichen == QLatin1Char('-') ? -wert : wert));
         }
     }
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
     return true;
+}
+
+void setze_Anzahl(std::int32_t n, std::int32_t anzahl) {
+    if (!gueltig(n)) return;
+    Datenbank::Lieder[n].Anzahl = anzahl;
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
+}
+
+void setze_Kategorie(std::int32_t n, std::uint8_t kategorie) {
+    if (!gueltig(n)) return;
+    Datenbank::Lieder[n].Kategorie = kategorie;
+    Liedaenderung::melden(Liedaenderung::Art::Werte);
+}
+
+void lies_neu(std::int32_t n) {
+    if (!gueltig(n)) return;
+    Lied_Dienste::lese_Lied_aus_Datei(n, Datenbank::Lieder[n]);
+    Liedaenderung::melden();
 }
 
 QString Durchschnitt_Text(const std::vector<std::int32_t>& lieder) {
@@ -68,12 +88,14 @@ bool setze_Tag_Text(std::int32_t n, bool Artist, const QString& text) {
     (Artist ? tag->Artist : tag->Titel) = text;
     if (!MP3_Tag::schreibe_ID3_Tag(pfad, *tag)) return false;
     (Artist ? Datenbank::Lieder[n].Artist : Datenbank::Lieder[n].Titel) = text;
+    Liedaenderung::melden();
     return true;
 }
 
 int loesche_Lieder(std::vector<std::int32_t> lieder) {
     std::sort(lieder.begin(), lieder.end(), std::greater<>());
     lieder.erase(std::unique(lieder.begin(), lieder.end()), lieder.end());
+    const Liedaenderung::Sammlung einmal;
     int geloescht = 0;
     for (const std::int32_t n : lieder)
         if (gueltig(n) && Lied_loeschen::schliesse_Lücke(n)) ++geloescht;

@@ -5,12 +5,20 @@
 #include <cstdint>
 #include <vector>
 
-// The stored fields of songs as the user changes them: play counts, artist and title (also in the
-// file's tag), and the operations on all listed songs that need no window.
+// The stored fields of songs as the user changes them: play counts, categories, artist and title
+// (also in the file's tag), and the operations on all listed songs that need no window. Each change
+// tells the tables' notice (Liedaenderung).
 namespace Liederfelder {
 
 // The play count an answer gives: its leading number, rounded (halves to even), never below 0.
 std::int32_t Anzahl_aus_Antwort(const QString& antwort);
+
+// Sets the play count (or the category) of song n; a number outside the table changes nothing.
+void setze_Anzahl(std::int32_t n, std::int32_t anzahl);
+void setze_Kategorie(std::int32_t n, std::uint8_t kategorie);
+
+// Reads artist, title, size and playing time of song n from its file again.
+void lies_neu(std::int32_t n);
 
 // "5" sets every listed count to 5; "+3" adds 3, "-5" takes 5 away, never below 0. False for an
 // empty answer (nothing changes).

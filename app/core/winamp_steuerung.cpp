@@ -72,7 +72,9 @@ void setze_Hooks(Hooks* h) { aktuelle_Hooks = h; }
 
 bool WinAmp_vorhanden() { return Werkzeuge::Datei_existiert(player::programFile(Einstellungen::WinAmp_Verzeichnis)); }
 
-bool starte_WinAmp(const QString& argument) {
+namespace {
+
+bool starte(const QString& argument, bool im_Hintergrund) {
     Meldung.clear();
     const auto nicht_gefunden = [] {
         Meldung = QStringLiteral("WinAmp wurde nicht gefunden!") + CR + CR +
@@ -94,7 +96,9 @@ bool starte_WinAmp(const QString& argument) {
     const std::optional<Abbruch_Aufzeichnung::Spielerstand> vorher =
         ersetzt ? Abbruch_Aufzeichnung::vor_Wechsel() : std::nullopt;
     // A player program that is there but cannot be run has started nothing either.
-    if (!player::player().start(player::programFile(Einstellungen::WinAmp_Verzeichnis), argumente))
+    const QString programm = player::programFile(Einstellungen::WinAmp_Verzeichnis);
+    if (!(im_Hintergrund ? player::player().startInBackground(programm, argumente)
+                         : player::player().start(programm, argumente)))
         return nicht_gefunden();
     if (vorher) Abbruch_Aufzeichnung::verliert(*vorher);
 
@@ -105,6 +109,12 @@ bool starte_WinAmp(const QString& argument) {
     }
     return true;
 }
+
+} // namespace
+
+bool starte_WinAmp(const QString& argument) { return starte(argument, false); }
+
+bool starte_WinAmp_im_Hintergrund(const QString& argument) { return starte(argument, true); }
 
 bool starte_WinAmp_mit_Datei(const QString& pfad) {
     if (Werkzeuge::Datei_existiert(pfad)) return starte_WinAmp(Werkzeuge::in_Anfuehrungszeichen(pfad));

@@ -48,6 +48,10 @@ bool WinAmp_vorhanden();
 // further "/CLASS=", which wins, then a quoted file). Waits until the player answers, at most
 // one second. False, after a message, when the player program is missing or cannot be run.
 bool starte_WinAmp(const QString& argument);
+// As starte_WinAmp, for a player that runs in the background from its start (im_Hintergrund), as
+// the DJ modes' do: nothing waits for the program to run. A program there that turns out not to
+// run is told as a player that never came up.
+bool starte_WinAmp_im_Hintergrund(const QString& argument);
 // Starts the player with the file; False, after a message, when the file does not exist.
 bool starte_WinAmp_mit_Datei(const QString& pfad);
 // Starts the player with a playlist file, then gives the quick search the focus.

@@ -24,7 +24,8 @@ DJ_Modus_Player::~DJ_Modus_Player() { schliessen(); }
 
 bool DJ_Modus_Player::starte_WinAmp(int i, const QString& datei) {
     if (geschlossen_ || !gültig(i)) return false;
-    if (!WA::starte_WinAmp(Argumente(i, datei))) return false;
+    // The DJ modes show at once: their players come up, and end, in the background.
+    if (!WA::starte_WinAmp_im_Hintergrund(Argumente(i, datei))) return false;
     const WindowHandle fenster = WA::suche_Fenster(Klasse(i));
     if (geschlossen_) {
         // The holder was closed while the player started (its message box has an event loop):
@@ -34,7 +35,6 @@ bool DJ_Modus_Player::starte_WinAmp(int i, const QString& datei) {
     }
     hWnd_[ix(i)] = fenster;
     if (fenster == 0) return false;
-    // The DJ modes show at once: their players come up, and end, in the background.
     WA::im_Hintergrund(fenster);
     WT::setze_Fenster(fenster, WT::HWND_NOTOPMOST, 0, 0, 0, 0, WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_HIDEWINDOW);
     return true;

@@ -109,14 +109,16 @@ Konsole berechne(const Textbreiten& texte) {
     k.Kat_Schemas.Height = k.Kategorie_Schema.Top - k.Kat_Schemas.Top;
 
     // The category boxes: two columns of ten, as wide as their names need within the room left of
-    // the upper/lower fader; where both columns need more, each keeps at least half of it.
+    // the upper/lower fader. Where that room is short, a wide first column takes what the second
+    // column's names leave of it (less than the design, if need be), but not more than half of
+    // the room when the second needs that much too.
     const double Kategorie_Raum = ou.Left - Kategorie_Left;
     const bool zwei_Spalten = texte.Kategorien > 10;
     const double will_links = std::max(Kategorie_B, texte.Kategorie_links);
     const double will_rechts = zwei_Spalten ? std::max(Kategorie_B, texte.Kategorie_rechts) : Kategorie_B;
-    const double links_B = zwei_Spalten
-                               ? std::min(will_links, std::max(Kategorie_Raum / 2, Kategorie_Raum - will_rechts))
-                               : std::min(will_links, Kategorie_Raum);
+    const double links_B =
+        zwei_Spalten ? std::min(will_links, std::max(Kategorie_Raum / 2, Kategorie_Raum - texte.Kategorie_rechts))
+                     : std::min(will_links, Kategorie_Raum);
     const double rechts_B = std::max(0.0, std::min(will_rechts, Kategorie_Raum - links_B));
     auto& kat = k.Kategorie;
     kat[0] = {Kategorie_Left, cf[0].Top + cf[0].Height, links_B, Kategorie_H};

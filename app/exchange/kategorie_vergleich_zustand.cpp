@@ -1,6 +1,7 @@
 #include "app/exchange/kategorie_vergleich_zustand.h"
 
 #include "app/core/fortschritt.h"
+#include "app/core/liederfelder.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/db_hinzufuegen.h"
 
@@ -136,7 +137,7 @@ Kategorie_vergleich_Zustand::Ergebnis Kategorie_vergleich_Zustand::setze_Kategor
     const std::int32_t nr = Lied_Nr(zeile);
     if (nr < 1 || nr > Datenbank::Anzahl_Lieder || kategorie < 1 || kategorie > Datenbank::Anzahl_Kategorien)
         return {false, gueltig(zeile) ? zeile : -1};
-    Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = static_cast<std::uint8_t>(kategorie);
+    Liederfelder::setze_Kategorie(nr, static_cast<std::uint8_t>(kategorie));
     if (kategorie != eintraege_[static_cast<std::size_t>(zeile)].Quell_Kategorie) return {false, zeile};
     eintraege_.erase(eintraege_.begin() + zeile);
     const int rest = static_cast<int>(eintraege_.size());

@@ -6,6 +6,8 @@
 #include "app/core/ignorieren.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_eintrag.h"
+#include "app/core/liedaenderung.h"
+#include "app/core/liederfelder.h"
 #include "app/core/werkzeuge.h"
 #include "app/exchange/lied_abgleich.h"
 #include "app/maintenance/db_hinzufuegen.h"
@@ -166,6 +168,8 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere(int positio
     const QString quelle = Quelldatei(position);
     if (quelle.isEmpty()) return {};
     const Lied_Eintrag::Aufnahme laeuft;
+    // The new song is told once it has its category.
+    const Liedaenderung::Sammlung einmal;
     const Eintrag eintrag = Liste()[static_cast<std::size_t>(position)];
 
     if (Datenbank::Anzahl_Lieder >= Datenbank::Max_Lieder) {
@@ -201,7 +205,7 @@ Live_Abgleich_Zustand::Kopierergebnis Live_Abgleich_Zustand::kopiere(int positio
     const std::int32_t nr = Lied_Eintrag::haenge_an(kategorie);
     // The entry goes before any question, so that the list is right while the question waits.
     entferne(position);
-    if (kategorie == 0 && frage) Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = gefragt(frage, nr);
+    if (kategorie == 0 && frage) Liederfelder::setze_Kategorie(nr, gefragt(frage, nr));
     return {Kopie::kopiert, nr};
 }
 
@@ -218,6 +222,8 @@ std::int32_t Live_Abgleich_Zustand::alle_hinzufuegen(const Frage& frage, QWidget
     // No save can name the new songs before their files are on the disk: the tables are not saved
     // while this runs.
     const Lied_Eintrag::Aufnahme laeuft;
+    // The songs are told once, when the pass is whole: all of them with their categories, or none.
+    const Liedaenderung::Sammlung einmal;
     const auto anzahl = static_cast<std::int64_t>(Liste().size());
     const std::int32_t m0 = Datenbank::Anzahl_Lieder;
     const std::vector<Eintrag> vorher_fehlende = fehlende_;
@@ -254,8 +260,7 @@ std::int32_t Live_Abgleich_Zustand::alle_hinzufuegen(const Frage& frage, QWidget
         andere_ = vorher_andere;
         return 0;
     }
-    for (const std::int32_t nr : zu_fragen)
-        Datenbank::Lieder[static_cast<std::size_t>(nr)].Kategorie = gefragt(frage, nr);
+    for (const std::int32_t nr : zu_fragen) Liederfelder::setze_Kategorie(nr, gefragt(frage, nr));
     return genommen;
 }
 

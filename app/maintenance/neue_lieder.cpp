@@ -4,6 +4,7 @@
 #include "app/core/datenbank.h"
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/werkzeuge.h"
 #include "app/maintenance/lieder_kopieren.h"
 #include "app/maintenance/stapel.h"
@@ -298,6 +299,8 @@ void lasse_Quellen_gehen(const QStringList& quellen, qsizetype n) {
 } // namespace
 
 void trage_Lieder_ein(Uebernahme& u, bool bewegt, const Kategorie_Frage& frage) {
+    // The songs are told once, when all of them are in the table.
+    const Liedaenderung::Sammlung einmal;
     const auto n = static_cast<std::int64_t>(u.Kategorien.size());
     qsizetype eingetragen = 0;
     const QString bericht = Bericht(n, bewegt, u.nicht_genommen);

@@ -199,6 +199,14 @@ Instance::Status InstancePlayer::queryStatus(Window& w) {
 }
 
 bool InstancePlayer::start(const QString& program, const QString& arguments) {
+    return start(program, arguments, false);
+}
+
+bool InstancePlayer::startInBackground(const QString& program, const QString& arguments) {
+    return start(program, arguments, true);
+}
+
+bool InstancePlayer::start(const QString& program, const QString& arguments, bool background) {
     forgetShared();
     settleAll();
     const CommandLine line = CommandLine::parse(arguments);
@@ -224,12 +232,13 @@ bool InstancePlayer::start(const QString& program, const QString& arguments) {
 
     const WindowHandle handle = nextHandle++;
     const auto volume = volumes_.find(className);
-    std::unique_ptr<Instance> instance =
-        launch(program, className, handle, line.file,
-               volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value()));
+    const std::optional<int> lastVolume = volume == volumes_.end() ? std::nullopt : std::optional<int>(volume.value());
+    std::unique_ptr<Instance> instance = background
+                                             ? launchInBackground(program, className, handle, line.file, lastVolume)
+                                             : launch(program, className, handle, line.file, lastVolume);
     if (!instance) return false;
     windows_.push_back(
-        Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}, false});
+        Window{handle, className, line.file, false, std::move(instance), nullptr, std::nullopt, 0, {}, background});
     Window& w = windows_.back();
     beginStart(w, !line.file.isEmpty());
     if (!settle(w, false)) drop(w);

@@ -31,6 +31,7 @@ public:
     ~InstancePlayer() override;
 
     bool start(const QString& program, const QString& arguments) override;
+    bool startInBackground(const QString& program, const QString& arguments) override;
     WindowHandle findWindow(const QString& className) override;
     std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                              std::int64_t lParam) override;
@@ -50,6 +51,14 @@ protected:
     // run.
     virtual std::unique_ptr<Instance> launch(const QString& program, const QString& className, WindowHandle handle,
                                              const QString& file, std::optional<int> volume) = 0;
+    // The same for a window that runs in the background: the instance may answer that it has
+    // ended later on, when the program turns out not to run. A back end that runs its program at
+    // once launches as above.
+    virtual std::unique_ptr<Instance> launchInBackground(const QString& program, const QString& className,
+                                                         WindowHandle handle, const QString& file,
+                                                         std::optional<int> volume) {
+        return launch(program, className, handle, file, volume);
+    }
     // How long a closed instance may take to end.
     static constexpr int CloseWaitMs = 1000;
 
@@ -119,6 +128,8 @@ private:
     // The same for one window; false when its instance failed to come up (the window is then to
     // be dropped). With mayWait the first message after a start or a load waits for it a while.
     bool settle(Window& window, bool mayWait);
+    // Both starts: a window in the background has its instance launched in the background.
+    bool start(const QString& program, const QString& arguments, bool background);
     // The window is starting from now on: its instance was just started or given a song.
     void beginStart(Window& window, bool hasSong);
 

@@ -2,14 +2,22 @@
 
 #include "platform/player/mpvconnection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QObject>
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <sched.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -74,6 +82,22 @@ void removeFoldersOfEndedPrograms(const QString& parent) {
     }
 }
 
+// A process that the starter thread is to start; shared by the instance and the thread.
+struct Launch {
+    enum class State { Waiting, Running, Failed };
+
+    Launch(QString program, QStringList arguments) : program(std::move(program)), arguments(std::move(arguments)) {}
+
+    const QString program;
+    const QStringList arguments;
+    std::mutex mutex;
+    State state = State::Waiting;
+    pid_t pid = -1;
+    // The instance was let go before its process ran: the thread ends the process as soon as it
+    // has it, or starts none.
+    bool abandoned = false;
+};
+
 class MpvInstance final : public Instance {
 public:
     // The instance was just started, with its file (if any) on its command line.
@@ -81,11 +105,19 @@ public:
         : pid_(pid), socketPath_(std::move(socketPath)), withFile_(withFile) {
         beginStart();
     }
+    // The instance is being started by the starter thread.
+    MpvInstance(std::shared_ptr<Launch> launch, QString socketPath, bool withFile)
+        : socketPath_(std::move(socketPath)), withFile_(withFile), launch_(std::move(launch)) {
+        beginStart();
+    }
     ~MpvInstance() override {
         if (alive()) quit(1000);
     }
 
     bool alive() override {
+        if (ended_) return false;
+        // A process that is still being started counts as alive: it is coming up.
+        if (!processKnown()) return true;
         if (ended_) return false;
         int st = 0;
         const pid_t r = ::waitpid(pid_, &st, WNOHANG);
@@ -101,7 +133,7 @@ public:
         if (mayWait) waited_ = true;
         for (;;) {
             if (!alive()) return Start::Failed;
-            if (hasSong()) {
+            if (pid_ > 0 && hasSong()) {
                 ready_ = true;
                 return Start::Ready;
             }
@@ -150,7 +182,7 @@ public:
     }
 
     void quit(int waitMs) override {
-        if (ended_) return;
+        if (ended_ || letGoOfLaunch()) return;
         // One that listens is asked to quit; one that does not yet is ended at once.
         const bool asked = connected() && connection_.send({QStringLiteral("quit")});
         connection_.close();
@@ -165,7 +197,7 @@ public:
     }
 
     void askToQuit() override {
-        if (ended_) return;
+        if (ended_ || letGoOfLaunch()) return;
         const bool asked = connected() && connection_.send({QStringLiteral("quit")});
         connection_.close();
         if (!asked) ::kill(pid_, SIGTERM);
@@ -174,6 +206,38 @@ public:
 private:
     static QJsonArray getProperty(const char* name) {
         return {QStringLiteral("get_property"), QString::fromLatin1(name)};
+    }
+
+    // Whether the process is known: it runs, or it never ran and the instance has ended. A process
+    // that the starter thread has not started yet is neither.
+    bool processKnown() {
+        if (pid_ > 0 || ended_) return true;
+        const std::lock_guard lock(launch_->mutex);
+        return takeLaunch();
+    }
+
+    // Takes the outcome of the launch over, under its lock; false while it is still waiting.
+    bool takeLaunch() {
+        switch (launch_->state) {
+        case Launch::State::Waiting: return false;
+        case Launch::State::Running: pid_ = launch_->pid; return true;
+        case Launch::State::Failed: break;
+        }
+        ended();
+        return true;
+    }
+
+    // Ends an instance whose process the starter thread has not started yet, without waiting for
+    // it: the thread ends the process when it has it. False when the process is known.
+    bool letGoOfLaunch() {
+        if (pid_ > 0 || ended_) return ended_;
+        {
+            const std::lock_guard lock(launch_->mutex);
+            if (takeLaunch()) return ended_;
+            launch_->abandoned = true;
+        }
+        ended();
+        return true;
     }
 
     // From now on the instance counts as starting, until it answers with its song in place.
@@ -234,9 +298,10 @@ private:
         QFile::remove(socketPath_);
     }
 
-    pid_t pid_;
+    pid_t pid_ = -1; // -1 while the starter thread has not started the process
     QString socketPath_;
     bool withFile_;
+    std::shared_ptr<Launch> launch_;
     // Since the start or the last load: when the first message stops waiting, when the instance
     // counts as failed, whether that first message has come, and whether the song is in place.
     std::int64_t waitUntil_ = 0;
@@ -249,8 +314,51 @@ private:
     bool ended_ = false;
 };
 
+// What the child of a start needs before it runs the program.
+struct Child {
+    char* const* argv;
+    int devNull;
+    int report; // the writing end of the report pipe
+    pid_t parent;
+};
+
+// The child shares the program's memory until it runs the program (see spawn): it makes only
+// system calls, and no handler of the program runs in it.
+int runChild(void* data) {
+    const Child& c = *static_cast<const Child*>(data);
+    // The child ends with the program, however the program ends: with the thread that started
+    // it, which lives as long as the player.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != c.parent) ::_exit(127);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction action {};
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN &&
+            action.sa_handler != SIG_DFL) {
+            action = {};
+            action.sa_handler = SIG_DFL;
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+    ::signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::dup2(c.devNull, 0);
+    ::dup2(c.devNull, 1);
+    ::dup2(c.devNull, 2);
+    ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+    ::execv(c.argv[0], c.argv);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = ::write(c.report, &error, sizeof(error));
+    ::_exit(127);
+}
+
 // Starts the program with an argument vector; no shell ever sees the arguments. Answers the
 // process id, or -1 when the program could not be run.
+//
+// The child is not a copy of the program: it shares its memory, on a stack of its own, while
+// the starting thread waits until it runs the program or gives up. A copy of a large program
+// takes long to make, and every page the program writes afterwards would be copied once more.
 pid_t spawn(const QString& program, const QStringList& arguments) {
     std::vector<std::string> strings;
     strings.push_back(QFile::encodeName(program).toStdString());
@@ -265,33 +373,23 @@ pid_t spawn(const QString& program, const QStringList& arguments) {
         if (devNull >= 0) ::close(devNull);
         return -1;
     }
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only async-signal-safe calls from here on. The child ends with the program, however
-        // the program ends.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(127);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::signal(SIGPIPE, SIG_DFL);
-        ::dup2(devNull, 0);
-        ::dup2(devNull, 1);
-        ::dup2(devNull, 2);
-        ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
-        ::execv(argv[0], argv.data());
-        const int error = errno;
-        [[maybe_unused]] const ssize_t n = ::write(report[1], &error, sizeof(error));
-        ::_exit(127);
-    }
+    Child child{argv.data(), devNull, report[1], ::getpid()};
+    constexpr std::size_t stackSize = 64 * 1024;
+    std::vector<char> stack(stackSize);
+    // No signal reaches the child before it has put the program's handlers aside.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t pid = ::clone(runChild, stack.data() + stackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(devNull);
     ::close(report[1]);
     if (pid < 0) {
         ::close(report[0]);
         return -1;
     }
-    // The report pipe closes on a successful exec; an error number comes through it otherwise.
+    // The report pipe closed on a successful exec; an error number came through it otherwise.
     int error = 0;
     ssize_t n;
     while ((n = ::read(report[0], &error, sizeof(error))) < 0 && errno == EINTR) {
@@ -308,11 +406,113 @@ pid_t spawn(const QString& program, const QStringList& arguments) {
 
 } // namespace
 
+// Starts the processes of the windows in the background, one after the other, on a thread of
+// its own. The launches of one handler are handed to the thread together once it has ended, so
+// that the thread is busy from the first of them to the last.
+class MpvPlayer::Starter {
+public:
+    Starter() : thread_([this] { run(); }) {}
+    ~Starter() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Starter(const Starter&) = delete;
+    Starter& operator=(const Starter&) = delete;
+
+    std::shared_ptr<Launch> submit(const QString& program, const QStringList& arguments) {
+        auto launch = std::make_shared<Launch>(program, arguments);
+        if (held_.empty() && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                &context_, [this] { handOver(); }, Qt::QueuedConnection);
+        held_.push_back(launch);
+        if (!QCoreApplication::instance()) handOver();
+        return launch;
+    }
+
+    // A launch is held, queued or being started.
+    bool busy() {
+        if (!held_.empty()) return true;
+        const std::lock_guard lock(mutex_);
+        return starting_ || !queue_.empty();
+    }
+
+private:
+    void handOver() {
+        {
+            const std::lock_guard lock(mutex_);
+            for (std::shared_ptr<Launch>& launch : held_) queue_.push_back(std::move(launch));
+        }
+        held_.clear();
+        wake_.notify_one();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            const std::shared_ptr<Launch> launch = std::move(queue_.front());
+            queue_.pop_front();
+            starting_ = true;
+            lock.unlock();
+            start(*launch);
+            lock.lock();
+            starting_ = false;
+        }
+    }
+
+    static void start(Launch& launch) {
+        {
+            const std::lock_guard lock(launch.mutex);
+            if (launch.abandoned) {
+                launch.state = Launch::State::Failed;
+                return;
+            }
+        }
+        const pid_t pid = spawn(launch.program, launch.arguments);
+        const std::lock_guard lock(launch.mutex);
+        if (pid > 0 && launch.abandoned) {
+            // Its window was closed meanwhile: the process has nothing to play for.
+            ::kill(pid, SIGKILL);
+            int st = 0;
+            while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+            }
+        }
+        launch.state = pid > 0 && !launch.abandoned ? Launch::State::Running : Launch::State::Failed;
+        launch.pid = pid;
+    }
+
+    // The UI thread's side: the launches of the running handler, and what their hand-over is
+    // posted to (it goes with this object).
+    std::vector<std::shared_ptr<Launch>> held_;
+    QObject context_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Launch>> queue_;
+    bool starting_ = false;
+    bool stopping_ = false;
+    // Last, so that it starts once the rest is in place.
+    std::thread thread_;
+};
+
 MpvPlayer::MpvPlayer(QStringList extraOptions) : extraOptions_(std::move(extraOptions)) {}
 
 MpvPlayer::~MpvPlayer() {
     closeAll();
+    // The thread ends the processes of the launches it still has, which are all let go by now.
+    starter_.reset();
     if (!socketFolder_.isEmpty()) QDir().rmdir(socketFolder_);
+}
+
+QStringList MpvPlayer::takeFailedStarts() {
+    // The starts of one handler are told together, once all of them have been carried out.
+    if (starter_ && starter_->busy()) return {};
+    return InstancePlayer::takeFailedStarts();
 }
 
 QString MpvPlayer::socketFolder() {
@@ -332,10 +532,10 @@ QString MpvPlayer::socketFolder() {
     return socketFolder_;
 }
 
-std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QString& className, WindowHandle handle,
-                                            const QString& file, std::optional<int> volume) {
+std::optional<std::pair<QString, QStringList>> MpvPlayer::commandLine(const QString& className, WindowHandle handle,
+                                                                      const QString& file, std::optional<int> volume) {
     const QString folder = socketFolder();
-    if (folder.isEmpty()) return nullptr;
+    if (folder.isEmpty()) return std::nullopt;
     const QString socketPath = folder + QLatin1Char('/') + socketName(className, handle);
     QFile::remove(socketPath);
 
@@ -351,10 +551,25 @@ std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QStrin
     if (!file.isEmpty()) arguments << QStringLiteral("--pause");
     arguments << extraOptions_;
     if (!file.isEmpty()) arguments << QStringLiteral("--") << file;
+    return std::pair{socketPath, arguments};
+}
 
-    const pid_t pid = spawn(program, arguments);
+std::unique_ptr<Instance> MpvPlayer::launch(const QString& program, const QString& className, WindowHandle handle,
+                                            const QString& file, std::optional<int> volume) {
+    const auto line = commandLine(className, handle, file, volume);
+    if (!line) return nullptr;
+    const pid_t pid = spawn(program, line->second);
     if (pid < 0) return nullptr;
-    return std::make_unique<MpvInstance>(pid, socketPath, !file.isEmpty());
+    return std::make_unique<MpvInstance>(pid, line->first, !file.isEmpty());
+}
+
+std::unique_ptr<Instance> MpvPlayer::launchInBackground(const QString& program, const QString& className,
+                                                        WindowHandle handle, const QString& file,
+                                                        std::optional<int> volume) {
+    const auto line = commandLine(className, handle, file, volume);
+    if (!line) return nullptr;
+    if (!starter_) starter_ = std::make_unique<Starter>();
+    return std::make_unique<MpvInstance>(starter_->submit(program, line->second), line->first, !file.isEmpty());
 }
 
 } // namespace player

@@ -45,6 +45,11 @@ public:
     // be once it has come up, playing or paused as it was told, never as stopped or ended, and
     // every command it is given reaches it when it answers.
     virtual bool start(const QString& program, const QString& arguments) = 0;
+    // As start, for a window that runs in the background from its start (see runInBackground):
+    // nothing waits for the program to run. The program is run once the handler that started it
+    // has ended, with the others started in that handler; one that turns out not to run is a
+    // failed start (takeFailedStarts). False only when nothing could be started at all.
+    virtual bool startInBackground(const QString& program, const QString& arguments) = 0;
     // The window of a running instance whose class is exactly className, or 0.
     virtual WindowHandle findWindow(const QString& className) = 0;
     // Sends a message and waits for the answer. A window that is gone or unknown ignores the
@@ -63,7 +68,9 @@ public:
     virtual bool isStarting(WindowHandle window) = 0;
 
     // The classes of the instances that never came up since the last call: each ended, or did
-    // not answer in a long while (StartTimeoutMs), and its window is gone.
+    // not answer in a long while (StartTimeoutMs), and its window is gone. While programs started
+    // in the background are still being run it may answer none yet, so that the starts of one
+    // handler that fail are told together.
     virtual QStringList takeFailedStarts() = 0;
 
     // Opens and closes a run of queries (see QueryScope); runs may nest.

@@ -154,17 +154,22 @@ private:
         return Go::Stop;
     }
 
+    // Within a job, silent or not, every step goes into the job's display; the progress window is
+    // the operation's own only outside a job, and only between its begin and its end.
     bool step(const QString& from, const QString& to) {
-        if (!dialogs_ || silent_ || dialogs_->progress(from, to, done_, total_)) return true;
+        const bool goOn = op_.job ? op_.job->progress(from, to, done_, total_)
+                                  : !ownWindow() || dialogs_->progress(from, to, done_, total_);
+        if (goOn) return true;
         aborted_ = true;
         return false;
     }
 
+    bool ownWindow() const { return dialogs_ && !silent_ && !op_.job; }
     void beginProgress() {
-        if (dialogs_ && !silent_) dialogs_->beginProgress(op_.owner, title(), !flag(FOF_SIMPLEPROGRESS));
+        if (ownWindow()) dialogs_->beginProgress(op_.owner, title(), !flag(FOF_SIMPLEPROGRESS));
     }
     void endProgress() {
-        if (dialogs_ && !silent_) dialogs_->endProgress();
+        if (ownWindow()) dialogs_->endProgress();
     }
 
     Go refused(Answer answer) {

@@ -22,6 +22,17 @@ enum FileOperationFlag : int {
     FOF_NOCONFIRMMKDIR = 0x200,  // missing folders are created without a question
 };
 
+// The job an operation runs within, which shows one progress display for the whole of it. An
+// operation given a job reports each of its steps there and opens no progress window of its own;
+// its questions are asked through the installed dialogs as ever.
+class JobProgress {
+public:
+    virtual ~JobProgress() = default;
+    // Before each item and while a large file is copied; done and total count bytes (items for a
+    // delete). False when the user cancelled the operation there.
+    virtual bool progress(const QString& from, const QString& to, qint64 done, qint64 total) = 0;
+};
+
 // One file operation on a list of sources. A source is a file, a folder (with all it holds) or
 // a pattern with '*' and '?' in its last part; patterns match regardless of case, folders too
 // unless FOF_FILESONLY.
@@ -46,6 +57,7 @@ struct FileOperation {
     int flags = 0;
     QString progressTitle; // the title of the progress window with FOF_SIMPLEPROGRESS
     rt::Sync sync = rt::Sync::Now;
+    JobProgress* job = nullptr; // the job it runs within, or none: then it shows its own progress
 };
 
 struct FileOperationResult {

@@ -53,6 +53,9 @@ public:
                       << arguments.toStdString();
         return false;
     }
+    bool startInBackground(const QString& program, const QString& arguments) override {
+        return start(program, arguments);
+    }
     player::WindowHandle findWindow(const QString&) override { return 0; }
     std::int64_t sendMessage(player::WindowHandle, std::uint32_t, std::int64_t, std::int64_t) override { return 0; }
     bool isWindow(player::WindowHandle) override { return false; }

@@ -424,6 +424,10 @@ void Alben_Verwaltung::Liste_Click() {
     zeige_Auswahl();
 }
 
+void Alben_Verwaltung::Lieder_geaendert(Liedaenderung::Art art) {
+    if (art == Liedaenderung::Art::Bestand && Fensterflags::Alben_Verwaltung_geladen) zeige_Auswahl();
+}
+
 void Alben_Verwaltung::Schnellsuche_Change() { zeige_Alben_Liste(); }
 
 // --- The grid --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/albums/alben_liste.h"
 #include "app/albums/titelraster.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/menueeintraege.h"
 
@@ -30,7 +31,7 @@ class Soravel;
 // and to the popup menu of its titles. Its list and grid follow Alben_Liste and Titelraster, its
 // operations Album_Bearbeitung. (No Q_OBJECT: the meta-object compiler does not take the umlauts
 // of its handlers.)
-class Alben_Verwaltung final : public QWidget, public Albenfenster {
+class Alben_Verwaltung final : public QWidget, public Albenfenster, private Liedaenderung::Folger {
 public:
     explicit Alben_Verwaltung(Soravel& hauptfenster);
     // The main window's entries that reach this window (see menueeintraege.h).
@@ -39,7 +40,7 @@ public:
 
     // What the main window asks of it.
     void alle_aus_Datenbank_hinzufügen() override;
-    void Liste_Click() override;
+    void Liste_Click();
     void schliessen(bool mit_Hauptfenster) override;
 
     // The main window's entries: open the manager (after the album file is there), and open and
@@ -149,9 +150,13 @@ private:
     // A song dropped on the grid.
     void Lied_abgelegt(std::int32_t nr);
     void setze_Scroll();
+    // Songs came, went or changed their names in the tables: the loaded window shows the selected
+    // album's titles again, its selected title staying selected.
+    void Lieder_geaendert(Liedaenderung::Art art) override;
 
     Soravel& f_;
     Alben_Liste liste_;
     Titelraster raster_;
     std::unique_ptr<Album_importieren> import_;
+    Liedaenderung::Anmeldung folgt_den_Tabellen_{*this};
 };

@@ -4,7 +4,6 @@
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kategorie_wahl.h"
 #include "app/core/fenster/standardknopf.h"
-#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/shutdown.h"
 
@@ -146,7 +145,6 @@ void DBadd_Kategorien::uebernehme_Lieder() {
         return kategorie;
     });
     laeuft_.reset();
-    Liedaenderung::melden();
     f_.setEnabled(true);
     f_.Schnellsuche->setFocus();
 }

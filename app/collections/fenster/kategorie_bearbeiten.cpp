@@ -5,7 +5,6 @@
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/kontextmenue.h"
 #include "app/core/fenster/standardknopf.h"
-#include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -129,10 +128,6 @@ int Kategorie_bearbeiten::Auswahl() const {
     return zeile >= 0 && zeile < Anzahl() ? zeile + 1 : 0;
 }
 
-void Kategorie_bearbeiten::zeige_im_Abgleich() {
-    if (f_.Abgleich_Fenster) f_.Abgleich_Fenster->Kategorien_geaendert();
-}
-
 void Kategorie_bearbeiten::fuelle_Liste(int zeile) {
     {
         const QSignalBlocker still(Liste);
@@ -163,12 +158,10 @@ void Kategorie_bearbeiten::Kategorie_Name_Change() {
     }
     Kategorien_Tabelle::benenne(s, text);
     Liste->item(s - 1)->setText(Name(s));
-    zeige_im_Abgleich();
 }
 
 void Kategorie_bearbeiten::add_Kategorie_Click() {
     if (!Kategorien_Tabelle::hinzufuegen()) return;
-    zeige_im_Abgleich();
     Liste->addItem(Name(Anzahl()));
     Liste->setCurrentRow(Anzahl() - 1);
     Kategorie_Name->setFocus();
@@ -178,10 +171,9 @@ void Kategorie_bearbeiten::kill_Kategorie_Click() {
     const int s = Auswahl();
     if (s == 0) return;
     const auto frage = [this] {
-        // The list shows the table as it is now, also to the editor opened from the choice, and so
-        // does the live reconciliation while the question waits.
+        // The list shows the table as it is now, also to the editor opened from the choice, while
+        // the question waits.
         fuelle_Liste(std::max(Liste->currentRow(), 0));
-        zeige_im_Abgleich();
         aufrufer_.Loeschung_beginnt();
         Kategorie_Wahl wahl(this);
         std::uint8_t k = 0;
@@ -191,7 +183,6 @@ void Kategorie_bearbeiten::kill_Kategorie_Click() {
     };
     if (Kategorien_Tabelle::loesche(s, frage) != Kategorien_Tabelle::Loeschung::Geloescht) return;
     fuelle_Liste(std::min(s, Anzahl()) - 1);
-    zeige_im_Abgleich();
 }
 
 void Kategorie_bearbeiten::Reihenfolge_Change() {
@@ -205,7 +196,6 @@ void Kategorie_bearbeiten::Reihenfolge_Change() {
         Liste->item(a - 1)->setText(Name(a));
         Liste->item(b - 1)->setText(Name(b));
         Liste->setCurrentRow(b - 1);
-        zeige_im_Abgleich();
     }
     // Back to rest; the value 2 moves nothing.
     Reihenfolge->setValue(2);
@@ -222,7 +212,6 @@ void Kategorie_bearbeiten::closeEvent(QCloseEvent* event) {
         forms::MsgBox(QStringLiteral("Mindestens ein Kategoriename ist länger als 16 Zeichen!"), forms::vbInformation,
                       QStringLiteral("Hinweis"));
     Liederliste::aktualisiere_Kategorie_List(f_, false);
-    zeige_im_Abgleich();
     const Kategorie_Aufrufer::Schluss schluss = aufrufer_.schliesst();
     if (schluss.aufrufer) schluss.aufrufer->Kategorien_bearbeitet();
     if (schluss.bleibt_offen) {

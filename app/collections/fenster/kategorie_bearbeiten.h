@@ -70,9 +70,6 @@ private:
     void fuelle_Liste(int zeile);
     // The selected category, 1..Anzahl_Kategorien; 0 for none.
     int Auswahl() const;
-    // The table changed: an open live reconciliation shows it at once, whoever opened the editor,
-    // since its copies read the categories by number.
-    void zeige_im_Abgleich();
 
     Soravel& f_;
     Hauptfenster_Aufrufer hauptfenster_;

@@ -145,6 +145,9 @@ void Kategorie_vergleich::entladen() {
     f_.setEnabled(true);
     f_.activateWindow();
     f_.Schnellsuche->setFocus();
+    // The categories taken over changed only values, which leave the lists' rows; at the end of the
+    // comparison the lists are built anew once, so that they show the songs their categories now
+    // give them.
     Liedaenderung::melden();
 }
 

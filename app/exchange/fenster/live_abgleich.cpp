@@ -300,7 +300,6 @@ void Live_abgleich::hinzufügen_Click() {
     setEnabled(true);
     aktualisiere_Kopierknoepfe();
     f_.setEnabled(true);
-    Liedaenderung::melden();
     zeige_Liste();
 }
 
@@ -319,7 +318,6 @@ void Live_abgleich::alle_hinzufügen_Click() {
         zeige_Liste();
     }
     f_.setEnabled(true);
-    Liedaenderung::melden();
     f_.Schnellsuche->setFocus();
 }
 

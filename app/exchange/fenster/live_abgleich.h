@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/kategorie_bearbeiten_aufrufer.h"
+#include "app/core/liedaenderung.h"
 #include "app/exchange/live_abgleich_zustand.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/menueeintraege.h"
@@ -26,7 +27,10 @@ class Soravel;
 // main window's entry "&Live abgleich mit Datenbank" and installs itself as the main window's
 // Abgleich_Fenster. Its lists and the category mapping live in Live_Abgleich_Zustand.
 // (No Q_OBJECT: the meta-object compiler does not take the umlauts of its controls.)
-class Live_abgleich final : public QWidget, public Live_Abgleichfenster, public Kategorie_Bearbeiten_Aufrufer {
+class Live_abgleich final : public QWidget,
+                            public Live_Abgleichfenster,
+                            public Kategorie_Bearbeiten_Aufrufer,
+                            private Liedaenderung::Folger {
 public:
     Live_abgleich(Soravel& hauptfenster, Kategorie_bearbeiten& editor, LA_Ignorieren& ignorier_Liste);
     // The main window's entries that reach this window (see menueeintraege.h).
@@ -39,8 +43,10 @@ public:
     // it closes for this window: then both are enabled again.
     QWidget& Aufruferfenster() override { return *this; }
     void Kategorien_bearbeitet() override;
-    // The drop-down and the lines of KatListe show the categories as they are now.
-    void Kategorien_geaendert() override;
+    // The drop-down and the lines of KatListe show the categories as they are now. The window
+    // follows every change of the tables so, whichever window changed the categories, since its
+    // copies read the categories by number.
+    void Kategorien_geaendert();
 
     // The start from the main window's menu entry: the folder of the source database, then the
     // comparison; the window shows when something is listed.
@@ -105,9 +111,11 @@ private:
     // The category question for a song just entered.
     Live_Abgleich_Zustand::Frage Kategoriefrage();
     void entlade();
+    void Lieder_geaendert(Liedaenderung::Art) override { Kategorien_geaendert(); }
 
     Soravel& f_;
     Kategorie_bearbeiten& editor_;
     LA_Ignorieren& ignorieren_;
     Live_Abgleich_Zustand zustand_;
+    Liedaenderung::Anmeldung folgt_den_Tabellen_{*this};
 };

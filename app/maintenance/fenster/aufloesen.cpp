@@ -4,7 +4,6 @@
 #include "app/core/fenster/benannt.h"
 #include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
-#include "app/core/liedaenderung.h"
 #include "app/maintenance/aufloesen_lauf.h"
 #include "app/mainwindow/fenster/abgleichfenster.h"
 #include "app/mainwindow/fenster/albenfenster.h"
@@ -131,8 +130,7 @@ void auflösen::Aktion_Click(int index) {
 }
 
 void auflösen::Ok_Click() {
-    const Auflösen_Lauf::Ergebnis e = Auflösen_Lauf::Ok(&f_, ebenen_, teile_, bewegen_);
-    if (e == Auflösen_Lauf::Ergebnis::bewegt) Liedaenderung::melden();
+    Auflösen_Lauf::Ok(&f_, ebenen_, teile_, bewegen_);
     entladen();
 }
 

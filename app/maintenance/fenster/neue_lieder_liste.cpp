@@ -9,7 +9,6 @@
 #include "app/core/fenster/standardknopf.h"
 #include "app/core/fenster/vorne.h"
 #include "app/core/lied_dienste.h"
-#include "app/core/liedaenderung.h"
 #include "app/core/winamp_steuerung.h"
 #include "app/maintenance/db_hinzufuegen.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
@@ -321,7 +320,6 @@ void neue_Lieder_Liste::Ok_Click() {
                                       return kategorie;
                                   });
     Neue_Lieder::schliesse_Playlist(u);
-    if (!u.Kategorien.empty()) Liedaenderung::melden();
     Lied_Eintrag::Backup_Warnung();
     entladen(true);
 }

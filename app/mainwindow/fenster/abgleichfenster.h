@@ -20,8 +20,4 @@ public:
     virtual ~Live_Abgleichfenster() = default;
     // Unloads the window when it is loaded.
     virtual void schliessen() = 0;
-    // The categories of the open database changed (the category editor, from whichever window it
-    // was opened): the window shows them as they are now, so that what it shows is what a copy
-    // gives.
-    virtual void Kategorien_geaendert() = 0;
 };

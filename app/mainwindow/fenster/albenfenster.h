@@ -10,8 +10,6 @@ public:
     // Appends the songs listed in the main window to the album selected in the manager (while it
     // is loaded).
     virtual void alle_aus_Datenbank_hinzufügen() = 0;
-    // Songs got other numbers: the loaded manager shows its selected album again.
-    virtual void Liste_Click() = 0;
     // The loaded manager closes as by its menu (its albums are written). With the main window
     // it leaves the main window alone, which is going.
     virtual void schliessen(bool mit_Hauptfenster) = 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
+#include "app/core/liederfelder.h"
 #include "app/mainwindow/fenster/ereignisfilter.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -212,7 +213,7 @@ void Lied_Kategorie_Click(Soravel& f) {
     const std::int32_t nr = Liederliste::gewaehltes_Lied(f);
     const int neu = f.Lied_Kategorie->currentIndex() + 1;
     if (nr < 1 || nr > Datenbank::Max_Lieder || neu < 1 || neu > Anzahl_Kategorien()) return;
-    Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
+    const Datenbank::Lied& lied = Datenbank::Lieder[static_cast<std::size_t>(nr)];
     if (ES::Einstellung_Kategorie_wechsel_bestaetigen && neu != lied.Kategorie &&
         MsgBox(Listenaufbau::Kategorie_Frage(lied, neu), vbYesNo | vbQuestion, QStringLiteral("Kategorie wechseln")) !=
             vbYes) {
@@ -222,7 +223,7 @@ void Lied_Kategorie_Click(Soravel& f) {
         faerbe_Kategorien(f);
         return;
     }
-    lied.Kategorie = static_cast<std::uint8_t>(neu);
+    Liederfelder::setze_Kategorie(nr, static_cast<std::uint8_t>(neu));
     faerbe_Kategorien(f);
 }
 

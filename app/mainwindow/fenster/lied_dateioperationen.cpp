@@ -6,9 +6,9 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
+#include "app/core/liederfelder.h"
 #include "app/core/verzeichniswahl.h"
 #include "app/core/werkzeuge.h"
-#include "app/mainwindow/fenster/albenfenster.h"
 #include "app/mainwindow/fenster/hauptmenue.h"
 #include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/liederliste.h"
@@ -84,9 +84,8 @@ void Lied_loeschen_Click(Soravel& f) {
                           QStringLiteral(" von ") + Werkzeuge::in_Anfuehrungszeichen(Lied(n).Artist) +
                           QStringLiteral(" wirklich löschen?"),
                       forms::vbYesNo | forms::vbQuestion, QStringLiteral("Lied löschen")) == forms::vbYes) {
-        if (Lied_loeschen::schliesse_Lücke(n) && f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
+        Lied_loeschen::schliesse_Lücke(n);
         if (f.Liste->count() > 0) f.Liste->setCurrentRow(0);
-        Liederliste::aktualisiere_Liste(f);
     }
     f.Schnellsuche->setFocus();
 }
@@ -134,10 +133,7 @@ void Menue_Lied_Kategorie_Click(Soravel& f) {
         std::uint8_t kategorie = 0;
         wahl.wählen(Lied(n).Titel, Lied(n).Artist, Pfad(n), kategorie);
         // Closed without a choice: the song keeps its category.
-        if (kategorie != 0) {
-            Lied(n).Kategorie = kategorie;
-            f.Lied_Kategorie->setCurrentIndex(kategorie - 1);
-        }
+        if (kategorie != 0) Liederfelder::setze_Kategorie(n, kategorie);
     }
     f.Schnellsuche->setFocus();
 }
@@ -159,15 +155,10 @@ void Menue_Lied_tauschen_Click(Soravel& f) {
     anfrage.filter = QStringLiteral("MP3-Dateien (*.MP3)|*.MP3| Alle Dateien (*.*) |*.*");
     anfrage.flags = forms::OFN_FILEMUSTEXIST;
     const std::optional<QString> datei = forms::FileDialog(anfrage);
-    if (datei && !datei->isEmpty() && Lied_loeschen::Lied_austauschen(*datei, n)) Liederliste::aktualisiere_Liste(f);
+    if (datei && !datei->isEmpty()) Lied_loeschen::Lied_austauschen(*datei, n);
 }
 
-void Lücken_füllen_Click(Soravel& f) {
-    if (Lied_loeschen::fülle_Lücken() > 0) {
-        if (f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
-        Liederliste::aktualisiere_Liste(f);
-    }
-}
+void Lücken_füllen_Click(Soravel&) { Lied_loeschen::fülle_Lücken(); }
 
 void verbinde(Soravel& f) {
     Soravel* p = &f;

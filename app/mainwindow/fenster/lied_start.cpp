@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include <cmath>
-
 namespace Lied_Start {
 
 namespace ES = Einstellungen;
@@ -39,8 +37,6 @@ namespace {
 void zeige_Playlist(Soravel& f) {
     if (f.Playlist_Fenster) f.Playlist_Fenster->zeigen();
 }
-
-std::int32_t halb(std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); }
 
 } // namespace
 
@@ -63,12 +59,11 @@ void Lieder_add_to_Playlist_Click(Soravel& f) {
 }
 
 void zentriere_Playlist_Click(Soravel& f) {
-    const QSize fenster = Start::Fenster_Twips(f);
-    const QSize bildschirm = Start::Bildschirm_Twips();
-    ES::Einstellung_Playlist_Breite = halb(fenster.width());
-    ES::Einstellung_Playlist_Hoehe = halb(fenster.height());
-    ES::Einstellung_Playlist_PositionX = halb(bildschirm.width() - ES::Einstellung_Playlist_Breite);
-    ES::Einstellung_Playlist_PositionY = halb(bildschirm.height() - ES::Einstellung_Playlist_Hoehe);
+    const ES::Fenstervorgaben mitte = Start::Fenstervorgaben(f);
+    ES::Einstellung_Playlist_Breite = mitte.Playlist_Breite;
+    ES::Einstellung_Playlist_Hoehe = mitte.Playlist_Hoehe;
+    ES::Einstellung_Playlist_PositionX = mitte.Playlist_PositionX;
+    ES::Einstellung_Playlist_PositionY = mitte.Playlist_PositionY;
     if (f.Playlist_Fenster)
         f.Playlist_Fenster->platzieren(ES::Einstellung_Playlist_PositionX, ES::Einstellung_Playlist_PositionY,
                                        ES::Einstellung_Playlist_Breite, ES::Einstellung_Playlist_Hoehe);

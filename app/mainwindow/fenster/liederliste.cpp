@@ -6,6 +6,7 @@
 #include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/kategorien.h"
 #include "app/mainwindow/fenster/kontextmenues.h"
+#include "app/mainwindow/fenster/listenbedienung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "app/mainwindow/listenaufbau.h"
 #include "app/mainwindow/listenmodell.h"
@@ -45,7 +46,18 @@ void setze_Summen(Soravel& f, const Listenaufbau::Summen& s) {
 class Listenfolger final : public Liedaenderung::Folger {
 public:
     explicit Listenfolger(Soravel& f) : f_(f) {}
-    void Lieder_geaendert() override { aktualisiere_Liste(f_); }
+    // The list is built anew for songs that came, went or changed their names, and the selected
+    // song, when it is still listed, shows its fields as they are now. A change of play counts or
+    // categories leaves the rows (and the album titles) as they are and shows the selected song's
+    // values.
+    void Lieder_geaendert(Liedaenderung::Art art) override {
+        if (art == Liedaenderung::Art::Bestand) {
+            aktualisiere_Liste(f_);
+            Listenbedienung::Liste_Click(f_);
+        } else if (const std::int32_t n = gewaehltes_Lied(f_); n >= 1 && n <= Datenbank::Anzahl_Lieder) {
+            Listenbedienung::zeige_Liedinfo(f_, n);
+        }
+    }
 
 private:
     Soravel& f_;

@@ -1,8 +1,8 @@
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 
 #include "app/core/einstellungen.h"
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/albenfenster.h"
-#include "app/mainwindow/fenster/playlistfenster.h"
 
 #include "app/core/datenbank.h"
 #include "app/core/fenster/kategorie_wahl.h"
@@ -67,20 +67,6 @@ bool bestaetigt(Soravel& f, std::size_t anzahl, const QString& frage, const QStr
     return false;
 }
 
-void lese_Lied_neu(std::int32_t n) { Lied_Dienste::lese_Lied_aus_Datei(n, Lied(n)); }
-
-// Songs' names, sizes or times changed: the playlist window's entries take them again.
-void Playlist_aktualisieren(Soravel& f) {
-    if (f.Playlist_Fenster && Einstellungen::Einstellung_Playlist_Status) f.Playlist_Fenster->aktualisieren();
-}
-
-// After a song's visible fields changed: the list, the details and the playlist show them again.
-void zeige_neu(Soravel& f) {
-    Liederliste::aktualisiere_Liste(f);
-    Listenbedienung::Liste_Click(f);
-    Playlist_aktualisieren(f);
-}
-
 std::uint8_t waehle_Kategorie(Soravel& f, const QString& titel, const QString& artist, const QString& pfad) {
     Kategorie_Wahl wahl(&f);
     wahl.aktualisiere_Liste();
@@ -114,8 +100,7 @@ void Anzahl_DblClick(Soravel& f) {
         forms::InputBox(QStringLiteral("Geben sie die neue Anzahl für das Lied ") + wen + QStringLiteral(" ein:"),
                         QStringLiteral("Anzahl ändern"), QString::number(Lied(n).Anzahl));
     if (antwort.isEmpty()) return;
-    Lied(n).Anzahl = Liederfelder::Anzahl_aus_Antwort(antwort);
-    f.Anzahl->setText(QString::number(Lied(n).Anzahl));
+    Liederfelder::setze_Anzahl(n, Liederfelder::Anzahl_aus_Antwort(antwort));
 }
 
 void Text_DblClick(Soravel& f, bool Artist) {
@@ -136,21 +121,18 @@ void Text_DblClick(Soravel& f, bool Artist) {
                           QStringLiteral(" darf nicht mehr als 30 Zeichen haben. Er wurde gekürzt:\r\r") + antwort,
                       forms::vbInformation, feld + QStringLiteral(" ändern"));
     }
-    if (!Liederfelder::setze_Tag_Text(n, Artist, antwort)) return;
-    zeige_neu(f);
+    Liederfelder::setze_Tag_Text(n, Artist, antwort);
 }
 
 void Reset_Anzahl_Click(Soravel& f) {
     const std::int32_t n = gewaehltes_Lied(f);
-    if (n != 0) Lied(n).Anzahl = 0;
     f.Anzahl->setText(QStringLiteral("0"));
+    if (n != 0) Liederfelder::setze_Anzahl(n, 0);
 }
 
 void aktuellen_Namen_einlesen_Click(Soravel& f) {
     const std::int32_t n = gewaehltes_Lied(f);
-    if (n == 0) return;
-    lese_Lied_neu(n);
-    zeige_neu(f);
+    if (n != 0) Liederfelder::lies_neu(n);
 }
 
 void Artist_Titel_Clipboard_Click(Soravel& f) {
@@ -172,8 +154,6 @@ void alle_Lieder_loeschen_Click(Soravel& f) {
         rt::Sleep(1000);
     }
     Liederfelder::loesche_Lieder(lieder);
-    if (f.Alben_Fenster) f.Alben_Fenster->Liste_Click();
-    Liederliste::aktualisiere_Liste(f);
     Suche_fokussieren(f);
 }
 
@@ -187,15 +167,15 @@ void Liste_einlesen_Click(Soravel& f) {
         return;
     {
         // Each song is read anew whole; at the end of the session those not yet read stay as they were.
+        // The songs read are told once, at the end.
+        const Liedaenderung::Sammlung einmal;
         const auto gesamt = static_cast<std::int64_t>(lieder.size());
         Arbeitsfortschritt arbeit(QStringLiteral("Lieder-Namen, -Größen und -Zeiten neu einlesen..."), gesamt);
         for (std::int64_t i = 1; i <= gesamt; ++i) {
-            lese_Lied_neu(lieder[static_cast<std::size_t>(i - 1)]);
+            Liederfelder::lies_neu(lieder[static_cast<std::size_t>(i - 1)]);
             if (!arbeit.weiter(i)) break;
         }
     }
-    Liederliste::aktualisiere_Liste(f);
-    Playlist_aktualisieren(f);
     Suche_fokussieren(f);
 }
 
@@ -207,6 +187,8 @@ void Lieder_Kategorie_aendern_Click(Soravel& f) {
                     QStringLiteral("Wollen sie wirklich bei allen %1 Liedern in der Liste die Kategorie ändern?"),
                     titel))
         return;
+    // The songs are told once, when each has its category.
+    const Liedaenderung::Sammlung einmal;
     std::uint8_t gemeinsam = 0;
     if (ja(QStringLiteral("Sollen alle Lieder die gleiche Kategorie bekommen?"), titel))
         gemeinsam = waehle_Kategorie(f, QStringLiteral("alle Lieder in der Liste"), QString(), QString());
@@ -216,10 +198,8 @@ void Lieder_Kategorie_aendern_Click(Soravel& f) {
             k = waehle_Kategorie(f, Lied(n).Titel, Lied(n).Artist,
                                  Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(n));
         // A window closed without a choice keeps the song's category.
-        if (k != 0) Lied(n).Kategorie = k;
+        if (k != 0) Liederfelder::setze_Kategorie(n, k);
     }
-    const std::int32_t n = gewaehltes_Lied(f);
-    if (n != 0) f.Lied_Kategorie->setCurrentIndex(Lied(n).Kategorie - 1);
     Suche_fokussieren(f);
 }
 
@@ -231,8 +211,7 @@ void Lieder_Anzahl_Click(Soravel& f) {
                                    "Null setzten?"),
                     QStringLiteral("Anzahl Reset")))
         return;
-    for (const std::int32_t n : lieder) Lied(n).Anzahl = 0;
-    if (gewaehltes_Lied(f) != 0) f.Anzahl->setText(QStringLiteral("0"));
+    Liederfelder::aendere_Anzahlen(lieder, QStringLiteral("0"));
     Suche_fokussieren(f);
 }
 
@@ -284,8 +263,6 @@ void Lieder_Namen_einlesen_Click(Soravel& f) {
            QStringLiteral("Lieder-Daten einlesen"))) {
         const int zeile = f.Liste->currentRow();
         Datenbank::Lieder_neu_einlesen();
-        Liederliste::aktualisiere_Liste(f);
-        Playlist_aktualisieren(f);
         if (zeile >= 0 && zeile < f.Liste->count()) f.Liste->setCurrentRow(zeile);
     }
     Suche_fokussieren(f);

@@ -18,8 +18,6 @@ public:
     // Starts a new, empty playlist, offering to save an unsaved one first. False when the user
     // cancelled or the save failed: the list is as it was.
     virtual bool Neu() = 0;
-    // The songs' names changed: the entries take them again (while loaded).
-    virtual void aktualisieren() = 0;
     // The main window's state changed: the loaded window takes it ("Playlist\Minimieren").
     virtual void Fensterzustand(Qt::WindowStates zustand) = 0;
     // The main window went to the tray only: the loaded window hides with it.

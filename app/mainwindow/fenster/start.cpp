@@ -47,6 +47,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <cmath>
 #include <sys/stat.h>
 
 namespace Start {
@@ -132,14 +133,19 @@ public:
 
 } // namespace
 
-void Fenstervorgaben::zentriere_Hauptfenster() {
+ES::Fenstervorgaben Fenstervorgaben(const Soravel& fenster) {
+    const auto halb = [](std::int32_t wert) { return static_cast<std::int32_t>(std::nearbyint(wert / 2.0)); };
     const QSize b = Bildschirm_Twips();
-    const QSize w = Fenster_Twips(fenster_);
-    ES::Einstellung_PositionX = (b.width() - w.width()) / 2;
-    ES::Einstellung_PositionY = (b.height() - w.height()) / 2;
+    const QSize w = Fenster_Twips(fenster);
+    ES::Fenstervorgaben v;
+    v.PositionX = (b.width() - w.width()) / 2;
+    v.PositionY = (b.height() - w.height()) / 2;
+    v.Playlist_Breite = halb(w.width());
+    v.Playlist_Hoehe = halb(w.height());
+    v.Playlist_PositionX = halb(b.width() - v.Playlist_Breite);
+    v.Playlist_PositionY = halb(b.height() - v.Playlist_Hoehe);
+    return v;
 }
-
-void Fenstervorgaben::zentriere_Playlist_Click() { Lied_Start::zentriere_Playlist_Click(fenster_); }
 
 QString Sperrdatei() {
     QString ordner = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -273,8 +279,6 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     // 8. The main window, not shown yet.
     Soravel fenster;
     anbindung.fenster = &fenster;
-    Fenstervorgaben vorgaben(fenster);
-    ES::setze_Hooks(&vorgaben);
     WinAmp_Steuerung::setze_Hooks(&anbindung);
     Lied_Dienste::setze_Hooks(&anbindung);
     Lied_loeschen::setze_Hooks(&anbindung);
@@ -290,7 +294,7 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
 
     // 9.-10. No database is open before the settings name the first one.
     Datenbank::DB_Verzeichnis.clear();
-    ES::lese_Einstellungen();
+    ES::lese_Einstellungen(Fenstervorgaben(fenster));
     uebernehme_Einstellungen(fenster);
     setze_Fensterposition(fenster);
     Lied_Dienste::Startzeit_letztes_Lied = rt::DateTime::fromSeconds(rt::Now().seconds() - ES::Anzahl_Zeit - 1);
@@ -317,7 +321,6 @@ int Main(const QStringList& argumente, const Fensterbau& Fenster_bauen) {
     Lied_loeschen::setze_Hooks(nullptr);
     Lied_Dienste::setze_Hooks(nullptr);
     WinAmp_Steuerung::setze_Hooks(nullptr);
-    ES::setze_Hooks(nullptr);
     return ende_Code;
 }
 

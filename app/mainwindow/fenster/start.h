@@ -42,16 +42,8 @@ void verbinde_SysTray(Soravel& fenster);
 // The lock that keeps a second instance from running: "soravel.lock" in the runtime folder.
 QString Sperrdatei();
 
-// The defaults of the settings that the main window computes: its own centred place and the
-// playlist window's. Installed (Einstellungen::setze_Hooks) before the settings are read.
-class Fenstervorgaben final : public Einstellungen::Hooks {
-public:
-    explicit Fenstervorgaben(Soravel& fenster) : fenster_(fenster) {}
-    void zentriere_Hauptfenster() override;
-    void zentriere_Playlist_Click() override;
-
-private:
-    Soravel& fenster_;
-};
+// The places of the windows as the main window's size puts them on the screen: the main window
+// centred, the playlist window half its size and centred. The settings take them as defaults.
+Einstellungen::Fenstervorgaben Fenstervorgaben(const Soravel& fenster);
 
 } // namespace Start

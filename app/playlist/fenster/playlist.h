@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/playlistfenster.h"
 #include "app/playlist/playlist_liste.h"
 
@@ -24,7 +25,7 @@ class neue_Lieder_Liste;
 // ("Playlist\Status") while it is shown; unloading empties its list. Its list and its files
 // live in Playlist_Liste. (No Q_OBJECT: the meta-object compiler does not take the umlauts of its
 // handlers.)
-class Playlist final : public QWidget, public Playlistfenster {
+class Playlist final : public QWidget, public Playlistfenster, private Liedaenderung::Folger {
 public:
     Playlist(Soravel& hauptfenster, neue_Lieder_Liste& aufnahme);
     ~Playlist() override;
@@ -33,7 +34,8 @@ public:
     void zeigen() override;
     void add_Lied(std::int32_t nr, bool nachfragen) override;
     bool Neu() override { return Neu_Click(); }
-    void aktualisieren() override;
+    // The songs' names changed: the entries take them again (while loaded).
+    void aktualisieren();
     void Fensterzustand(Qt::WindowStates zustand) override;
     void verstecken() override;
     void platzieren(std::int32_t links, std::int32_t oben, std::int32_t breite, std::int32_t hoehe) override;
@@ -110,10 +112,15 @@ private:
     // Writes the list to the file (sichern: as the user's saved playlist); false after the message.
     bool schreibe_Playlist(const QString& pfad, bool sichern);
     void setze_Haken();
+    // Songs came, went or changed their names in the tables: the entries take their names again.
+    void Lieder_geaendert(Liedaenderung::Art art) override {
+        if (art == Liedaenderung::Art::Bestand) aktualisieren();
+    }
 
     Soravel& f_;
     neue_Lieder_Liste& aufnahme_;
     Playlist_Liste liste_;
     bool geladen_ = false;
     bool laedt_ = false;
+    Liedaenderung::Anmeldung folgt_den_Tabellen_{*this};
 };

@@ -12,25 +12,12 @@ using testhilfen::lies_Bytes;
 
 namespace {
 
-class Mittige_Fenster final : public Hooks {
-public:
-    void zentriere_Hauptfenster() override {
-        Einstellung_PositionX = 4000;
-        Einstellung_PositionY = 3000;
-    }
-    void zentriere_Playlist_Click() override { Einstellung_Playlist_Hoehe = 2500; }
-};
-
 class EinstellungenTest : public ::testing::Test {
     // First, so that it ends last: the settings and tables go back as the test found them.
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    void SetUp() override {
-        setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
-        setze_Hooks(&fenster);
-    }
-    void TearDown() override { setze_Hooks(nullptr); }
+    void SetUp() override { setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel")); }
 
     static QString Wert(const QString& name) {
         QVariant v;
@@ -40,7 +27,8 @@ protected:
     }
 
     testhilfen::Eigene_Registry registry_;
-    Mittige_Fenster fenster;
+    // The places the start would compute for its main window.
+    static constexpr Fenstervorgaben fenster{4000, 3000, 0, 0, 0, 2500};
 };
 
 } // namespace
@@ -48,7 +36,7 @@ protected:
 TEST_F(EinstellungenTest, AFreshUserGetsEveryDefaultAndTheFirstEndStoresThemAll) {
     // Reading the settings changes nothing but the settings.
     Datenbank::DB_Verzeichnis = QStringLiteral("/alt/");
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_EQ(Datenbank::DB_Verzeichnis, QStringLiteral("/alt/"));
     Datenbank::DB_Verzeichnis.clear();
     EXPECT_EQ(Anzahl_Zeit, 10);
@@ -90,7 +78,7 @@ TEST_F(EinstellungenTest, AFreshUserGetsEveryDefaultAndTheFirstEndStoresThemAll)
 }
 
 TEST_F(EinstellungenTest, StoredTextsReadAsTheSettingsRulesSay) {
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     schreibe_Einstellungen();
     const QString basis = QStringLiteral("Software\\Soravel\\");
     const auto speichere = [&](const char* name, const QString& text) {
@@ -107,7 +95,7 @@ TEST_F(EinstellungenTest, StoredTextsReadAsTheSettingsRulesSay) {
     speichere("Display\\Taster 1", QStringLiteral("12abc"));
     Display_Enable = 77;
 
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_FALSE(Einstellung_Playlist_Status);
     EXPECT_TRUE(Einstellung_Position_merken);
     EXPECT_EQ(WinAmp_Verzeichnis, QStringLiteral("/opt/mpv/"));
@@ -130,7 +118,7 @@ TEST_F(EinstellungenTest, StoredTextsReadAsTheSettingsRulesSay) {
 }
 
 TEST_F(EinstellungenTest, TheRecentListsHoldAtMostTenAndOnlyTheirCount) {
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     geoeffnete_Datenbanken_Anzahl = 3;
     for (int i = 1; i <= 10; ++i) geoeffnete_Datenbanken[i] = QStringLiteral("/db/%1/").arg(i);
     schreibe_Einstellungen();
@@ -139,7 +127,7 @@ TEST_F(EinstellungenTest, TheRecentListsHoldAtMostTenAndOnlyTheirCount) {
 
     // Entries beyond the count are not read; a count above ten reads as ten.
     schreibe_Einstellung(QStringLiteral("geöffnete Datenbanken\\Nr. 4"), QStringLiteral("/db/4/"));
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_EQ(geoeffnete_Datenbanken_Anzahl, 3);
     EXPECT_EQ(geoeffnete_Datenbanken[3], QStringLiteral("/db/3/"));
     EXPECT_TRUE(geoeffnete_Datenbanken[4].isEmpty());
@@ -147,7 +135,7 @@ TEST_F(EinstellungenTest, TheRecentListsHoldAtMostTenAndOnlyTheirCount) {
     schreibe_Einstellung(QStringLiteral("Verzeichnis hinzufügen\\Anzahl"), QStringLiteral("12"));
     for (int i = 1; i <= 12; ++i)
         schreibe_Einstellung(QStringLiteral("Verzeichnis hinzufügen\\Nr. %1").arg(i), QStringLiteral("/m/%1").arg(i));
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_EQ(Verzeichnis_hinzufuegen_Anzahl, 10);
     EXPECT_EQ(Verzeichnisse_hinzufuegen[10], QStringLiteral("/m/10"));
     schreibe_Einstellungen();
@@ -161,7 +149,7 @@ TEST_F(EinstellungenTest, KeysBeyondTheRegistrysLimitsAreReportedOnceAndNotWritt
                                "[HKEY_CURRENT_USER\\Software\\Soravel\\" +
                                    tief.join(QLatin1Char('\\')).toUtf8() + "]\n@=\"weg\"\n");
     forms::ScriptedMessageBoxes boxen;
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_EQ(Anzahl_Zeit, 25);
     ASSERT_EQ(boxen.shown.size(), 1);
     EXPECT_EQ(boxen.shown[0].text,
@@ -177,12 +165,12 @@ TEST_F(EinstellungenTest, KeysBeyondTheRegistrysLimitsAreReportedOnceAndNotWritt
     schreibe_Einstellungen();
     EXPECT_FALSE(lies_Bytes(registry_.datei()).contains("\\x\\x"));
     registry::useFile();
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     EXPECT_EQ(boxen.shown.size(), 1);
 }
 
 TEST_F(EinstellungenTest, TheUninstallDeletionLeavesNoSettings) {
-    lese_Einstellungen();
+    lese_Einstellungen(fenster);
     schreibe_Einstellungen();
     ASSERT_TRUE(Schluessel_existiert(QStringLiteral("Software\\Soravel")));
     EXPECT_TRUE(loesche_Registry_Schluessel(QStringLiteral("Software\\Soravel")));
@@ -199,9 +187,26 @@ TEST_F(EinstellungenTest, TheUninstallDeletionLeavesNoSettings) {
     EXPECT_EQ(v, QVariant(-2));
 }
 
-TEST_F(EinstellungenTest, WithoutTheWindowDefaultsTheSettingsAreNotRead) {
-    // Positions nobody computed would be stored at the end: a start-up that forgot them stops.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setze_Hooks(nullptr);
-    EXPECT_DEATH(lese_Einstellungen(), "Vorgaben der Fenster");
+TEST_F(EinstellungenTest, TheWindowsPlacesAreDefaultsAndReadingChangesNothingElse) {
+    lese_Einstellungen(fenster);
+    schreibe_Einstellung_Long(QStringLiteral("PositionY"), 120);
+    schreibe_Einstellung_Long(QStringLiteral("Playlist\\Breite"), 7000);
+    // What a reader must leave alone: the open database and its songs.
+    Datenbank::DB_Verzeichnis = QStringLiteral("/offen/");
+    Datenbank::Anzahl_Lieder = 1;
+    Datenbank::Lieder[1].Titel = QStringLiteral("bleibt");
+    const auto Lieder_vorher = Datenbank::Lieder;
+
+    lese_Einstellungen({1, 2, 3, 4, 5, 6});
+    // The stored places win; where none is stored, the given default holds.
+    EXPECT_EQ(Einstellung_PositionX, 1);
+    EXPECT_EQ(Einstellung_PositionY, 120);
+    EXPECT_EQ(Einstellung_Playlist_PositionX, 3);
+    EXPECT_EQ(Einstellung_Playlist_PositionY, 4);
+    EXPECT_EQ(Einstellung_Playlist_Breite, 7000);
+    EXPECT_EQ(Einstellung_Playlist_Hoehe, 6);
+    EXPECT_EQ(Datenbank::DB_Verzeichnis, QStringLiteral("/offen/"));
+    EXPECT_EQ(Datenbank::Anzahl_Lieder, 1);
+    EXPECT_TRUE(Datenbank::Lieder == Lieder_vorher);
+    Datenbank::DB_Verzeichnis.clear();
 }

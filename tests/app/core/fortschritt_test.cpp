@@ -101,6 +101,7 @@ TEST_F(JobProgress, AFileOperationInAJobOpensNoWindowOfItsOwnButStillAsks) {
         EXPECT_TRUE(op.CopyFiles());
     }
     EXPECT_TRUE(dialoge.shown.isEmpty());
+    EXPECT_EQ(dialoge.stepsWithoutWindow, 0);
     ASSERT_EQ(dialoge.asked.size(), 1);
     EXPECT_EQ(dialoge.asked.first().path, ziel);
     EXPECT_EQ(testhilfen::lies_Bytes(ziel), "neu");

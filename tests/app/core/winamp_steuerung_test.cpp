@@ -77,6 +77,7 @@ protected:
 class Antwortender_Player final : public player::Player {
 public:
     bool start(const QString&, const QString&) override { return true; }
+    bool startInBackground(const QString&, const QString&) override { return true; }
     player::WindowHandle findWindow(const QString&) override { return 1; }
     std::int64_t sendMessage(player::WindowHandle, std::uint32_t, std::int64_t, std::int64_t) override {
         return Antworten.takeFirst();

@@ -84,7 +84,7 @@ TEST(DJModusLayout, CategoryColumnsTakeTheirWidestNameWithinTheRoomLeftOfTheFade
         double links_B, rechts_B;
     } faelle[] = {
         {1000, 1500, 20, 2055, 2055},     // narrow names keep the design
-        {3000, 1500, 20, 2250, 2055},     // the first column takes what the second leaves
+        {3000, 1500, 20, 2805, 1500},     // the first column takes what the names of the second leave
         {3000, 3000, 20, 2152.5, 2152.5}, // both too wide: half each
         {3000, 0, 6, 3000, 1305},         // one column alone takes what it needs
         {5000, 0, 10, 4305, 0},           // but no more than the room

@@ -105,9 +105,10 @@ public:
     explicit Start_mit_Ereignis(player::FakePlayer& fake) : fake_(fake), previous_(player::setPlayer(this)) {}
     ~Start_mit_Ereignis() override { player::setPlayer(previous_); }
     bool start(const QString& program, const QString& arguments) override {
-        const bool ok = fake_.start(program, arguments);
-        if (ereignis) std::exchange(ereignis, nullptr)();
-        return ok;
+        return nach_Ereignis(fake_.start(program, arguments));
+    }
+    bool startInBackground(const QString& program, const QString& arguments) override {
+        return nach_Ereignis(fake_.startInBackground(program, arguments));
     }
     WindowHandle findWindow(const QString& c) override { return fake_.findWindow(c); }
     std::int64_t sendMessage(WindowHandle w, std::uint32_t m, std::int64_t wp, std::int64_t lp) override {
@@ -122,6 +123,11 @@ public:
     std::function<void()> ereignis;
 
 private:
+    bool nach_Ereignis(bool ok) {
+        if (ereignis) std::exchange(ereignis, nullptr)();
+        return ok;
+    }
+
     player::FakePlayer& fake_;
     player::Player* previous_;
 };

@@ -28,16 +28,26 @@
 namespace aufnahme {
 
 // The file operation's questions and progress, with a hook at each progress step of a source
-// (another program acting meanwhile, or the user cancelling: answer false).
+// (another program acting meanwhile, or the user cancelling: answer false). Within a job the steps
+// come through the job's display, which it is too while it lives.
 class Dateiaktionen final : public shell::FileOperationDialogs,
+                            public Fortschrittsanzeige,
                             private forms::InstalledWhileAlive<shell::FileOperationDialogs> {
 public:
-    Dateiaktionen() : InstalledWhileAlive(this) {}
+    Dateiaktionen() : InstalledWhileAlive(this) { setze_Fortschrittsanzeige(this); }
+    ~Dateiaktionen() override { setze_Fortschrittsanzeige(nullptr); }
+    Dateiaktionen(const Dateiaktionen&) = delete;
+    Dateiaktionen& operator=(const Dateiaktionen&) = delete;
 
     std::function<bool(const QString& von)> bei_Schritt;
     shell::Answer Ersetzen = shell::Answer::Yes;
     QStringList Ersetzen_gefragt;
 
+    void setze_Beschreibung(const QString&) override {}
+    void anzeigen(std::int32_t) override {}
+    bool Dateischritt(const QString& von, std::int64_t, std::int64_t) override {
+        return !bei_Schritt || bei_Schritt(von);
+    }
     void beginProgress(QWidget*, const QString&, bool) override {}
     bool progress(const QString& from, const QString&, qint64, qint64) override {
         return !bei_Schritt || bei_Schritt(from);

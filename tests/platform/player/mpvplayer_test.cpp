@@ -6,7 +6,9 @@
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QJsonValue>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -23,6 +25,13 @@ namespace {
 QString mpvFolder() {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     return mpv.isEmpty() ? QString() : mpv.left(mpv.size() - 3);
+}
+
+// About a minute of silence in the folder.
+QString minuteSong(const testhilfen::Temp_Ordner& ordner) {
+    const QString lied = ordner.datei(QStringLiteral("lied.mp3"));
+    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(2300));
+    return lied;
 }
 
 } // namespace
@@ -100,10 +109,8 @@ TEST(MpvPlayer, InstancesEndWhenTheProgramDies) {
 // not at all: the player still counts as playing where it was, never as holding no song.
 TEST(MpvPlayer, APlayingInstanceThatAnswersLateIsStillPlaying) {
     if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
-    testhilfen::Temp_Ordner ordner;
-    const QString lied = ordner.datei(QStringLiteral("lied.mp3"));
-    // About a minute of silence.
-    testhilfen::schreibe_Bytes(lied, testhilfen::stille_Rahmen(2300));
+    const testhilfen::Temp_Ordner ordner;
+    const QString lied = minuteSong(ordner);
     MpvPlayer mpv({QStringLiteral("--ao=null")});
     ASSERT_TRUE(mpv.start(programFile(mpvFolder()), QStringLiteral("/CLASS=\"Soravel\" \"%1\"").arg(lied)));
     const WindowHandle w = mpv.findWindow(QStringLiteral("Soravel"));
@@ -130,4 +137,94 @@ TEST(MpvPlayer, APlayingInstanceThatAnswersLateIsStillPlaying) {
         EXPECT_GT(p, 0) << delay;
     }
     EXPECT_TRUE(testhilfen::warte_bis([&] { return state() == 1; }));
+}
+
+// The players of a window in the background have their processes started by a thread: the start
+// answers at once, and when the program cannot be run, the starts of one handler are told as
+// failed together, once, their windows gone.
+TEST(MpvPlayer, StartsInTheBackgroundOfAProgramThatCannotBeRunFailTogether) {
+    testhilfen::Temp_Ordner ordner;
+    testhilfen::schreibe_Bytes(ordner.datei(QStringLiteral("mpv")), "kein Programm");
+    MpvPlayer mpv;
+    const QStringList klassen{QStringLiteral("SoravelWA1"), QStringLiteral("SoravelWA2"), QStringLiteral("SoravelWA3")};
+    std::vector<WindowHandle> fenster;
+    for (const QString& klasse : klassen) {
+        ASSERT_TRUE(
+            mpv.startInBackground(programFile(ordner.pfad()), QStringLiteral("/NEW /CLASS=\"%1\"").arg(klasse)));
+        fenster.push_back(mpv.findWindow(klasse));
+        EXPECT_NE(fenster.back(), 0);
+        EXPECT_TRUE(mpv.isStarting(fenster.back()));
+        EXPECT_TRUE(mpv.takeFailedStarts().isEmpty());
+    }
+    QStringList gescheitert;
+    ASSERT_TRUE(testhilfen::warte_bis([&] {
+        gescheitert = mpv.takeFailedStarts();
+        return !gescheitert.isEmpty();
+    }));
+    gescheitert.sort();
+    EXPECT_EQ(gescheitert, klassen);
+    for (const WindowHandle w : fenster) EXPECT_FALSE(mpv.isWindow(w));
+    EXPECT_TRUE(mpv.takeFailedStarts().isEmpty());
+}
+
+// Everything a window in the background is told while its process is still being started reaches
+// the player once it has come up: its volume, its position, and that it plays.
+TEST(MpvPlayer, CommandsToAPlayerStartingInTheBackgroundReachIt) {
+    if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    const testhilfen::Temp_Ordner ordner;
+    const QString lied = minuteSong(ordner);
+    MpvPlayer mpv({QStringLiteral("--ao=null")});
+    ASSERT_TRUE(
+        mpv.startInBackground(programFile(mpvFolder()), QStringLiteral("/NEW /CLASS=\"SoravelWA1\" \"%1\"").arg(lied)));
+    const WindowHandle w = mpv.findWindow(QStringLiteral("SoravelWA1"));
+    ASSERT_NE(w, 0);
+    EXPECT_TRUE(mpv.isStarting(w));
+    mpv.sendMessage(w, WM_USER, 51, UserVolume);
+    mpv.sendMessage(w, WM_USER, 20000, UserJump);
+    mpv.sendMessage(w, WM_COMMAND, CommandPlay, 0);
+    EXPECT_EQ(mpv.sendMessage(w, WM_USER, 0, UserState), 1);
+
+    ASSERT_TRUE(testhilfen::warte_bis([&] { return !mpv.isStarting(w); }));
+    const QString socket = testhilfen::Socket_von_mpv(QStringLiteral("SoravelWA1"));
+    ASSERT_FALSE(socket.isEmpty());
+    // The socket of its own is another client of the player, which may see the commands a little later.
+    EXPECT_TRUE(testhilfen::warte_bis([&] {
+        return testhilfen::frage_mpv(socket, QStringLiteral("volume")) == QJsonValue(20) &&
+               testhilfen::frage_mpv(socket, QStringLiteral("pause")) == QJsonValue(false);
+    }));
+    EXPECT_TRUE(testhilfen::warte_bis([&] { return mpv.sendMessage(w, WM_USER, 0, UserPosition) >= 20000; }));
+    EXPECT_EQ(mpv.sendMessage(w, WM_USER, 0, UserState), 1);
+    EXPECT_TRUE(mpv.takeFailedStarts().isEmpty());
+}
+
+// A window closed while its process is still being started, before or after the thread took it
+// up, and the player object ended meanwhile: no process is left.
+TEST(MpvPlayer, PlayersClosedWhileTheirProcessIsStartedLeaveNoProcess) {
+    if (mpvFolder().isEmpty()) GTEST_SKIP() << "mpv is not installed";
+    {
+        MpvPlayer mpv({QStringLiteral("--ao=null")});
+        const auto starte = [&](int i) {
+            const QString klasse = QStringLiteral("SoravelWA%1").arg(i);
+            EXPECT_TRUE(
+                mpv.startInBackground(programFile(mpvFolder()), QStringLiteral("/NEW /CLASS=\"%1\"").arg(klasse)));
+            const WindowHandle w = mpv.findWindow(klasse);
+            EXPECT_NE(w, 0);
+            return w;
+        };
+        // Closed before the thread has it.
+        mpv.sendMessage(starte(1), WM_CLOSE, 0, 0);
+        // Closed once the thread has taken it up.
+        const WindowHandle zwei = starte(2);
+        QCoreApplication::processEvents();
+        mpv.sendMessage(zwei, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(testhilfen::warte_bis([&] {
+            mpv.isWindow(0);
+            return testhilfen::Kindprozesse("mpv").empty();
+        }));
+        // Still being started when the player ends.
+        starte(3);
+        QCoreApplication::processEvents();
+        starte(4);
+    }
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
 }

@@ -442,6 +442,52 @@ TEST_F(ShellFileOperation, ProgressWindowTitleAndSilence) {
     EXPECT_FALSE(dialoge.shown[0].showNames);
     EXPECT_EQ(dialoge.shown[1].title, QStringLiteral("Verschieben"));
     EXPECT_TRUE(dialoge.shown[1].showNames);
+    EXPECT_EQ(dialoge.stepsWithoutWindow, 0);
+}
+
+TEST_F(ShellFileOperation, WithinAJobEveryStepGoesIntoTheJobAndNoWindowOpens) {
+    struct Job final : JobProgress {
+        bool progress(const QString& from, const QString& to, qint64 done, qint64 total) override {
+            steps.append({from, to, done, total});
+            return true;
+        }
+        struct Step {
+            QString from, to;
+            qint64 done, total;
+        };
+        QList<Step> steps;
+    };
+    // Larger than one block of the copy, so that the copy reports within the file too.
+    const QString gross = Datei(QStringLiteral("gross.mp3"), QByteArray(3 * 1024 * 1024 / 2, 'g'));
+    const QString klein = Datei(QStringLiteral("klein.mp3"), "neu");
+    const QString vorhanden = Datei(QStringLiteral("ziel/klein.mp3"), "alt");
+    dialoge.answer(Answer::Yes);
+    for (const int flags : {0, int(FOF_SILENT | FOF_NOCONFIRMATION)}) {
+        SCOPED_TRACE(flags);
+        Job job;
+        FileOperation op;
+        op.function = FO_COPY;
+        op.from = {gross, klein};
+        op.to = {Pfad(QStringLiteral("ziel"))};
+        op.flags = flags;
+        op.job = &job;
+        EXPECT_TRUE(runFileOperation(op).succeeded());
+        EXPECT_EQ(lies_Bytes(vorhanden), "neu");
+        ASSERT_GE(job.steps.size(), 3);
+        EXPECT_EQ(job.steps.first().from, gross);
+        EXPECT_EQ(job.steps.first().to, Pfad(QStringLiteral("ziel/gross.mp3")));
+        EXPECT_EQ(job.steps.last().from, klein);
+        const qint64 total = 3 * 1024 * 1024 / 2 + 3;
+        for (qsizetype i = 1; i < job.steps.size(); ++i) {
+            EXPECT_GE(job.steps[i].done, job.steps[i - 1].done);
+            EXPECT_EQ(job.steps[i].total, total);
+        }
+    }
+    // Neither run opened a window or reported into the dialogs; the replacement was asked all the same.
+    EXPECT_TRUE(dialoge.shown.isEmpty());
+    EXPECT_EQ(dialoge.stepsWithoutWindow, 0);
+    ASSERT_EQ(dialoge.asked.size(), 1);
+    EXPECT_EQ(dialoge.asked[0].path, vorhanden);
 }
 
 TEST(ShellCollisionTarget, CountsUpToTheFirstFreeName) {

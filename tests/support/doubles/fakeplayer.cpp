@@ -134,6 +134,13 @@ bool FakePlayer::start(const QString& program, const QString& arguments) {
     return InstancePlayer::start(program, arguments);
 }
 
+// A program that cannot be run is known at once here, as when the real player cannot even try.
+bool FakePlayer::startInBackground(const QString& program, const QString& arguments) {
+    starts.append({program, arguments});
+    if (startFails) return false;
+    return InstancePlayer::startInBackground(program, arguments);
+}
+
 std::int64_t FakePlayer::sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) {
     const std::int64_t answer = InstancePlayer::sendMessage(window, message, wParam, lParam);

@@ -33,6 +33,7 @@ public:
     ~FakePlayer() override;
 
     bool start(const QString& program, const QString& arguments) override;
+    bool startInBackground(const QString& program, const QString& arguments) override;
     std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                              std::int64_t lParam) override;
 

@@ -7,7 +7,10 @@ void ScriptedFileOperationDialogs::beginProgress(QWidget* owner, const QString& 
 }
 
 bool ScriptedFileOperationDialogs::progress(const QString&, const QString&, qint64, qint64) {
-    if (!shown.isEmpty()) ++shown.last().steps;
+    if (shown.isEmpty() || shown.last().ended)
+        ++stepsWithoutWindow;
+    else
+        ++shown.last().steps;
     return ++steps_ != cancelAt_;
 }
 

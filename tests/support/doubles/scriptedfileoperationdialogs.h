@@ -42,6 +42,8 @@ public:
 
     QList<Progress> shown;
     QList<Question> asked;
+    // Progress steps reported while no progress window was begun (or after it ended).
+    int stepsWithoutWindow = 0;
 
 private:
     Answer next();

@@ -35,7 +35,8 @@ TEST_P(DJ_Modus_mit_mpv, TheMixerCrossFadesFromPlayerOneToTwoAndNoPlayerOutlives
         ASSERT_NE(dj, nullptr);
         ASSERT_NE(dj->Mixer_Fenster, nullptr);
         dj->Mixer_Fenster->Timer->stop();
-        EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 2u);
+        // The two players come up in the background.
+        EXPECT_TRUE(testhilfen::warte_bis([] { return testhilfen::Kindprozesse("mpv").size() == 2u; }));
         Mixer_Zustand& m = dj->Mixer_Daten();
         m.Starte_Lied_Nr(1, 1);
         m.Starte_Lied_Nr(2, 2);

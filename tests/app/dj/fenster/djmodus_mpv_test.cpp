@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <csignal>
@@ -41,12 +42,42 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Verzoegerung, DJModus_mit_mpv, ::testing::Values(0, 2000));
 
+class ConsoleWithABrokenPlayer : public konsole::Konsole_Test {};
+
+// A player program that is there but cannot be run: the console opens at once all the same, its
+// clock finds the four players gone and the user is told once.
+TEST_F(ConsoleWithABrokenPlayer, ItOpensAndSaysSoOnce) {
+    testhilfen::Temp_Ordner programm;
+    testhilfen::schreibe_Bytes(programm.datei(QStringLiteral("mpv")), "kein Programm");
+    Einstellungen::WinAmp_Verzeichnis = programm.pfad();
+    player::MpvPlayer mpv;
+    const auto zurueck = qScopeGuard([vorher = player::setPlayer(&mpv)] { player::setPlayer(vorher); });
+    ASSERT_TRUE(oeffne());
+    EXPECT_TRUE(boxen.shown.isEmpty());
+    std::vector<player::WindowHandle> fenster;
+    for (int i = 1; i <= 4; ++i) fenster.push_back(dj->Zustand().Player_Fenster(i));
+    for (const player::WindowHandle w : fenster) EXPECT_NE(w, 0);
+    EXPECT_TRUE(testhilfen::warte_bis([&] {
+        takt();
+        return !boxen.shown.isEmpty();
+    }));
+    for (const player::WindowHandle w : fenster) EXPECT_FALSE(player::player().isWindow(w));
+    takt();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(boxen.shown[0].text.startsWith(QStringLiteral("WinAmp antwortet nicht!")));
+    dj->close();
+    dj.reset();
+    EXPECT_TRUE(testhilfen::Kindprozesse("mpv").empty());
+}
+
 using dj_test::ist_da;
 using dj_test::wartet_auf;
 
 TEST_P(DJModus_mit_mpv, TwoPlayersCrossFadeAndNoPlayerOutlivesTheConsole) {
     {
-        EXPECT_EQ(testhilfen::Kindprozesse("mpv").size(), 4u);
+        // The four players come up in the background.
+        EXPECT_TRUE(testhilfen::warte_bis([] { return testhilfen::Kindprozesse("mpv").size() == 4u; }));
         DJModus_Zustand& z = dj->Zustand();
         z.Lied_laden(1, 1);
         z.Lied_laden(2, 2);

@@ -16,7 +16,6 @@ namespace {
 class Live_Attrappe final : public Live_Abgleichfenster {
 public:
     void schliessen() override { ++geschlossen; }
-    void Kategorien_geaendert() override {}
     int geschlossen = 0;
 };
 

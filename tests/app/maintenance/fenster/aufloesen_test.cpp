@@ -24,7 +24,6 @@ namespace {
 // Windows of the database that record their unloading.
 struct Alben_Attrappe final : Albenfenster {
     void alle_aus_Datenbank_hinzufügen() override {}
-    void Liste_Click() override {}
     void schliessen(bool mit_Hauptfenster) override { geschlossen << mit_Hauptfenster; }
     QList<bool> geschlossen;
 };
@@ -34,7 +33,6 @@ struct Vergleich_Attrappe final : Vergleichsfenster {
 };
 struct Abgleich_Attrappe final : Live_Abgleichfenster {
     void schliessen() override { ++geschlossen; }
-    void Kategorien_geaendert() override {}
     int geschlossen = 0;
 };
 

@@ -36,7 +36,7 @@ using Neue_Lieder::Quelle;
 
 // Counts the tables' notices of changed songs while it lives.
 struct Mitteilungen final : Liedaenderung::Folger {
-    void Lieder_geaendert() override { ++anzahl; }
+    void Lieder_geaendert(Liedaenderung::Art) override { ++anzahl; }
     int anzahl = 0;
     Liedaenderung::Anmeldung anmeldung{*this};
 };
@@ -273,19 +273,31 @@ TEST_F(Neue_Lieder_Liste_Test, SongsOfAnotherDatabaseAreCopiedAndEnteredWithThei
 }
 
 TEST_F(Neue_Lieder_Liste_Test, TheProgressDisplayShowsAtOnceAndCountsTheSongsAsTheyAreCopied) {
-    // What the progress window shows at each step of the file operations.
-    struct Beobachter final : shell::FileOperationDialogs {
+    // What the progress window shows at each step of the file operations: the job's display,
+    // which the steps reach within the job, and the file operation's own window, which must not open.
+    struct Beobachter final : shell::FileOperationDialogs, Fortschrittsanzeige {
         explicit Beobachter(Fortschritts_Dienst& d) : dienst(d), vorher(shell::fileOperationDialogs()) {
             shell::setFileOperationDialogs(this);
+            setze_Fortschrittsanzeige(this);
         }
-        ~Beobachter() override { shell::setFileOperationDialogs(vorher); }
-        void beginProgress(QWidget*, const QString&, bool) override { ++eigene_Fenster; }
-        bool progress(const QString&, const QString&, qint64, qint64) override {
+        ~Beobachter() override {
+            setze_Fortschrittsanzeige(nullptr);
+            shell::setFileOperationDialogs(vorher);
+        }
+        void setze_Beschreibung(const QString& text) override { dienst.setze_Beschreibung(text); }
+        void anzeigen(std::int32_t prozent) override { dienst.anzeigen(prozent); }
+        void zaehle(std::int64_t n, std::int64_t gesamt) override { dienst.zaehle(n, gesamt); }
+        bool Dateischritt(const QString&, std::int64_t, std::int64_t) override {
             const Fortschritts_Fenster* fenster = dienst.fenster();
             const QString jetzt = fenster && fenster->isVisible()
                                       ? fenster->Beschreibung->text() + QLatin1Char(' ') + fenster->Bar->text()
                                       : QStringLiteral("nicht zu sehen");
             if (gesehen.isEmpty() || gesehen.last() != jetzt) gesehen << jetzt;
+            return true;
+        }
+        void beginProgress(QWidget*, const QString&, bool) override { ++eigene_Fenster; }
+        bool progress(const QString&, const QString&, qint64, qint64) override {
+            ++Schritte_ohne_Job;
             return true;
         }
         void endProgress() override {}
@@ -295,9 +307,9 @@ TEST_F(Neue_Lieder_Liste_Test, TheProgressDisplayShowsAtOnceAndCountsTheSongsAsT
         shell::FileOperationDialogs* vorher;
         QStringList gesehen;
         int eigene_Fenster = 0;
+        int Schritte_ohne_Job = 0;
     };
     Fortschritts_Dienst dienst;
-    setze_Fortschrittsanzeige(&dienst);
     Beobachter beobachter(dienst);
     w().Reset();
     for (int i = 1; i <= 4; ++i)
@@ -306,12 +318,12 @@ TEST_F(Neue_Lieder_Liste_Test, TheProgressDisplayShowsAtOnceAndCountsTheSongsAsT
     boxen.answer(forms::vbYes);
     Kategorie_Klicker klicker(2);
     w().Ok->click();
-    setze_Fortschrittsanzeige(nullptr);
 
     ASSERT_EQ(Datenbank::Anzahl_Lieder, 9);
     const QString text = QStringLiteral("Lieder hinzufügen... ");
     EXPECT_EQ(beobachter.gesehen, (QStringList{text + QStringLiteral("0 von 4"), text + QStringLiteral("1 von 4"),
                                                text + QStringLiteral("2 von 4"), text + QStringLiteral("3 von 4")}));
     EXPECT_EQ(beobachter.eigene_Fenster, 0);
+    EXPECT_EQ(beobachter.Schritte_ohne_Job, 0);
     EXPECT_FALSE(dienst.fenster()->isVisible());
 }

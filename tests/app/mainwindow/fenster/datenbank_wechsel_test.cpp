@@ -6,7 +6,6 @@
 #include "app/core/ignorieren.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "tests/app/mainwindow/fenster/fenster_aufzeichnung.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/doubles/scriptedfolderdialogs.h"
 #include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -30,13 +29,11 @@ class Datenbank_Wechsel_Test : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    Feste_Vorgaben vorgaben;
-
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
         Ignorieren::reset();
-        ES::lese_Einstellungen();
+        ES::lese_Einstellungen({});
         // As after the first load: a database is open and is saved before another one opens.
         Datenbank::DB_Verzeichnis = ordner.pfad() + QStringLiteral("start/");
         QDir().mkpath(Datenbank::DB_Verzeichnis);

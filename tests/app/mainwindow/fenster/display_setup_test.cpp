@@ -2,7 +2,6 @@
 
 #include "app/core/einstellungen.h"
 #include "app/mainwindow/fenster/soravel.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/modaler_dialog.h"
 #include "tests/support/programmzustand.h"
 
@@ -25,8 +24,7 @@ class Display_Setup_Test : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    void SetUp() override { ES::lese_Einstellungen(); }
-    Feste_Vorgaben vorgaben;
+    void SetUp() override { ES::lese_Einstellungen({}); }
     Soravel hauptfenster;
 };
 

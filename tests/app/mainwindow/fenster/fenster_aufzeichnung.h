@@ -37,7 +37,6 @@ public:
         log_ << QStringLiteral("Playlist_Neu");
         return Neu_gelingt;
     }
-    void aktualisieren() override { log_ << QStringLiteral("Playlist_aktualisieren"); }
     void Fensterzustand(Qt::WindowStates /*zustand*/) override { log_ << QStringLiteral("Playlist_Fensterzustand"); }
     void verstecken() override { log_ << QStringLiteral("Playlist_verstecken"); }
     void platzieren(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
@@ -62,7 +61,6 @@ class Alben final : public Albenfenster {
 public:
     explicit Alben(QStringList& log) : log_(log) {}
     void alle_aus_Datenbank_hinzufügen() override { log_ << QStringLiteral("Alben_alle_hinzufuegen"); }
-    void Liste_Click() override { log_ << QStringLiteral("Alben_Liste_Click"); }
     void schliessen(bool mit_Hauptfenster) override {
         log_ << QStringLiteral("Alben_schliessen(%1)").arg(mit_Hauptfenster);
     }
@@ -85,7 +83,6 @@ class Live_Abgleich final : public Live_Abgleichfenster {
 public:
     explicit Live_Abgleich(QStringList& log) : log_(log) {}
     void schliessen() override { log_ << QStringLiteral("Live_abgleich_schliessen"); }
-    void Kategorien_geaendert() override { log_ << QStringLiteral("Live_abgleich_Kategorien"); }
 
 private:
     QStringList& log_;

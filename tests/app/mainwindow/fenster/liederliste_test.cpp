@@ -9,7 +9,6 @@
 #include "app/mainwindow/fenster/kontextmenues.h"
 #include "app/mainwindow/fenster/listenbedienung.h"
 #include "app/mainwindow/fenster/soravel.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/beschriftung.h"
 #include "tests/support/doubles/scriptedinputboxes.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -57,12 +56,10 @@ class Liste_Test : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    Feste_Vorgaben vorgaben;
-
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
-        ES::lese_Einstellungen();
+        ES::lese_Einstellungen({});
         Datenbank::DB_Verzeichnis = ordner.pfad();
         Datenbank::Anzahl_Kategorien = 5;
         const char* namen[] = {"Alle", "Rock", "Pop", "Dance", "Leer"};

@@ -6,7 +6,6 @@
 #include "app/core/fensterflags.h"
 #include "app/mainwindow/fenster/markierung.h"
 #include "app/mainwindow/fenster/soravel.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/doubles/scriptedcolordialogs.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/programmzustand.h"
@@ -33,14 +32,12 @@ class OptionenTest : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    Feste_Vorgaben vorgaben;
-
     void SetUp() override {
         Datenbank::reset();
         Albendaten::reset();
         Fensterflags::reset();
         ES::setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
-        ES::lese_Einstellungen();
+        ES::lese_Einstellungen({});
         ES::Einstellungen_speichern = true;
         Datenbank::DB_Verzeichnis = ordner.pfad();
         Datenbank::Datenbank_speichern = false;
@@ -138,7 +135,7 @@ TEST_F(OptionenTest, EveryToggleInvertsItsSettingAndIsWrittenAtTheEnd) {
     }
     f.Fenster_minimieren[2]->trigger();
     ASSERT_TRUE(f.close());
-    ES::lese_Einstellungen();
+    ES::lese_Einstellungen({});
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
         SCOPED_TRACE(faelle[i].name);
         EXPECT_EQ(*faelle[i].einstellung, !vorher[i]);

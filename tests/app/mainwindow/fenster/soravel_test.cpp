@@ -3,7 +3,6 @@
 #include "app/core/datenbank.h"
 #include "app/core/einstellungen.h"
 #include "app/core/winamp_steuerung.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/doubles/fakeplayer.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
 #include "tests/support/programmzustand.h"
@@ -33,13 +32,11 @@ class SoravelTest : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    Feste_Vorgaben vorgaben;
-
     void SetUp() override {
         Datenbank::reset();
         testhilfen::leere_Playerzustand();
         ES::setze_Registry_Basis(registry::Root::CurrentUser, QStringLiteral("Software\\Soravel"));
-        ES::lese_Einstellungen();
+        ES::lese_Einstellungen({});
         ES::Einstellungen_speichern = true;
         Datenbank::DB_Verzeichnis = ordner.pfad();
     }

@@ -14,7 +14,6 @@
 #include "app/mainwindow/fenster/lied_dateioperationen.h"
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/doubles/fakeplayer.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -62,7 +61,7 @@ protected:
         Lied_Dienste::reset();
         Datenbank::reset();
         Albendaten::reset();
-        Einstellungen::lese_Einstellungen();
+        Einstellungen::lese_Einstellungen({});
         rt::setClock(&uhr);
         rt::setRandomSource(&zufall);
         WinAmp_Steuerung::setze_Hooks(&bindung);
@@ -125,7 +124,6 @@ protected:
     rt::ScriptedRandom zufall;
     player::FakePlayer fake;
     forms::ScriptedMessageBoxes boxen;
-    Feste_Vorgaben vorgaben;
     Soravel f;
     Bindung bindung{f};
 };

@@ -9,7 +9,6 @@
 #include "app/mainwindow/fenster/liederliste.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/runtime/instancelock.h"
-#include "tests/app/mainwindow/fenster/feste_vorgaben.h"
 #include "tests/support/doubles/fakeplayer.h"
 #include "tests/support/doubles/manualclock.h"
 #include "tests/support/doubles/scriptedmessageboxes.h"
@@ -38,8 +37,6 @@ class StartTest : public ::testing::Test {
     testhilfen::Programmzustand_zurueck zustand_;
 
 protected:
-    Feste_Vorgaben vorgaben;
-
     void SetUp() override {
         Datenbank::reset();
         alt_runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -168,7 +165,7 @@ TEST_F(StartTest, TheRecentDatabaseOpensAndTheProgramEndsWithTheWindow) {
 }
 
 TEST_F(StartTest, TheSchemeSwitchChoosesOnlySchemesTheDatabaseOffers) {
-    ES::lese_Einstellungen();
+    ES::lese_Einstellungen({});
     Soravel f;
     // Scheme s ticks category s + 1 alone.
     Datenbank::Anzahl_Kategorien = 10;
@@ -198,7 +195,7 @@ TEST_F(StartTest, TheSchemeSwitchChoosesOnlySchemesTheDatabaseOffers) {
 }
 
 TEST_F(StartTest, TheWindowGoesToItsRememberedPlaceWhenItFitsOnTheScreen) {
-    ES::lese_Einstellungen();
+    ES::lese_Einstellungen({});
     Soravel f;
     struct Fall {
         const char* zeile;
@@ -284,8 +281,7 @@ TEST_F(StartTest, ThePlaylistWindowOpensByItsAutoshowAndTheEndKeepsItsStatus) {
         EXPECT_EQ(Start::Main({}, Programmfenster::bauen), 0);
         EXPECT_EQ(gezeigt, fall.gezeigt) << fall.autoshow << fall.offen_vorher;
         // Open at the end: it opens again next time with autoshow 3.
-        ES::setze_Hooks(&vorgaben);
-        ES::lese_Einstellungen();
+        ES::lese_Einstellungen({});
         EXPECT_EQ(ES::Einstellung_Playlist_Status, fall.gezeigt) << fall.autoshow << fall.offen_vorher;
         Datenbank::reset();
     }
