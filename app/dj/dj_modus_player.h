@@ -29,9 +29,9 @@ public:
     DJ_Modus_Player& operator=(const DJ_Modus_Player&) = delete;
 
     // Starts a new instance for player i, with the file when it is not empty, finds its window by
-    // its class and hides it. True only when the window was found; the handle stays as it was
-    // when the program could not be run. After schliessen an instance that comes up is closed
-    // at once and the answer is False.
+    // its class and hides it; the instance comes up in the background. True only when the window
+    // was found; the handle stays as it was when the program could not be run. After schliessen
+    // an instance that comes up is closed at once and the answer is False.
     bool starte_WinAmp(int i, const QString& datei);
     // Replaces player i's song: the running instance is muted and closed, a new one started with
     // the file and, once it answers, paused near its beginning. A second reload of player i while

@@ -71,8 +71,11 @@ DJModus_Zustand::Bereich DJModus_Zustand::Bereich_von(Regler regler) {
 }
 
 void DJModus_Zustand::laden() {
+    // A start that fails says so; the others would fail alike and say it again, so that after one
+    // failed start the console opens without the players not yet started: one open, one message.
+    bool gescheitert = false;
     for (int i = 1; i <= Player_Anzahl; ++i) {
-        player_.starte_WinAmp(i, QString());
+        if (!gescheitert) gescheitert = !player_.starte_WinAmp(i, QString());
         Sprung_Position_[ix(i)] = -1;
         Position_wird_gesetzt_[ix(i)] = false;
         Player_Lied_[ix(i)] = 0;

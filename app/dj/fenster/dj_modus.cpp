@@ -207,8 +207,9 @@ void DJ_Modus_Aufruf::starten() {
         if (rahmen_) rahmen_.release()->deleteLater();
     });
     rahmen_->showMaximized();
-    // Each start waits until its instance answers. When one fails the frame stays open with the
-    // main window hidden; closing the frame gives it back.
+    // Each start answers at once; its player comes up in the background. When one cannot be
+    // started at all the frame stays open with the main window hidden; closing the frame gives it
+    // back.
     if (!rahmen_->starte_WinAmp1(QString())) return;
     if (!rahmen_ || !rahmen_->starte_WinAmp2(QString())) return;
     if (!rahmen_) return;

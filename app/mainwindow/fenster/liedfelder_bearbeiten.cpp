@@ -1,7 +1,5 @@
 #include "app/mainwindow/fenster/liedfelder_bearbeiten.h"
 
-#include "app/core/einstellungen.h"
-#include "app/core/liedaenderung.h"
 #include "app/mainwindow/fenster/albenfenster.h"
 
 #include "app/core/datenbank.h"
@@ -10,6 +8,7 @@
 #include "app/core/fortschritt.h"
 #include "app/core/lied_dienste.h"
 #include "app/core/lied_loeschen.h"
+#include "app/core/liedaenderung.h"
 #include "app/core/liederfelder.h"
 #include "app/core/werkzeuge.h"
 #include "app/core/winamp_steuerung.h"
@@ -18,7 +17,6 @@
 #include "app/mainwindow/fenster/hauptmenue.h"
 #include "app/mainwindow/fenster/lied_start.h"
 #include "app/mainwindow/fenster/liederliste.h"
-#include "app/mainwindow/fenster/listenbedienung.h"
 #include "app/mainwindow/fenster/soravel.h"
 #include "platform/forms/inputbox.h"
 #include "platform/forms/msgbox.h"

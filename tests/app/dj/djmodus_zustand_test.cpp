@@ -232,6 +232,22 @@ TEST_F(DJModus_Zustand_Test, ACloseWhileALoadRunsLeavesNoPlayerOpen) {
     EXPECT_EQ(dj.Player_Datei(2), QString());
 }
 
+// Without the player program the open says so once, not once per player, and the console opens
+// without players.
+TEST_F(DJModus_Zustand_Test, WithoutThePlayerProgramTheLoadSaysSoOnce) {
+    const testhilfen::Temp_Ordner leer;
+    Einstellungen::WinAmp_Verzeichnis = leer.pfad();
+    dj.laden();
+    ASSERT_EQ(boxen.shown.size(), 1);
+    EXPECT_TRUE(boxen.shown[0].text.startsWith(QStringLiteral("WinAmp wurde nicht gefunden!")));
+    EXPECT_TRUE(fake.starts.isEmpty());
+    for (int i = 1; i <= DJModus_Zustand::Player_Anzahl; ++i) {
+        EXPECT_EQ(dj.Player_Fenster(i), 0);
+        EXPECT_EQ(dj.Lautstärke_lesen(i), 75);
+    }
+    EXPECT_FALSE(dj.geschlossen());
+}
+
 TEST_F(DJModus_Zustand_Test, ACloseFromTheMessageOfAFailedStartStopsTheLoad) {
     fake.startFails = true;
     boxen.whileShown = [this] {
