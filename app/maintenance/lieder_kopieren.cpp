@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -54,23 +55,25 @@ void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
 
 } // namespace
 
-void melde_Uebertragungsfehler(const QString& quelle, bool bewegen) {
+void melde_Uebertragungsfehler(const QString& quelle, bool bewegen, const QString& grund) {
     forms::MsgBox(QStringLiteral("Es ist ein Fehler beim ") +
                       (bewegen ? QStringLiteral("bewegen") : QStringLiteral("kopieren")) +
-                      QStringLiteral(" der Datei") + CR + CR + quelle + CR + CR + QStringLiteral("aufgetreten!"),
+                      QStringLiteral(" der Datei") + CR + CR + quelle + CR + CR + QStringLiteral("aufgetreten!") +
+                      (grund.isEmpty() ? QString() : QString(CR) + CR + grund),
                   forms::vbInformation, QStringLiteral("Lied hinzufügen"));
 }
 
 namespace {
 
 // Whether the file quelle arrived whole at ziel, however it went; see uebertrage. gemeldet: the file
-// operation has shown its error already.
-bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen, bool gemeldet) {
+// operation has shown its error already; grund: why the copy failed, where that is known.
+bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen, bool gemeldet,
+                const QString& grund = {}) {
     // Only the source's bytes count: the same file under a second name, or a copy of it. A file of
     // the same length that lay there before is not the song.
     const std::optional<rt::FileStatus> ziel_status = rt::fileStatus(ziel);
     if (ziel_status && ziel_status->size == laenge && Lied_Eintrag::gleicher_Inhalt(quelle, ziel)) return true;
-    if (!gemeldet) melde_Uebertragungsfehler(quelle, bewegen);
+    if (!gemeldet) melde_Uebertragungsfehler(quelle, bewegen, grund);
     const QFileInfo ziel_info(ziel);
     if (!ziel_info.exists() && !ziel_info.isSymLink()) return false;
     // The source of a move went (with a move that failed, or by another program's hand): what
@@ -80,6 +83,9 @@ bool angekommen(const QString& quelle, const QString& ziel, std::int64_t laenge,
     QFile::remove(ziel);
     return false;
 }
+
+// What the system said of a failed copy; nothing for one the user cancelled.
+QString Fehlergrund(int fehler) { return fehler > 0 ? QString::fromLocal8Bit(std::strerror(fehler)) : QString(); }
 
 } // namespace
 
@@ -202,8 +208,9 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                         if (!Lied_Eintrag::mache_Nummer_frei(m)) {
                             melde_Uebertragungsfehler(quelle, bewegen);
                             nicht_genommen(k, Uebertragungsfehler);
-                        } else if (stapel.schreibe_neu(quelle, ziel, laenge) ||
-                                   angekommen(quelle, ziel, laenge, bewegen, false)) {
+                        } else if (const int fehler = stapel.schreibe_neu(quelle, ziel, laenge);
+                                   fehler == 0 ||
+                                   angekommen(quelle, ziel, laenge, bewegen, false, Fehlergrund(fehler))) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;

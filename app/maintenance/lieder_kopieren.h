@@ -50,8 +50,8 @@ private:
 // is true.
 bool uebertrage(CSHFileOp& op, const QString& quelle, const QString& ziel, std::int64_t laenge, bool bewegen);
 // "Es ist ein Fehler beim kopieren der Datei ... aufgetreten!" ("bewegen" for a move), with the
-// caption "Lied hinzufügen".
-void melde_Uebertragungsfehler(const QString& quelle, bool bewegen);
+// caption "Lied hinzufügen"; a known grund (why the system refused) follows on its own line.
+void melde_Uebertragungsfehler(const QString& quelle, bool bewegen, const QString& grund = {});
 
 struct Eintrag {
     QString Quelle;

@@ -1,7 +1,7 @@
 #include "app/maintenance/stapel.h"
 
 #include "app/core/fortschritt.h"
-#include "platform/shell/fileopdialogs.h"
+#include "platform/shell/fileoperation.h"
 
 #include <QFile>
 
@@ -21,16 +21,17 @@ bool Stapel::bringe(const QString& quelle, const QString& ziel) {
     return op_.CopyFiles();
 }
 
-bool Stapel::schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge) {
-    if (bewegen_ && rt::linkNoReplace(quelle, ziel)) return true;
-    // As a file operation within a job: the windows stay painted while a large file is copied, the
-    // end of the session lets it arrive whole (the intake stops before its next song), and the
-    // installed dialogs see each step and may cancel it.
-    shell::FileOperationDialogs* dialoge = shell::fileOperationDialogs();
+int Stapel::schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge) {
+    if (bewegen_ && rt::linkNoReplace(quelle, ziel)) return 0;
+    // As a file operation within a job: each step goes into the job's one display (which keeps
+    // the windows painted and may cancel), and the end of the session lets the file arrive whole
+    // (the intake stops before its next song). Outside a job no window began, so none is told.
+    shell::JobProgress* auftrag = Arbeitsfortschritt::fuer_Dateioperation();
     return rt::copyToNewFile(quelle, ziel, [&](std::int64_t fertig) {
-               Arbeitsfortschritt::lebt();
-               return !dialoge || dialoge->progress(quelle, ziel, fertig, laenge);
-           }) == 0;
+        if (auftrag) return auftrag->progress(quelle, ziel, fertig, laenge);
+        Arbeitsfortschritt::lebt();
+        return true;
+    });
 }
 
 QStringList Stapel::entferne_Quellen(const QStringList& quellen) {

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 using Lieder_Kopieren::Eintrag;
@@ -186,11 +189,13 @@ TEST_F(Kopieren_Test, AMoveAcrossFileSystemsCopiesAndReportsAFailedCopy) {
     }
     EXPECT_EQ(lies_Bytes(q), inhalt);
     EXPECT_FALSE(QFileInfo::exists(Song(1)));
-    // Each failure is said once, with the file named.
+    // Each failure is said once, with the file named and what the system said of it.
     ASSERT_EQ(meldungen.shown.size(), 2);
-    for (const auto& m : meldungen.shown) {
-        EXPECT_EQ(m.caption, QStringLiteral("Lied hinzufügen"));
-        EXPECT_EQ(m.text, Fehler_beim(QStringLiteral("bewegen"), q));
+    const int gruende[] = {EFBIG, EACCES};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(meldungen.shown[i].caption, QStringLiteral("Lied hinzufügen"));
+        EXPECT_EQ(meldungen.shown[i].text, Fehler_beim(QStringLiteral("bewegen"), q) + CR + CR +
+                                               QString::fromLocal8Bit(std::strerror(gruende[i])));
     }
 
     // And once it can, the song is copied; its source stays until a save names the song.
