@@ -157,8 +157,6 @@ std::int32_t Winamp_Status(WindowHandle fenster) {
     }
 }
 
-void im_Hintergrund(WindowHandle fenster) { player::player().runInBackground(fenster); }
-
 bool Winamp_startet(WindowHandle fenster) {
     const bool startet = player::player().isStarting(fenster);
     melde_Ausfall();

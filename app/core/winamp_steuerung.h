@@ -48,8 +48,8 @@ bool WinAmp_vorhanden();
 // further "/CLASS=", which wins, then a quoted file). Waits until the player answers, at most
 // one second. False, after a message, when the player program is missing or cannot be run.
 bool starte_WinAmp(const QString& argument);
-// As starte_WinAmp, for a player that runs in the background from its start (im_Hintergrund), as
-// the DJ modes' do: nothing waits for the program to run. A program there that turns out not to
+// As starte_WinAmp, for a player that runs in the background from its start, as the DJ modes' do:
+// nothing waits for the program to run, nor for the player to come up or to end. A program there that turns out not to
 // run is told as a player that never came up.
 bool starte_WinAmp_im_Hintergrund(const QString& argument);
 // Starts the player with the file; False, after a message, when the file does not exist.
@@ -68,9 +68,6 @@ void Winamp_Befehl(std::int32_t kommando);
 void Winamp_Lautstaerke(WindowHandle fenster, std::int32_t& lautstaerke);
 // 1 playing, 2 paused, 3 stopped (also for a window that is gone).
 std::int32_t Winamp_Status(WindowHandle fenster);
-// From now on nothing sent to the window waits for its player, to come up or to end: the DJ
-// modes' players catch up in the background.
-void im_Hintergrund(WindowHandle fenster);
 // True while the player of the window is still coming up: it reads as it will be, but nothing of
 // it is heard yet.
 bool Winamp_startet(WindowHandle fenster);

@@ -35,7 +35,6 @@ bool DJ_Modus_Player::starte_WinAmp(int i, const QString& datei) {
     }
     hWnd_[ix(i)] = fenster;
     if (fenster == 0) return false;
-    WA::im_Hintergrund(fenster);
     WT::setze_Fenster(fenster, WT::HWND_NOTOPMOST, 0, 0, 0, 0, WT::SWP_NOSIZE | WT::SWP_NOMOVE | WT::SWP_HIDEWINDOW);
     return true;
 }

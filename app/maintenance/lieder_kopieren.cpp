@@ -20,6 +20,10 @@
 #include <exception>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Lieder_Kopieren {
 
 using forms::CR;
@@ -43,8 +47,13 @@ bool trotzdem_hinzufuegen(const QString& quelle, rt::DateTime zeit, const QStrin
 
 // Whether the file can be read: a song that cannot be read is not taken in.
 bool lesbar(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // A folder opens too, but it is no song.
+    struct stat info {};
+    const bool datei = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    ::close(fd);
+    return datei;
 }
 
 void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
@@ -202,9 +211,9 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
                         // The number is the program's own until the save names it: a file a killed
-                        // run left there goes first, unasked, and the song is written straight under
-                        // it. A copy that went through brought the file whole; after one that did
-                        // not, what arrived decides.
+                        // run left there goes first, unasked, and the song is written beside it and
+                        // renamed onto it. A copy that went through brought the file whole; after one
+                        // that did not, what arrived decides.
                         if (!Lied_Eintrag::mache_Nummer_frei(m)) {
                             melde_Uebertragungsfehler(quelle, bewegen);
                             nicht_genommen(k, Uebertragungsfehler);

@@ -74,15 +74,14 @@ struct Genommen {
 };
 
 // kopiere_Lieder: brings each entry's file into the database folder as song m0+1, m0+2, ...
-// (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied straight under its
-// number, which is the program's own until a save names it, or for a move given a second name on
-// the same file system. Missing, empty and unreadable files, declined duplicates and
-// failed copies are skipped without leaving a number free; each taken song's category byte is set.
-// Every entry skipped but a declined one is answered in nicht_genommen. After a copy that failed,
-// the length of what arrived decides (as uebertrage judges): a file that did not arrive whole is
-// reported; what arrived of it is removed while its source is still there, but when its source is
-// gone it is the only copy and is taken. A song that would get a number beyond the table ends the
-// copy with a message (it and the entries after it are not taken); so does the end of the session,
+// (m0 = Anzahl_Lieder, which is not changed) as one batch (Stapel): copied beside its number
+// and renamed onto it without a sync of its own (the number is the program's own until a save names it), or for a move
+// given a second name on the same file system. Missing, empty and unreadable files, declined duplicates and failed
+// copies are skipped without leaving a number free; each taken song's category byte is set. Every entry skipped but a
+// declined one is answered in nicht_genommen. After a copy that failed, the length of what arrived decides (as
+// uebertrage judges): a file that did not arrive whole is reported; what arrived of it is removed while its source is
+// still there, but when its source is gone it is the only copy and is taken. A song that would get a number beyond the
+// table ends the copy with a message (it and the entries after it are not taken); so does the end of the session,
 // silently: what was taken until then stays taken. Files that a killed run left at the numbers
 // taken, and the temporary names of song files, go unasked first. The batch is on the disk before the answer;
 // when the disk reports an error, nothing is taken (after a message). The sources stay, also for a

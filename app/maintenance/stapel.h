@@ -30,10 +30,9 @@ public:
     bool bringe(const QString& quelle, const QString& ziel);
     // Brings quelle, laenge bytes long, to ziel, a name the program owns until a save names its file (a song number
     // beyond the song count, made free before): a second name of the same file for a move within
-    // one file system, else a copy whose bytes go straight under that name, without a temporary
-    // name or a rename of its own. Answers 0 when the file arrived whole, else the error number of
-    // the call that failed or rt::copyCancelled; what then lies at ziel is the program's leftover,
-    // and nothing was said.
+    // one file system, else a copy written beside it and renamed onto it without a sync of its own
+    // (rt::copyToNewFile). Answers 0 when the file arrived whole, else the error number of the call
+    // that failed or rt::copyCancelled; nothing was said.
     int schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge);
     // Waits until everything brought so far is on the disk; false when the disk reported an error.
     bool sichere() { return batch_.makeDurable(); }

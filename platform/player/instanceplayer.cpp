@@ -256,10 +256,6 @@ bool InstancePlayer::isWindow(WindowHandle window) {
     return liveWindow(window) != nullptr;
 }
 
-void InstancePlayer::runInBackground(WindowHandle window) {
-    if (Window* w = liveWindow(window)) w->background = true;
-}
-
 bool InstancePlayer::isStarting(WindowHandle window) {
     settleAll();
     const Window* w = liveWindow(window);

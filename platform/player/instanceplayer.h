@@ -37,7 +37,6 @@ public:
                              std::int64_t lParam) override;
     bool isWindow(WindowHandle window) override;
     bool isStarting(WindowHandle window) override;
-    void runInBackground(WindowHandle window) override;
     void beginQueries() override;
     void endQueries() override;
     QStringList takeFailedStarts() override;
@@ -101,7 +100,7 @@ private:
         std::int64_t sharedAt = 0;
         // The last answer of the instance, or of its stand-in while it was starting.
         Instance::Status last;
-        // No message waits for the instance (runInBackground).
+        // No message waits for the instance (startInBackground).
         bool background = false;
     };
 

@@ -45,10 +45,12 @@ public:
     // be once it has come up, playing or paused as it was told, never as stopped or ended, and
     // every command it is given reaches it when it answers.
     virtual bool start(const QString& program, const QString& arguments) = 0;
-    // As start, for a window that runs in the background from its start (see runInBackground):
-    // nothing waits for the program to run. The program is run once the handler that started it
-    // has ended, with the others started in that handler; one that turns out not to run is a
-    // failed start (takeFailedStarts). False only when nothing could be started at all.
+    // As start, for a window that runs in the background from its start: nothing waits for the
+    // program to run, and no message to the window waits for its instance, to come up (after
+    // this start or a later load: it catches up in the background, keeping every command) or to
+    // end on WM_CLOSE (it ends in the background, within a bounded time). The program is run once the handler that
+    // started it has ended, with the others started in that handler; one that turns out not to run is a failed start
+    // (takeFailedStarts). False only when nothing could be started at all.
     virtual bool startInBackground(const QString& program, const QString& arguments) = 0;
     // The window of a running instance whose class is exactly className, or 0.
     virtual WindowHandle findWindow(const QString& className) = 0;
@@ -59,10 +61,6 @@ public:
     virtual std::int64_t sendMessage(WindowHandle window, std::uint32_t message, std::int64_t wParam,
                                      std::int64_t lParam) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
-    // From now on no message to the window waits for its instance: not for it to come up, after
-    // this start or a later load (it catches up in the background, keeping every command), and
-    // not for it to end on WM_CLOSE (it ends in the background, within a bounded time).
-    virtual void runInBackground(WindowHandle window) = 0;
     // Whether the window's instance is still starting: it has not answered with its song in place
     // yet, so nothing of it can be heard. False for a window that is gone.
     virtual bool isStarting(WindowHandle window) = 0;

@@ -102,21 +102,28 @@ PendingFile::~PendingFile() {
     if (written_ && !placed_) ::unlink(QFile::encodeName(temporary_).constData());
 }
 
-int PendingFile::begin(int permissions) {
+int PendingFile::beginNew(int permissions) {
     if (fd_ >= 0 || placed_) return -1;
-    const QByteArray name = QFile::encodeName(temporary_);
     // The temporary name is this program's own: a leftover of a crash is written over.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(QFile::encodeName(temporary_).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions));
     if (fd < 0) return -1;
     written_ = true;
+    fd_ = fd;
+    return fd;
+}
+
+int PendingFile::begin(int permissions) {
+    const int fd = beginNew(0666);
+    if (fd < 0) return -1;
     struct stat old {};
     if (permissions < 0 && ::stat(QFile::encodeName(path_).constData(), &old) == 0 && S_ISREG(old.st_mode))
         permissions = static_cast<int>(old.st_mode & 07777);
     if (permissions >= 0 && ::fchmod(fd, static_cast<mode_t>(permissions)) != 0 && errno != EPERM) {
         ::close(fd);
+        fd_ = -1;
         return -1;
     }
-    fd_ = fd;
     return fd;
 }
 
@@ -135,11 +142,12 @@ bool PendingFile::write(QByteArrayView bytes) {
     return finish() && ok;
 }
 
-bool PendingFile::putInPlace() {
+bool PendingFile::place(bool replace) {
     if (!written_ || placed_ || fd_ >= 0) return false;
-    const QByteArray from = QFile::encodeName(temporary_);
-    const QByteArray to = QFile::encodeName(path_);
-    if (::rename(from.constData(), to.constData()) != 0) return false;
+    if (!replace) {
+        if (!renameNoReplace(temporary_, path_)) return false;
+    } else if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0)
+        return false;
     placed_ = true;
     return sync_ == Sync::Later || syncFolderBytes(folderOf(path_));
 }
@@ -262,19 +270,23 @@ int copyToNewFile(const QString& source, const QString& target, const std::funct
         error = EINVAL;
     else if (!step(0))
         error = copyCancelled;
-    // Never written over: whatever lay at the name was cleared by the caller, and a file that
-    // came there since is not this program's.
-    const int out =
-        error != 0 ? -1
-                   : ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            static_cast<mode_t>(info.st_mode & 0777));
-    if (error == 0 && out < 0) error = errno;
+    if (error != 0) {
+        ::close(in);
+        return error;
+    }
+    PendingFile file(target, Sync::Later);
+    const int out = file.beginNew(static_cast<int>(info.st_mode & 0777));
+    if (out < 0) error = errno != 0 ? errno : EIO;
     if (out >= 0) {
         std::int64_t done = 0;
         error = copyBytes(in, out, info.st_size, [&](std::int64_t piece) { return step(done += piece); });
         const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
         if (error == 0 && ::futimens(out, times) != 0) error = errno;
-        if (::close(out) != 0 && error == 0) error = errno;
+        errno = 0;
+        if (!file.finish() && error == 0) error = errno != 0 ? errno : EIO;
+        // Never written over: whatever lay at the name was cleared by the caller, and a file that
+        // came there since is not this program's.
+        if (error == 0 && !file.putInPlaceUnlessTaken()) error = errno != 0 ? errno : EIO;
     }
     ::close(in);
     return error;

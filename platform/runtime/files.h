@@ -44,14 +44,13 @@ bool linkNoReplace(const QString& existing, const QString& path);
 constexpr int copyCancelled = -1;
 int copyBytes(int from, int to, std::int64_t length, const std::function<bool(std::int64_t piece)>& step);
 
-// Copies the regular file source into a new file at target, where no file may be yet: the bytes go
-// straight under the target's name, without a temporary name, a rename or a sync (the caller makes
-// them durable with a batch, DurableBatch), with the source's permissions as the umask lets them and
-// with its modification time. For a name whose file the program owns until a later save names it:
-// a crash leaves a partial file there that the program clears before it uses the name again.
-// step is given the bytes done before the copy begins (0) and after each piece; false cancels.
-// Answers 0, the error number of the call that failed (EEXIST when a file has the name), or
-// copyCancelled; what was written of a copy that did not end stays at the target for the caller.
+// Copies the regular file source to a new file at target, where no file may be yet, as a file of a
+// batch: written beside it through a PendingFile and renamed into place without a sync of its own
+// (the caller makes the batch durable, DurableBatch), with the source's permissions as the umask
+// lets them and with its modification time. A crash leaves at most the temporary name, which the
+// program clears. step is given the bytes done before the copy begins (0) and after each piece;
+// false cancels. Answers 0, the error number of the call that failed (EEXIST when a file has the
+// name), or copyCancelled; a copy that did not end leaves nothing at the target.
 int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
 
 // The last-modified times of many files of one folder: the folder is opened once, and each file is
@@ -99,16 +98,24 @@ public:
     // emptied), with the given permissions, or with those of the file it replaces (or of a new
     // file) for -1; -1 when it cannot be made. finish() closes it.
     int begin(int permissions = -1);
+    // The same for a path where no file is yet: the temporary file is made with the permissions
+    // as the umask lets them, without a change of its mode afterwards.
+    int beginNew(int permissions);
     // Closes the file begun, with Sync::Now after its bytes are on the disk. False on any error.
     bool finish();
     // Renames the written temporary file to the path, replacing a file of that name; with
     // Sync::Now the folder is synced too.
-    bool putInPlace();
+    bool putInPlace() { return place(true); }
+    // The same for a path where no file may be yet: a file of that name is never replaced, and
+    // the answer is false with errno EEXIST.
+    bool putInPlaceUnlessTaken() { return place(false); }
 
     const QString& path() const { return path_; }
     const QString& temporaryPath() const { return temporary_; }
 
 private:
+    bool place(bool replace);
+
     QString path_;
     QString temporary_;
     Sync sync_;

@@ -59,7 +59,6 @@ public:
     player::WindowHandle findWindow(const QString&) override { return 0; }
     std::int64_t sendMessage(player::WindowHandle, std::uint32_t, std::int64_t, std::int64_t) override { return 0; }
     bool isWindow(player::WindowHandle) override { return false; }
-    void runInBackground(player::WindowHandle) override {}
     bool isStarting(player::WindowHandle) override { return false; }
     QStringList takeFailedStarts() override { return {}; }
     void beginQueries() override {}

@@ -84,7 +84,6 @@ public:
     }
     bool isWindow(player::WindowHandle) override { return true; }
     bool isStarting(player::WindowHandle) override { return false; }
-    void runInBackground(player::WindowHandle) override {}
     QStringList takeFailedStarts() override { return {}; }
     void beginQueries() override {}
     void endQueries() override {}

@@ -116,7 +116,6 @@ public:
     }
     bool isWindow(WindowHandle w) override { return fake_.isWindow(w); }
     bool isStarting(WindowHandle w) override { return fake_.isStarting(w); }
-    void runInBackground(WindowHandle w) override { fake_.runInBackground(w); }
     QStringList takeFailedStarts() override { return fake_.takeFailedStarts(); }
     void beginQueries() override { fake_.beginQueries(); }
     void endQueries() override { fake_.endQueries(); }

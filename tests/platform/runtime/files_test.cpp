@@ -156,7 +156,7 @@ TEST(LinkNoReplace, GivesASecondNameOnlyWhereTheNameIsFree) {
     }
 }
 
-TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesThePart) {
+TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesNothing) {
     testhilfen::Temp_Ordner ordner;
     const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
     const QByteArray inhalt = QByteArray(3 * (1 << 20) + 5, 'x');
@@ -180,12 +180,14 @@ TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesTheP
     EXPECT_EQ(rt::copyToNewFile(a, ordner.datei(QStringLiteral("d")), [](std::int64_t) { return true; }), EEXIST);
     EXPECT_EQ(testhilfen::lies_Bytes(c), "C");
 
-    // A cancel before the first byte makes no file; one after a piece leaves the part.
+    // A cancel before the first byte or after a piece leaves nothing, neither at the name nor
+    // beside it: the bytes went to the temporary name first.
     const QString e = ordner.datei(QStringLiteral("e"));
     EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t) { return false; }), rt::copyCancelled);
     EXPECT_FALSE(QFileInfo::exists(e));
     EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t n) { return n == 0; }), rt::copyCancelled);
-    EXPECT_EQ(QFileInfo(e).size(), 1 << 20);
+    EXPECT_FALSE(QFileInfo::exists(e));
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 4); // a, b, c, d
 }
 
 TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndMissingFiles) {
