@@ -8,16 +8,17 @@
 #include "app/core/umnummerierung.h"
 #include "app/core/werkzeuge.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/val.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,16 +35,25 @@ bool mache_Nummer_frei(std::int32_t nr) {
     return ::unlink(QFile::encodeName(Datenbank::DB_Verzeichnis + name).constData()) == 0 || errno == ENOENT;
 }
 
-void raeume_Zwischendateien() {
-    static const QRegularExpression Zwischenname(QStringLiteral("^\\.\\d{8}\\.MP3\\.(neu|weg)$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    const QDir ordner(Datenbank::DB_Verzeichnis);
-    // The files that wait for a save after a renumbering stay while the next open may need them back.
-    QStringList muster{QStringLiteral(".*.neu")};
-    if (!Umnummerierung::offen()) muster << QStringLiteral(".*.weg");
-    // Only the hidden names are listed: the songs themselves are not.
-    for (const QString& name : ordner.entryList(muster, QDir::Files | QDir::Hidden | QDir::System))
-        if (Zwischenname.match(name).hasMatch()) QFile::remove(ordner.filePath(name));
+void raeume_Zwischendateien(std::int32_t bis) {
+    const bool auch_Wartende = !Umnummerierung::offen();
+    const std::int32_t ab = Datenbank::Anzahl_Lieder + 1;
+    bis = std::min(bis, Datenbank::Max_Lieder);
+    // The names are those of Lied_Dateiname, the temporary ones hidden before them and with their
+    // ending after them (in any case, as a copy by hand may have left them).
+    rt::removeFilesIn(Datenbank::DB_Verzeichnis, [&](const char* name) {
+        const bool verborgen = name[0] == '.';
+        const char* p = name + (verborgen ? 1 : 0);
+        std::int32_t nr = 0;
+        for (int i = 0; i < 8; ++i, ++p) {
+            if (*p < '0' || *p > '9') return false;
+            nr = nr * 10 + (*p - '0');
+        }
+        if (!verborgen) return std::strcmp(p, ".MP3") == 0 && nr >= ab && nr <= bis;
+        if (::strncasecmp(p, ".MP3.", 5) != 0) return false;
+        p += 5;
+        return ::strcasecmp(p, "neu") == 0 || (auch_Wartende && ::strcasecmp(p, "weg") == 0);
+    });
 }
 
 bool gleicher_Inhalt(const QString& a, const QString& b) {

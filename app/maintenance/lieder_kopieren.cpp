@@ -20,10 +20,6 @@
 #include <exception>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace Lieder_Kopieren {
 
 using forms::CR;
@@ -43,17 +39,6 @@ bool trotzdem_hinzufuegen(const QString& quelle, rt::DateTime zeit, const QStrin
                          QStringLiteral("Titel: ") + vorhanden.Titel + CR + QStringLiteral("Artist: ") +
                          vorhanden.Artist + CR + CR + QStringLiteral("Soll dieses Lied trotzdem hinzugefügt werden?");
     return forms::MsgBox(text, forms::vbYesNo, QStringLiteral("Lied hinzufügen")) == forms::vbYes;
-}
-
-// Whether the file can be read: a song that cannot be read is not taken in.
-bool lesbar(const QString& pfad) {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // A folder opens too, but it is no song.
-    struct stat info {};
-    const bool datei = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    ::close(fd);
-    return datei;
 }
 
 void melde_Fehler_beim_Hinzufuegen(const QString& quelle) {
@@ -158,8 +143,11 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
     // One display for the copies; it ends once the batch is on the disk.
     std::optional<Arbeitsfortschritt> arbeit(std::in_place, QStringLiteral("Lieder hinzufügen..."), anzahl);
 
-    // What a killed copy left under the program's own temporary names goes.
-    Lied_Eintrag::raeume_Zwischendateien();
+    // What a killed copy left under the program's own temporary names goes, and so do the files
+    // a killed run left at the numbers this batch may give: they are the program's own until a
+    // save names them. One pass over the folder, not one look for each song.
+    Lied_Eintrag::raeume_Zwischendateien(
+        m0 + static_cast<std::int32_t>(std::min<std::int64_t>(anzahl, Datenbank::Max_Lieder)));
     Stapel stapel(besitzer, bewegen);
     stapel.Ordner(Datenbank::DB_Verzeichnis);
     const auto nicht_genommen = [&](std::int64_t k, const QString& grund) {
@@ -174,14 +162,16 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
         const QString& quelle = eintrag.Quelle;
         bool weiter = true;
         try {
-            // One look at the source: its length and its time.
-            const std::optional<rt::FileStatus> status = rt::fileStatus(quelle);
+            // The source is opened once, for one look (its length and time) and for its copy. A
+            // song that cannot be read is not taken in; what it is then says one more look.
+            const rt::FileToRead datei(quelle);
+            const std::optional<rt::FileStatus> status = datei.isOpen() ? datei.status() : rt::fileStatus(quelle);
             const std::int64_t laenge = status ? status->size : -1;
             if (laenge < 0) {
                 nicht_genommen(k, QStringLiteral("Datei fehlt"));
             } else if (laenge == 0) {
                 nicht_genommen(k, QStringLiteral("Datei ist leer"));
-            } else if (!lesbar(quelle)) {
+            } else if (!datei.isOpen()) {
                 // A second name would bring it in all the same, as a song that cannot be played.
                 nicht_genommen(k, QStringLiteral("Datei kann nicht gelesen werden"));
             } else {
@@ -210,16 +200,11 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
                     }
                     if (nehmen) {
                         const QString ziel = Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(m);
-                        // The number is the program's own until the save names it: a file a killed
-                        // run left there goes first, unasked, and the song is written beside it and
-                        // renamed onto it. A copy that went through brought the file whole; after one
-                        // that did not, what arrived decides.
-                        if (!Lied_Eintrag::mache_Nummer_frei(m)) {
-                            melde_Uebertragungsfehler(quelle, bewegen);
-                            nicht_genommen(k, Uebertragungsfehler);
-                        } else if (const int fehler = stapel.schreibe_neu(quelle, ziel, laenge);
-                                   fehler == 0 ||
-                                   angekommen(quelle, ziel, laenge, bewegen, false, Fehlergrund(fehler))) {
+                        // The number was made free above, unasked; the song is written beside it
+                        // and renamed onto it. A copy that went through brought the file whole;
+                        // after one that did not, what arrived decides.
+                        if (const int fehler = stapel.schreibe_neu(datei, quelle, ziel);
+                            fehler == 0 || angekommen(quelle, ziel, laenge, bewegen, false, Fehlergrund(fehler))) {
                             Datenbank::Lieder[static_cast<std::size_t>(m)].Kategorie = eintrag.Kategorie;
                             genommen.Kategorien.push_back(eintrag.Kategorie);
                             genommen.Quellen << quelle;

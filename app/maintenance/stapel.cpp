@@ -21,13 +21,14 @@ bool Stapel::bringe(const QString& quelle, const QString& ziel) {
     return op_.CopyFiles();
 }
 
-int Stapel::schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge) {
+int Stapel::schreibe_neu(const rt::FileToRead& datei, const QString& quelle, const QString& ziel) {
     if (bewegen_ && rt::linkNoReplace(quelle, ziel)) return 0;
     // As a file operation within a job: each step goes into the job's one display (which keeps
     // the windows painted and may cancel), and the end of the session lets the file arrive whole
     // (the intake stops before its next song). Outside a job no window began, so none is told.
     shell::JobProgress* auftrag = Arbeitsfortschritt::fuer_Dateioperation();
-    return rt::copyToNewFile(quelle, ziel, [&](std::int64_t fertig) {
+    const std::int64_t laenge = datei.status() ? datei.status()->size : 0;
+    return rt::copyToNewFile(datei, ziel, [&](std::int64_t fertig) {
         if (auftrag) return auftrag->progress(quelle, ziel, fertig, laenge);
         Arbeitsfortschritt::lebt();
         return true;

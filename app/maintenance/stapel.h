@@ -28,12 +28,12 @@ public:
     // Brings quelle to ziel: a copy, or a second name of the same file for a move within one file
     // system. Answers what the file operation answered; the caller judges what arrived.
     bool bringe(const QString& quelle, const QString& ziel);
-    // Brings quelle, laenge bytes long, to ziel, a name the program owns until a save names its file (a song number
+    // Brings quelle, open as datei, to ziel, a name the program owns until a save names its file (a song number
     // beyond the song count, made free before): a second name of the same file for a move within
     // one file system, else a copy written beside it and renamed onto it without a sync of its own
     // (rt::copyToNewFile). Answers 0 when the file arrived whole, else the error number of the call
     // that failed or rt::copyCancelled; nothing was said.
-    int schreibe_neu(const QString& quelle, const QString& ziel, std::int64_t laenge);
+    int schreibe_neu(const rt::FileToRead& datei, const QString& quelle, const QString& ziel);
     // Waits until everything brought so far is on the disk; false when the disk reported an error.
     bool sichere() { return batch_.makeDurable(); }
 

@@ -104,9 +104,14 @@ PendingFile::~PendingFile() {
 
 int PendingFile::beginNew(int permissions) {
     if (fd_ >= 0 || placed_) return -1;
-    // The temporary name is this program's own: a leftover of a crash is written over.
-    const int fd = ::open(QFile::encodeName(temporary_).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions));
+    // The temporary name is this program's own: a leftover of a crash (a file of any mode, or a
+    // link) goes, and the file is made anew. Once is enough: the folder's owner does not race us.
+    const QByteArray temporary = QFile::encodeName(temporary_);
+    const auto make = [&] {
+        return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions));
+    };
+    int fd = make();
+    if (fd < 0 && errno == EEXIST && ::unlink(temporary.constData()) == 0) fd = make();
     if (fd < 0) return -1;
     written_ = true;
     fd_ = fd;
@@ -258,38 +263,73 @@ int copyBytes(int from, int to, std::int64_t length, const std::function<bool(st
     }
 }
 
-int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
+FileToRead::FileToRead(const QString& path) {
     errno = 0;
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return errno != 0 ? errno : EIO;
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno != 0 ? errno : EIO;
+        return;
+    }
     struct stat info {};
-    int error = 0;
-    if (::fstat(in, &info) != 0)
-        error = errno;
-    else if (!S_ISREG(info.st_mode))
-        error = EINVAL;
-    else if (!step(0))
-        error = copyCancelled;
-    if (error != 0) {
-        ::close(in);
-        return error;
+    if (::fstat(fd_, &info) != 0) {
+        error_ = errno;
+        ::close(fd_);
+        fd_ = -1;
+        return;
     }
+    permissions_ = info.st_mode & 0777;
+    modifiedSeconds_ = info.st_mtim.tv_sec;
+    modifiedNanoseconds_ = info.st_mtim.tv_nsec;
+    if (const std::optional<DateTime> modified = localTime(info))
+        status_ = FileStatus{static_cast<std::int64_t>(info.st_size), *modified};
+}
+
+FileToRead::~FileToRead() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
+    return copyToNewFile(FileToRead(source), target, step);
+}
+
+int copyToNewFile(const FileToRead& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
+    if (!source.isOpen()) return source.error();
+    if (!source.status_) return EINVAL;
+    if (!step(0)) return copyCancelled;
+    if (::lseek(source.fd_, 0, SEEK_SET) != 0) return errno;
     PendingFile file(target, Sync::Later);
-    const int out = file.beginNew(static_cast<int>(info.st_mode & 0777));
-    if (out < 0) error = errno != 0 ? errno : EIO;
-    if (out >= 0) {
-        std::int64_t done = 0;
-        error = copyBytes(in, out, info.st_size, [&](std::int64_t piece) { return step(done += piece); });
-        const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-        if (error == 0 && ::futimens(out, times) != 0) error = errno;
-        errno = 0;
-        if (!file.finish() && error == 0) error = errno != 0 ? errno : EIO;
-        // Never written over: whatever lay at the name was cleared by the caller, and a file that
-        // came there since is not this program's.
-        if (error == 0 && !file.putInPlaceUnlessTaken()) error = errno != 0 ? errno : EIO;
-    }
-    ::close(in);
+    errno = 0;
+    const int out = file.beginNew(static_cast<int>(source.permissions_));
+    if (out < 0) return errno != 0 ? errno : EIO;
+    std::int64_t done = 0;
+    int error =
+        copyBytes(source.fd_, out, source.status_->size, [&](std::int64_t piece) { return step(done += piece); });
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {static_cast<time_t>(source.modifiedSeconds_), source.modifiedNanoseconds_}};
+    if (error == 0 && ::futimens(out, times) != 0) error = errno;
+    errno = 0;
+    if (!file.finish() && error == 0) error = errno != 0 ? errno : EIO;
+    // Never written over: whatever lay at the name was cleared by the caller, and a file that
+    // came there since is not this program's.
+    if (error == 0 && !file.putInPlaceUnlessTaken()) error = errno != 0 ? errno : EIO;
     return error;
+}
+
+bool removeFilesIn(const QString& folder, const std::function<bool(const char* name)>& pick) {
+    DIR* d = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!d) return false;
+    bool ok = true;
+    const int fd = ::dirfd(d);
+    errno = 0;
+    while (const dirent* entry = ::readdir(d)) {
+        if (entry->d_type != DT_DIR && pick(entry->d_name) && ::unlinkat(fd, entry->d_name, 0) != 0 &&
+            errno != ENOENT && errno != EISDIR)
+            ok = false;
+        errno = 0;
+    }
+    if (errno != 0) ok = false;
+    ::closedir(d);
+    return ok;
 }
 
 FolderFiles::FolderFiles(const QString& folder)

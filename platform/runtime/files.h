@@ -44,6 +44,32 @@ bool linkNoReplace(const QString& existing, const QString& path);
 constexpr int copyCancelled = -1;
 int copyBytes(int from, int to, std::int64_t length, const std::function<bool(std::int64_t piece)>& step);
 
+// A file opened for reading, with what one look at it told. A file that cannot be opened gives
+// the error number of the open; a folder or another file that is no regular file gives no status.
+// It is opened without waiting (a named pipe answers at once) and stays open while the object lives.
+class FileToRead {
+public:
+    explicit FileToRead(const QString& path);
+    ~FileToRead();
+    FileToRead(const FileToRead&) = delete;
+    FileToRead& operator=(const FileToRead&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    int error() const { return error_; }
+    // Its length and modification time, as fileStatus gives them; nothing unless it is an open
+    // regular file.
+    const std::optional<FileStatus>& status() const { return status_; }
+
+private:
+    friend int copyToNewFile(const FileToRead&, const QString&, const std::function<bool(std::int64_t)>&);
+    int fd_ = -1;
+    int error_ = 0;
+    unsigned permissions_ = 0;
+    std::int64_t modifiedSeconds_ = 0;
+    long modifiedNanoseconds_ = 0;
+    std::optional<FileStatus> status_;
+};
+
 // Copies the regular file source to a new file at target, where no file may be yet, as a file of a
 // batch: written beside it through a PendingFile and renamed into place without a sync of its own
 // (the caller makes the batch durable, DurableBatch), with the source's permissions as the umask
@@ -52,6 +78,13 @@ int copyBytes(int from, int to, std::int64_t length, const std::function<bool(st
 // false cancels. Answers 0, the error number of the call that failed (EEXIST when a file has the
 // name), or copyCancelled; a copy that did not end leaves nothing at the target.
 int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
+// The same from a file opened already; it is read from its beginning.
+int copyToNewFile(const FileToRead& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
+
+// Removes the files of the folder whose names pick chooses, in one pass over the folder and
+// without walking its path for each (a database folder holds thousands of files). A folder among
+// them stays. Answers false when the folder could not be read or a chosen file stays.
+bool removeFilesIn(const QString& folder, const std::function<bool(const char* name)>& pick);
 
 // The last-modified times of many files of one folder: the folder is opened once, and each file is
 // looked up by its name in it, so that the path of the folder is not walked again for every file.
@@ -98,8 +131,9 @@ public:
     // emptied), with the given permissions, or with those of the file it replaces (or of a new
     // file) for -1; -1 when it cannot be made. finish() closes it.
     int begin(int permissions = -1);
-    // The same for a path where no file is yet: the temporary file is made with the permissions
-    // as the umask lets them, without a change of its mode afterwards.
+    // The same for a path where no file is yet: the temporary file is made anew (one left over is
+    // removed first, whatever its mode) with the permissions as the umask lets them, without a
+    // change of its mode afterwards.
     int beginNew(int permissions);
     // Closes the file begun, with Sync::Now after its bytes are on the disk. False on any error.
     bool finish();

@@ -7,6 +7,9 @@
 #include "tests/support/mp3_dateien.h"
 #include "tests/support/testhilfen.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,29 @@ TEST_F(Lied_Eintrag_Test, ASongIsAppendedFromItsFileAndLinkedIntoItsAlbumTitle) 
     Datenbank::Anzahl_Lieder = Datenbank::Max_Lieder;
     EXPECT_EQ(Lied_Eintrag::haenge_an(1), 0);
     EXPECT_EQ(Datenbank::Anzahl_Lieder, Datenbank::Max_Lieder);
+}
+
+TEST_F(Lied_Eintrag_Test, OnePassClearsTheTemporaryNamesAndTheNumbersABatchMayGiveAndNothingElse) {
+    Datenbank::Anzahl_Lieder = 2;
+    const QStringList bleiben{QStringLiteral("00000001.MP3"),  QStringLiteral("00000002.MP3"),
+                              QStringLiteral("00000004.mp3"),  QStringLiteral("00000006.MP3"),
+                              QStringLiteral("0000003.MP3"),   QStringLiteral("MP3_Info.MDB"),
+                              QStringLiteral(".00000001.MP3"), QStringLiteral(".00000001.MP3.alt")};
+    const QStringList gehen{QStringLiteral("00000003.MP3"), QStringLiteral("00000005.MP3"),
+                            QStringLiteral(".00000001.MP3.neu"), QStringLiteral(".00000009.mp3.NEU"),
+                            QStringLiteral(".00000002.MP3.weg")};
+    for (const QString& name : bleiben + gehen) testhilfen::schreibe_Bytes(ordner.datei(name), "x");
+    // A folder at a number stays, and so does what it holds.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkpath(QStringLiteral("00000004.MP3/innen")));
+
+    Lied_Eintrag::raeume_Zwischendateien(5);
+
+    QStringList erwartet = bleiben;
+    erwartet << QStringLiteral("00000004.MP3");
+    erwartet.sort();
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              erwartet);
+    EXPECT_TRUE(QFileInfo::exists(ordner.datei(QStringLiteral("00000004.MP3/innen"))));
 }
 
 TEST_F(Lied_Eintrag_Test, TheBackupWarningComesFromTheThresholdOnInItsWords) {

@@ -13,8 +13,20 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Writes the bytes and gives the file the modification time.
+bool schreibe_mit_Zeit(const QString& pfad, const QByteArray& bytes, const QDateTime& zeit) {
+    testhilfen::schreibe_Bytes(pfad, bytes);
+    QFile f(pfad);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(zeit, QFileDevice::FileModificationTime);
+}
+
+} // namespace
 
 TEST(RenameNoReplace, NeverReplacesAnExistingFile) {
     testhilfen::Temp_Ordner ordner;
@@ -60,6 +72,32 @@ TEST(WriteFileSafely, ReplacesTheFileWholeKeepsItsPermissionsAndLeavesNoTemporar
 
     EXPECT_TRUE(rt::writeFileSafely(ordner.datei(QStringLiteral("neue.txt")), "x"));
     EXPECT_FALSE(rt::writeFileSafely(ordner.datei(QStringLiteral("fehlt/neue.txt")), "x"));
+}
+
+TEST(PendingFile, ALeftOverTemporaryFileOfAnyModeOrALinkThereIsMadeAnew) {
+    testhilfen::Temp_Ordner ordner;
+    // A link left under the temporary name: the file it points to stays untouched.
+    const QString fremd = ordner.datei(QStringLiteral("fremd.txt"));
+    testhilfen::schreibe_Bytes(fremd, "fremd");
+    ASSERT_TRUE(QFile::link(fremd, ordner.datei(QStringLiteral(".daten.txt.neu"))));
+    const QString pfad = ordner.datei(QStringLiteral("daten.txt"));
+    ASSERT_TRUE(rt::writeFileSafely(pfad, "neu"));
+    EXPECT_EQ(testhilfen::lies_Bytes(pfad), QByteArray("neu"));
+    EXPECT_EQ(testhilfen::lies_Bytes(fremd), QByteArray("fremd"));
+
+    // A read-only leftover does not lend the new file its mode.
+    const QString lied = ordner.datei(QStringLiteral("lied.mp3"));
+    const QString rest = ordner.datei(QStringLiteral(".lied.mp3.neu"));
+    testhilfen::schreibe_Bytes(rest, "halb");
+    ASSERT_TRUE(QFile::setPermissions(rest, QFile::ReadOwner));
+    rt::PendingFile datei(lied, rt::Sync::Later);
+    const int fd = datei.beginNew(0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "ganz", 4), 4);
+    ASSERT_TRUE(datei.finish());
+    ASSERT_TRUE(datei.putInPlaceUnlessTaken());
+    EXPECT_EQ(testhilfen::lies_Bytes(lied), QByteArray("ganz"));
+    EXPECT_TRUE(QFile::permissions(lied) & QFile::WriteOwner);
 }
 
 TEST(PendingFile, TheOldFileStaysUntilTheNewOneIsPutInPlace) {
@@ -160,13 +198,8 @@ TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesNoth
     testhilfen::Temp_Ordner ordner;
     const QString a = ordner.datei(QStringLiteral("a")), b = ordner.datei(QStringLiteral("b"));
     const QByteArray inhalt = QByteArray(3 * (1 << 20) + 5, 'x');
-    testhilfen::schreibe_Bytes(a, inhalt);
     const QDateTime zeit(QDate(2021, 5, 6), QTime(7, 8, 9));
-    {
-        QFile f(a);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(schreibe_mit_Zeit(a, inhalt, zeit));
     std::vector<std::int64_t> schritte;
     ASSERT_EQ(rt::copyToNewFile(a, b, [&](std::int64_t n) { return schritte.push_back(n), true; }), 0);
     EXPECT_EQ(testhilfen::lies_Bytes(b), inhalt);
@@ -190,15 +223,51 @@ TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesNoth
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 4); // a, b, c, d
 }
 
+TEST(FileToRead, OneOpenGivesTheStatusAndTheCopiesAndNeverWaitsForAPipe) {
+    testhilfen::Temp_Ordner ordner;
+    const QString a = ordner.datei(QStringLiteral("a"));
+    const QDateTime zeit(QDate(2019, 2, 3), QTime(4, 5, 6));
+    ASSERT_TRUE(schreibe_mit_Zeit(a, "Inhalt", zeit));
+    const rt::FileToRead datei(a);
+    ASSERT_TRUE(datei.isOpen());
+    ASSERT_TRUE(datei.status());
+    EXPECT_EQ(datei.status()->size, 6);
+    EXPECT_EQ(datei.status()->modified, *rt::modificationTime(a));
+    // Each copy reads it from its beginning.
+    const auto weiter = [](std::int64_t) { return true; };
+    for (const QString& ziel : {ordner.datei(QStringLiteral("b")), ordner.datei(QStringLiteral("c"))}) {
+        ASSERT_EQ(rt::copyToNewFile(datei, ziel, weiter), 0);
+        EXPECT_EQ(testhilfen::lies_Bytes(ziel), QByteArray("Inhalt"));
+        EXPECT_EQ(QFileInfo(ziel).lastModified(), zeit);
+    }
+
+    struct Fall {
+        const char* name;
+        bool offen;
+        int fehler;
+        int Kopie;
+    };
+    const QString pipe = ordner.datei(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir(QStringLiteral("ordner")));
+    for (const Fall& f :
+         {Fall{"fehlt", false, ENOENT, ENOENT}, Fall{"ordner", true, 0, EINVAL}, Fall{"pipe", true, 0, EINVAL}}) {
+        SCOPED_TRACE(f.name);
+        const rt::FileToRead anderes(ordner.datei(QString::fromLatin1(f.name)));
+        EXPECT_EQ(anderes.isOpen(), f.offen);
+        EXPECT_EQ(anderes.error(), f.fehler);
+        EXPECT_FALSE(anderes.status());
+        const QString ziel = ordner.datei(QStringLiteral("aus_") + QString::fromLatin1(f.name));
+        EXPECT_EQ(rt::copyToNewFile(anderes, ziel, weiter), f.Kopie);
+        EXPECT_FALSE(QFileInfo::exists(ziel));
+    }
+}
+
 TEST(ModificationTime, AgreesWithTheLocalTimeOfTheFileAndIsNothingForFoldersAndMissingFiles) {
     testhilfen::Temp_Ordner ordner;
     const QString a = ordner.datei(QStringLiteral("a"));
-    testhilfen::schreibe_Bytes(a, "A");
     const QDateTime gesetzt(QDate(2003, 7, 14), QTime(23, 59, 58));
-    QFile datei(a);
-    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(datei.setFileTime(gesetzt, QFileDevice::FileModificationTime));
-    datei.close();
+    ASSERT_TRUE(schreibe_mit_Zeit(a, "A", gesetzt));
     const std::optional<rt::DateTime> zeit = rt::modificationTime(a);
     ASSERT_TRUE(zeit.has_value());
     EXPECT_EQ(*zeit, rt::DateTime::fromQDateTime(gesetzt));
