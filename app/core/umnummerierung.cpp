@@ -50,9 +50,13 @@ std::optional<Gelesen> lies() {
     const qsizetype anzahl = ok ? zeilen[2].toLongLong(&ok) : 0;
     if (!ok || anzahl < 0 || zeilen.size() < anzahl + 3) return std::nullopt;
     for (qsizetype i = 0; i < anzahl; ++i) {
+        // "von/nach/inode"; a record without the inode names only the two files.
         const QList<QByteArray> teile = zeilen[3 + i].split('/');
-        if (teile.size() != 2 || teile[0].isEmpty() || teile[1].isEmpty()) return std::nullopt;
-        g.plan.push_back({QFile::decodeName(teile[0]), QFile::decodeName(teile[1])});
+        if (teile.size() < 2 || teile.size() > 3 || teile[0].isEmpty() || teile[1].isEmpty()) return std::nullopt;
+        Umbenennung u{QFile::decodeName(teile[0]), QFile::decodeName(teile[1])};
+        if (teile.size() == 3) u.Inode = teile[2].toULongLong(&ok);
+        if (!ok) return std::nullopt;
+        g.plan.push_back(u);
     }
     return g;
 }
@@ -60,7 +64,8 @@ std::optional<Gelesen> lies() {
 bool schreibe(const Kennung& k, const std::vector<Umbenennung>& plan) {
     QByteArray text = Kopf + '\n' + QByteArray::number(k.Geraet) + ' ' + QByteArray::number(k.Inode) + '\n' +
                       QByteArray::number(static_cast<qsizetype>(plan.size())) + '\n';
-    for (const Umbenennung& u : plan) text += QFile::encodeName(u.von) + '/' + QFile::encodeName(u.nach) + '\n';
+    for (const Umbenennung& u : plan)
+        text += QFile::encodeName(u.von) + '/' + QFile::encodeName(u.nach) + '/' + QByteArray::number(u.Inode) + '\n';
     return rt::writeFileSafely(Protokoll(), text);
 }
 
@@ -95,14 +100,17 @@ std::optional<Kennung> Kennung_von(const QString& pfad) {
 bool offen() { return QFileInfo::exists(Protokoll()); }
 
 bool beginne(const std::vector<Umbenennung>& plan) {
+    std::vector<Umbenennung> neu = plan;
+    for (Umbenennung& u : neu)
+        if (const std::optional<Kennung> k = Kennung_von(Pfad(u.von))) u.Inode = k->Inode;
     // Renames of this session that still wait for a save stay in the record, before the new ones:
     // no save came between, so the database file on the disk is still the one it names.
     if (const std::optional<Gelesen> g = offen() ? lies() : std::nullopt) {
         std::vector<Umbenennung> alle = g->plan;
-        alle.insert(alle.end(), plan.begin(), plan.end());
+        alle.insert(alle.end(), neu.begin(), neu.end());
         return schreibe(g->kennung, alle);
     }
-    return schreibe(Kennung_von(Datenbankdatei()).value_or(Kennung{}), plan);
+    return schreibe(Kennung_von(Datenbankdatei()).value_or(Kennung{}), neu);
 }
 
 bool benenne_um(const Umbenennung& u) { return rt::renameNoReplace(Pfad(u.von), Pfad(u.nach)); }
@@ -123,12 +131,22 @@ void beim_Oeffnen(const std::optional<Kennung>& gelesen) {
     }
     // The tables are saved only after the renames, and they name just those that were done: a
     // database saved after the record needs nothing more. The one the record names is given its
-    // files back, last first; a rename that was never done finds its target free or its source
-    // there and is passed over.
+    // files back, last first; a rename that was never done finds its target free, or holding
+    // another file than the one it moves (one that an earlier rename moves away), and is passed
+    // over. A file at a name a rename freed came with a batch (an intake's song at a number beyond
+    // the count then) that no saved database names and whose source is still there: it gives way
+    // to the song whose number it is.
     const bool vorher = gelesen && *gelesen == g->kennung;
     if (vorher)
-        for (auto u = g->plan.rbegin(); u != g->plan.rend(); ++u)
-            if (da(u->nach) && !da(u->von)) rt::renameNoReplace(Pfad(u->nach), Pfad(u->von));
+        for (auto u = g->plan.rbegin(); u != g->plan.rend(); ++u) {
+            if (!da(u->nach)) continue;
+            if (da(u->von)) {
+                const std::optional<Kennung> dort = Kennung_von(Pfad(u->nach));
+                if (u->Inode == 0 || !dort || dort->Inode != u->Inode) continue;
+                QFile::remove(Pfad(u->von));
+            }
+            rt::renameNoReplace(Pfad(u->nach), Pfad(u->von));
+        }
     entferne_Protokoll(g->plan, vorher);
 }
 

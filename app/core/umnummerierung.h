@@ -14,10 +14,13 @@
 // after them names the files as they are. Either way every record's file holds that record's song.
 namespace Umnummerierung {
 
-// One rename within the database folder, by the files' names.
+// One rename within the database folder, by the files' names. The record also keeps which file it
+// moves (its inode, noted by beginne; 0 when unknown), so that an undo knows a rename that was done
+// from one that was never done.
 struct Umbenennung {
     QString von;
     QString nach;
+    unsigned long long Inode = 0;
 };
 
 // The temporary name under which the file of a song that leaves the table waits for the save that

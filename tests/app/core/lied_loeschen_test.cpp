@@ -279,6 +279,27 @@ TEST_F(Lied_loeschen_Test, DeletionsNeverSavedAreUndoneByTheNextOpenAndSavedOnes
     }
 }
 
+TEST_F(Lied_loeschen_Test, AFileABatchBroughtToAFreedNumberGivesWayWhenTheNextOpenUndoesTheRenumbering) {
+    Datenbank::Datenbank_speichern = true;
+    lege_Lieder_an(3);
+    ASSERT_TRUE(Datenbank::speichere_Datenbank(false));
+    // Song 1 goes and song 3 takes its number; an intake then writes a new song at number 3 and the
+    // program is killed before any save.
+    ASSERT_TRUE(schliesse_Lücke(1));
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 2);
+    schreibe_Bytes(Datei(3), "neu");
+
+    Datenbank::reset();
+    Datenbank::DB_Verzeichnis = db.pfad();
+    boxen.answer(forms::vbYes); // the lock left behind
+    ASSERT_TRUE(Datenbank::oeffne_Datenbank());
+    ASSERT_EQ(Datenbank::Anzahl_Lieder, 3);
+    EXPECT_FALSE(QFile::exists(Datei(1)));
+    EXPECT_EQ(lies_Bytes(Datei(2)), "2");
+    EXPECT_EQ(lies_Bytes(Datei(3)), "3");
+    EXPECT_FALSE(QFile::exists(db.datei(QStringLiteral(".MP3_Info.UMN"))));
+}
+
 TEST_F(Lied_loeschen_Test, GapsAtTheEndOnlyShortenTheTable) {
     struct Fall {
         int anzahl;
