@@ -25,14 +25,11 @@
 namespace Lied_Eintrag {
 
 bool mache_Nummer_frei(std::int32_t nr) {
-    const QString name = Lied_Dienste::Lied_Dateiname(nr);
-    // One call for each name: whatever lies there goes (a file, or a link, never what it points
-    // to), and a name that is free stays free. A folder of that name stays, and the number is not
-    // free.
-    ::unlink(
-        QFile::encodeName(Datenbank::DB_Verzeichnis + QLatin1Char('.') + name + QStringLiteral(".neu")).constData());
+    // One call: whatever lies there goes (a file, or a link, never what it points to), and a name
+    // that is free stays free. A folder of that name stays, and the number is not free.
     errno = 0;
-    return ::unlink(QFile::encodeName(Datenbank::DB_Verzeichnis + name).constData()) == 0 || errno == ENOENT;
+    return ::unlink(QFile::encodeName(Datenbank::DB_Verzeichnis + Lied_Dienste::Lied_Dateiname(nr)).constData()) == 0 ||
+           errno == ENOENT;
 }
 
 void raeume_Zwischendateien(std::int32_t bis) {

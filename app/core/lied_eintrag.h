@@ -20,14 +20,15 @@ std::int32_t haenge_an(std::uint8_t kategorie);
 // in the database folder belong to the program: what a killed run left there is never asked about
 // and never taken for a new song.
 //
-// Makes the number nr (beyond Anzahl_Lieder) free for a new song: a file left there and its
-// temporary name go. False when a file stays there.
+// Makes the number nr (beyond Anzahl_Lieder) free for a new song: a file left there goes (a
+// leftover under its temporary name the copy itself replaces, rt::PendingFile). False when a file
+// stays there.
 bool mache_Nummer_frei(std::int32_t nr);
 // Removes the temporary names of song files (".NNNNNNNN.MP3.neu" and the like) that a killed copy
 // or renumbering left in the database folder, and makes the numbers beyond Anzahl_Lieder up to
 // bis free for the songs of a batch (as mache_Nummer_frei); one pass over the folder. The
 // temporary names that a renumbering not yet saved still needs stay (Umnummerierung).
-void raeume_Zwischendateien(std::int32_t bis = 0);
+void raeume_Zwischendateien(std::int32_t bis);
 // Whether the two files hold the same bytes: one file under two names, or a copy of the other.
 bool gleicher_Inhalt(const QString& a, const QString& b);
 

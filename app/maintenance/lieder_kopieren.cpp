@@ -102,11 +102,10 @@ void Doppel_Index::fuelle(std::int32_t m0) {
     const std::int32_t anzahl = std::clamp<std::int32_t>(m0, 0, Datenbank::Max_Lieder);
     nach_Groesse_.clear();
     zeiten_.assign(static_cast<std::size_t>(anzahl) + 1, std::nullopt);
-    angesehen_.assign(zeiten_.size(), false);
     ordner_ = std::make_unique<rt::FolderFiles>(Datenbank::DB_Verzeichnis);
     Arbeitsfortschritt arbeit(QStringLiteral("Sammle Informationen..."), anzahl);
     for (std::int32_t nr = 1; nr <= anzahl; ++nr) {
-        nach_Groesse_[Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße].push_back(nr);
+        nach_Groesse_[Datenbank::Lieder[static_cast<std::size_t>(nr)].Dateigröße].Lieder.push_back(nr);
         if (!arbeit.weiter(nr)) break;
     }
 }
@@ -115,13 +114,15 @@ std::vector<std::int32_t> Doppel_Index::Verdaechtige(std::int32_t kilobytes, rt:
     std::vector<std::int32_t> verdaechtig;
     const auto gleich_gross = nach_Groesse_.find(kilobytes);
     if (gleich_gross == nach_Groesse_.end()) return verdaechtig;
-    for (const std::int32_t nr : gleich_gross->second) {
-        const auto i = static_cast<std::size_t>(nr);
-        if (!angesehen_[i]) {
-            zeiten_[i] = ordner_->modificationTime(Lied_Dienste::Lied_Dateiname(nr));
-            angesehen_[i] = true;
-        }
-        if (zeiten_[i] && zeiten_[i]->seconds() == zeit.seconds()) verdaechtig.push_back(nr);
+    Gruppe& gruppe = gleich_gross->second;
+    if (!gruppe.angesehen) {
+        for (const std::int32_t nr : gruppe.Lieder)
+            zeiten_[static_cast<std::size_t>(nr)] = ordner_->modificationTime(Lied_Dienste::Lied_Dateiname(nr));
+        gruppe.angesehen = true;
+    }
+    for (const std::int32_t nr : gruppe.Lieder) {
+        const std::optional<rt::DateTime>& t = zeiten_[static_cast<std::size_t>(nr)];
+        if (t && t->seconds() == zeit.seconds()) verdaechtig.push_back(nr);
     }
     return verdaechtig;
 }
@@ -147,7 +148,7 @@ Genommen kopiere_Lieder(const std::vector<Eintrag>& eintraege, bool bewegen, QWi
     // a killed run left at the numbers this batch may give: they are the program's own until a
     // save names them. One pass over the folder, not one look for each song.
     Lied_Eintrag::raeume_Zwischendateien(
-        m0 + static_cast<std::int32_t>(std::min<std::int64_t>(anzahl, Datenbank::Max_Lieder)));
+        static_cast<std::int32_t>(std::min<std::int64_t>(m0 + anzahl, Datenbank::Max_Lieder)));
     Stapel stapel(besitzer, bewegen);
     stapel.Ordner(Datenbank::DB_Verzeichnis);
     const auto nicht_genommen = [&](std::int64_t k, const QString& grund) {

@@ -36,9 +36,13 @@ public:
     rt::DateTime Zeit(std::int32_t nr) const;
 
 private:
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> nach_Groesse_;
-    // Per song: whether its file was looked at, and its time (none without a file).
-    std::vector<bool> angesehen_;
+    // The songs of one size, and whether their files were looked at.
+    struct Gruppe {
+        std::vector<std::int32_t> Lieder;
+        bool angesehen = false;
+    };
+    std::unordered_map<std::int32_t, Gruppe> nach_Groesse_;
+    // Per song, once its size's files were looked at: its time (none without a file).
     std::vector<std::optional<rt::DateTime>> zeiten_;
     std::unique_ptr<rt::FolderFiles> ordner_;
 };

@@ -288,10 +288,6 @@ FileToRead::~FileToRead() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
-    return copyToNewFile(FileToRead(source), target, step);
-}
-
 int copyToNewFile(const FileToRead& source, const QString& target, const std::function<bool(std::int64_t done)>& step) {
     if (!source.isOpen()) return source.error();
     if (!source.status_) return EINVAL;

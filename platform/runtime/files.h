@@ -1,3 +1,11 @@
+// Copies the regular file source, open already, from its beginning to a new file at target, where
+// no file may be yet, as a file of a batch: written beside it through a PendingFile and renamed
+// into place without a sync of its own (the caller makes the batch durable, DurableBatch), with
+// the source's permissions as the umask lets them and with its modification time. A crash leaves
+// at most the temporary name, which the program clears. step is given the bytes done before the
+// copy begins (0) and after each piece; false cancels. Answers 0, the error number of the call
+// that failed (EEXIST when a file has the name), or copyCancelled; a copy that did not end leaves
+// nothing at the target.
 #pragma once
 
 #include "platform/runtime/datetime.h"
@@ -70,15 +78,12 @@ private:
     std::optional<FileStatus> status_;
 };
 
-// Copies the regular file source to a new file at target, where no file may be yet, as a file of a
-// batch: written beside it through a PendingFile and renamed into place without a sync of its own
-// (the caller makes the batch durable, DurableBatch), with the source's permissions as the umask
-// lets them and with its modification time. A crash leaves at most the temporary name, which the
-// program clears. step is given the bytes done before the copy begins (0) and after each piece;
-// false cancels. Answers 0, the error number of the call that failed (EEXIST when a file has the
-// name), or copyCancelled; a copy that did not end leaves nothing at the target.
-int copyToNewFile(const QString& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
-// The same from a file opened already; it is read from its beginning.
+// Copies the regular file source, open already, from its beginning to a new file at target, where no file may be yet,
+// as a file of a batch: written beside it through a PendingFile and renamed into place without a sync of its own (the
+// caller makes the batch durable, DurableBatch), with the source's permissions as the umask lets them and with its
+// modification time. A crash leaves at most the temporary name, which the program clears. step is given the bytes done
+// before the copy begins (0) and after each piece; false cancels. Answers 0, the error number of the call that failed
+// (EEXIST when a file has the name), or copyCancelled; a copy that did not end leaves nothing at the target.
 int copyToNewFile(const FileToRead& source, const QString& target, const std::function<bool(std::int64_t done)>& step);
 
 // Removes the files of the folder whose names pick chooses, in one pass over the folder and

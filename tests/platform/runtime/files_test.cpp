@@ -200,8 +200,9 @@ TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesNoth
     const QByteArray inhalt = QByteArray(3 * (1 << 20) + 5, 'x');
     const QDateTime zeit(QDate(2021, 5, 6), QTime(7, 8, 9));
     ASSERT_TRUE(schreibe_mit_Zeit(a, inhalt, zeit));
+    const rt::FileToRead quelle(a);
     std::vector<std::int64_t> schritte;
-    ASSERT_EQ(rt::copyToNewFile(a, b, [&](std::int64_t n) { return schritte.push_back(n), true; }), 0);
+    ASSERT_EQ(rt::copyToNewFile(quelle, b, [&](std::int64_t n) { return schritte.push_back(n), true; }), 0);
     EXPECT_EQ(testhilfen::lies_Bytes(b), inhalt);
     EXPECT_EQ(QFileInfo(b).lastModified(), zeit);
     EXPECT_EQ(schritte, (std::vector<std::int64_t>{0, 1 << 20, 2 << 20, 3 << 20, inhalt.size()}));
@@ -210,15 +211,15 @@ TEST(CopyToNewFile, CopiesBytesAndTimeInPiecesNeverOverAFileAndACancelLeavesNoth
     const QString c = ordner.datei(QStringLiteral("c"));
     testhilfen::schreibe_Bytes(c, "C");
     ASSERT_TRUE(rt::linkNoReplace(c, ordner.datei(QStringLiteral("d"))));
-    EXPECT_EQ(rt::copyToNewFile(a, ordner.datei(QStringLiteral("d")), [](std::int64_t) { return true; }), EEXIST);
+    EXPECT_EQ(rt::copyToNewFile(quelle, ordner.datei(QStringLiteral("d")), [](std::int64_t) { return true; }), EEXIST);
     EXPECT_EQ(testhilfen::lies_Bytes(c), "C");
 
     // A cancel before the first byte or after a piece leaves nothing, neither at the name nor
     // beside it: the bytes went to the temporary name first.
     const QString e = ordner.datei(QStringLiteral("e"));
-    EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t) { return false; }), rt::copyCancelled);
+    EXPECT_EQ(rt::copyToNewFile(quelle, e, [](std::int64_t) { return false; }), rt::copyCancelled);
     EXPECT_FALSE(QFileInfo::exists(e));
-    EXPECT_EQ(rt::copyToNewFile(a, e, [](std::int64_t n) { return n == 0; }), rt::copyCancelled);
+    EXPECT_EQ(rt::copyToNewFile(quelle, e, [](std::int64_t n) { return n == 0; }), rt::copyCancelled);
     EXPECT_FALSE(QFileInfo::exists(e));
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 4); // a, b, c, d
 }
